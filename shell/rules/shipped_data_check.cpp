@@ -1,0 +1,134 @@
+// Shipped data checks. Start-up runs them so a broken file stops the game with a clear message.
+#include "shell/rules/shipped_data_check.h"
+
+#include <set>
+
+#include "core/dictionary_manager.h"
+#include "core/game_config_manager.h"
+#include "core/game_constants.h"
+#include "core/localization_manager.h"
+#include "shell/rules/text_keys.h"
+#include "wordsearch/model/level_data_model.h"
+
+namespace wg {
+namespace {
+std::string FileOf(const Resources& resources, const std::string& resourcePath, const char* extension) {
+  auto found = resources.Find(resourcePath);
+  return found ? found->string() : (resources.DataFolder() / (resourcePath + extension)).string();
+}
+}  // namespace
+
+std::vector<DataProblem> CheckDictionaryFiles(const Resources& resources) {
+  std::vector<DataProblem> problems;
+  for (int k = GameConstants::MIN_WORD_LENGTH; k <= GameConstants::MAX_WORD_LENGTH; ++k) {
+    const std::string path = std::string(DictionaryManager::dictionaryFilePath) + "/" +
+                             DictionaryManager::dictionaryFileNamePrefix + std::to_string(k);
+    const std::string file = FileOf(resources, path, DictionaryManager::dictionaryFileExtPrefix);
+    auto text = resources.LoadText(path);
+    if (!text) {
+      problems.push_back({file, "file is missing"});
+      continue;
+    }
+    const auto words = DictionaryManager::SplitLines(*text);
+    if (words.empty()) problems.push_back({file, "holds no words"});
+    std::set<std::string> seen;
+    int reported = 0;
+    for (std::size_t i = 0; i < words.size() && reported < 5; ++i) {
+      const std::string& word = words[i];
+      std::string problem;
+      if (static_cast<int>(word.size()) != k) {
+        problem = "\"" + word + "\" is not " + std::to_string(k) + " letters long";
+      } else if (word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) {
+        problem = "\"" + word + "\" has a character outside a-z";
+      } else if (!seen.insert(word).second) {
+        problem = "\"" + word + "\" appears twice";
+      }
+      if (!problem.empty()) {
+        problems.push_back({file, problem});
+        ++reported;
+      }
+    }
+  }
+  return problems;
+}
+
+std::vector<DataProblem> CheckConfigurationFile(const Resources& resources) {
+  std::vector<DataProblem> problems;
+  const std::string file = FileOf(resources, GameConfigManager::kResourcePath, ".json");
+  auto path = resources.Find(GameConfigManager::kResourcePath);
+  auto text = path ? ReadTextFile(*path) : std::nullopt;
+  if (!text) return {{file, "file is missing"}};
+  std::string error;
+  auto json = ParseJsonObject(*text, &error);
+  if (!json) return {{file, error}};
+  ConfigDataModel config;
+  config.Apply(*json);
+  if (!config.NEW_PLAYER_INVENTORY_LIST) {
+    problems.push_back({file, "NEW_PLAYER_INVENTORY_LIST is absent"});
+  } else {
+    std::set<int> types;
+    for (const auto& entry : *config.NEW_PLAYER_INVENTORY_LIST) {
+      types.insert(entry.type);
+      if (entry.isRechargeable && entry.rechargeTimeForOneItemMilli <= 0) {
+        problems.push_back({file, "a rechargeable commodity needs a positive rechargeTimeForOneItemMilli"});
+      }
+    }
+    for (int type = 0; type < static_cast<int>(CommodityType::TOTAL); ++type) {
+      if (!types.count(type)) {
+        problems.push_back({file, "NEW_PLAYER_INVENTORY_LIST has no entry for " +
+                                      EnumName(static_cast<CommodityType>(type))});
+      }
+    }
+  }
+  if (!config.DAILY_QUEST_CONFIG) {
+    problems.push_back({file, "DAILY_QUEST_CONFIG is absent"});
+  } else if (config.DAILY_QUEST_CONFIG->DAILY_QUEST_LIST.empty()) {
+    problems.push_back({file, "DAILY_QUEST_CONFIG has an empty DAILY_QUEST_LIST"});
+  }
+  if (!config.TIME_CHALLENGE_CONFIG) {
+    problems.push_back({file, "TIME_CHALLENGE_CONFIG is absent"});
+  } else {
+    const auto& tc = *config.TIME_CHALLENGE_CONFIG;
+    if (tc.minLetter < GameConstants::MIN_WORD_LENGTH || tc.maxLetter > GameConstants::MAX_WORD_LENGTH ||
+        tc.minLetter > tc.maxLetter || tc.minBoardSize > tc.maxBoardSize || tc.minBoardSize < tc.maxLetter ||
+        tc.timeSeconds <= 0) {
+      problems.push_back({file, "TIME_CHALLENGE_CONFIG values are out of range"});
+    }
+  }
+  if (config.CHAPTER_REWARD_LENGTH.empty()) problems.push_back({file, "CHAPTER_REWARD_LENGTH is empty"});
+  return problems;
+}
+
+std::vector<DataProblem> CheckLocalizationFile(const Resources& resources) {
+  const std::string file = FileOf(resources, LocalizationManager::kEnglishTable, ".json");
+  LocalizationManager::Table table;
+  if (auto error = LocalizationManager::ReadTable(resources, LocalizationManager::kEnglishTable, table)) {
+    return {{file, *error}};
+  }
+  std::vector<DataProblem> problems;
+  for (const std::string& key : RequiredLocalizationKeys()) {
+    if (!table.count(key)) problems.push_back({file, "key \"" + key + "\" is missing"});
+  }
+  return problems;
+}
+
+std::vector<DataProblem> CheckLevelTableFile(const Resources& resources) {
+  const std::string file = FileOf(resources, kLevelDataFilePath, ".json");
+  std::string error;
+  auto table = LoadLevelTable(resources, &error);
+  if (!table) return {{file, error}};
+  std::vector<DataProblem> problems;
+  for (const std::string& problem : ValidateLevelTable(*table)) problems.push_back({file, problem});
+  return problems;
+}
+
+std::vector<DataProblem> CheckShippedData(const Resources& resources) {
+  std::vector<DataProblem> all;
+  for (auto check : {CheckDictionaryFiles, CheckConfigurationFile, CheckLocalizationFile, CheckLevelTableFile}) {
+    auto problems = check(resources);
+    all.insert(all.end(), problems.begin(), problems.end());
+  }
+  return all;
+}
+
+}  // namespace wg

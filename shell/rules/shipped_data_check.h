@@ -1,0 +1,23 @@
+// Checks the application's data files against their formats, through the loaders the game uses.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/resources.h"
+
+namespace wg {
+
+struct DataProblem {
+  std::string file;
+  std::string problem;
+};
+
+std::vector<DataProblem> CheckDictionaryFiles(const Resources& resources);
+std::vector<DataProblem> CheckConfigurationFile(const Resources& resources);
+std::vector<DataProblem> CheckLocalizationFile(const Resources& resources);
+std::vector<DataProblem> CheckLevelTableFile(const Resources& resources);
+// All of the above; empty when the data folder is sound.
+std::vector<DataProblem> CheckShippedData(const Resources& resources);
+
+}  // namespace wg
