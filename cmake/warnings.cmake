@@ -6,3 +6,8 @@ if(WG_SANITIZE)
   target_compile_options(wg_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(wg_options INTERFACE -fsanitize=address,undefined)
 endif()
+# GCC 12 reports false -Wrestrict warnings inside libstdc++ for `"text" + std::string`
+# (GCC bug 105651, fixed in GCC 13); they are not about our code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(wg_options INTERFACE -Wno-restrict)
+endif()

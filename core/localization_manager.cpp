@@ -29,17 +29,17 @@ std::optional<std::string> LocalizationManager::ReadTable(const Resources& resou
   auto path = resources.Find(fileName);
   auto text = path ? ReadTextFile(*path) : std::nullopt;
   if (missing) *missing = !text;
-  if (!text) return (resources.DataFolder() / (std::string(fileName) + ".json")).string() + ": file is missing";
+  if (!text) return std::string("file is missing");
   std::string error;
   auto json = ParseJsonObject(*text, &error);
-  if (!json) return path->string() + ": " + error;
-  if (!json->contains("items") || !(*json)["items"].is_array()) return path->string() + ": no \"items\" array";
+  if (!json) return error;
+  if (!json->contains("items") || !(*json)["items"].is_array()) return std::string("no \"items\" array");
   LocalizationData data;
   from_json(*json, data);
   std::optional<std::string> problem;
   for (const LocalizationItem& item : data.items) {
     if (!table.emplace(item.Key, item.Value).second && !problem) {
-      problem = path->string() + ": key \"" + item.Key + "\" appears twice";
+      problem = "key \"" + item.Key + "\" appears twice";
     }
   }
   return problem;

@@ -50,7 +50,7 @@ class LocalizationManager {
 
   using Table = std::unordered_map<std::string, std::string>;
   // Reads a table resource into `table`; returns why it is unusable, if it is
-  // (missing file, malformed JSON, a key twice). `missing` tells the first case apart.
+  // (file is missing, malformed JSON, a key twice). `missing` tells the first case apart.
   static std::optional<std::string> ReadTable(const Resources& resources, std::string_view fileName, Table& table,
                                               bool* missing = nullptr);
 

@@ -1,0 +1,56 @@
+// The wordgame program: it reports what it loaded, and stops with a clear message on broken data.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "tests/support/test_paths.h"
+
+namespace wg {
+namespace {
+
+struct ProgramRun {
+  int exitCode;
+  std::string output;
+};
+
+ProgramRun RunWordgame(const std::string& arguments) {
+  const std::string command = std::string(WG_WORDGAME_PATH) + " " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  std::array<char, 4096> buffer{};
+  std::size_t n;
+  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), n);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+TEST(WordgameCli, SummaryReportsWordCountsConfigurationAndLevelTable) {
+  const ProgramRun run = RunWordgame("summary --data " + test::ShippedDataDir().string());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("words by length: 3:"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("level table:"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("configuration:"), std::string::npos) << run.output;
+}
+
+TEST(WordgameCli, ABrokenDataFileStopsStartUpWithOneLineNamingIt) {
+  test::TempDir dir;
+  std::filesystem::copy(test::ShippedDataDir(), dir.Path(), std::filesystem::copy_options::recursive);
+  dir.Write("gameConfig.json", "{ not json");
+  const ProgramRun run = RunWordgame("summary --data " + dir.Path().string());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.output.find("wordgame: " + (dir / "gameConfig.json").string() + ": "), std::string::npos)
+      << run.output;
+}
+
+TEST(WordgameCli, HelpListsTheOptions) {
+  const ProgramRun run = RunWordgame("--help");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_NE(run.output.find("--data"), std::string::npos);
+  EXPECT_NE(run.output.find("--seed"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace wg

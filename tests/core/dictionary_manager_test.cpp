@@ -1,0 +1,79 @@
+// Word lists: exact word checks, line endings, distinct random draws.
+#include "core/dictionary_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/platform/log.h"
+#include "engine/platform/random.h"
+#include "tests/support/test_paths.h"
+
+namespace wg {
+namespace {
+
+class DictionaryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir.Write("Dictionary/EN_3.txt", "cat\r\ndog\r\n\r\nowl\r\n");
+    dir.Write("Dictionary/EN_4.txt", "bird\nfish\nfrog\nlion\nmole\n");
+    dir.Write("Dictionary/EN_5.txt", "apple\nmango\n");
+    for (int k = 6; k <= 10; ++k) dir.Write("Dictionary/EN_" + std::to_string(k) + ".txt", std::string(k, 'z') + "\n");
+  }
+  test::TempDir dir;
+};
+
+TEST_F(DictionaryTest, IsAWordIsExactAndLimitedToThreeToTenLetters) {
+  const Resources resources(dir.Path());
+  DictionaryManager dictionary(resources);
+  EXPECT_TRUE(dictionary.IsAWord("cat"));
+  EXPECT_TRUE(dictionary.IsAWord("owl"));
+  EXPECT_TRUE(dictionary.IsAWord("zzzzzzzzzz"));
+  for (const char* no : {"CAT", "Cat", "", "ca", "ca t", "cats", "zzzzzzzzzzz", "apple\r"}) {
+    EXPECT_FALSE(dictionary.IsAWord(no)) << no;
+  }
+}
+
+TEST_F(DictionaryTest, CarriageReturnLineFeedsGiveTheSameWordsAsLineFeeds) {
+  EXPECT_EQ(DictionaryManager::SplitLines("cat\r\ndog\r\nowl"), DictionaryManager::SplitLines("cat\ndog\nowl\n"));
+  EXPECT_EQ(DictionaryManager::SplitLines("\r\r\n\n"), std::vector<std::string>{});
+  const Resources resources(dir.Path());
+  DictionaryManager dictionary(resources);
+  EXPECT_EQ(dictionary.wordsByLength().at(3), (std::vector<std::string>{"cat", "dog", "owl"}));
+  EXPECT_EQ(dictionary.wordsByLength().size(), 8u);
+}
+
+TEST_F(DictionaryTest, RandomWordsAreDistinctAndAWholeListComesBackOnce) {
+  Random::SeedAll(11);
+  const Resources resources(dir.Path());
+  DictionaryManager dictionary(resources);
+  EXPECT_TRUE(dictionary.GetRandomWordsByLength(5, 0).empty());
+  EXPECT_TRUE(dictionary.GetRandomWordsByLength(5, -3).empty());
+  std::set<std::string> firstWords;
+  for (int i = 0; i < 50; ++i) {
+    auto all = dictionary.GetRandomWordsByLength(4, 5);
+    firstWords.insert(all[0]);
+    std::sort(all.begin(), all.end());
+    ASSERT_EQ(all, (std::vector<std::string>{"bird", "fish", "frog", "lion", "mole"}));
+  }
+  EXPECT_GT(firstWords.size(), 3u);  // random order, the first entry included
+  LogCapture log;
+  auto tooMany = dictionary.GetRandomWordsByLength(5, 3);
+  std::sort(tooMany.begin(), tooMany.end());
+  EXPECT_EQ(tooMany, (std::vector<std::string>{"apple", "mango"}));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "GetRandomWordsByLength"));
+}
+
+TEST_F(DictionaryTest, AMissingListLeavesThatLengthEmpty) {
+  std::filesystem::remove(dir / "Dictionary/EN_7.txt");
+  const Resources resources(dir.Path());
+  LogCapture log;
+  DictionaryManager dictionary(resources);
+  EXPECT_TRUE(dictionary.wordsByLength().at(7).empty());
+  EXPECT_EQ(dictionary.MissingLists(), std::vector<std::string>{"Dictionary/EN_7"});
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot find file!"));
+  EXPECT_TRUE(dictionary.GetRandomWordsByLength(7, 1).empty());
+}
+
+}  // namespace
+}  // namespace wg

@@ -1,0 +1,49 @@
+// Calendar arithmetic, ISO time stamps and the settable clock.
+#include "engine/platform/clock.h"
+
+#include <gtest/gtest.h>
+
+namespace wg {
+namespace {
+
+TEST(Calendar, ConvertsKnownInstantsBothWays) {
+  struct Case {
+    int64_t millis;
+    CalendarTime time;
+  };
+  const Case cases[] = {
+      {0, {1970, 1, 1, 0, 0, 0, 0, 4}},
+      {951782400000LL, {2000, 2, 29, 0, 0, 0, 0, 2}},        // a leap day
+      {1798070399999LL, {2026, 12, 23, 23, 59, 59, 999, 3}},  // the last millisecond of a day
+      {-1, {1969, 12, 31, 23, 59, 59, 999, 3}},               // before 1970
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ToCalendar(c.millis), c.time) << c.millis;
+    EXPECT_EQ(FromCalendar(c.time), c.millis) << c.millis;
+  }
+  EXPECT_EQ(DayNumber(-1), -1);
+  EXPECT_EQ(DayNumber(kMillisPerDay - 1), 0);
+}
+
+TEST(Calendar, ParsesAndFormatsIsoTimeStamps) {
+  EXPECT_EQ(ParseIsoUtc("2026-12-23T08:00:00Z"), FromCalendar({2026, 12, 23, 8, 0, 0, 0}));
+  EXPECT_EQ(ParseIsoUtc("2026-12-23T08:00:00.25"), FromCalendar({2026, 12, 23, 8, 0, 0, 250}));
+  EXPECT_EQ(FormatIsoUtc(FromCalendar({2026, 1, 2, 3, 4, 5, 6})), "2026-01-02T03:04:05.006Z");
+  for (const char* bad : {"", "yesterday", "2026-13-01T00:00:00Z", "2026-12-23T08:00:00+02:00", "2026-12-23"}) {
+    EXPECT_FALSE(ParseIsoUtc(bad)) << bad;
+  }
+}
+
+TEST(Clock, AFixedClockMovesOnlyWhenAdvancedAndShiftsLocalTimeByTheOffset) {
+  ScopedFixedClock fixed(FromCalendar({2026, 12, 23, 23, 30, 0, 0}), 60);
+  Clock& clock = Clock::Global();
+  EXPECT_EQ(clock.UtcNow().hour, 23);
+  EXPECT_EQ(clock.LocalNow().day, 24);  // an hour east of UTC it is already tomorrow
+  clock.Advance(45 * kMillisPerMinute);
+  EXPECT_EQ(clock.UtcNow(), (CalendarTime{2026, 12, 24, 0, 15, 0, 0, 4}));
+  clock.Advance(-2 * kMillisPerHour);  // a clock set back
+  EXPECT_EQ(clock.UtcNow().day, 23);
+}
+
+}  // namespace
+}  // namespace wg
