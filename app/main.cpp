@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
   CLI::App app{"wordgame: a word puzzle game (word search and word stack)"};
   app.require_subcommand(0, 1);
+  app.fallthrough();  // the common options may follow the command name
   wg::app::AppOptions options;
   std::string dataFolder;
   uint64_t seed = 0;
