@@ -1,0 +1,277 @@
+// Player progress: loading with the one-time upgrade, level counting, rewards, daily gift and the save order.
+#include "account/account_manager.h"
+
+#include <algorithm>
+
+#include "account/saved_record.h"
+#include "core/word_search_utils.h"
+#include "engine/platform/log.h"
+
+namespace wg {
+
+AccountManager::AccountManager(KeyValueStore& store, const GameConfigManager& config, InventoryManager& inventory,
+                               const PrizeBoxManager& prizeBoxes)
+    : _store(store), _config(config), _inventory(inventory), _prizeBoxes(prizeBoxes) {
+  _instance = this;
+}
+
+AccountManager::~AccountManager() {
+  if (_instance == this) _instance = nullptr;
+}
+
+Subscription AccountManager::RegisterSaveParticipant(SaveSlot slot, std::function<void()> save) {
+  switch (slot) {
+    case SaveSlot::GAME_SCREEN:
+      return _saveGameScreen.Subscribe(std::move(save));
+    case SaveSlot::DAILY_QUEST:
+      return _saveDailyQuest.Subscribe(std::move(save));
+    case SaveSlot::RATE_US:
+      return _saveRateUs.Subscribe(std::move(save));
+  }
+  return {};
+}
+
+Subscription AccountManager::RegisterDailyQuestInit(std::function<void()> init) {
+  if (_isReady) {
+    init();
+    return {};
+  }
+  return _initDailyQuest.Subscribe(std::move(init));
+}
+
+PlayerDataModel& AccountManager::Record() {
+  if (!_playerDataModel) _playerDataModel.emplace();
+  return *_playerDataModel;
+}
+
+void AccountManager::Load() {
+  if (_loadStarted) return;
+  _loadStarted = true;
+
+  const bool isNewPlayer = !_store.Has(kPlayerKey);
+  if (!isNewPlayer) {
+    PlayerDataModel record;
+    if (auto json = ReadSavedRecord(_store, kPlayerKey)) from_json(*json, record);
+    _playerDataModel = record;
+  } else {
+    PlayerDataModel fresh;
+    fresh.level = 1;
+    fresh.stackLevel = 1;
+    fresh.levelRewardProgress = 0;
+    fresh.levelRewardTotal = 1;
+    fresh.bonusWordCount = 0;
+    fresh.enableMusic = true;
+    fresh.enableSound = true;
+    fresh.lastClaimDailyGift = 0;
+    fresh.numbDailyGiftClaimed = 0;
+    fresh.letterSize = 0;
+    _playerDataModel = fresh;
+    _store.SetInteger(kUpgradeKey, 1);
+  }
+  PlayerDataModel& record = *_playerDataModel;
+
+  _wordStackLevel = record.stackLevel <= 0 ? 1 : record.stackLevel;
+  _level = record.level <= 0 ? 1 : record.level;
+  _levelRewardProgress = record.levelRewardProgress;
+  _levelRewardTotal = record.levelRewardTotal <= 0 ? 1 : record.levelRewardTotal;
+  _bonusWordCount = record.bonusWordCount;
+  _facebookId = record.facebookId;
+  _enableSound = record.enableSound;
+  _enableMusic = record.enableMusic;
+  _letterSize = record.letterSize;
+  _lastClaimDailyGift = record.lastClaimDailyGift;
+  _numbDailyGiftClaimed = record.numbDailyGiftClaimed;
+
+  if (!_store.Has(kUpgradeKey)) {
+    const int32_t n = std::max(1, GetNumberOfLevelForThisChapter(true));
+    record.levelRewardProgress = _level % n;
+    record.levelRewardTotal = _level / n + 1;
+    Log::Info("AccountManager upgrade: level " + std::to_string(_level) + ", chapter length " + std::to_string(n) +
+              ", progress " + std::to_string(record.levelRewardProgress) + ", chapter " +
+              std::to_string(record.levelRewardTotal));
+    _levelRewardProgress = record.levelRewardProgress;
+    _levelRewardTotal = record.levelRewardTotal;
+    _store.SetInteger(kUpgradeKey, 1);
+  }
+
+  _inventory.Init(isNewPlayer);
+  _initDailyQuest.Invoke();
+  _gameEndSubscription = GameScreenEvents::OnGameEnd.Subscribe(
+      [this](GameStatus status, const BaseGamePlayModel* model, GameType gameType, GameMode) {
+        OnGameEnd(status, model, gameType);
+      });
+  _isReady = true;
+}
+
+std::optional<std::vector<RewardItemModel>> AccountManager::LevelUp(GameMode gameMode) {
+  auto rewards = IncreaseRewardProgress();
+  if (gameMode != GameMode::TIME_CHALLENGE) ++_level;
+  Save();
+  return rewards;
+}
+
+std::optional<std::vector<RewardItemModel>> AccountManager::WordStackLevelUp() {
+  auto rewards = IncreaseRewardProgress();
+  ++_wordStackLevel;
+  Save();
+  return rewards;
+}
+
+std::optional<std::vector<RewardItemModel>> AccountManager::IncreaseRewardProgress() {
+  ++_levelRewardProgress;
+  if (_levelRewardProgress < GetNumberOfLevelForClaimReward(false)) return std::nullopt;
+  _levelRewardProgress = 0;
+  ++_levelRewardTotal;
+  return OpenAndCredit(_config.ConfigDataModel().EPISODE_REWARD_PRIZEBOX_ID, "episode", false);
+}
+
+int32_t AccountManager::GetNumberOfLevelForClaimReward(bool shouldCheckPreviousChapter) const {
+  const int32_t chapter = _levelRewardTotal - (shouldCheckPreviousChapter ? 1 : 0);
+  Log::Info("GetNumberOfLevelForClaimReward== " + std::to_string(chapter));
+  const auto& lengths = _config.ConfigDataModel().CHAPTER_REWARD_LENGTH;
+  // An empty table (a broken configuration) falls back to the steady chapter length.
+  if (lengths.empty()) return _config.ConfigDataModel().LEVEL_REWARD_CONSTANT;
+  const auto m = static_cast<int32_t>(lengths.size());
+  // Before the first chapter there is nothing to look up; use its length.
+  const int32_t c = std::max(1, chapter);
+  return c < m ? lengths[static_cast<std::size_t>(c - 1)] : lengths.back();
+}
+
+int32_t AccountManager::GetNumberOfLevelForThisChapter(bool shouldMinusLevelByOne) const {
+  const auto& config = _config.ConfigDataModel();
+  const int32_t level = _level - (shouldMinusLevelByOne ? 1 : 0);
+  return level <= config.FIRST_CHAPTER_LEVEL_LENGTH ? config.FIRST_CHAPTER_LEVEL_LENGTH
+                                                    : config.LEVEL_REWARD_CONSTANT;
+}
+
+int32_t AccountManager::GetCurrentChapter(bool) const { return _levelRewardTotal; }
+
+std::optional<BonusWordConfigModel> AccountManager::UpdateBonusWordCount(int value) {
+  _bonusWordCount += value;
+  const BonusWordConfigModel& bonus = _config.ConfigDataModel().BONUS_WORD_CONFIG;
+  std::optional<BonusWordConfigModel> paid;
+  // A quantity of 0 or less would pay on every word; it is treated as no bonus meter.
+  if (bonus.WordQuantity > 0 && _bonusWordCount >= bonus.WordQuantity) {
+    _bonusWordCount -= bonus.WordQuantity;
+    _inventory.AdjustCommodity(bonus.RewardType, bonus.RewardQuantity, "bonus_word", false);
+    Save();
+    paid = bonus;
+  }
+  OnBonusWordCountChange.Invoke(_bonusWordCount);
+  return paid;
+}
+
+std::vector<RewardItemModel> AccountManager::OpenAndCredit(const std::string& boxId, const char* context,
+                                                           bool waitForAnim) {
+  auto items = _prizeBoxes.OpenPrizeBox(boxId);
+  if (!items) return {};
+  for (const RewardItemModel& item : *items) _inventory.AdjustCommodity(item.type, item.quantity, context, waitForAnim);
+  return *items;
+}
+
+std::vector<RewardItemModel> AccountManager::OpenButterflyChest() {
+  return OpenAndCredit(_config.ConfigDataModel().BUTTERFLY_REWARD_PRIZEBOX_ID, "butterfly_chest", true);
+}
+
+bool AccountManager::IsDailyGiftUnlocked() const {
+  const int32_t unlock = _config.ConfigDataModel().UNLOCK_DAILY_GIFT_LEVEL;
+  return _level >= unlock || _wordStackLevel >= unlock;
+}
+
+bool AccountManager::CanClaimDailyGift() const {
+  if (!IsDailyGiftUnlocked()) return false;
+  if (_lastClaimDailyGift == 0) return true;
+  const int64_t now = WordSearch::Utils::GetCurrentUtcLong();
+  if (DayNumber(_lastClaimDailyGift) == DayNumber(now)) return false;
+  // A clock set back before the last claim blocks the gift until it passes the claim again.
+  return now >= _lastClaimDailyGift;
+}
+
+std::vector<RewardItemModel> AccountManager::ClaimDailyGift() {
+  auto items = OpenAndCredit(_config.ConfigDataModel().DAILY_GIFT_PRIZEBOX_ID, "butterfly_chest", true);
+  _lastClaimDailyGift = WordSearch::Utils::GetCurrentUtcLong();
+  ++_numbDailyGiftClaimed;
+  Save();
+  return items;
+}
+
+bool AccountManager::HasEnergyToPlay() const { return _inventory.GetQuantity(CommodityType::ENERGY) > 0; }
+
+bool AccountManager::IsBoostUnlocked(CommodityType boostType, GameType gameType) const {
+  const auto& config = _config.ConfigDataModel();
+  const int32_t level = gameType == GameType::WORD_STACK ? _wordStackLevel : _level;
+  int32_t unlock = 0;
+  if (boostType == CommodityType::BOOST_HINT) unlock = config.UNLOCK_BOOST_HINT;
+  if (boostType == CommodityType::BOOST_CLEAR) unlock = config.UNLOCK_BOOST_CLEAR;
+  return level >= unlock;
+}
+
+void AccountManager::OnGameEnd(GameStatus status, const BaseGamePlayModel*, GameType) {
+  if (status == GameStatus::LOSE) ++_lostStreakCount;
+  if (status == GameStatus::WIN) _lostStreakCount = 0;
+}
+
+void AccountManager::ToggleSound() {
+  _enableSound = !_enableSound;
+  Record().enableSound = _enableSound;
+}
+
+void AccountManager::ToggleMusic() {
+  _enableMusic = !_enableMusic;
+  Record().enableMusic = _enableMusic;
+}
+
+void AccountManager::SetLetterSize(wg::LetterSize size) {
+  _letterSize = static_cast<int32_t>(size);
+  Record().letterSize = _letterSize;
+}
+
+void AccountManager::OnMoveFromGameToHomeScreen() { Save(); }
+
+void AccountManager::OnApplicationPause(bool paused) {
+  if (paused) Save();
+}
+
+void AccountManager::OnApplicationQuit() { Save(); }
+
+void AccountManager::Save() {
+  PlayerDataModel& record = Record();
+  record.level = _level;
+  record.stackLevel = _wordStackLevel;
+  record.facebookId = _facebookId;
+  record.lastClaimDailyGift = _lastClaimDailyGift;
+  record.numbDailyGiftClaimed = _numbDailyGiftClaimed;
+  record.levelRewardProgress = _levelRewardProgress;
+  record.levelRewardTotal = _levelRewardTotal;
+  record.bonusWordCount = _bonusWordCount;
+  Json json;
+  to_json(json, record);
+  const std::string text = json.dump();
+  Log::Info("AccountManager=Save== " + text);
+  _store.SetText(kPlayerKey, text);
+  _inventory.Save();
+  _saveGameScreen.Invoke();
+  _saveDailyQuest.Invoke();
+  _saveRateUs.Invoke();
+  if (_store.WriteToStorage() != StoreResult::OK) Log::Error("AccountManager: writing the store to storage failed");
+}
+
+void AccountManager::MoveToLevel(int level) {
+  _level = std::max(1, level);
+  Save();
+  // Written at once: a stale level in progress must not be resumed after a crash.
+  _store.Delete(kWordSearchInProgressKey);
+  (void)_store.WriteToStorage();
+}
+
+void AccountManager::MoveToWordStackLevel(int level) {
+  _wordStackLevel = std::max(1, level);
+  Save();
+  // Written at once: a stale level in progress must not be resumed after a crash.
+  _store.Delete(kWordStackInProgressKey);
+  (void)_store.WriteToStorage();
+}
+
+void AccountManager::CheatResetDailyGift() { _lastClaimDailyGift = 0; }
+
+}  // namespace wg

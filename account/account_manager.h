@@ -1,0 +1,152 @@
+// The player's progress and settings: levels, episode rewards, bonus words, daily gift, and the game's save.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "account/game_events.h"
+#include "account/inventory_manager.h"
+#include "account/player_data_model.h"
+#include "account/prize_box_manager.h"
+#include "account/reward_item_model.h"
+#include "core/game_config_manager.h"
+#include "engine/platform/event.h"
+#include "engine/platform/key_value_store.h"
+
+namespace wg {
+
+// Managers whose records the account's Save writes after its own and the
+// inventory's, in this order. Each registers while it exists.
+enum class SaveSlot { GAME_SCREEN = 0, DAILY_QUEST = 1, RATE_US = 2 };
+
+class AccountManager {
+ public:
+  static constexpr const char* kPlayerKey = "pd";
+  static constexpr const char* kUpgradeKey = "upws";
+  static constexpr const char* kWordSearchInProgressKey = "ngp";
+  static constexpr const char* kWordStackInProgressKey = "wsgp";
+
+  // Becomes Instance. Nothing is read until Load. All four must outlive it.
+  AccountManager(KeyValueStore& store, const GameConfigManager& config, InventoryManager& inventory,
+                 const PrizeBoxManager& prizeBoxes);
+  ~AccountManager();
+  AccountManager(const AccountManager&) = delete;
+  AccountManager& operator=(const AccountManager&) = delete;
+
+  static AccountManager* Instance() { return _instance; }
+
+  // Loads the player record, upgrades it once, starts the inventory and the
+  // daily quests, listens for game ends and sets IsReady. Runs once; later calls do nothing.
+  void Load();
+  [[nodiscard]] bool IsReady() const { return _isReady; }
+
+  // --- registration of the managers that Save and Load reach ---
+  // `save` runs inside every Save while the returned handle lives.
+  [[nodiscard]] Subscription RegisterSaveParticipant(SaveSlot slot, std::function<void()> save);
+  // The daily quests' Init, run by Load (or at once when loading is already done).
+  [[nodiscard]] Subscription RegisterDailyQuestInit(std::function<void()> init);
+
+  // --- progress ---
+  // A word-search level ended (won or lost): counts it, advances Level unless
+  // TIME_CHALLENGE, saves. The episode items when it completed the chapter.
+  std::optional<std::vector<RewardItemModel>> LevelUp(GameMode gameMode);
+  // A word-stack level was won: counts it, advances WordStackLevel, saves.
+  std::optional<std::vector<RewardItemModel>> WordStackLevelUp();
+  // Counts one level toward the episode; credits and returns the episode items when the chapter is done. No save.
+  std::optional<std::vector<RewardItemModel>> IncreaseRewardProgress();
+  [[nodiscard]] int32_t GetNumberOfLevelForClaimReward(bool shouldCheckPreviousChapter) const;
+  [[nodiscard]] int32_t GetNumberOfLevelForThisChapter(bool shouldMinusLevelByOne) const;
+  [[nodiscard]] int32_t GetCurrentChapter(bool ignored = false) const;
+
+  // Adds bonus words; on a payout credits the reward, saves and returns the configuration.
+  std::optional<BonusWordConfigModel> UpdateBonusWordCount(int value);
+  // Opens and credits the butterfly chest (not saved).
+  std::vector<RewardItemModel> OpenButterflyChest();
+
+  // --- daily gift ---
+  [[nodiscard]] bool IsDailyGiftUnlocked() const;
+  [[nodiscard]] bool CanClaimDailyGift() const;
+  // Opens and credits the daily gift, stamps the claim, saves. The caller has checked CanClaimDailyGift.
+  std::vector<RewardItemModel> ClaimDailyGift();
+
+  // --- checks ---
+  [[nodiscard]] bool HasEnergyToPlay() const;
+  [[nodiscard]] bool IsBoostUnlocked(CommodityType boostType, GameType gameType) const;
+
+  // The handler of GameScreenEvents::OnGameEnd: counts losses in a row.
+  void OnGameEnd(GameStatus status, const BaseGamePlayModel* model, GameType gameType);
+
+  // --- settings (reach storage with the next Save) ---
+  void ToggleSound();
+  void ToggleMusic();
+  void SetLetterSize(wg::LetterSize size);
+
+  // --- saving ---
+  void OnMoveFromGameToHomeScreen();
+  // The application went to the background (saves) or came back (does not).
+  void OnApplicationPause(bool paused);
+  void OnApplicationQuit();
+  // Writes the player record, then the inventory, game screen, daily quests and
+  // rate-us records, then writes the store to storage.
+  void Save();
+
+  // --- developer moves ---
+  void MoveToLevel(int level);
+  void MoveToWordStackLevel(int level);
+  void CheatResetDailyGift();
+
+  // --- live state ---
+  [[nodiscard]] int32_t Level() const { return _level; }
+  [[nodiscard]] int32_t WordStackLevel() const { return _wordStackLevel; }
+  [[nodiscard]] int32_t LevelRewardProgress() const { return _levelRewardProgress; }
+  [[nodiscard]] int32_t LevelRewardTotal() const { return _levelRewardTotal; }
+  [[nodiscard]] int32_t BonusWordCount() const { return _bonusWordCount; }
+  [[nodiscard]] bool EnableSound() const { return _enableSound; }
+  [[nodiscard]] bool EnableMusic() const { return _enableMusic; }
+  [[nodiscard]] int32_t LetterSize() const { return _letterSize; }
+  [[nodiscard]] int32_t LostStreakCount() const { return _lostStreakCount; }
+  [[nodiscard]] int64_t LastClaimDailyGift() const { return _lastClaimDailyGift; }
+  [[nodiscard]] int32_t NumbDailyGiftClaimed() const { return _numbDailyGiftClaimed; }
+  [[nodiscard]] const std::string& FacebookId() const { return _facebookId; }
+
+  // The bonus-word count after every change.
+  Event<int32_t> OnBonusWordCountChange;
+
+ private:
+  // Opens a box and credits every item; an unknown box gives nothing.
+  std::vector<RewardItemModel> OpenAndCredit(const std::string& boxId, const char* context, bool waitForAnim);
+  PlayerDataModel& Record();
+
+  static inline AccountManager* _instance = nullptr;
+  KeyValueStore& _store;
+  const GameConfigManager& _config;
+  InventoryManager& _inventory;
+  const PrizeBoxManager& _prizeBoxes;
+
+  int32_t _level = 1;
+  int32_t _wordStackLevel = 1;
+  int32_t _levelRewardProgress = 0;
+  int32_t _levelRewardTotal = 1;
+  int32_t _bonusWordCount = 0;
+  bool _enableSound = true;
+  bool _enableMusic = true;
+  int32_t _letterSize = 0;
+  std::string _facebookId;
+  int64_t _lastClaimDailyGift = 0;
+  int32_t _numbDailyGiftClaimed = 0;
+  int32_t _lostStreakCount = 0;
+  bool _isReady = false;
+  bool _loadStarted = false;
+
+  std::optional<PlayerDataModel> _playerDataModel;
+  Subscription _gameEndSubscription;
+  Event<> _saveGameScreen;
+  Event<> _saveDailyQuest;
+  Event<> _saveRateUs;
+  Event<> _initDailyQuest;
+};
+
+}  // namespace wg

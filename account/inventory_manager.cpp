@@ -1,0 +1,118 @@
+// Inventory loading, saving, credit and debit.
+#include "account/inventory_manager.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "account/saved_record.h"
+#include "engine/platform/log.h"
+
+namespace wg {
+namespace {
+// The commodities every inventory holds, in the order a new player's are created.
+constexpr CommodityType kNewPlayerOrder[] = {CommodityType::ENERGY, CommodityType::BOOST_HINT,
+                                             CommodityType::BOOST_CLEAR, CommodityType::BOOST_SHUFFLE,
+                                             CommodityType::COIN};
+}  // namespace
+
+InventoryManager::InventoryManager(KeyValueStore& store, const GameConfigManager& config, AnalyticManager& analytics)
+    : _store(store), _config(config), _analytics(analytics) {
+  _instance = this;
+}
+
+InventoryManager::~InventoryManager() {
+  if (_instance == this) _instance = nullptr;
+}
+
+void InventoryManager::Init(bool isNewPlayer) {
+  if (isNewPlayer) {
+    InitNewPlayerInventory();
+  } else {
+    InitExistPlayerInventory();
+  }
+}
+
+void InventoryManager::Store(CommodityModel commodity) {
+  if (CommodityModel* existing = GetCommodityModel(commodity.type)) {
+    *existing = std::move(commodity);
+  } else {
+    _inventory.push_back(std::make_unique<CommodityModel>(std::move(commodity)));
+  }
+}
+
+void InventoryManager::InitNewPlayerInventory() {
+  const auto& entries = _config.ConfigDataModel().NEW_PLAYER_INVENTORY();
+  for (CommodityType type : kNewPlayerOrder) {
+    auto it = entries.find(type);
+    if (it == entries.end()) {
+      Log::Error("InventoryManager: no new-player entry for " + EnumName(type));
+      continue;
+    }
+    Store(CommodityModel(it->second).Clone());
+  }
+}
+
+void InventoryManager::InitExistPlayerInventory() {
+  const auto& entries = _config.ConfigDataModel().NEW_PLAYER_INVENTORY();
+  _inventoryDataModel = InventoryDataModel();
+  if (auto json = ReadSavedRecord(_store, kStoreKey)) from_json(*json, _inventoryDataModel);
+  for (const CommodityDataModel& item : _inventoryDataModel.items) {
+    const auto type = static_cast<CommodityType>(item.type);
+    if (!entries.count(type)) {
+      Log::Warning("InventoryManager: saved item of type " + std::to_string(item.type) +
+                   " has no configured entry; skipped");
+      continue;
+    }
+    Store(CommodityModel(item));
+  }
+  for (int t = 0; t < static_cast<int>(CommodityType::TOTAL); ++t) {
+    const auto type = static_cast<CommodityType>(t);
+    if (GetCommodityModel(type)) continue;
+    auto it = entries.find(type);
+    if (it != entries.end()) Store(CommodityModel(it->second).Clone());
+  }
+}
+
+void InventoryManager::Save() {
+  commodityModels.clear();
+  for (const auto& commodity : _inventory) commodityModels.push_back(commodity->ToRawData());
+  _inventoryDataModel.items = commodityModels;
+  Json json;
+  to_json(json, _inventoryDataModel);
+  const std::string text = json.dump();
+  Log::Info("InventoryManave=Save== " + text);
+  _store.SetText(kStoreKey, text);
+}
+
+int32_t InventoryManager::GetQuantity(CommodityType type) {
+  if (CommodityModel* commodity = GetCommodityModel(type)) return commodity->quantity();
+  Log::Error("InventoryManager GetQuantity error: " + EnumName(type) + " not exist!");
+  return 0;
+}
+
+void InventoryManager::AdjustCommodity(CommodityType type, int value, std::string_view context,
+                                       bool waitForCollisionAnim) {
+  CommodityModel* commodity = GetCommodityModel(type);
+  if (!commodity) return;
+  const int32_t previous = commodity->quantity();
+  // Unbounded by design, but saturated rather than wrapped at the ends of int32.
+  const int64_t sum = static_cast<int64_t>(previous) + value;
+  const auto balance = static_cast<int32_t>(
+      std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  commodity->SetQuantity(balance);
+  OnCommodityChange.Invoke(*commodity, previous, waitForCollisionAnim);
+  if (value > 0) {
+    _analytics.TrackResourceSource(type, value, balance, context);
+  } else {
+    _analytics.TrackResourceSink(type, -value, balance, context);
+  }
+}
+
+CommodityModel* InventoryManager::GetCommodityModel(CommodityType type) {
+  for (const auto& commodity : _inventory) {
+    if (commodity->type == type) return commodity.get();
+  }
+  return nullptr;
+}
+
+}  // namespace wg

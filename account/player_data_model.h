@@ -1,0 +1,31 @@
+// The saved player record, stored as JSON under "pd".
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/platform/json.h"
+
+namespace wg {
+
+// Built with no arguments: sound and music on, everything else zero or empty.
+// Members missing from stored text keep these values; loading repairs levels
+// and chapter below 1.
+struct PlayerDataModel {
+  int32_t level = 0;
+  int32_t stackLevel = 0;
+  std::string facebookId;
+  std::string appleId;
+  bool enableSound = true;
+  bool enableMusic = true;
+  int64_t lastClaimDailyGift = 0;  // UTC milliseconds since 1970; 0 = never
+  int32_t numbDailyGiftClaimed = 0;
+  int32_t letterSize = 0;  // a LetterSize value
+  int32_t levelRewardProgress = 0;
+  int32_t levelRewardTotal = 0;
+  int32_t bonusWordCount = 0;
+};
+WG_JSON_RECORD(PlayerDataModel, level, stackLevel, facebookId, appleId, enableSound, enableMusic, lastClaimDailyGift,
+               numbDailyGiftClaimed, letterSize, levelRewardProgress, levelRewardTotal, bonusWordCount)
+
+}  // namespace wg

@@ -1,0 +1,21 @@
+// A live prize box: opening it draws one weighted entry and a quantity within its bounds.
+#pragma once
+
+#include <vector>
+
+#include "account/prize_box_data_model.h"
+#include "account/reward_item_model.h"
+
+namespace wg {
+
+class PrizeBoxModel {
+ public:
+  explicit PrizeBoxModel(PrizeBoxDataModel data_) : data(std::move(data_)) {}
+
+  // Exactly one item; none for a box with no entries.
+  [[nodiscard]] std::vector<RewardItemModel> Open() const;
+
+  PrizeBoxDataModel data;
+};
+
+}  // namespace wg
