@@ -1,6 +1,9 @@
 // Commodity recharge: one unit per whole period up to the maximum, caught up on every read.
 #include "core/commodity_model.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/game_config_manager.h"
 #include "core/word_search_utils.h"
 
@@ -60,23 +63,32 @@ void CommodityModel::RechargeCommodity() {
     rechargeTimeLeftMilli = rechargeTimeForOneItemMilli;
     return;
   }
-  int64_t elapsed = now - lastRechargeDateMilli;
-  while (elapsed > 0) {
+  // A saved time far off (a corrupt record) must not overflow the subtraction.
+  int64_t elapsed = 0;
+  if (__builtin_sub_overflow(now, lastRechargeDateMilli, &elapsed)) elapsed = now < 0 ? 0 : INT64_MAX;
+  if (elapsed > 0) {
     if (elapsed < rechargeTimeLeftMilli) {
       rechargeTimeLeftMilli -= elapsed;
-      break;
+    } else if (rechargeTimeForOneItemMilli > 0) {
+      // The unit in progress arrives, and every unit uses up a whole period of the
+      // elapsed time (not the time that was left), so what remains after the first
+      // unit pays one more unit per whole period. Counted, not looped, so a long
+      // absence with no maximum costs nothing.
+      const int64_t period = rechargeTimeForOneItemMilli;
+      const int64_t rest = elapsed - period;
+      const int64_t units = 1 + (rest > 0 ? rest / period : 0);
+      const int64_t remainder = rest > 0 ? rest % period : 0;
+      const int64_t limit = maxQuantity == -1 ? INT32_MAX : maxQuantity;
+      const int64_t room = std::max<int64_t>(0, limit - _quantity);
+      if (units >= room && maxQuantity != -1) {
+        // Capped on the way: step 6 clears the countdown.
+        _quantity = static_cast<int32_t>(_quantity + room);
+      } else {
+        _quantity = static_cast<int32_t>(_quantity + std::min(units, room));
+        rechargeTimeLeftMilli = remainder > 0 ? period - remainder : period;
+      }
     }
-    if (IsCapped()) {
-      rechargeTimeLeftMilli = 0;
-      break;
-    }
-    if (rechargeTimeForOneItemMilli <= 0) {
-      // A period of zero would grant units without end; treat it as "no recharge".
-      break;
-    }
-    ++_quantity;
-    rechargeTimeLeftMilli = rechargeTimeForOneItemMilli;
-    elapsed -= rechargeTimeForOneItemMilli;
+    // A period of zero or less would grant units without end; it recharges nothing.
   }
   if (IsCapped()) {
     lastRechargeDateMilli = 0;
