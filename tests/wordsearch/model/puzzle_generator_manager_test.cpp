@@ -1,0 +1,262 @@
+// Level generation: table look-ups and extrapolation, word choice, direction order, board growth, filler letters.
+#include "wordsearch/model/puzzle_generator_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/dictionary_manager.h"
+#include "core/game_config_manager.h"
+#include "engine/platform/log.h"
+#include "engine/platform/random.h"
+#include "tests/support/test_paths.h"
+#include "wordsearch/model/base_game_play_model.h"
+#include "wordsearch/model/time_challenge_game_play_model.h"
+
+namespace wg {
+namespace {
+
+// 20 rows: row i has Point 10 + i, lengths 3..min(3 + i / 3, 10), board from 6 to 13, and the modes in turn.
+std::string FixtureTable(int rows) {
+  static const char* modes[] = {"NORMAL", "BUTTERFLY", "TIME_PER_WORD", "TIME_PER_LEVEL", "HIDDEN_LETTER"};
+  std::string text = R"({"items": [)";
+  for (int i = 1; i <= rows; ++i) {
+    const int maxLetters = std::min(3 + i / 3, 10);
+    const int board = std::max(6, std::min(6 + i / 3, 13));
+    text += (i > 1 ? "," : "") + std::string(R"({"Level": )") + std::to_string(i) +
+            R"(, "Point": )" + std::to_string(10 + i) + R"(, "MinLetters": 3, "MaxLetters": )" +
+            std::to_string(maxLetters) + R"(, "BoardSize": )" + std::to_string(board) + R"(, "GameMode": ")" +
+            modes[i % 5] + R"("})";
+  }
+  return text + "]}";
+}
+
+class PuzzleGeneratorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Random::SeedAll(7);
+    folder.Write("GameData/Levels.json", FixtureTable(20));
+    PuzzleGeneratorManager::SetLevelData(std::nullopt);
+    PuzzleGeneratorManager::LoadLevelData(Resources(folder.Path()));
+    ASSERT_TRUE(PuzzleGeneratorManager::levelData().has_value());
+  }
+  void TearDown() override { PuzzleGeneratorManager::SetLevelData(std::nullopt); }
+
+  static LevelDataModel Row(int level) { return PuzzleGeneratorManager::levelData()->items[level - 1]; }
+
+  LogCapture log;
+  test::TempDir folder;
+  std::unique_ptr<GameConfigManager> config = GameConfigManager::FromJsonText(
+      R"({"TIME_CHALLENGE_CONFIG": {"unlockLevel": 1, "minLetter": 3, "maxLetter": 3, "minBoardSize": 4,
+          "maxBoardSize": 6, "timeSeconds": 90}})");
+  DictionaryManager dictionary{Resources(test::ShippedDataDir())};
+};
+
+TEST_F(PuzzleGeneratorTest, LoadingReportsTheRowCountAndAMissingTableIsNamed) {
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "Data loaded, levelData contains: 20 entries"));
+  test::TempDir empty;
+  PuzzleGeneratorManager::SetLevelData(std::nullopt);
+  PuzzleGeneratorManager::LoadLevelData(Resources(empty.Path()));
+  EXPECT_FALSE(PuzzleGeneratorManager::levelData().has_value());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot find file!"));
+}
+
+TEST_F(PuzzleGeneratorTest, LookUpCountsLevelZeroAsOneAndStopsAtTheLastRow) {
+  ASSERT_TRUE(PuzzleGeneratorManager::GetLevelDataModel(0));
+  EXPECT_EQ(PuzzleGeneratorManager::GetLevelDataModel(0)->Level, 1);
+  EXPECT_EQ(PuzzleGeneratorManager::GetLevelDataModel(20)->Level, 20);
+  EXPECT_FALSE(PuzzleGeneratorManager::GetLevelDataModel(21));
+}
+
+TEST_F(PuzzleGeneratorTest, ExtrapolationRepeatsTheModesEveryTwentyLevelsAndGrowsTowardTheCaps) {
+  const LevelDataModel base = Row(19);
+  struct Case {
+    int level, multiplier, odd;
+  };
+  for (const Case c : {Case{21, 1, 1}, Case{45, 2, 5}, Case{60, 3, 0}, Case{399, 19, 19}}) {
+    SCOPED_TRACE(c.level);
+    log.Clear();
+    const LevelDataModel pattern = c.odd == 0 ? base : Row(c.odd);
+    const LevelDataModel row = PuzzleGeneratorManager::GenerateLevelDataModel(c.level);
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "GenerateLevelDataModel== level " + std::to_string(c.level) +
+                                                 " levelMultiplier " + std::to_string(c.multiplier) +
+                                                 " levelOdd " + std::to_string(c.odd)));
+    EXPECT_EQ(row.Level, c.level);
+    EXPECT_EQ(row.Point, std::min(65, pattern.Point + c.multiplier * base.Point));
+    EXPECT_EQ(row.MinLetters, 3);
+    const int maxLetters = std::min(base.MaxLetters + c.multiplier, 10);
+    if (maxLetters < 10) {
+      EXPECT_EQ(row.MaxLetters, maxLetters);
+    } else {
+      EXPECT_GE(row.MaxLetters, 8);
+      EXPECT_LE(row.MaxLetters, 10);
+    }
+    EXPECT_EQ(row.BoardSize, std::min(base.BoardSize + c.multiplier, 15));
+    EXPECT_EQ(row.GameMode, pattern.GameMode);
+  }
+}
+
+TEST_F(PuzzleGeneratorTest, AShortTableExtrapolatesFromItsLastRowInsteadOfReadingPastIt) {
+  test::TempDir shortFolder;
+  shortFolder.Write("GameData/Levels.json", FixtureTable(5));
+  PuzzleGeneratorManager::LoadLevelData(Resources(shortFolder.Path()));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "fewer than 19 rows"));
+  const LevelDataModel row = PuzzleGeneratorManager::GenerateLevelDataModel(47);
+  EXPECT_EQ(row.GameMode, Row(5).GameMode);
+  EXPECT_EQ(row.Point, std::min(65, Row(5).Point + 2 * Row(5).Point));
+  EXPECT_NE(PuzzleGeneratorManager::GenerateGamePlayBaseOnLevel(47), nullptr);
+}
+
+TEST_F(PuzzleGeneratorTest, WordChoiceTakesOneOfEachLengthLongestFirstThenSpendsTheBudget) {
+  for (uint64_t seed = 1; seed <= 50; ++seed) {
+    Random::SeedAll(seed);
+    const auto words = PuzzleGeneratorManager::GeneratePuzzleWords(20, 3, 5);
+    ASSERT_GE(words.size(), 3u);
+    EXPECT_EQ(words[0].size(), 5u);
+    int total = 0;
+    std::size_t previous = 5;
+    std::multiset<std::size_t> lengths;
+    for (const std::string& word : words) {
+      EXPECT_LE(word.size(), previous) << "longest words come first";
+      previous = word.size();
+      lengths.insert(word.size());
+      total += static_cast<int>(word.size());
+    }
+    EXPECT_GE(lengths.count(4), 1u);
+    EXPECT_GE(lengths.count(3), 1u);
+    EXPECT_GE(total, 18);
+    EXPECT_LE(total, 20);
+    EXPECT_EQ(std::set<std::string>(words.begin(), words.end()).size(), words.size());
+  }
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "GeneratePuzzleWords RequirePoint: "));
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "5 Letter: "));
+  EXPECT_TRUE(PuzzleGeneratorManager::GeneratePuzzleWords(2, 3, 5).empty());
+}
+
+TEST_F(PuzzleGeneratorTest, TheFirstWordIsTriedTopRightAndTheNextWordTurnsOnClockwise) {
+  for (uint64_t seed = 1; seed <= 30; ++seed) {
+    Random::SeedAll(seed);
+    Vector2Int size{15, 15};
+    PuzzleWordList models;
+    // One-letter words fit in their first direction, so the directions show the turning order.
+    (void)PuzzleGeneratorManager::GeneratePuzzleBoard(size, {"a", "b", "c"}, false, models);
+    ASSERT_EQ(models.size(), 3u);
+    EXPECT_EQ(models[0]->direction(), WordDirection::TOP_RIGHT);
+    EXPECT_EQ(models[1]->direction(), WordDirection::RIGHT);
+    EXPECT_EQ(models[2]->direction(), WordDirection::BOTTOM_RIGHT);
+  }
+}
+
+TEST_F(PuzzleGeneratorTest, ASixLetterWordLaidRightOnASixBoardStartsInColumnZeroAndFillsItsRow) {
+  int laidRight = 0;
+  for (uint64_t seed = 1; seed <= 200; ++seed) {
+    Random::SeedAll(seed);
+    Vector2Int size{6, 6};
+    PuzzleWordList models;
+    const BoardTileGrid board = PuzzleGeneratorManager::GeneratePuzzleBoard(size, {"planet"}, false, models);
+    if (size.x != 6 || models[0]->direction() != WordDirection::RIGHT) continue;
+    ++laidRight;
+    EXPECT_EQ(models[0]->startPos().x, 0);
+    for (int x = 0; x < 6; ++x) {
+      const BoardTileModel* tile = board.At(x, models[0]->startPos().y);
+      EXPECT_EQ(tile->GetCharacter(), std::string("planet")[static_cast<std::size_t>(x)]);
+      EXPECT_FALSE(tile->IsFakeTile());
+    }
+  }
+  EXPECT_GT(laidRight, 0);
+}
+
+TEST_F(PuzzleGeneratorTest, AWordLongerThanTheBoardGrowsItAndTheCallerSeesTheGrownSize) {
+  const int64_t growthsBefore = PuzzleGeneratorManager::BoardGrowthCount();
+  Vector2Int size{3, 3};
+  PuzzleWordList models;
+  const BoardTileGrid board = PuzzleGeneratorManager::GeneratePuzzleBoard(size, {"abcdef", "xyz"}, false, models);
+  EXPECT_GE(size.x, 6);
+  EXPECT_EQ(size.x, size.y);
+  EXPECT_EQ(board.Width(), size.x);
+  EXPECT_EQ(board.Height(), size.y);
+  EXPECT_EQ(PuzzleGeneratorManager::BoardGrowthCount() - growthsBefore, size.x - 3);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Cant place this word: abcdef"));
+  ASSERT_EQ(models.size(), 2u);
+  EXPECT_EQ(models[0]->word(), "abcdef");
+}
+
+TEST_F(PuzzleGeneratorTest, ATimeChallengeBoardIsMadeOnlyOfItsWordsLetters) {
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
+    Random::SeedAll(seed);
+    auto model = PuzzleGeneratorManager::GenerateTimeChallengePlayMode(*config->ConfigDataModel().TIME_CHALLENGE_CONFIG);
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->gameMode(), GameMode::TIME_CHALLENGE);
+    EXPECT_EQ(model->gameStatus(), GameStatus::PAUSE);
+    EXPECT_FLOAT_EQ(model->GetTimeLeftSeconds(), 90.0f);
+    ASSERT_EQ(model->GetMaxWordCount(), 1);
+    const std::string& word = model->puzzleWords()[0]->word();
+    EXPECT_EQ(word.size(), 3u);
+    EXPECT_GE(model->boardSize().x, 4);
+    for (const auto& tile : model->boardTileModels().Cells()) {
+      EXPECT_NE(word.find(tile->GetCharacter()), std::string::npos) << word << " / " << tile->GetCharacter();
+    }
+  }
+  EXPECT_TRUE(log.Contains(LogLevel::Info, "GenerateTimeChallengePlayMode"));
+}
+
+TEST_F(PuzzleGeneratorTest, EveryGeneratedLevelReadsItsWordsHasFillerExactlyElsewhereAndMeetsItsBudget) {
+  for (uint64_t seed : {11u, 12u, 13u}) {
+    for (int level = 1; level <= 300; ++level) {
+      SCOPED_TRACE("seed " + std::to_string(seed) + " level " + std::to_string(level));
+      Random::SeedAll(seed * 1000 + static_cast<uint64_t>(level));
+      const auto tableRow = PuzzleGeneratorManager::GetLevelDataModel(level);
+      const LevelDataModel row = tableRow ? *tableRow : PuzzleGeneratorManager::GenerateLevelDataModel(level);
+      const auto model = PuzzleGeneratorManager::GenerateGamePlayBaseOnLevel(level);
+      ASSERT_NE(model, nullptr);
+      EXPECT_EQ(EnumName(model->gameMode()), row.GameMode);
+      const BoardTileGrid& board = model->boardTileModels();
+      ASSERT_EQ(board.Size(), model->boardSize());
+      EXPECT_GE(board.Width(), row.BoardSize);
+
+      std::set<std::pair<int, int>> covered;
+      std::set<std::string> texts;
+      int letters = 0;
+      int specialWords = 0;
+      for (const auto& word : model->puzzleWords()) {
+        texts.insert(word->word());
+        letters += word->Length();
+        if (word->wordType() != WordType::NORMAL) ++specialWords;
+        for (int i = 0; i < word->Length(); ++i) {
+          const BoardPositionModel cell = word->CellOfLetter(i);
+          const BoardTileModel* tile = board.At(cell);
+          ASSERT_NE(tile, nullptr) << word->word() << " leaves the board";
+          EXPECT_EQ(tile->GetCharacter(true), word->word()[static_cast<std::size_t>(i)]);
+          covered.insert({cell.x, cell.y});
+        }
+      }
+      EXPECT_EQ(texts.size(), model->puzzleWords().size()) << "all words differ";
+      const int expectedSpecial = model->gameMode() == GameMode::BUTTERFLY       ? 1
+                                  : model->gameMode() == GameMode::HIDDEN_LETTER ? model->GetMaxWordCount() / 2
+                                                                                 : 0;
+      EXPECT_EQ(specialWords, expectedSpecial);
+      EXPECT_LE(letters, row.Point);
+      EXPECT_GE(letters, row.Point - 2);
+      for (const auto& tile : board.Cells()) {
+        ASSERT_NE(tile, nullptr);
+        const BoardPositionModel cell = tile->boardPositionModel();
+        EXPECT_EQ(tile->IsFakeTile(), !covered.count({cell.x, cell.y}));
+        const char letter = tile->GetCharacter(true);
+        EXPECT_TRUE(letter >= 'a' && letter <= 'z');
+      }
+    }
+  }
+}
+
+TEST_F(PuzzleGeneratorTest, HelpersMapIndicesDirectionsAndRandomCells) {
+  EXPECT_EQ(PuzzleGeneratorManager::GetPosFromArrayIndex(7, 5, 5), (BoardPositionModel{2, 1}));
+  EXPECT_EQ(PuzzleGeneratorManager::GetCharPasFactorBaseOnWordDirection(1), (Vector2Int{1, -1}));
+  EXPECT_EQ(PuzzleGeneratorManager::GetCharPasFactorBaseOnWordDirection(8), (Vector2Int{0, 0}));
+  for (int i = 0; i < 100; ++i) {
+    const BoardPositionModel cell = PuzzleGeneratorManager::RandomPositionOnBoard(3, 2);
+    EXPECT_TRUE(cell.x >= 0 && cell.x < 3 && cell.y >= 0 && cell.y < 2);
+  }
+}
+
+}  // namespace
+}  // namespace wg

@@ -1,0 +1,80 @@
+// Butterfly mode.
+#include "wordsearch/model/butterfly_game_play_model.h"
+
+#include <utility>
+#include <vector>
+
+#include "account/account_manager.h"
+#include "engine/platform/log.h"
+#include "engine/platform/random.h"
+
+namespace wg {
+
+void ButterflyGamePlayModel::Init(GameMode gameMode, Vector2Int boardSize, PuzzleWordList words,
+                                  BoardTileGrid board, int32_t butterflyFoundCount,
+                                  bool butterflyBoxOpened_, bool isOldLevel) {
+  BaseGamePlayModel::Init(gameMode, boardSize, std::move(words), std::move(board),
+                          butterflyFoundCount, butterflyBoxOpened_, isOldLevel);
+  if (isOldLevel) {
+    // The butterfly word comes back with the saved word types.
+    butterflyWordFound = butterflyFoundCount;
+    butterflyBoxOpened = butterflyBoxOpened_;
+    return;
+  }
+  if (puzzleWords().empty()) return;
+  const int index = Random::Engine().Range(0, GetMaxWordCount());
+  puzzleWords()[static_cast<std::size_t>(index)]->ChangeWordType(WordType::BUTTERFLY);
+}
+
+WordModel* ButterflyGamePlayModel::GetCurrentButterflyWord() const {
+  for (const auto& word : puzzleWords()) {
+    if (word->wordType() == WordType::BUTTERFLY) return word.get();
+  }
+  return nullptr;
+}
+
+void ButterflyGamePlayModel::RandomAWordToBeButterfly() {
+  std::vector<WordModel*> unfound;
+  for (const auto& word : puzzleWords()) {
+    if (!IsFoundThisWord(word->word())) unfound.push_back(word.get());
+  }
+  if (unfound.empty()) return;
+  unfound[static_cast<std::size_t>(Random::Engine().Range(0, static_cast<int>(unfound.size())))]->ChangeWordType(
+      WordType::BUTTERFLY);
+}
+
+UseBoostErrorCode ButterflyGamePlayModel::UseHintBoost() {
+  WordModel* butterfly = GetCurrentButterflyWord();
+  if (butterfly && !butterfly->Hinted() && !IsFoundThisWord(butterfly->word())) {
+    HintWord(*butterfly);
+    return UseBoostErrorCode::SUCCESS;
+  }
+  return BaseGamePlayModel::UseHintBoost();
+}
+
+void ButterflyGamePlayModel::OnFoundAWordCallback(const std::string& word) {
+  WordModel* butterfly = GetCurrentButterflyWord();
+  if (!butterfly || butterfly->word() != word) return;
+  if (butterflyBoxOpened) return;
+
+  ++butterflyWordFound;
+  const auto target = static_cast<int32_t>(GetTargetWordCountForButterfly());
+  if (butterflyWordFound < target) {
+    OnButterflyCatchedEvent.Invoke(butterflyWordFound, target, nullptr);
+    // The caught word is already found, so the butterfly moves to another word.
+    RandomAWordToBeButterfly();
+  } else {
+    std::vector<RewardItemModel> rewards;
+    if (AccountManager* account = AccountManager::Instance()) {
+      rewards = account->OpenButterflyChest();
+    } else {
+      Log::Error("The butterfly chest was earned with no account to open it");
+    }
+    butterflyBoxOpened = true;
+    OnButterflyCatchedEvent.Invoke(butterflyWordFound, target, &rewards);
+    butterflyWordFound = 0;
+  }
+  butterfly->ChangeWordType(WordType::NORMAL);
+}
+
+}  // namespace wg

@@ -1,0 +1,103 @@
+// Parsing and checking a saved word-search level.
+#include "wordsearch/model/game_play_data_model.h"
+
+#include <algorithm>
+#include <set>
+
+#include "core/game_types.h"
+#include "core/word_search_utils.h"
+
+namespace wg {
+namespace {
+
+// Larger than any board the generator grows to in practice, small enough that a corrupt size cannot exhaust memory.
+constexpr int32_t kLargestSavedBoard = 64;
+
+bool IsLowerLetter(char c) { return c >= 'a' && c <= 'z'; }
+
+bool Fail(std::string* error, std::string reason) {
+  if (error) *error = std::move(reason);
+  return false;
+}
+
+bool CheckBoard(const GamePlayDataModel& data, std::string* error) {
+  const int32_t side = data.boardSize;
+  if (side < 1 || side > kLargestSavedBoard) return Fail(error, "board size " + std::to_string(side) + " is not usable");
+  if (data.boardTileData.size() != static_cast<std::size_t>(side) * static_cast<std::size_t>(side)) {
+    return Fail(error, "board size " + std::to_string(side) + " needs " + std::to_string(side * side) +
+                           " tiles, the save has " + std::to_string(data.boardTileData.size()));
+  }
+  for (std::size_t i = 0; i < data.boardTileData.size(); ++i) {
+    const BoardTileDataModel& tile = data.boardTileData[i];
+    const auto x = static_cast<int32_t>(i) / side;
+    const auto y = static_cast<int32_t>(i) % side;
+    if (tile.posX != x || tile.posY != y) {
+      return Fail(error, "tile " + std::to_string(i) + " claims cell (" + std::to_string(tile.posX) + ", " +
+                             std::to_string(tile.posY) + ") instead of (" + std::to_string(x) + ", " +
+                             std::to_string(y) + ")");
+    }
+    if (!IsLowerLetter(tile.character)) return Fail(error, "tile " + std::to_string(i) + " holds no letter");
+    if (tile.displayType < 0 || tile.displayType > static_cast<int32_t>(TileDisplayType::CLEARED)) {
+      return Fail(error, "tile " + std::to_string(i) + " has display type " + std::to_string(tile.displayType));
+    }
+  }
+  return true;
+}
+
+bool CheckWords(const GamePlayDataModel& data, std::string* error) {
+  if (data.words.empty()) return Fail(error, "no words");
+  const int32_t side = data.boardSize;
+  for (const WordDataModel& word : data.words) {
+    const std::string name = "word \"" + word.word + "\"";
+    if (word.word.empty() || !std::all_of(word.word.begin(), word.word.end(), IsLowerLetter)) {
+      return Fail(error, name + " is not lower-case letters");
+    }
+    if (word.direction < 0 || word.direction > 7) return Fail(error, name + " has no direction");
+    if (word.wordType < 0 || word.wordType > static_cast<int32_t>(WordType::HIDDEN_FIRST_LETTER)) {
+      return Fail(error, name + " has word type " + std::to_string(word.wordType));
+    }
+    const Vector2Int step = DirectionStep(static_cast<WordDirection>(word.direction));
+    for (std::size_t i = 0; i < word.word.size(); ++i) {
+      const int32_t x = word.startPosX + static_cast<int32_t>(i) * step.x;
+      const int32_t y = word.startPosY + static_cast<int32_t>(i) * step.y;
+      if (x < 0 || y < 0 || x >= side || y >= side) return Fail(error, name + " lies outside the board");
+      const BoardTileDataModel& tile = data.boardTileData[static_cast<std::size_t>(x * side + y)];
+      if (tile.character != word.word[i]) return Fail(error, name + " does not read on the board");
+    }
+  }
+  std::set<std::string> listed;
+  for (const WordDataModel& word : data.words) listed.insert(word.word);
+  std::set<std::string> found;
+  for (const std::string& word : data.foundWords) {
+    if (!listed.count(word)) return Fail(error, "found word \"" + word + "\" is not listed");
+    if (!found.insert(word).second) return Fail(error, "found word \"" + word + "\" appears twice");
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<GamePlayDataModel> ParseGamePlayData(std::string_view text, std::string* error) {
+  std::string parseError;
+  auto json = ParseJsonObject(text, &parseError);
+  if (!json) {
+    Fail(error, "not a JSON object: " + parseError);
+    return std::nullopt;
+  }
+  GamePlayDataModel data;
+  // A member of the wrong kind (an array where a number belongs) keeps its default and is caught below.
+  from_json(*json, data);
+  if (!json->contains("gameMode") || !json->contains("boardSize") || !json->contains("words") ||
+      !json->contains("boardTileData")) {
+    Fail(error, "gameMode, boardSize, words or boardTileData is missing");
+    return std::nullopt;
+  }
+  if (data.gameMode < 0 || data.gameMode > static_cast<int32_t>(GameMode::TIME_CHALLENGE)) {
+    Fail(error, "unknown game mode " + std::to_string(data.gameMode));
+    return std::nullopt;
+  }
+  if (!CheckBoard(data, error) || !CheckWords(data, error)) return std::nullopt;
+  return data;
+}
+
+}  // namespace wg

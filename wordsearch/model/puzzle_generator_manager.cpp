@@ -1,0 +1,307 @@
+// Level generation: table look-up and extrapolation, word choice, word hiding with board growth, filler letters.
+#include "wordsearch/model/puzzle_generator_manager.h"
+
+#include <algorithm>
+#include <sstream>
+#include <utility>
+
+#include "core/dictionary_manager.h"
+#include "core/game_constants.h"
+#include "core/word_search_utils.h"
+#include "engine/platform/log.h"
+#include "engine/platform/random.h"
+#include "wordsearch/model/game_play_config.h"
+#include "wordsearch/model/game_play_model_factory.h"
+#include "wordsearch/model/time_challenge_game_play_model.h"
+
+namespace wg {
+namespace {
+
+std::optional<LevelDataModelWrapper>& LevelTable() {
+  static std::optional<LevelDataModelWrapper> table;
+  return table;
+}
+
+int64_t& GrowthCount() {
+  static int64_t count = 0;
+  return count;
+}
+
+// Index of a cell in the column-by-column layout of BoardTileGrid.
+std::size_t CellIndex(int x, int y, int height) {
+  return static_cast<std::size_t>(x) * static_cast<std::size_t>(height) + static_cast<std::size_t>(y);
+}
+
+// One round of hiding every word on an empty board of letters (0 = empty).
+// False when a word found no place in its 100 attempts; `failedWord` names it.
+bool TryPlaceAllWords(int width, int height, const std::vector<std::string>& words, bool randomDirections,
+                      std::vector<char>& cells, PuzzleWordList& wordModels, std::string& failedWord) {
+  cells.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+  wordModels.clear();
+  wordModels.reserve(words.size());
+  std::vector<std::size_t> newlyFilled;
+  int d = 0;  // carries over from word to word
+  for (const std::string& word : words) {
+    auto model = std::make_unique<WordModel>(word);
+    const int n = static_cast<int>(word.size());
+    bool placed = n == 0;
+    for (int directionAttempt = 0; directionAttempt < 10 && !placed; ++directionAttempt) {
+      d = randomDirections ? Random::Engine().Range(0, 8) : (d + 1) % 8;
+      const Vector2Int step = DirectionStep(static_cast<WordDirection>(d));
+      for (int positionAttempt = 0; positionAttempt < 10 && !placed; ++positionAttempt) {
+        const BoardPositionModel start = PuzzleGeneratorManager::RandomPositionOnBoard(width, height);
+        const int endX = start.x + (n - 1) * step.x;
+        const int endY = start.y + (n - 1) * step.y;
+        if (endX < 0 || endY < 0 || endX >= width || endY >= height) continue;
+        newlyFilled.clear();
+        bool clash = false;
+        for (int i = 0; i < n; ++i) {
+          const std::size_t index = CellIndex(start.x + i * step.x, start.y + i * step.y, height);
+          if (cells[index] == 0) {
+            cells[index] = word[static_cast<std::size_t>(i)];
+            newlyFilled.push_back(index);
+          } else if (cells[index] != word[static_cast<std::size_t>(i)]) {
+            clash = true;
+            break;
+          }
+        }
+        if (clash) {
+          for (std::size_t index : newlyFilled) cells[index] = 0;
+          continue;
+        }
+        model->SetPosition(start, static_cast<WordDirection>(d));
+        placed = true;
+      }
+    }
+    if (!placed) {
+      failedWord = word;
+      return false;
+    }
+    wordModels.push_back(std::move(model));
+  }
+  return true;
+}
+
+}  // namespace
+
+void PuzzleGeneratorManager::LoadLevelData() { LoadLevelData(Resources::Global()); }
+
+void PuzzleGeneratorManager::LoadLevelData(const Resources& resources) {
+  if (!resources.Find(levelDataFilePath)) {
+    Log::Error("Cannot find file!");
+    return;
+  }
+  std::string error;
+  auto table = LoadLevelTable(resources, &error);
+  if (!table) {
+    Log::Error(std::string("Cannot read the level table ") + levelDataFilePath + ": " + error);
+    return;
+  }
+  if (table->items.empty()) {
+    Log::Error(std::string("The level table ") + levelDataFilePath + " has no rows");
+    return;
+  }
+  if (table->items.size() < static_cast<std::size_t>(MAX_SAMPLE_LEVEL - 1)) {
+    Log::Error(std::string("The level table ") + levelDataFilePath + " has fewer than 19 rows; levels beyond it " +
+               "are extrapolated from its last row");
+  }
+  LevelTable() = std::move(table);
+  Log::Info("Data loaded, levelData contains: " + std::to_string(LevelTable()->items.size()) + " entries");
+}
+
+void PuzzleGeneratorManager::SetLevelData(std::optional<LevelDataModelWrapper> table) {
+  LevelTable() = std::move(table);
+}
+
+const std::optional<LevelDataModelWrapper>& PuzzleGeneratorManager::levelData() { return LevelTable(); }
+
+std::optional<LevelDataModel> PuzzleGeneratorManager::GetLevelDataModel(int level) {
+  const auto& table = LevelTable();
+  if (!table || table->items.empty()) return std::nullopt;
+  level = std::max(level, 1);
+  if (level > static_cast<int>(table->items.size())) return std::nullopt;
+  return table->items[static_cast<std::size_t>(level - 1)];
+}
+
+LevelDataModel PuzzleGeneratorManager::GenerateLevelDataModel(int level) {
+  const auto& table = LevelTable();
+  if (!table || table->items.empty()) return LevelDataModel{level, 0, 3, 3, 3, "NORMAL"};
+  const auto& rows = table->items;
+  const int rowCount = static_cast<int>(rows.size());
+  // A short table (already reported at load) extrapolates from its last row rather than reading past its end.
+  const int baseLevel = std::min(MAX_SAMPLE_LEVEL - 1, rowCount);
+  const LevelDataModel& base = rows[static_cast<std::size_t>(baseLevel - 1)];
+  const int multiplier = std::max(level, 0) / MAX_SAMPLE_LEVEL;
+  const int odd = std::max(level, 0) % MAX_SAMPLE_LEVEL;
+  const LevelDataModel& pattern =
+      odd != 0 && odd <= rowCount ? rows[static_cast<std::size_t>(odd - 1)] : base;
+  Log::Info("GenerateLevelDataModel== level " + std::to_string(level) + " levelMultiplier " +
+            std::to_string(multiplier) + " levelOdd " + std::to_string(odd));
+
+  LevelDataModel row;
+  row.Level = level;
+  row.Point = std::min(WordSearchConfig().MAX_POINT_PER_LEVEL, pattern.Point + multiplier * base.Point);
+  row.MinLetters = GameConstants::MIN_WORD_LENGTH;
+  row.MaxLetters = std::min(base.MaxLetters + multiplier, GameConstants::MAX_WORD_LENGTH);
+  if (row.MaxLetters == GameConstants::MAX_WORD_LENGTH) row.MaxLetters = Random::Engine().Range(8, 11);
+  row.BoardSize = std::min(base.BoardSize + multiplier, GameConstants::MAX_BOARD_SIZE);
+  row.GameMode = pattern.GameMode;
+  return row;
+}
+
+std::unique_ptr<BaseGamePlayModel> PuzzleGeneratorManager::GenerateGamePlayBaseOnLevel(int level) {
+  if (!LevelTable()) LoadLevelData();
+  if (!LevelTable()) {
+    Log::Error("GenerateGamePlayBaseOnLevel: no level table, level " + std::to_string(level) + " cannot be made");
+    return nullptr;
+  }
+  LevelDataModel row;
+  if (auto found = GetLevelDataModel(level)) {
+    row = *found;
+  } else {
+    row = GenerateLevelDataModel(level);
+  }
+
+  std::vector<std::string> words = GeneratePuzzleWords(row.Point, row.MinLetters, row.MaxLetters);
+  if (words.empty()) {
+    Log::Error("GenerateGamePlayBaseOnLevel: no words for level " + std::to_string(level));
+    return nullptr;
+  }
+  Vector2Int size{row.BoardSize, row.BoardSize};
+  PuzzleWordList wordModels;
+  BoardTileGrid board = GeneratePuzzleBoard(size, words, false, wordModels);
+
+  auto mode = EnumFromName<GameMode>(row.GameMode);
+  if (!mode || *mode == GameMode::TIME_CHALLENGE || *mode == GameMode::TOTAL) {
+    Log::Error("GenerateGamePlayBaseOnLevel: level " + std::to_string(level) + " names no playable mode \"" +
+               row.GameMode + "\"; it is played as NORMAL");
+    mode = GameMode::NORMAL;
+  }
+  auto model = CreateGamePlayModel(*mode);
+  Log::Info("GenerateGamePlayBaseOnLevel level: " + std::to_string(level) + " gameMode: " + EnumName(*mode));
+  model->Init(*mode, size, std::move(wordModels), std::move(board), 0, false, false);
+  return model;
+}
+
+std::unique_ptr<TimeChallengeGamePlayModel> PuzzleGeneratorManager::GenerateTimeChallengePlayMode(
+    const TimeChallengeConfigModel& configModel) {
+  const int side = std::max(1, Random::Engine().Range(configModel.minBoardSize, configModel.maxBoardSize + 1));
+  std::vector<std::string> words = GenerateRandomWordByLength(configModel.minLetter, configModel.maxLetter, 1);
+  if (words.empty()) {
+    Log::Error("GenerateTimeChallengePlayMode: no word of " + std::to_string(configModel.minLetter) + " to " +
+               std::to_string(configModel.maxLetter) + " letters");
+    return nullptr;
+  }
+  Vector2Int size{side, side};
+  PuzzleWordList wordModels;
+  BoardTileGrid board = GeneratePuzzleBoard(size, words, true, wordModels);
+  auto model = std::make_unique<TimeChallengeGamePlayModel>();
+  Log::Info("GenerateTimeChallengePlayMode");
+  model->Init(GameMode::TIME_CHALLENGE, size, std::move(wordModels), std::move(board), 0, false, false);
+  return model;
+}
+
+std::vector<std::string> PuzzleGeneratorManager::GeneratePuzzleWords(int points, int minLetters, int maxLetters) {
+  // Lengths below 1 would never use up the budget; a reversed range means one length.
+  minLetters = std::max(minLetters, 1);
+  maxLetters = std::max(maxLetters, minLetters);
+
+  std::vector<std::pair<int, int>> countByLength;  // longest first
+  for (int k = maxLetters; k >= minLetters; --k) countByLength.emplace_back(k, 0);
+  auto countOf = [&](int k) -> int& { return countByLength[static_cast<std::size_t>(maxLetters - k)].second; };
+
+  for (int k = maxLetters; k >= minLetters; --k) {
+    if (points >= k) {
+      ++countOf(k);
+      points -= k;
+    }
+  }
+  while (points > 2) {
+    const int upper = std::max(minLetters, std::min(maxLetters, points));
+    const int k = Random::Engine().Range(minLetters, upper + 1);
+    ++countOf(k);
+    points -= k;
+  }
+
+  std::vector<std::string> words;
+  const DictionaryManager* dictionary = DictionaryManager::Instance();
+  if (!dictionary) {
+    Log::Error("GeneratePuzzleWords: no dictionary is loaded");
+    return words;
+  }
+  std::ostringstream perLength;
+  for (const auto& [length, count] : countByLength) {
+    if (count > 0) {
+      for (std::string& word : dictionary->GetRandomWordsByLength(length, count)) words.push_back(std::move(word));
+    }
+    perLength << length << " Letter: " << count << "\n";
+  }
+  int finalPoint = 0;
+  for (const std::string& word : words) finalPoint += static_cast<int>(word.size());
+  Log::Info("GeneratePuzzleWords RequirePoint: " + std::to_string(points) + " FinalPoint: " +
+            std::to_string(finalPoint) + " WordCount: " + std::to_string(words.size()) + " \n" + perLength.str());
+  return words;
+}
+
+std::vector<std::string> PuzzleGeneratorManager::GenerateRandomWordByLength(int minLetter, int maxLetter,
+                                                                            int maxCount) {
+  const int length = Random::Engine().Range(minLetter, maxLetter + 1);
+  const DictionaryManager* dictionary = DictionaryManager::Instance();
+  if (!dictionary) {
+    Log::Error("GenerateRandomWordByLength: no dictionary is loaded");
+    return {};
+  }
+  return dictionary->GetRandomWordsByLength(length, maxCount);
+}
+
+BoardTileGrid PuzzleGeneratorManager::GeneratePuzzleBoard(Vector2Int& boardSize, const std::vector<std::string>& words,
+                                                          bool forceOtherLetterAsChosenWord,
+                                                          PuzzleWordList& wordModels) {
+  boardSize.x = std::max(boardSize.x, 1);
+  boardSize.y = std::max(boardSize.y, 1);
+  std::vector<char> cells;
+  std::string failedWord;
+  // Letters are placed on a plain grid of characters; tiles are made once every word has its place.
+  while (!TryPlaceAllWords(boardSize.x, boardSize.y, words, forceOtherLetterAsChosenWord, cells, wordModels,
+                           failedWord)) {
+    Log::Error("Cant place this word: " + failedWord);
+    ++boardSize.x;
+    ++boardSize.y;
+    ++GrowthCount();
+  }
+
+  const std::string_view fillerLetters =
+      forceOtherLetterAsChosenWord && !words.empty() ? std::string_view(words.front()) : WordSearch::Utils::allCharacters;
+  BoardTileGrid board(boardSize.x, boardSize.y);
+  for (int x = 0; x < boardSize.x; ++x) {
+    for (int y = 0; y < boardSize.y; ++y) {
+      const char letter = cells[CellIndex(x, y, boardSize.y)];
+      const bool filler = letter == 0;
+      const char shown = filler ? WordSearch::Utils::RandomCharacter(fillerLetters) : letter;
+      board.Set(x, y,
+                std::make_unique<BoardTileModel>(CharacterModel{shown}, BoardPositionModel{x, y}, filler,
+                                                 TileDisplayType::NORMAL));
+    }
+  }
+  return board;
+}
+
+Vector2Int PuzzleGeneratorManager::GetCharPasFactorBaseOnWordDirection(int direction) {
+  if (direction < 0 || direction > 7) return {0, 0};
+  return DirectionStep(static_cast<WordDirection>(direction));
+}
+
+BoardPositionModel PuzzleGeneratorManager::GetPosFromArrayIndex(int index, int width, int /*height*/) {
+  if (width <= 0) return {0, 0};
+  return {index % width, index / width};
+}
+
+BoardPositionModel PuzzleGeneratorManager::RandomPositionOnBoard(int width, int height) {
+  const int x = Random::Engine().Range(0, width);
+  const int y = Random::Engine().Range(0, height);
+  return {x, y};
+}
+
+int64_t PuzzleGeneratorManager::BoardGrowthCount() { return GrowthCount(); }
+
+}  // namespace wg

@@ -1,0 +1,45 @@
+// Time-per-word mode, and the clock rules the other timed modes share.
+#include "wordsearch/model/time_per_word_game_play_model.h"
+
+#include <utility>
+
+#include "wordsearch/model/game_play_config.h"
+
+namespace wg {
+
+void TimePerWordGamePlayModel::Init(GameMode gameMode, Vector2Int boardSize, PuzzleWordList words, BoardTileGrid board,
+                                    int32_t butterflyFoundCount, bool butterflyBoxOpened_, bool isOldLevel) {
+  BaseGamePlayModel::Init(gameMode, boardSize, std::move(words), std::move(board), butterflyFoundCount,
+                          butterflyBoxOpened_, isOldLevel);
+  timeSecondLeft = static_cast<float>(WordSearchConfig().TIME_WORD_FIRST_WORD_TIME);
+}
+
+void TimePerWordGamePlayModel::OnFoundAWordCallback(const std::string& /*word*/) {
+  timeSecondLeft += static_cast<float>(WordSearchConfig().TIME_WORD_EXTRA_TIME);
+}
+
+GameStatus TimePerWordGamePlayModel::CheckLevelStatusWithClock(float clock) {
+  if (GetUnsolvedWordCount() == 0) {
+    EndLevel(GameStatus::WIN);
+  } else if (clock <= 0) {
+    EndLevel(GameStatus::LOSE);
+  } else {
+    SetStatus(GameStatus::PLAYING);
+  }
+  return gameStatus();
+}
+
+void TimePerWordGamePlayModel::RunClock(float& clock, float deltaSeconds) {
+  if (gameStatus() != GameStatus::PLAYING) return;
+  clock -= deltaSeconds;
+  OnTimeChangedEvent.Invoke(clock);
+  (void)CheckLevelStatus();
+}
+
+GameStatus TimePerWordGamePlayModel::CheckLevelStatus() { return CheckLevelStatusWithClock(timeSecondLeft); }
+
+void TimePerWordGamePlayModel::DoUpdate(float deltaSeconds) { RunClock(timeSecondLeft, deltaSeconds); }
+
+void TimePerWordGamePlayModel::Save(KeyValueStore& store) { store.SetText(kSaveKey, ""); }
+
+}  // namespace wg

@@ -1,0 +1,30 @@
+// Time-per-word mode: a countdown that every found word tops up; the level is lost at zero.
+#pragma once
+
+#include "wordsearch/model/base_game_play_model.h"
+
+namespace wg {
+
+class TimePerWordGamePlayModel : public BaseGamePlayModel {
+ public:
+  void Init(GameMode gameMode, Vector2Int boardSize, PuzzleWordList puzzleWords, BoardTileGrid boardTileModels,
+            int32_t butterflyFoundCount, bool butterflyBoxOpened, bool isOldLevel) override;
+  GameStatus CheckLevelStatus() override;
+  void DoUpdate(float deltaSeconds) override;
+  [[nodiscard]] float GetTimeLeftSeconds() const override { return timeSecondLeft; }
+  // Timed levels are never resumed: an empty text replaces any saved level.
+  void Save(KeyValueStore& store) override;
+  void OnCheatLoseLevel() override { timeSecondLeft = 0; }
+
+ protected:
+  void OnFoundAWordCallback(const std::string& word) override;
+  // Win first, then a clock at or below 0 loses, else the level plays on.
+  GameStatus CheckLevelStatusWithClock(float clock);
+  // While playing: runs the clock down by one frame, reports it and checks the level.
+  void RunClock(float& clock, float deltaSeconds);
+
+ private:
+  float timeSecondLeft = 0;
+};
+
+}  // namespace wg
