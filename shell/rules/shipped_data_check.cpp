@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "account/prize_box_manager.h"
 #include "core/dictionary_manager.h"
 #include "core/game_config_manager.h"
 #include "core/game_constants.h"
@@ -122,9 +123,27 @@ std::vector<DataProblem> CheckLevelTableFile(const Resources& resources) {
   return problems;
 }
 
+std::vector<DataProblem> CheckPrizeBoxFile(const Resources& resources) {
+  const std::string file = FileOf(resources, PrizeBoxManager::kResourcePath, ".json");
+  std::string error;
+  auto boxes = PrizeBoxManager::LoadPrizeBoxes(resources, &error);
+  if (!boxes) return {{file, error}};
+  // The ids come from the configuration; a broken configuration is reported by its own check.
+  ConfigDataModel config;
+  auto configPath = resources.Find(GameConfigManager::kResourcePath);
+  auto configText = configPath ? ReadTextFile(*configPath) : std::nullopt;
+  if (auto json = configText ? ParseJsonObject(*configText) : std::nullopt) config.Apply(*json);
+  std::vector<DataProblem> problems;
+  for (const std::string& problem : PrizeBoxManager::ValidatePrizeBoxes(*boxes, config)) {
+    problems.push_back({file, problem});
+  }
+  return problems;
+}
+
 std::vector<DataProblem> CheckShippedData(const Resources& resources) {
   std::vector<DataProblem> all;
-  for (auto check : {CheckDictionaryFiles, CheckConfigurationFile, CheckLocalizationFile, CheckLevelTableFile}) {
+  for (auto check : {CheckDictionaryFiles, CheckConfigurationFile, CheckLocalizationFile, CheckLevelTableFile,
+                     CheckPrizeBoxFile}) {
     auto problems = check(resources);
     all.insert(all.end(), problems.begin(), problems.end());
   }

@@ -17,6 +17,8 @@ std::vector<DataProblem> CheckDictionaryFiles(const Resources& resources);
 std::vector<DataProblem> CheckConfigurationFile(const Resources& resources);
 std::vector<DataProblem> CheckLocalizationFile(const Resources& resources);
 std::vector<DataProblem> CheckLevelTableFile(const Resources& resources);
+// The prize boxes, against the box ids the shipped configuration names.
+std::vector<DataProblem> CheckPrizeBoxFile(const Resources& resources);
 // All of the above; empty when the data folder is sound.
 std::vector<DataProblem> CheckShippedData(const Resources& resources);
 
