@@ -96,10 +96,9 @@ void AccountManager::Load() {
 
   _inventory.Init(isNewPlayer);
   _initDailyQuest.Invoke();
-  _gameEndSubscription = GameScreenEvents::OnGameEnd.Subscribe(
-      [this](GameStatus status, const BaseGamePlayModel* model, GameType gameType, GameMode) {
-        OnGameEnd(status, model, gameType);
-      });
+  _gameEndSubscription =
+      GameScreenEvents::OnGameEnd.Subscribe([this](GameStatus status, const BaseGamePlayModel* model, GameType gameType,
+                                                   GameMode) { OnGameEnd(status, model, gameType); });
   _isReady = true;
 }
 
@@ -140,8 +139,7 @@ int32_t AccountManager::GetNumberOfLevelForClaimReward(bool shouldCheckPreviousC
 int32_t AccountManager::GetNumberOfLevelForThisChapter(bool shouldMinusLevelByOne) const {
   const auto& config = _config.ConfigDataModel();
   const int32_t level = _level - (shouldMinusLevelByOne ? 1 : 0);
-  return level <= config.FIRST_CHAPTER_LEVEL_LENGTH ? config.FIRST_CHAPTER_LEVEL_LENGTH
-                                                    : config.LEVEL_REWARD_CONSTANT;
+  return level <= config.FIRST_CHAPTER_LEVEL_LENGTH ? config.FIRST_CHAPTER_LEVEL_LENGTH : config.LEVEL_REWARD_CONSTANT;
 }
 
 int32_t AccountManager::GetCurrentChapter(bool) const { return _levelRewardTotal; }

@@ -32,7 +32,7 @@ PrizeBoxManager::~PrizeBoxManager() {
 }
 
 std::optional<std::vector<PrizeBoxDataModel>> PrizeBoxManager::ParsePrizeBoxes(std::string_view text,
-                                                                             std::string* error) {
+                                                                               std::string* error) {
   std::string reason;
   auto json = ParseJsonObject(text, &reason);
   if (!json) {
@@ -58,7 +58,7 @@ std::optional<std::vector<PrizeBoxDataModel>> PrizeBoxManager::ParsePrizeBoxes(s
 }
 
 std::optional<std::vector<PrizeBoxDataModel>> PrizeBoxManager::LoadPrizeBoxes(const Resources& resources,
-                                                                             std::string* error) {
+                                                                              std::string* error) {
   auto path = resources.Find(kResourcePath);
   auto text = path ? ReadTextFile(*path) : std::nullopt;
   const std::string file = path ? path->string() : (resources.DataFolder() / "PrizeBoxes.json").string();

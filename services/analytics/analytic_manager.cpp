@@ -48,8 +48,7 @@ void AnalyticManager::TrackLevelFail(int level, const LevelExtraData& extra) {
 }
 
 void AnalyticManager::TrackGameTypeComplete(int level, GameType gameType) {
-  Send(AnalyticsEventKind::CUSTOM, gameType == GameType::WORD_STACK ? "word_stack" : "word_search",
-       {{"level", level}});
+  Send(AnalyticsEventKind::CUSTOM, gameType == GameType::WORD_STACK ? "word_stack" : "word_search", {{"level", level}});
 }
 
 void AnalyticManager::SendRewardEvent(const char* name, int level, CommodityType type, int quantity) {
@@ -97,8 +96,7 @@ void AnalyticManager::SendItemEvent(const char* name, CommodityType type, int am
         {"balance", balanceAfter}});
 }
 
-void AnalyticManager::TrackResourceSource(CommodityType type, int amount, int balanceAfter,
-                                          std::string_view context) {
+void AnalyticManager::TrackResourceSource(CommodityType type, int amount, int balanceAfter, std::string_view context) {
   SendItemEvent("item_acquired", type, amount, balanceAfter, context);
 }
 void AnalyticManager::TrackResourceSink(CommodityType type, int amount, int balanceAfter, std::string_view context) {

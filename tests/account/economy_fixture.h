@@ -30,7 +30,8 @@ inline std::string EconomyConfig(const std::string& extra = "") {
       {"type": "BOOST_CLEAR", "quantity": 2},
       {"type": "BOOST_SHUFFLE", "quantity": 2},
       {"type": "COIN", "quantity": 200}
-    ])" + (extra.empty() ? "" : ",\n" + extra) + "}";
+    ])" + (extra.empty() ? "" : ",\n" + extra) +
+         "}";
 }
 
 // One fixed entry per box, so rewards are known in advance.

@@ -124,10 +124,10 @@ TEST_F(InventoryTest, AdjustRaisesTheChangeAndReportsSourceOrSink) {
     bool wait;
   };
   std::vector<Change> changes;
-  auto subscription = inventory.OnCommodityChange.Subscribe([&](CommodityModel& commodity, int32_t previous,
-                                                                bool wait) {
-    changes.push_back({commodity.type, commodity.StoredQuantity(), previous, wait});
-  });
+  auto subscription =
+      inventory.OnCommodityChange.Subscribe([&](CommodityModel& commodity, int32_t previous, bool wait) {
+        changes.push_back({commodity.type, commodity.StoredQuantity(), previous, wait});
+      });
   economy.sink.Clear();
 
   inventory.AdjustCommodity(C::COIN, -100, "use_shuffle", false);  // a hint paid with coins
@@ -146,8 +146,8 @@ TEST_F(InventoryTest, AdjustRaisesTheChangeAndReportsSourceOrSink) {
   const auto& events = economy.sink.events;
   ASSERT_EQ(events.size(), 5u);
   const std::vector<std::tuple<std::string, std::string, int, int>> expected = {
-      {"item_spent", "COIN", 100, 100},       {"item_acquired", "BOOST_HINT", 4, 7},
-      {"item_spent", "BOOST_SHUFFLE", 0, 2},  {"item_spent", "BOOST_CLEAR", 5, -3},
+      {"item_spent", "COIN", 100, 100},      {"item_acquired", "BOOST_HINT", 4, 7},
+      {"item_spent", "BOOST_SHUFFLE", 0, 2}, {"item_spent", "BOOST_CLEAR", 5, -3},
       {"item_acquired", "ENERGY", 3, 8},
   };
   for (std::size_t i = 0; i < expected.size(); ++i) {

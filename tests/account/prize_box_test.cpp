@@ -1,10 +1,9 @@
 // Prize boxes: weighted picks, inclusive bounds, lookup by id, the file format and its checks.
-#include "account/prize_box_manager.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 
+#include "account/prize_box_manager.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "tests/support/test_paths.h"
@@ -86,8 +85,8 @@ TEST(PrizeBoxManager, ParsesTypesByNameOrNumberAndRejectsBadText) {
   EXPECT_EQ((*boxes)[0].items[1].type, C::COIN);
   EXPECT_EQ((*boxes)[0].items[1].weight, 7);
 
-  for (const char* bad : {"{not json", "[1]", R"({"other": []})", R"({"predefinedPrizeBox": {}})",
-                          R"({"predefinedPrizeBox": [3]})"}) {
+  for (const char* bad :
+       {"{not json", "[1]", R"({"other": []})", R"({"predefinedPrizeBox": {}})", R"({"predefinedPrizeBox": [3]})"}) {
     error.clear();
     EXPECT_FALSE(PrizeBoxManager::ParsePrizeBoxes(bad, &error)) << bad;
     EXPECT_FALSE(error.empty()) << bad;
