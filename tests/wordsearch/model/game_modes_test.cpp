@@ -1,0 +1,204 @@
+// The modes: butterfly catching and its chest, hidden first letters, and the three clocks.
+#include <gtest/gtest.h>
+
+#include "engine/platform/log.h"
+#include "engine/platform/random.h"
+#include "tests/wordsearch/model/word_search_test_support.h"
+#include "wordsearch/model/butterfly_game_play_model.h"
+#include "wordsearch/model/time_challenge_game_play_model.h"
+
+namespace wg {
+namespace {
+
+const std::vector<std::string> kSixWords = {"cat", "dog", "owl", "bee", "ant", "elk"};
+
+class GameModesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Random::SeedAll(5); }
+
+  std::unique_ptr<BaseGamePlayModel> Start(GameMode mode, const std::vector<std::string>& words) {
+    auto level = test::MakeRowLevel(mode, words);
+    level->ResumeGame();
+    subscriptions.Add(level->OnGameStatusChangeEvent.Subscribe([this](GameStatus s) { statusEvents.push_back(s); }));
+    return level;
+  }
+
+  LogCapture log;
+  test::Economy economy{0, 0, 1000,
+                        R"(, "TIME_CHALLENGE_CONFIG": {"unlockLevel": 1, "minLetter": 3, "maxLetter": 4,
+                              "minBoardSize": 5, "maxBoardSize": 6, "timeSeconds": 45})"};
+  std::vector<GameStatus> statusEvents;
+  SubscriptionSet subscriptions;
+};
+
+TEST_F(GameModesTest, TimePerWordStartsAtFifteenAndEachFoundWordAddsEight) {
+  auto level = Start(GameMode::TIME_PER_WORD, kSixWords);
+  EXPECT_TRUE(level->IsTimeBased());
+  EXPECT_FLOAT_EQ(level->GetTimeLeftSeconds(), 15);
+  std::vector<float> reported;
+  subscriptions.Add(level->OnTimeChangedEvent.Subscribe([&](float t) { reported.push_back(t); }));
+  level->DoUpdate(10);
+  EXPECT_EQ(test::FindPlaced(*level, *level->HasThisWord("cat")), ConnectActionStatus::CORRECT_WORD);
+  EXPECT_FLOAT_EQ(level->GetTimeLeftSeconds(), 13);
+  EXPECT_EQ(reported, (std::vector<float>{5}));
+}
+
+TEST_F(GameModesTest, TimePerLevelStartsAtTenSecondsAWordAndFoundWordsAddNothing) {
+  auto level = Start(GameMode::TIME_PER_LEVEL, kSixWords);
+  EXPECT_FLOAT_EQ(level->GetTimeLeftSeconds(), 60);
+  level->DoUpdate(1);
+  EXPECT_EQ(test::FindPlaced(*level, *level->HasThisWord("owl")), ConnectActionStatus::CORRECT_WORD);
+  EXPECT_FLOAT_EQ(level->GetTimeLeftSeconds(), 59);
+}
+
+TEST_F(GameModesTest, ATimeChallengeRunsOnTheConfiguredClock) {
+  auto level = Start(GameMode::TIME_CHALLENGE, {"cat"});
+  EXPECT_FLOAT_EQ(level->GetTimeLeftSeconds(), 45);
+  EXPECT_EQ(test::FindPlaced(*level, *level->HasThisWord("cat")), ConnectActionStatus::CORRECT_WORD);
+  EXPECT_FLOAT_EQ(level->GetTimeLeftSeconds(), 45) << "finding the word adds no time";
+}
+
+TEST_F(GameModesTest, EveryClockLosesWhenItReachesExactlyZeroAndNotBefore) {
+  for (GameMode mode : {GameMode::TIME_PER_WORD, GameMode::TIME_PER_LEVEL, GameMode::TIME_CHALLENGE}) {
+    SCOPED_TRACE(EnumName(mode));
+    statusEvents.clear();
+    auto level = Start(mode, {"cat", "dog"});
+    const float start = level->GetTimeLeftSeconds();
+    level->DoUpdate(start - 1);
+    EXPECT_EQ(level->gameStatus(), GameStatus::PLAYING);
+    level->DoUpdate(1);
+    EXPECT_FLOAT_EQ(level->GetTimeLeftSeconds(), 0);
+    EXPECT_EQ(level->gameStatus(), GameStatus::LOSE);
+    EXPECT_EQ(statusEvents, (std::vector<GameStatus>{GameStatus::LOSE}));
+    level->DoUpdate(1);
+    EXPECT_EQ(statusEvents.size(), 1u) << "a finished level's clock stands still";
+  }
+}
+
+TEST_F(GameModesTest, AClockStandsStillWhilePausedAndTheCheatLosesAtTheNextUpdate) {
+  auto level = Start(GameMode::TIME_PER_LEVEL, kSixWords);
+  level->PauseGame();
+  level->DoUpdate(30);
+  EXPECT_FLOAT_EQ(level->GetTimeLeftSeconds(), 60);
+  level->ResumeGame();
+  level->OnCheatLoseLevel();
+  EXPECT_EQ(level->gameStatus(), GameStatus::PLAYING);
+  level->DoUpdate(1.0f / 60);
+  EXPECT_EQ(level->gameStatus(), GameStatus::LOSE);
+  EXPECT_LT(level->GetTimeLeftSeconds(), 0);
+}
+
+TEST_F(GameModesTest, TheLastWordFoundInTheFrameTheClockRunsOutWins) {
+  auto level = Start(GameMode::TIME_PER_LEVEL, {"cat", "dog"});
+  level->DoUpdate(19.5f);
+  EXPECT_EQ(test::FindPlaced(*level, *level->HasThisWord("cat")), ConnectActionStatus::CORRECT_WORD);
+  EXPECT_EQ(test::FindPlaced(*level, *level->HasThisWord("dog")), ConnectActionStatus::CORRECT_WORD);
+  level->DoUpdate(1);
+  EXPECT_EQ(level->gameStatus(), GameStatus::WIN);
+  EXPECT_EQ(statusEvents, (std::vector<GameStatus>{GameStatus::WIN}));
+}
+
+TEST_F(GameModesTest, SixButterfliesNeedFourCatchesAndTheFourthOpensTheChest) {
+  auto level = Start(GameMode::BUTTERFLY, kSixWords);
+  auto& butterfly = dynamic_cast<ButterflyGamePlayModel&>(*level);
+  struct Catch {
+    int32_t count, target;
+    bool rewarded;
+  };
+  std::vector<Catch> catches;
+  int rewardCoins = 0;
+  subscriptions.Add(level->OnButterflyCatchedEvent.Subscribe(
+      [&](int32_t count, int32_t target, const std::vector<RewardItemModel>* rewards) {
+        catches.push_back({count, target, rewards != nullptr});
+        if (rewards) {
+          for (const RewardItemModel& reward : *rewards) rewardCoins += reward.quantity;
+        }
+      }));
+  EXPECT_FLOAT_EQ(level->GetTargetWordCountForButterfly(), 4.8f);
+  for (int i = 1; i <= 4; ++i) {
+    WordModel* current = butterfly.GetCurrentButterflyWord();
+    ASSERT_NE(current, nullptr) << "catch " << i;
+    EXPECT_EQ(level->GetRandomUnsolvedWord(), current);
+    EXPECT_EQ(test::FindPlaced(*level, *current), ConnectActionStatus::CORRECT_WORD);
+    EXPECT_EQ(current->wordType(), WordType::NORMAL);
+    if (i < 4) {
+      EXPECT_FLOAT_EQ(level->GetButterflyProgressToNextChest(), static_cast<float>(i) / 4);
+    }
+  }
+  ASSERT_EQ(catches.size(), 4u);
+  EXPECT_EQ(catches[2].count, 3);
+  EXPECT_FALSE(catches[2].rewarded);
+  EXPECT_EQ(catches[3].count, 4);
+  EXPECT_EQ(catches[3].target, 4);
+  EXPECT_TRUE(catches[3].rewarded);
+  EXPECT_EQ(rewardCoins, 40);
+  EXPECT_EQ(economy.Quantity(CommodityType::COIN), 1040);
+  EXPECT_TRUE(level->ButterflyBoxOpened());
+  EXPECT_EQ(level->ButterflyWordFound(), 0);
+  EXPECT_EQ(butterfly.GetCurrentButterflyWord(), nullptr) << "no butterfly after the chest";
+}
+
+TEST_F(GameModesTest, OneButterflyWordHasTargetZeroAndItsFirstCatchOpensTheChest) {
+  auto level = Start(GameMode::BUTTERFLY, {"cat"});
+  auto& butterfly = dynamic_cast<ButterflyGamePlayModel&>(*level);
+  ASSERT_NE(butterfly.GetCurrentButterflyWord(), nullptr);
+  EXPECT_FLOAT_EQ(level->GetButterflyProgressToNextChest(), 0) << "no division by a zero target";
+  EXPECT_EQ(test::FindPlaced(*level, *level->HasThisWord("cat")), ConnectActionStatus::CORRECT_WORD);
+  EXPECT_TRUE(level->ButterflyBoxOpened());
+  EXPECT_EQ(economy.Quantity(CommodityType::COIN), 1040);
+}
+
+TEST_F(GameModesTest, ACatchOnTheLastUnfoundWordLeavesNoButterflyAndTheLevelIsWon) {
+  auto level = Start(GameMode::BUTTERFLY, kSixWords);
+  auto& butterfly = dynamic_cast<ButterflyGamePlayModel&>(*level);
+  WordModel* current = butterfly.GetCurrentButterflyWord();
+  for (const auto& word : level->puzzleWords()) {
+    if (word.get() != current) {
+      EXPECT_EQ(test::FindPlaced(*level, *word), ConnectActionStatus::CORRECT_WORD);
+    }
+  }
+  EXPECT_EQ(butterfly.GetCurrentButterflyWord(), current);
+  EXPECT_EQ(test::FindPlaced(*level, *current), ConnectActionStatus::CORRECT_WORD);
+  EXPECT_EQ(butterfly.GetCurrentButterflyWord(), nullptr);
+  EXPECT_FALSE(level->ButterflyBoxOpened());
+  EXPECT_EQ(level->CheckLevelStatus(), GameStatus::WIN);
+}
+
+TEST_F(GameModesTest, AButterflyHintGoesToTheButterflyWordFirstAndIsPaidInCoins) {
+  auto level = Start(GameMode::BUTTERFLY, kSixWords);
+  auto& butterfly = dynamic_cast<ButterflyGamePlayModel&>(*level);
+  WordModel* current = butterfly.GetCurrentButterflyWord();
+  EXPECT_EQ(level->UseHintBoost(), UseBoostErrorCode::SUCCESS);
+  EXPECT_TRUE(current->Hinted());
+  EXPECT_EQ(level->boardTileModels().At(current->startPos())->DisplayType(), TileDisplayType::HINTED);
+  EXPECT_EQ(economy.Quantity(CommodityType::COIN), 900);
+  EXPECT_EQ(economy.SpentContexts(), (std::vector<std::string>{"use_shuffle"}));
+  EXPECT_EQ(level->UseHintBoost(), UseBoostErrorCode::SUCCESS);
+  EXPECT_TRUE(level->puzzleWords()[current == level->puzzleWords()[0].get() ? 1 : 0]->Hinted())
+      << "the second hint falls back to the first unhinted word";
+}
+
+TEST_F(GameModesTest, HiddenLetterModeHidesTheFirstLetterOfHalfTheWords) {
+  for (const auto& [words, expectedHidden] :
+       std::vector<std::pair<std::vector<std::string>, int>>{{{"cat", "dog", "owl", "bee", "ant"}, 2}, {{"cat"}, 0}}) {
+    auto level = Start(GameMode::HIDDEN_LETTER, words);
+    int hiddenWords = 0;
+    int hiddenTiles = 0;
+    for (const auto& word : level->puzzleWords()) hiddenWords += word->IsHiddenWord();
+    for (const auto& tile : level->boardTileModels().Cells()) hiddenTiles += tile->DisplayType() == TileDisplayType::HIDDEN;
+    EXPECT_EQ(hiddenWords, expectedHidden);
+    EXPECT_EQ(hiddenTiles, expectedHidden);
+    for (const auto& word : level->puzzleWords()) {
+      if (!word->IsHiddenWord()) continue;
+      BoardTileModel& first = *level->boardTileModels().At(word->startPos());
+      EXPECT_EQ(first.GetCharacter(), '?');
+      // The real letters are what the selection is checked with.
+      EXPECT_EQ(test::FindPlaced(*level, *word), ConnectActionStatus::CORRECT_WORD);
+      EXPECT_EQ(first.DisplayType(), TileDisplayType::NORMAL);
+      EXPECT_EQ(first.GetCharacter(), word->word()[0]);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace wg
