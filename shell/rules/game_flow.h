@@ -1,0 +1,80 @@
+// The game screen's decisions that are not drawing: starting, ending and paying for levels, found words.
+// The game screen and the text harness both use this class, so no rule is written twice.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "account/account_manager.h"
+#include "account/inventory_manager.h"
+#include "account/reward_item_model.h"
+#include "core/game_config_manager.h"
+#include "core/game_types.h"
+#include "engine/platform/key_value_store.h"
+#include "services/analytics/analytic_manager.h"
+#include "wordsearch/model/base_game_play_model.h"
+
+namespace wg {
+
+// Why a level could not start.
+enum class StartRefusal { NONE, CHALLENGE_LOCKED, NOT_ENOUGH_ENERGY, NO_LEVEL };
+
+struct WordSearchStart {
+  std::unique_ptr<BaseGamePlayModel> model;  // paused; the caller resumes it once its views are in
+  bool resumed = false;                      // restored from the saved level
+  StartRefusal refusal = StartRefusal::NONE;
+};
+
+struct LevelEndResult {
+  GameStatus status = GameStatus::PLAYING;
+  std::vector<RewardItemModel> rewards;  // episode rewards, empty when no chapter was completed
+};
+
+// What a found word led to beyond the board.
+struct FoundWordOutcome {
+  std::optional<BonusWordConfigModel> bonusPayout;  // the bonus meter filled and paid
+};
+
+class GameFlow {
+ public:
+  GameFlow(KeyValueStore& store, const GameConfigManager& config, AccountManager& account, InventoryManager& inventory,
+           AnalyticManager& analytics);
+
+  // --- word search ---
+  // Resumes the saved level unless a mode is forced; a forced TIME_CHALLENGE
+  // checks its unlock level and energy and spends one energy.
+  [[nodiscard]] WordSearchStart StartWordSearch(GameMode forcedMode);
+  // The end of a word-search level, once: game-end event, level advance, saved
+  // level removed, analytics. `model` is the level that ended.
+  LevelEndResult EndWordSearch(GameStatus status, const BaseGamePlayModel& model);
+
+  // --- word stack ---
+  // The end of a won word-stack level: game-end event, level advance, analytics.
+  LevelEndResult EndWordStack();
+
+  // --- shared ---
+  // The boost panel's checks before a boost is used: LOCKED below the unlock
+  // level, NOT_ENOUGH when none is held and the coins do not cover the price;
+  // SUCCESS when the boost may be tried.
+  [[nodiscard]] UseBoostErrorCode CheckBoost(CommodityType boost, GameType gameType);
+  // Takes one held boost, or its coin price when none is held (the word-stack game pays here).
+  void PayForBoost(CommodityType boost);
+  // A word the word-stack game judged: daily-quest progress and the bonus meter.
+  FoundWordOutcome OnFoundWord(ConnectActionStatus status, const std::string& word);
+  // Leaving a level for home: a full save (the level in progress included).
+  void LeaveToHome();
+
+ private:
+  KeyValueStore& _store;
+  const GameConfigManager& _config;
+  AccountManager& _account;
+  InventoryManager& _inventory;
+  AnalyticManager& _analytics;
+};
+
+// The analytics description of a word-search level.
+[[nodiscard]] LevelExtraData DescribeLevel(const BaseGamePlayModel& model);
+
+}  // namespace wg
