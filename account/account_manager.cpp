@@ -244,9 +244,7 @@ void AccountManager::Save() {
   record.bonusWordCount = _bonusWordCount;
   Json json;
   to_json(json, record);
-  const std::string text = json.dump();
-  Log::Info("AccountManager=Save== " + text);
-  _store.SetText(kPlayerKey, text);
+  StoreSavedRecord(_store, kPlayerKey, json, "AccountManager=Save== ");
   _inventory.Save();
   _saveGameScreen.Invoke();
   _saveDailyQuest.Invoke();

@@ -79,9 +79,7 @@ void InventoryManager::Save() {
   _inventoryDataModel.items = commodityModels;
   Json json;
   to_json(json, _inventoryDataModel);
-  const std::string text = json.dump();
-  Log::Info("InventoryManave=Save== " + text);
-  _store.SetText(kStoreKey, text);
+  StoreSavedRecord(_store, kStoreKey, json, "InventoryManave=Save== ");
 }
 
 int32_t InventoryManager::GetQuantity(CommodityType type) {

@@ -32,4 +32,10 @@ std::optional<Json> ReadSavedRecord(KeyValueStore& store, std::string_view key) 
   return Json::object();
 }
 
+void StoreSavedRecord(KeyValueStore& store, std::string_view key, const Json& record, std::string_view logPrefix) {
+  const std::string text = record.dump();
+  Log::Info(std::string(logPrefix) + text);
+  store.SetText(key, text);
+}
+
 }  // namespace wg

@@ -19,4 +19,7 @@ namespace wg {
 // key is logged, and an empty object is returned so the caller starts fresh.
 [[nodiscard]] std::optional<Json> ReadSavedRecord(KeyValueStore& store, std::string_view key);
 
+// Stores the record's JSON text under `key` and logs it after `logPrefix`.
+void StoreSavedRecord(KeyValueStore& store, std::string_view key, const Json& record, std::string_view logPrefix);
+
 }  // namespace wg
