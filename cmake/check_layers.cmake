@@ -1,7 +1,7 @@
 # Checks the include rules between layers; run as part of every build.
 # Rule code may include only the platform layer, core and other rule code.
 set(rule_dirs core account wordsearch/model wordstack/model wordstack/tools features/rules shell/rules
-    services/analytics services/ads)
+    services/analytics services/ads shell/harness)
 set(forbidden_rule "engine/scene/|engine/backend/|SDL|shell/views/|services/audio|wordsearch/view/|wordstack/view/")
 set(platform_forbidden "core/|account/|wordsearch/|wordstack/|features/|shell/|services/|engine/scene/|engine/backend/|SDL")
 set(failures "")

@@ -3,6 +3,7 @@
 
 #include "account/game_events.h"
 #include "engine/platform/log.h"
+#include "wordsearch/model/finger_released_event.h"
 #include "wordsearch/model/game_play_model_factory.h"
 #include "wordsearch/model/puzzle_generator_manager.h"
 #include "wordsearch/model/time_challenge_game_play_model.h"
@@ -64,6 +65,15 @@ LevelEndResult GameFlow::EndWordSearch(GameStatus status, const BaseGamePlayMode
   if (auto rewards = _account.LevelUp(model.gameMode())) result.rewards = std::move(*rewards);
   _analytics.TrackGameTypeComplete(_account.Level(), GameType::WORD_SEARCH);
   return result;
+}
+
+ConnectActionStatus GameFlow::ReleaseSelection(BaseGamePlayModel& model, const std::string& word,
+                                               WordDirection direction, BoardPositionModel root,
+                                               const std::vector<ISelectableTile*>& tiles) {
+  const ConnectActionStatus status = model.CheckThisWord(word, direction, root);
+  BoardSelectionEvents::OnFingerReleasedEvent.Invoke(word, status, tiles);
+  model.CheckLevelStatus();
+  return status;
 }
 
 LevelEndResult GameFlow::EndWordStack() {

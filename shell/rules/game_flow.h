@@ -15,6 +15,7 @@
 #include "engine/platform/key_value_store.h"
 #include "services/analytics/analytic_manager.h"
 #include "wordsearch/model/base_game_play_model.h"
+#include "wordsearch/model/selectable_tile.h"
 
 namespace wg {
 
@@ -49,6 +50,10 @@ class GameFlow {
   // The end of a word-search level, once: game-end event, level advance, saved
   // level removed, analytics. `model` is the level that ended.
   LevelEndResult EndWordSearch(GameStatus status, const BaseGamePlayModel& model);
+  // A released selection: judged by the model, announced to the board's listeners
+  // (word list, daily quests), then the level's status is checked, which may end it.
+  ConnectActionStatus ReleaseSelection(BaseGamePlayModel& model, const std::string& word, WordDirection direction,
+                                       BoardPositionModel root, const std::vector<ISelectableTile*>& tiles);
 
   // --- word stack ---
   // The end of a won word-stack level: game-end event, level advance, analytics.

@@ -1,0 +1,87 @@
+// The text harness: the whole game without a window, one JSON command per line in, one JSON reply per line out.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/platform/event.h"
+#include "engine/platform/json.h"
+#include "services/analytics/recording_analytics_sink.h"
+#include "shell/rules/game_services.h"
+
+namespace wg::harness {
+
+struct HarnessOptions {
+  std::filesystem::path dataFolder;
+  std::string store;  // a file, ":memory:", or empty for the default save file in the user data folder
+  std::optional<uint64_t> seed;
+  std::optional<std::string> utc;  // fixes the clock
+  std::optional<int> tzOffsetMinutes;
+};
+
+class HarnessSession {
+ public:
+  // Null with the reason when the data or the store cannot be used.
+  static std::unique_ptr<HarnessSession> Start(const HarnessOptions& options, std::string* error);
+  ~HarnessSession();
+  HarnessSession(const HarnessSession&) = delete;
+  HarnessSession& operator=(const HarnessSession&) = delete;
+
+  // One line in, one reply out (always a JSON object with "ok"). Never throws.
+  [[nodiscard]] std::string HandleLine(std::string_view line);
+  [[nodiscard]] Json Handle(const Json& command);
+  [[nodiscard]] bool QuitRequested() const { return _quit; }
+
+ private:
+  HarnessSession() = default;
+  using Handler = std::function<Json(const Json&)>;
+  void RegisterCommands();
+
+  // account and time
+  Json Account();
+  Json Save();
+  Json SetClock(const Json& command);
+  Json Gift();
+  Json ReadStore(const Json& command);
+  Json Analytics();
+  Json MoveTo(const Json& command);
+
+  // word search
+  Json WordSearchStart(const Json& command);
+  Json WordSearchSelect(const Json& command);
+  Json WordSearchBoost(CommodityType boost);
+  Json WordSearchTick(const Json& command);
+  Json WordSearchState();
+  Json WordSearchLeave();
+  BaseGamePlayModel& RunningWordSearch();
+  void SetWordSearchLevel(std::unique_ptr<BaseGamePlayModel> model);
+  // Runs the level-end flow once when the level has just ended; adds "end" to the reply.
+  void FinishWordSearchIfEnded(Json& reply);
+
+  Json InventoryJson();
+  Json RewardsJson(const std::vector<RewardItemModel>& rewards);
+  Json EndJson(const LevelEndResult& result);
+
+  std::unique_ptr<GameServices> _services;
+  RecordingAnalyticsSink* _analytics = nullptr;  // owned by the services
+  std::size_t _analyticsRead = 0;
+  std::map<std::string, Handler> _commands;
+  bool _quit = false;
+
+  std::unique_ptr<BaseGamePlayModel> _wordSearch;
+  std::optional<GameStatus> _wordSearchEnded;
+  bool _wordSearchEndHandled = false;
+  Subscription _wordSearchStatus;
+  Subscription _saveParticipant;
+};
+
+// Reads commands from `in` until end of input or "quit"; 0 on a clean end, 1 when the harness cannot start.
+int RunHarness(const HarnessOptions& options, std::istream& in, std::ostream& out);
+
+}  // namespace wg::harness

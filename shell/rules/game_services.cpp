@@ -1,0 +1,49 @@
+// Start-up of the game's managers.
+#include "shell/rules/game_services.h"
+
+#include "shell/rules/shipped_data_check.h"
+#include "wordsearch/model/puzzle_generator_manager.h"
+
+namespace wg {
+
+GameServices::GameServices(const std::filesystem::path& dataFolder) : resources(dataFolder) {}
+
+GameServices::~GameServices() {
+  // Listeners first, the records they listen to last.
+  flow.reset();
+  account.reset();
+  prizeBoxes.reset();
+  inventory.reset();
+  analytics.reset();
+}
+
+std::unique_ptr<GameServices> GameServices::Start(const std::filesystem::path& dataFolder,
+                                                  std::unique_ptr<KeyValueStore> store,
+                                                  std::unique_ptr<AnalyticsSink> sink, std::string* error) {
+  std::unique_ptr<GameServices> services(new GameServices(dataFolder));
+  const auto problems = CheckShippedData(services->resources);
+  if (!problems.empty()) {
+    if (error) {
+      error->clear();
+      for (const auto& p : problems) *error += p.file + ": " + p.problem + "\n";
+    }
+    return nullptr;
+  }
+  GameServices& s = *services;
+  s.store = std::move(store);
+  s.sink = std::move(sink);
+  s.config = std::make_unique<GameConfigManager>(s.resources);
+  s.dictionary = std::make_unique<DictionaryManager>(s.resources);
+  s.localization = std::make_unique<LocalizationManager>(s.resources);
+  s.localization->LoadLocalizedText(LocalizationManager::kEnglishTable);
+  PuzzleGeneratorManager::LoadLevelData(s.resources);
+  s.analytics = s.sink ? std::make_unique<AnalyticManager>(*s.sink) : std::make_unique<AnalyticManager>();
+  s.inventory = std::make_unique<InventoryManager>(*s.store, *s.config, *s.analytics);
+  s.prizeBoxes = std::make_unique<PrizeBoxManager>(s.resources);
+  s.account = std::make_unique<AccountManager>(*s.store, *s.config, *s.inventory, *s.prizeBoxes);
+  s.flow = std::make_unique<GameFlow>(*s.store, *s.config, *s.account, *s.inventory, *s.analytics);
+  s.account->Load();
+  return services;
+}
+
+}  // namespace wg

@@ -1,0 +1,49 @@
+// Every manager of the game that is not a view, created in start-up order over one store.
+// The window game and the text harness both start the game through this class.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "account/account_manager.h"
+#include "account/inventory_manager.h"
+#include "account/prize_box_manager.h"
+#include "core/dictionary_manager.h"
+#include "core/game_config_manager.h"
+#include "core/localization_manager.h"
+#include "engine/platform/key_value_store.h"
+#include "engine/platform/resources.h"
+#include "services/analytics/analytic_manager.h"
+#include "services/analytics/analytics_sink.h"
+#include "shell/rules/game_flow.h"
+
+namespace wg {
+
+class GameServices {
+ public:
+  // Checks the shipped data, then creates the managers and loads the account.
+  // Null with the reasons (one line per broken file) when the data is unusable.
+  static std::unique_ptr<GameServices> Start(const std::filesystem::path& dataFolder,
+                                             std::unique_ptr<KeyValueStore> store,
+                                             std::unique_ptr<AnalyticsSink> sink, std::string* error);
+  ~GameServices();
+  GameServices(const GameServices&) = delete;
+  GameServices& operator=(const GameServices&) = delete;
+
+  Resources resources;
+  std::unique_ptr<KeyValueStore> store;
+  std::unique_ptr<AnalyticsSink> sink;
+  std::unique_ptr<GameConfigManager> config;
+  std::unique_ptr<DictionaryManager> dictionary;
+  std::unique_ptr<LocalizationManager> localization;
+  std::unique_ptr<AnalyticManager> analytics;
+  std::unique_ptr<InventoryManager> inventory;
+  std::unique_ptr<PrizeBoxManager> prizeBoxes;
+  std::unique_ptr<AccountManager> account;
+  std::unique_ptr<GameFlow> flow;
+
+ private:
+  explicit GameServices(const std::filesystem::path& dataFolder);
+};
+
+}  // namespace wg
