@@ -6,6 +6,10 @@
 #include <optional>
 #include <string>
 
+namespace CLI {
+class App;
+}
+
 namespace wg::app {
 
 struct AppOptions {
@@ -16,5 +20,19 @@ struct AppOptions {
 
 // Prints what the game loaded (word counts, configuration, level table); 1 when a data file is broken.
 int RunSummary(const AppOptions& options);
+
+// `levels download` and `levels build-chapters` (word-stack level-table tools).
+struct LevelsCommandOptions {
+  CLI::App* download = nullptr;
+  CLI::App* buildChapters = nullptr;
+  std::string source;  // stack | crush
+  int from = 0;
+  int to = 0;
+  std::string url;
+  std::string table;
+  std::string out;
+};
+CLI::App* AddLevelsCommand(CLI::App& app, LevelsCommandOptions& levels);
+int RunLevels(const AppOptions& options, const LevelsCommandOptions& levels);
 
 }  // namespace wg::app

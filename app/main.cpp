@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/app_options.h"
+#include "app/harness_command.h"
 #include "engine/platform/random.h"
 #include "engine/platform/resources.h"
 
@@ -16,6 +17,10 @@ int main(int argc, char** argv) {
   app.add_option("--store", options.store, "save file (SQLite)");
   auto* seedOption = app.add_option("--seed", seed, "seed every random source (unseeded by default)");
   auto* summary = app.add_subcommand("summary", "print what the game loaded from its data folder");
+  wg::app::LevelsCommandOptions levelsOptions;
+  auto* levels = wg::app::AddLevelsCommand(app, levelsOptions);
+  wg::app::HarnessCommandOptions harnessOptions;
+  auto* harness = wg::app::AddHarnessCommand(app, harnessOptions);
   CLI11_PARSE(app, argc, argv);
 
   if (*seedOption) {
@@ -26,6 +31,8 @@ int main(int argc, char** argv) {
   wg::Resources::SetGlobal(options.dataFolder);
 
   if (*summary) return wg::app::RunSummary(options);
+  if (*harness) return wg::app::RunHarnessCommand(options, harnessOptions);
+  if (*levels) return wg::app::RunLevels(options, levelsOptions);
   // Until the game window exists, starting the game prints what it loaded.
   return wg::app::RunSummary(options);
 }

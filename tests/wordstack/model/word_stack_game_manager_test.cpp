@@ -1,0 +1,138 @@
+// The rules of one word-stack level: judging selections, the win, saving and restoring.
+#include "wordstack/model/word_stack_game_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/log.h"
+#include "engine/platform/random.h"
+#include "tests/wordstack/model/ws_test_boards.h"
+
+namespace wg {
+namespace {
+
+using test::Board;
+using Type = WSPuzzleActionType;
+
+TEST(WordStackGameManager, JudgesListedBonusAndWrongWords) {
+  const test::WordSetValidator dictionary{"cat", "dog", "act", "at", "god"};
+  test::ActionRecorder recorder;
+  WordStackGameManager game(test::LevelWithBoard({"cat", "dog", "d"}, Board({"catdog"})), recorder.Callback(),
+                            std::nullopt, &dictionary);
+  struct Case {
+    std::string word;
+    std::vector<Vector2Int> cells;
+    ConnectActionStatus expected;
+  };
+  const std::vector<Case> cases = {
+      {"cat", {{0, 0}, {1, 0}, {2, 0}}, ConnectActionStatus::CORRECT_WORD},
+      {"cat", {}, ConnectActionStatus::ALREADY_FOUND_WORD},
+      {"at", {}, ConnectActionStatus::WRONG_WORD},  // a two-letter dictionary word
+      {"tac", {}, ConnectActionStatus::WRONG_WORD},
+      {"act", {}, ConnectActionStatus::CORRECT_BONUS_WORD},
+      {"act", {}, ConnectActionStatus::ALREADY_FOUND_BONUS_WORD},
+      {"god", {}, ConnectActionStatus::CORRECT_BONUS_WORD},  // a listed word read backwards that is a word too
+      {"o", {}, ConnectActionStatus::WRONG_WORD},
+      {"DOG", {}, ConnectActionStatus::WRONG_WORD},  // exact comparison
+  };
+  for (const auto& c : cases) EXPECT_EQ(game.ValidateWord(c.word, c.cells), c.expected) << c.word;
+  EXPECT_EQ(game.FoundWords(), (std::vector<std::string>{"cat"}));
+  EXPECT_EQ(game.BonusWords(), (std::vector<std::string>{"act", "god"}));
+  EXPECT_EQ(game.GetRemainWords(), (std::vector<std::string>{"dog", "d"}));
+  // Without a validator no extra word counts.
+  WordStackGameManager plain(test::LevelWithBoard({"cat"}, Board({"cat"})), nullptr, std::nullopt, nullptr);
+  EXPECT_EQ(plain.ValidateWord("act", {}), ConnectActionStatus::WRONG_WORD);
+}
+
+TEST(WordStackGameManager, TheLastWordDestroysAndWinsWithoutADrop) {
+  test::ActionRecorder recorder;
+  WordStackGameManager game(test::LevelWithBoard({"hi", "ab"}, Board({".i.", "ahb"})), recorder.Callback(),
+                            std::nullopt, nullptr);
+  ASSERT_EQ(game.ValidateWord("hi", {{1, 0}, {1, 1}}), ConnectActionStatus::CORRECT_WORD);
+  EXPECT_EQ(recorder.LastTypes(), (std::vector<Type>{Type::DESTROY_LETTER, Type::LETTER_DROP_DOWN}));
+  EXPECT_EQ(game.State(), WordStackGameManager::GameState::IN_PROGRESS);
+  ASSERT_EQ(game.ValidateWord("ab", {{0, 0}, {1, 0}}), ConnectActionStatus::CORRECT_WORD);
+  EXPECT_EQ(recorder.LastTypes(), (std::vector<Type>{Type::DESTROY_LETTER, Type::WIN}));
+  EXPECT_EQ(game.State(), WordStackGameManager::GameState::WIN);
+}
+
+TEST(WordStackGameManager, ShuffleOnDemandReportsOnlyTheShuffle) {
+  Random::SeedAll(3);
+  test::ActionRecorder recorder;
+  WordStackGameManager game(test::LevelWithBoard({"cat"}, Board({"cat"})), recorder.Callback(), std::nullopt,
+                            nullptr);
+  EXPECT_EQ(game.UseShuffleBoost(), UseBoostErrorCode::SUCCESS);
+  EXPECT_EQ(recorder.LastTypes(), (std::vector<Type>{Type::SHUFFLE}));
+  // A board that cannot hold the words refuses.
+  WordStackGameManager tight(test::LevelWithBoard({"cats"}, Board({"cat"})), recorder.Callback(), std::nullopt,
+                             nullptr);
+  LogCapture log;
+  EXPECT_EQ(tight.UseShuffleBoost(), UseBoostErrorCode::CANT_SHUFFLE);
+  EXPECT_EQ(recorder.reports.size(), 1u);
+}
+
+TEST(WordStackGameManager, ARestoredRecordWithThreeSolvedWordsResumesTheSavedBoard) {
+  Random::SeedAll(11);
+  const std::vector<std::string> words = {"sun", "moon", "star", "comet", "sky"};
+  const test::WordSetValidator dictionary{"nus"};
+  WordStackGameManager first(test::GeneratedLevel(words), nullptr, std::nullopt, &dictionary);
+  for (int i = 0; i < 3; ++i) first.CheatSolveOneWord();
+  ASSERT_EQ(first.FoundWords().size(), 3u);
+  (void)first.ValidateWord("nus", {});
+  ASSERT_EQ(first.UseHintBoost(), UseBoostErrorCode::SUCCESS);
+  ASSERT_EQ(first.UseClearBoost(), UseBoostErrorCode::SUCCESS);
+  const std::string saved = first.Save();
+
+  const auto record = ReadLevelProgress(saved);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->Id, "WS_002");
+  EXPECT_EQ(record->WordList, words);
+  EXPECT_EQ(record->SolvedWords, first.FoundWords());
+  EXPECT_EQ(record->BonusWords, (std::vector<std::string>{"nus"}));
+  WordStackGameManager resumed(test::GeneratedLevel(words), nullptr, record, &dictionary);
+  EXPECT_EQ(resumed.FoundWords(), first.FoundWords());
+  EXPECT_EQ(resumed.BonusWords(), first.BonusWords());
+  EXPECT_EQ(resumed.GetRemainWords(), first.GetRemainWords());
+  EXPECT_EQ(resumed.GetRemainWords().size(), 2u);
+  EXPECT_EQ(resumed.SaveCurrentLayout(), first.SaveCurrentLayout());
+  const auto& mark = resumed.LetterBoardManager().GetHintedWordData().front();
+  EXPECT_TRUE(resumed.LetterBoardManager().LetterList().Get(mark.PosX, mark.PosY)->Hinted());
+  EXPECT_EQ(resumed.Save(), saved);
+  EXPECT_EQ(resumed.ValidateWord(first.FoundWords()[0], {}), ConnectActionStatus::ALREADY_FOUND_WORD);
+}
+
+TEST(WordStackGameManager, StrayWordsInARecordDoNotCountTowardTheWin) {
+  WSLevelProgressDataModel record;
+  record.Id = "WS_001";
+  record.Layout = Board({"cat"});
+  record.SolvedWords = {"cat", "cat", "zebra"};
+  WordStackGameManager game(test::LevelWithBoard({"cat", "dog"}, Board({"x"})), nullptr, record, nullptr);
+  EXPECT_EQ(game.FoundWords(), (std::vector<std::string>{"cat"}));
+  EXPECT_EQ(game.GetRemainWords(), (std::vector<std::string>{"dog"}));
+}
+
+TEST(ReadLevelProgress, BrokenRecordsAreIgnoredWithALoggedError) {
+  const std::vector<std::string> texts = {
+      "",
+      "{not json",
+      "[1,2]",
+      "\"text\"",
+      "{\"Id\":\"WS_001\"}",  // no board
+      "{\"Id\":\"WS_001\",\"Layout\":{\"Rows\":[{\"Letters\":[\"a\",\"b\"]},{\"Letters\":[\"c\"]}]}}",
+  };
+  for (const auto& text : texts) {
+    LogCapture log;
+    EXPECT_FALSE(ReadLevelProgress(text)) << text;
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << text;
+  }
+  // Members of the wrong type keep their defaults rather than losing the record.
+  const auto odd = ReadLevelProgress(
+      "{\"Id\":\"WS_001\",\"Layout\":{\"Rows\":[{\"Letters\":[\"a\",null,3]}]},\"SolvedWords\":5,"
+      "\"HintedWords\":[{\"Word\":\"a\",\"BoostType\":\"BOOST_CLEAR\"}]}");
+  ASSERT_TRUE(odd);
+  EXPECT_EQ(odd->Layout, Board({"a.."}));
+  EXPECT_TRUE(odd->SolvedWords.empty());
+  EXPECT_EQ(odd->HintedWords[0].BoostType, CommodityType::BOOST_CLEAR);
+}
+
+}  // namespace
+}  // namespace wg

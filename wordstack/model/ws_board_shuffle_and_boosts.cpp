@@ -1,0 +1,111 @@
+// The shuffle (a new board from the remaining words, each old letter mapped to a new cell) and the two boosts.
+#include <algorithm>
+#include <array>
+#include <deque>
+
+#include "engine/platform/log.h"
+#include "wordstack/model/ws_letter_board_manager.h"
+
+namespace wg {
+
+std::optional<WSPuzzleActionModel> WSLetterBoardManager::Shuffle(std::vector<std::string>& words) {
+  WSGeneratedBoard generated;
+  bool success = false;
+  for (int attempt = 0; attempt < GENERATION_ATTEMPTS && !success; ++attempt) {
+    generated = GeneratePuzzle(words, true);
+    success = generated.success;
+  }
+  if (!success) {
+    Log::Error("Shuffle WSLetterBoardManager failed " + _levelModel.Id);
+    return std::nullopt;
+  }
+
+  // The generated letters of each character, in scan order (columns from 0, rows from 0).
+  std::array<std::deque<Vector2Int>, 256> byLetter;
+  for (int x = 0; x < generated.grid.Width(); ++x) {
+    for (int y = 0; y < generated.grid.Height(); ++y) {
+      if (const WSLetterModel* letter = generated.grid.Get(x, y)) {
+        byLetter[static_cast<unsigned char>(letter->Letter())].push_back({x, y});
+      }
+    }
+  }
+  WSLetterGrid next(generated.width, generated.height);
+  std::vector<WSCellPair> pairs;
+  for (int x = 0; x < _letterList.Width(); ++x) {
+    for (int y = 0; y < _letterList.Height(); ++y) {
+      const WSLetterModel* old = _letterList.Get(x, y);
+      if (!old) continue;
+      auto& free = byLetter[static_cast<unsigned char>(old->Letter())];
+      if (free.empty()) continue;
+      const Vector2Int target = free.front();
+      free.pop_front();
+      pairs.push_back({{x, y}, target});
+      if (next.Contains(target)) next.CellAt(target) = std::move(generated.grid.CellAt(target));
+    }
+  }
+  _letterList = std::move(next);
+  _width = generated.width;
+  _height = generated.height;
+  WSPuzzleActionModel action(PuzzleActionType::SHUFFLE);
+  action.AddSwapGems(pairs, _width, _height);
+  return action;
+}
+
+UseBoostErrorCode WSLetterBoardManager::UseHintBoost() {
+  const auto remaining = _wordStackGameManager.GetRemainWords();
+  if (remaining.empty()) return UseBoostErrorCode::CANT_FIND_WORD;
+  const auto found = ScanReadableWord(
+      remaining, [&](const std::string& word) { return !IsThisWordHinted(word, CommodityType::BOOST_HINT); });
+  if (!found || found->Positions.empty()) return UseBoostErrorCode::CANT_FIND_WORD;
+  const Vector2Int first = found->Positions.front();
+  hintedDataModels.push_back({found->Word, first.x, first.y, CommodityType::BOOST_HINT});
+  if (WSLetterModel* letter = _letterList.Get(first)) letter->SetHinted(true);
+  WSPuzzleActionModel hint(PuzzleActionType::HINT);
+  hint.AddHintedLetter(first);
+  AddPuzzleAction(std::move(hint));
+  ReportActions();
+  return UseBoostErrorCode::SUCCESS;
+}
+
+UseBoostErrorCode WSLetterBoardManager::UseClearBoost() {
+  const auto remaining = _wordStackGameManager.GetRemainWords();
+  if (remaining.empty()) return UseBoostErrorCode::CANT_FIND_WORD;
+  const auto unrevealed = [&](const std::string& word) { return !IsThisWordHinted(word, CommodityType::BOOST_CLEAR); };
+  std::optional<std::string> word;
+  if (const auto found = ScanReadableWord(remaining, unrevealed)) {
+    word = found->Word;
+  } else {
+    // A word that cannot be read now is still worth revealing.
+    const auto it = std::find_if(remaining.begin(), remaining.end(), unrevealed);
+    if (it != remaining.end()) word = *it;
+  }
+  if (!word) return UseBoostErrorCode::CANT_FIND_WORD;
+  Log::Info("UseClearBoost=== " + *word);
+  hintedDataModels.push_back({*word, 0, 0, CommodityType::BOOST_CLEAR});
+  WSPuzzleActionModel reveal(PuzzleActionType::HINT_FULL_WORD);
+  reveal.AddWord(*word);
+  AddPuzzleAction(std::move(reveal));
+  ReportActions();
+  return UseBoostErrorCode::SUCCESS;
+}
+
+bool WSLetterBoardManager::IsThisWordHinted(std::string_view word, CommodityType boostType) const {
+  return std::any_of(hintedDataModels.begin(), hintedDataModels.end(),
+                     [&](const WSHintDataModel& mark) { return mark.BoostType == boostType && mark.Word == word; });
+}
+
+std::vector<std::string> WSLetterBoardManager::GetHintedWordByBoost(CommodityType boostType) const {
+  std::vector<std::string> words;
+  for (const auto& mark : hintedDataModels) {
+    if (mark.BoostType == boostType) words.push_back(mark.Word);
+  }
+  return words;
+}
+
+std::optional<WSSearchWordInfoModel> WSLetterBoardManager::CheatSolveOneWord() const {
+  const auto remaining = _wordStackGameManager.GetRemainWords();
+  if (remaining.empty() || _width == 0) return std::nullopt;
+  return ScanReadableWord(remaining, [](const std::string&) { return true; });
+}
+
+}  // namespace wg

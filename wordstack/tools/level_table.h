@@ -1,0 +1,39 @@
+// The word-stack authoring table (a header line, then one tab-separated line per level) read and written
+// the way the layout editor and the level downloader do.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "wordstack/model/ws_level_model.h"
+#include "wordstack/model/ws_level_parser.h"
+
+namespace wg {
+
+inline constexpr std::string_view TSV_HEADER = "level_id\tword_list\tprefix_layout\ttheme";
+
+// The file's lines without their '\n' (a '\r' stays, so lines can be written back byte for byte);
+// nullopt when the file cannot be read.
+[[nodiscard]] std::optional<std::vector<std::string>> ReadTableLines(const std::filesystem::path& tsvFilePath);
+// Line `level` counting from 0 (the header); nullopt past the last line.
+[[nodiscard]] std::optional<std::string> ReadLevelTableLine(const std::filesystem::path& tsvFilePath, int level);
+// The parser holding level `level` of the table (its LevelModel absent when the line cannot be read);
+// null when the table has no such line.
+[[nodiscard]] std::unique_ptr<WordStackLevelParser> LoadLevelFromTable(const std::filesystem::path& tsvFilePath,
+                                                                      int level);
+// The layout editor's save: the header, then every old line from line 1 on with line `level` replaced.
+// False (logged) when the table cannot be read or written or has no such line.
+[[nodiscard]] bool ReplaceLevelTableLine(const std::filesystem::path& tsvFilePath, int level, std::string_view line);
+
+// A downloaded level's line, without a layout: "N\t\t\t" when there is no level.
+[[nodiscard]] std::string ParseLevelToJsonString(int level, const std::optional<WSLevelModel>& levelModel);
+// Adds or replaces the level's line (a missing table is created, missing lines before it are written as
+// empty levels), with TSV_HEADER as line 0. False (logged) when the table cannot be written.
+[[nodiscard]] bool SaveToTSV(int level, const std::optional<WSLevelModel>& levelModel,
+                             const std::filesystem::path& tsvFilePath);
+
+}  // namespace wg
