@@ -168,6 +168,9 @@ GamePlayDataModel BaseGamePlayModel::ToGamePlayData() {
 }
 
 void BaseGamePlayModel::Save(KeyValueStore& store) {
+  // A won or lost level is no longer in progress: writing it back after the end deleted it would
+  // make the next start resume a finished level.
+  if (_gameStatus == GameStatus::WIN || _gameStatus == GameStatus::LOSE) return;
   Json json;
   to_json(json, ToGamePlayData());
   const std::string text = json.dump();

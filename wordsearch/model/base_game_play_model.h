@@ -64,6 +64,7 @@ class BaseGamePlayModel {
   [[nodiscard]] virtual UseBoostErrorCode UseHintBoost();
   [[nodiscard]] UseBoostErrorCode UseClearBoost();
 
+  // Writes the level in progress under "ngp"; a won or lost level writes nothing.
   virtual void Save(KeyValueStore& store);
   [[nodiscard]] WordModel* GetRandomUnsolvedWord() const;
   [[nodiscard]] virtual float GetTimeLeftSeconds() const { return 0; }

@@ -172,6 +172,16 @@ TEST_F(GamePlaySaveTest, ACorruptSaveIsKeptAsideAndNothingElseIsTouched) {
   EXPECT_EQ(log.Count(LogLevel::Error), 0) << "no saved level is not an error";
 }
 
+TEST_F(GamePlaySaveTest, AFinishedLevelIsNotWrittenBackAfterItsEnd) {
+  auto level = test::MakeRowLevel(GameMode::NORMAL, {"cat"});
+  level->ResumeGame();
+  EXPECT_EQ(test::FindPlaced(*level, *level->HasThisWord("cat")), ConnectActionStatus::CORRECT_WORD);
+  EXPECT_EQ(level->CheckLevelStatus(), GameStatus::WIN);
+  DeleteSavedLevelAfterEnd(economy.store, level->gameMode());
+  level->Save(economy.store);  // the account's save may still reach the model
+  EXPECT_FALSE(economy.store.Has("ngp"));
+}
+
 TEST_F(GamePlaySaveTest, TimedLevelsSaveAnEmptyTextAndAChallengeLeavesTheNormalLevelAlone) {
   auto normal = test::MakeRowLevel(GameMode::NORMAL, {"cat", "dog"});
   normal->Save(economy.store);
