@@ -56,27 +56,23 @@ std::optional<WSSearchWordInfoModel> WSLetterBoardManager::CanMakeThisWordByDire
                                                                                       std::string_view word,
                                                                                       Vector2Int step,
                                                                                       WordDirection direction) const {
+  // The text read must equal the word, or the word reversed; compared letter by letter as it is read.
   const int length = static_cast<int>(word.size());
-  // The read text must start with the word's first or last letter; most cells fail here.
-  const WSLetterModel* first = _letterList.Get(x, y);
-  if (length > 0 && (!first || (first->Letter() != word.front() && first->Letter() != word.back()))) {
-    return std::nullopt;
-  }
-  std::string text;
-  std::vector<Vector2Int> cells;
-  for (int k = 0; k < length; ++k) {
-    const Vector2Int cell{x + k * step.x, y + k * step.y};
-    const WSLetterModel* letter = _letterList.Get(cell);
+  bool forward = true;
+  bool backward = true;
+  int read = 0;
+  for (; read < length && (forward || backward); ++read) {
+    const WSLetterModel* letter = _letterList.Get(x + read * step.x, y + read * step.y);
     if (!letter) break;
-    text += letter->Letter();
-    cells.push_back(cell);
+    forward = forward && letter->Letter() == word[static_cast<std::size_t>(read)];
+    backward = backward && letter->Letter() == word[static_cast<std::size_t>(length - 1 - read)];
   }
-  if (text == word) return WSSearchWordInfoModel(std::string(word), std::move(cells), direction);
-  if (ReverseXor(text) == word) {
-    std::reverse(cells.begin(), cells.end());
-    return WSSearchWordInfoModel(std::string(word), std::move(cells), direction);
-  }
-  return std::nullopt;
+  if (read < length || (!forward && !backward)) return std::nullopt;
+  std::vector<Vector2Int> cells;
+  cells.reserve(static_cast<std::size_t>(length));
+  for (int k = 0; k < length; ++k) cells.push_back({x + k * step.x, y + k * step.y});
+  if (!forward) std::reverse(cells.begin(), cells.end());
+  return WSSearchWordInfoModel(std::string(word), std::move(cells), direction);
 }
 
 std::optional<WSSearchWordInfoModel> WSLetterBoardManager::CanMakeThisWord(int x, int y, std::string_view word) const {
