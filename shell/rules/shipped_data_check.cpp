@@ -10,6 +10,7 @@
 #include "core/localization_manager.h"
 #include "shell/rules/text_keys.h"
 #include "wordsearch/model/level_data_model.h"
+#include "wordstack/model/ws_chapter_manager.h"
 
 namespace wg {
 namespace {
@@ -140,10 +141,57 @@ std::vector<DataProblem> CheckPrizeBoxFile(const Resources& resources) {
   return problems;
 }
 
+std::vector<DataProblem> CheckWordStackChapterFiles(const Resources& resources) {
+  std::vector<DataProblem> problems;
+  constexpr int kPerChapter = WSChapterManager::WS_MAX_LEVEL_PER_CHAPTER;
+  const auto pathOf = [](int chapter) {
+    return std::string(WSChapterManager::kChapterFolder) + WSChapterManager::GetChapterName(chapter);
+  };
+  // The chapters run from 1 to the first one missing; the game offers no level after that.
+  for (int chapter = 1;; ++chapter) {
+    const std::string file = FileOf(resources, pathOf(chapter), ".json");
+    const auto text = resources.LoadText(pathOf(chapter));
+    if (!text) {
+      if (chapter == 1) problems.push_back({file, "file is missing"});
+      return problems;
+    }
+    std::string error;
+    const auto collection = ParseChapter(*text, &error);
+    if (!collection) {
+      problems.push_back({file, error});
+      continue;
+    }
+    const auto& levels = collection->LevelModels;
+    const std::string count = std::to_string(levels.size());
+    if (levels.empty() || levels.size() > static_cast<std::size_t>(kPerChapter)) {
+      problems.push_back({file, "holds " + count + " levels, not 1 to " + std::to_string(kPerChapter)});
+    } else if (levels.size() < static_cast<std::size_t>(kPerChapter) && resources.Find(pathOf(chapter + 1))) {
+      problems.push_back({file, "holds " + count + " levels; only the last chapter may hold fewer than " +
+                                    std::to_string(kPerChapter)});
+    }
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+      const auto& level = levels[i];
+      // A saved level in progress is matched to its level by this id.
+      const std::string id = FormatLevelId("WS_", (chapter - 1) * kPerChapter + static_cast<int>(i) + 1);
+      if (level.Id != id) problems.push_back({file, "entry " + std::to_string(i) + " is " + level.Id + ", not " + id});
+      if (level.WordList.empty()) problems.push_back({file, id + " has no words"});
+      for (const auto& word : level.WordList) {
+        if (word.empty() || word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) {
+          problems.push_back({file, id + ": \"" + word + "\" has a character outside a-z"});
+        }
+      }
+      if (level.PrefixLayout) {
+        const std::string layout = ValidateLayout(*level.PrefixLayout);
+        if (!layout.empty()) problems.push_back({file, id + ": " + layout});
+      }
+    }
+  }
+}
+
 std::vector<DataProblem> CheckShippedData(const Resources& resources) {
   std::vector<DataProblem> all;
   for (auto check : {CheckDictionaryFiles, CheckConfigurationFile, CheckLocalizationFile, CheckLevelTableFile,
-                     CheckPrizeBoxFile}) {
+                     CheckPrizeBoxFile, CheckWordStackChapterFiles}) {
     auto problems = check(resources);
     all.insert(all.end(), problems.begin(), problems.end());
   }

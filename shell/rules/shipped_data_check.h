@@ -19,6 +19,7 @@ std::vector<DataProblem> CheckLocalizationFile(const Resources& resources);
 std::vector<DataProblem> CheckLevelTableFile(const Resources& resources);
 // The prize boxes, against the box ids the shipped configuration names.
 std::vector<DataProblem> CheckPrizeBoxFile(const Resources& resources);
+std::vector<DataProblem> CheckWordStackChapterFiles(const Resources& resources);
 // All of the above; empty when the data folder is sound.
 std::vector<DataProblem> CheckShippedData(const Resources& resources);
 

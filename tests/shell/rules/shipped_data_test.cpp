@@ -88,6 +88,14 @@ TEST(BrokenDataFile, EachBrokenFileIsNamedWithItsProblem) {
       {"Localization/EN.json", "[]", "not a JSON object"},
       {"GameData/Levels.json", R"({"items":[]})", "at least 19"},
       {"GameData/Levels.json", R"({"rows":[]})", "no \"items\" array"},
+      {"WordStackLevels/WS_Chapter_1.json", std::nullopt, "file is missing"},
+      {"WordStackLevels/WS_Chapter_3.json", R"({"Chapter":3})", "no LevelModels array"},
+      {"WordStackLevels/WS_Chapter_2.json", R"({"Chapter":2,"LevelModels":[{"Id":"WS_021","WordList":["cat"]}]})",
+       "only the last chapter"},
+      {"WordStackLevels/WS_Chapter_10.json", R"({"Chapter":10,"LevelModels":[{"Id":"WS_999","WordList":["Cat"]}]})",
+       "is WS_999, not WS_181"},
+      {"WordStackLevels/WS_Chapter_10.json", R"({"Chapter":10,"LevelModels":[{"Id":"WS_181","WordList":["Cat"]}]})",
+       "outside a-z"},
   };
   for (const auto& c : cases) {
     test::TempDir fresh;
