@@ -55,6 +55,8 @@ std::unique_ptr<HarnessSession> HarnessSession::Start(const HarnessOptions& opti
 }
 
 HarnessSession::~HarnessSession() {
+  _stackSaveParticipant.Reset();
+  _stack.reset();
   _saveParticipant.Reset();
   _wordSearchStatus.Reset();
   _wordSearch.reset();
@@ -85,6 +87,13 @@ void HarnessSession::RegisterCommands() {
       {"ws.tick", with(&HarnessSession::WordSearchTick)},
       {"ws.state", plain(&HarnessSession::WordSearchState)},
       {"ws.leave", plain(&HarnessSession::WordSearchLeave)},
+      {"stack.start", plain(&HarnessSession::StackStart)},
+      {"stack.select", with(&HarnessSession::StackSelect)},
+      {"stack.hint", [this](const Json&) { return StackBoost(CommodityType::BOOST_HINT); }},
+      {"stack.clear", [this](const Json&) { return StackBoost(CommodityType::BOOST_CLEAR); }},
+      {"stack.shuffle", [this](const Json&) { return StackBoost(CommodityType::BOOST_SHUFFLE); }},
+      {"stack.state", plain(&HarnessSession::StackState)},
+      {"stack.leave", plain(&HarnessSession::StackLeave)},
   };
 }
 
@@ -224,6 +233,7 @@ Json HarnessSession::MoveTo(const Json& command) {
     _saveParticipant.Reset();
     _services->account->MoveToLevel(static_cast<int>(level));
   } else if (game == "stack") {
+    SetStackLevel(nullptr);
     _services->account->MoveToWordStackLevel(static_cast<int>(level));
   } else {
     throw CommandError("\"game\" must be \"search\" or \"stack\"");

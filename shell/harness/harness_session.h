@@ -14,6 +14,7 @@
 #include "engine/platform/json.h"
 #include "services/analytics/recording_analytics_sink.h"
 #include "shell/rules/game_services.h"
+#include "wordstack/model/word_stack_game_manager.h"
 
 namespace wg::harness {
 
@@ -64,6 +65,17 @@ class HarnessSession {
   // Runs the level-end flow once when the level has just ended; adds "end" to the reply.
   void FinishWordSearchIfEnded(Json& reply);
 
+  // word stack
+  Json StackStart();
+  Json StackSelect(const Json& command);
+  Json StackBoost(CommodityType boost);
+  Json StackState();
+  Json StackLeave();
+  WordStackGameManager& RunningStack();
+  void SetStackLevel(std::unique_ptr<WordStackGameManager> manager);
+  // The board's actions since the last call, as JSON; runs the level's end when a WIN is among them.
+  Json TakeStackActions(Json& reply);
+
   Json InventoryJson();
   Json RewardsJson(const std::vector<RewardItemModel>& rewards);
   Json EndJson(const LevelEndResult& result);
@@ -79,6 +91,12 @@ class HarnessSession {
   bool _wordSearchEndHandled = false;
   Subscription _wordSearchStatus;
   Subscription _saveParticipant;
+
+  std::unique_ptr<WordStackGameManager> _stack;
+  int _stackLevel = 0;
+  std::vector<WSPuzzleActionModel> _stackActions;  // filled by the board while a command runs
+  bool _stackEndHandled = false;
+  Subscription _stackSaveParticipant;
 };
 
 // Reads commands from `in` until end of input or "quit"; 0 on a clean end, 1 when the harness cannot start.

@@ -41,6 +41,7 @@ std::unique_ptr<GameServices> GameServices::Start(const std::filesystem::path& d
   s.inventory = std::make_unique<InventoryManager>(*s.store, *s.config, *s.analytics);
   s.prizeBoxes = std::make_unique<PrizeBoxManager>(s.resources);
   s.account = std::make_unique<AccountManager>(*s.store, *s.config, *s.inventory, *s.prizeBoxes);
+  s.chapters = std::make_unique<WSChapterManager>(s.resources);
   s.flow = std::make_unique<GameFlow>(*s.store, *s.config, *s.account, *s.inventory, *s.analytics);
   s.account->Load();
   return services;

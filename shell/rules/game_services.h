@@ -16,6 +16,7 @@
 #include "services/analytics/analytic_manager.h"
 #include "services/analytics/analytics_sink.h"
 #include "shell/rules/game_flow.h"
+#include "wordstack/model/ws_chapter_manager.h"
 
 namespace wg {
 
@@ -40,6 +41,7 @@ class GameServices {
   std::unique_ptr<InventoryManager> inventory;
   std::unique_ptr<PrizeBoxManager> prizeBoxes;
   std::unique_ptr<AccountManager> account;
+  std::unique_ptr<WSChapterManager> chapters;
   std::unique_ptr<GameFlow> flow;
 
  private:

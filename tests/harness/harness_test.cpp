@@ -1,0 +1,254 @@
+// The harness as a separate process: bad input, bots playing many levels, saving across processes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "tests/harness/harness_process.h"
+#include "tests/support/test_paths.h"
+
+namespace wg {
+namespace {
+
+std::vector<std::string> Arguments(const std::filesystem::path& store, const std::string& utc = "2026-12-23T10:00:00Z") {
+  return {"harness", "--data", test::ShippedDataDir().string(), "--store", store.string(), "--seed", "7",
+          "--utc",   utc};
+}
+
+// Plays the running word-search level to its end by selecting every listed word; the final reply.
+Json WinWordSearchLevel(test::HarnessProcess& harness, const Json& level) {
+  Json last;
+  for (const Json& word : level["words"]) {
+    if (word["found"].get<bool>()) continue;
+    last = harness.Send({{"cmd", "ws.select"},
+                         {"x", word["x"]},
+                         {"y", word["y"]},
+                         {"direction", word["direction"]},
+                         {"length", word["word"].get<std::string>().size()}});
+    EXPECT_TRUE(last["ok"].get<bool>()) << last.dump();
+    if (last.contains("end")) break;
+  }
+  return last;
+}
+
+// The cells of `word` read in a straight line on a word-stack grid (row 0 = the floor), or empty.
+Json FindOnGrid(const Json& grid, const std::string& word) {
+  const int height = static_cast<int>(grid.size());
+  const int width = height ? static_cast<int>(grid[0].get<std::string>().size()) : 0;
+  auto at = [&](int x, int y) -> char {
+    if (x < 0 || y < 0 || x >= width || y >= height) return '.';
+    return grid[static_cast<std::size_t>(y)].get<std::string>()[static_cast<std::size_t>(x)];
+  };
+  const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+  for (int x = 0; x < width; ++x) {
+    for (int y = 0; y < height; ++y) {
+      for (const auto& step : steps) {
+        Json cells = Json::array();
+        for (std::size_t i = 0; i < word.size(); ++i) {
+          const int cx = x + step[0] * static_cast<int>(i), cy = y + step[1] * static_cast<int>(i);
+          if (at(cx, cy) != word[i]) break;
+          cells.push_back({cx, cy});
+        }
+        if (cells.size() == word.size()) return cells;
+      }
+    }
+  }
+  return Json::array();
+}
+
+// Plays the running word-stack level to its win by finding readable listed words; the final reply.
+Json WinWordStackLevel(test::HarnessProcess& harness, Json state) {
+  Json last = state;
+  for (int guard = 0; guard < 40 && !last.contains("end"); ++guard) {
+    bool progressed = false;
+    for (const Json& word : state["words"]) {
+      const std::string text = word.get<std::string>();
+      if (std::find(state["found"].begin(), state["found"].end(), word) != state["found"].end()) continue;
+      const Json cells = FindOnGrid(state["grid"], text);
+      if (cells.empty()) continue;
+      last = harness.Send({{"cmd", "stack.select"}, {"cells", cells}});
+      EXPECT_EQ(last["result"], "CORRECT_WORD") << last.dump();
+      progressed = true;
+      break;
+    }
+    EXPECT_TRUE(progressed) << "no listed word readable on " << state["grid"].dump();
+    if (!progressed) break;
+    state = harness.Send({{"cmd", "stack.state"}});
+  }
+  return last;
+}
+
+TEST(Harness, BadLinesGetAClearRefusalAndTheHarnessGoesOn) {
+  test::TempDir dir;
+  test::HarnessProcess harness(Arguments(dir / "save.db"));
+  const std::pair<std::string, std::string> cases[] = {
+      {"this is not json", "not JSON"},
+      {"[1,2,3]", "JSON object"},
+      {"{}", "missing field \"cmd\""},
+      {R"({"cmd":5})", "must be a text"},
+      {R"({"cmd":"dance"})", "unknown command"},
+      {R"({"cmd":"ws.select","x":0,"y":0,"direction":"RIGHT","length":3})", "no word-search level"},
+      {R"({"cmd":"ws.state"})", "no word-search level"},
+      {R"({"cmd":"clock","utc":"tomorrow"})", "is not a time"},
+      {R"({"cmd":"clock"})", "advanceSeconds"},
+      {R"({"cmd":"moveTo","game":"chess","level":3})", "\"search\" or \"stack\""},
+      {R"({"cmd":"moveTo","game":"search","level":"three"})", "whole number"},
+      {R"({"cmd":"moveTo","game":"search","level":0})", "between 1"},
+      {R"({"cmd":"store"})", "missing field \"key\""},
+      {R"({"cmd":"gift"})", "not unlocked"},
+      {R"({"cmd":"ws.start","mode":"TIME_CHALLENGE"})", "unlocks at level"},
+      {R"({"cmd":"ws.start","mode":"BUTTERFLY"})", "only TIME_CHALLENGE"},
+      {"", "not JSON"},
+  };
+  for (const auto& [line, message] : cases) {
+    const auto reply = ParseJson(harness.SendLine(line));
+    ASSERT_TRUE(reply) << line;
+    EXPECT_FALSE((*reply)["ok"].get<bool>()) << line;
+    EXPECT_NE((*reply)["error"].get<std::string>().find(message), std::string::npos)
+        << line << " -> " << reply->dump();
+  }
+  const Json level = harness.Send({{"cmd", "ws.start"}});
+  ASSERT_TRUE(level["ok"].get<bool>()) << level.dump();
+  for (const char* line : {R"({"cmd":"ws.select","x":-1,"y":0,"direction":"RIGHT","length":3})",
+                           R"({"cmd":"ws.select","x":0,"y":0,"direction":"UPWARDS","length":3})",
+                           R"({"cmd":"ws.select","x":0,"y":0,"direction":"RIGHT","length":0})",
+                           R"({"cmd":"ws.select","x":0,"y":0,"direction":"RIGHT"})",
+                           R"({"cmd":"ws.tick","seconds":-1})"}) {
+    const auto reply = ParseJson(harness.SendLine(line));
+    ASSERT_TRUE(reply) << line;
+    EXPECT_FALSE((*reply)["ok"].get<bool>()) << line;
+  }
+  // Nothing was changed by the refusals.
+  const Json state = harness.Send({{"cmd", "ws.state"}});
+  EXPECT_EQ(state["rows"], level["rows"]);
+  EXPECT_EQ(harness.Send({{"cmd", "account"}})["level"], 1);
+  EXPECT_EQ(harness.Finish(), 0);
+}
+
+TEST(Harness, AWordSearchLevelLeftForHomeResumesInANewProcess) {
+  test::TempDir dir;
+  Json before;
+  {
+    test::HarnessProcess harness(Arguments(dir / "save.db"));
+    before = harness.Send({{"cmd", "ws.start"}});
+    ASSERT_TRUE(before["ok"].get<bool>());
+    const Json& word = before["words"][0];
+    const Json found = harness.Send({{"cmd", "ws.select"},
+                                     {"x", word["x"]},
+                                     {"y", word["y"]},
+                                     {"direction", word["direction"]},
+                                     {"length", word["word"].get<std::string>().size()}});
+    EXPECT_EQ(found["result"], "CORRECT_WORD") << found.dump();
+    before = harness.Send({{"cmd", "ws.state"}});
+    EXPECT_TRUE(harness.Send({{"cmd", "ws.leave"}})["ok"].get<bool>());
+  }
+  test::HarnessProcess harness(Arguments(dir / "save.db"));
+  const Json after = harness.Send({{"cmd", "ws.start"}});
+  EXPECT_TRUE(after["resumed"].get<bool>());
+  EXPECT_EQ(after["rows"], before["rows"]);
+  EXPECT_EQ(after["words"], before["words"]);
+  EXPECT_TRUE(after["words"][0]["found"].get<bool>());
+}
+
+TEST(Harness, ABotWinsSixtyWordSearchLevelsWithEpisodeRewardsAtTheCountedLevels) {
+  test::TempDir dir;
+  Json account;
+  std::vector<int> rewardedAt;
+  std::set<std::string> modes;
+  {
+    test::HarnessProcess harness(Arguments(dir / "save.db"));
+    for (int i = 0; i < 60; ++i) {
+      const Json level = harness.Send({{"cmd", "ws.start"}});
+      ASSERT_TRUE(level["ok"].get<bool>()) << level.dump();
+      modes.insert(level["mode"].get<std::string>());
+      const Json last = WinWordSearchLevel(harness, level);
+      ASSERT_TRUE(last.contains("end")) << "level " << level["level"] << ": " << last.dump();
+      EXPECT_EQ(last["end"]["status"], "WIN");
+      EXPECT_EQ(last["end"]["level"], level["level"].get<int>() + 1);
+      if (!last["end"]["rewards"].empty()) rewardedAt.push_back(level["level"].get<int>());
+    }
+    for (int i = 0; i < 40; ++i) {
+      const Json level = harness.Send({{"cmd", "stack.start"}});
+      ASSERT_TRUE(level["ok"].get<bool>()) << level.dump();
+      EXPECT_EQ(level["level"], i + 1);
+      const Json last = WinWordStackLevel(harness, level);
+      ASSERT_TRUE(last.contains("end")) << "stack level " << i + 1 << ": " << last.dump();
+      EXPECT_EQ(last["end"]["status"], "WIN");
+      EXPECT_EQ(last["end"]["stackLevel"], i + 2);
+    }
+    account = harness.Send({{"cmd", "account"}});
+    EXPECT_EQ(account["level"], 61);
+    EXPECT_EQ(account["stackLevel"], 41);
+    EXPECT_EQ(harness.Send({{"cmd", "store"}, {"key", "ngp"}})["exists"], false);
+  }
+  EXPECT_EQ(modes, (std::set<std::string>{"NORMAL", "BUTTERFLY", "TIME_PER_WORD", "TIME_PER_LEVEL", "HIDDEN_LETTER"}));
+  // The first chapter has 4 levels, the second 6, every later one 10.
+  EXPECT_EQ(rewardedAt, (std::vector<int>{4, 10, 20, 30, 40, 50, 60}));
+  test::HarnessProcess again(Arguments(dir / "save.db"));
+  const Json reloaded = again.Send({{"cmd", "account"}});
+  EXPECT_EQ(reloaded["level"], account["level"]);
+  EXPECT_EQ(reloaded["inventory"], account["inventory"]);
+  EXPECT_EQ(reloaded["chapter"], account["chapter"]);
+  EXPECT_EQ(reloaded["chapterProgress"], account["chapterProgress"]);
+}
+
+TEST(Harness, AWordStackLevelLeftForHomeResumesInANewProcess) {
+  test::TempDir dir;
+  Json before;
+  {
+    test::HarnessProcess harness(Arguments(dir / "save.db"));
+    ASSERT_TRUE(harness.Send({{"cmd", "moveTo"}, {"game", "stack"}, {"level", 30}})["ok"].get<bool>());
+    const Json level = harness.Send({{"cmd", "stack.start"}});
+    ASSERT_TRUE(level["ok"].get<bool>()) << level.dump();
+    Json cells;
+    for (const Json& word : level["words"]) {
+      cells = FindOnGrid(level["grid"], word.get<std::string>());
+      if (!cells.empty()) break;
+    }
+    ASSERT_FALSE(cells.empty()) << level.dump();
+    const Json found = harness.Send({{"cmd", "stack.select"}, {"cells", cells}});
+    ASSERT_EQ(found["result"], "CORRECT_WORD") << found.dump();
+    EXPECT_EQ(found["actions"][0]["type"], "DESTROY_LETTER");
+    const Json hint = harness.Send({{"cmd", "stack.hint"}});
+    EXPECT_EQ(hint["result"], "SUCCESS") << hint.dump();
+    before = harness.Send({{"cmd", "stack.state"}});
+    EXPECT_EQ(before["hinted"].size(), 1u);
+    EXPECT_TRUE(harness.Send({{"cmd", "stack.leave"}})["ok"].get<bool>());
+  }
+  test::HarnessProcess harness(Arguments(dir / "save.db"));
+  const Json after = harness.Send({{"cmd", "stack.start"}});
+  EXPECT_TRUE(after["resumed"].get<bool>());
+  for (const char* field : {"id", "grid", "found", "hinted", "width", "height"}) {
+    EXPECT_EQ(after[field], before[field]) << field;
+  }
+  for (const char* bad : {R"({"cmd":"stack.select","cells":[[0,0],[2,0]]})", R"({"cmd":"stack.select","cells":[[0,0],[1,1]]})",
+                          R"({"cmd":"stack.select","cells":[]})", R"({"cmd":"stack.select","cells":[[99,0]]})",
+                          R"({"cmd":"stack.select","cells":"0,0"})"}) {
+    const auto reply = ParseJson(harness.SendLine(bad));
+    ASSERT_TRUE(reply);
+    EXPECT_FALSE((*reply)["ok"].get<bool>()) << bad;
+  }
+  EXPECT_EQ(harness.Send({{"cmd", "stack.state"}})["grid"], after["grid"]);
+}
+
+TEST(Harness, ATimeChallengeSpendsEnergyWhichRechargesAsTheClockMoves) {
+  test::TempDir dir;
+  test::HarnessProcess harness(Arguments(dir / "save.db"));
+  ASSERT_TRUE(harness.Send({{"cmd", "moveTo"}, {"game", "search"}, {"level", 12}})["ok"].get<bool>());
+  const int energy = harness.Send({{"cmd", "account"}})["inventory"]["ENERGY"];
+  const Json challenge = harness.Send({{"cmd", "ws.start"}, {"mode", "TIME_CHALLENGE"}});
+  ASSERT_TRUE(challenge["ok"].get<bool>()) << challenge.dump();
+  EXPECT_EQ(challenge["mode"], "TIME_CHALLENGE");
+  EXPECT_EQ(challenge["words"].size(), 1u);
+  EXPECT_EQ(harness.Send({{"cmd", "account"}})["inventory"]["ENERGY"], energy - 1);
+  // The challenge's clock runs out: a loss, and the level number stays.
+  const Json lost = harness.Send({{"cmd", "ws.tick"}, {"seconds", 120}});
+  ASSERT_TRUE(lost.contains("end")) << lost.dump();
+  EXPECT_EQ(lost["end"]["status"], "LOSE");
+  EXPECT_EQ(lost["end"]["level"], 12);
+  harness.Send({{"cmd", "clock"}, {"advanceSeconds", 31 * 60}});
+  EXPECT_EQ(harness.Send({{"cmd", "account"}})["inventory"]["ENERGY"], energy);
+}
+
+}  // namespace
+}  // namespace wg
