@@ -158,7 +158,7 @@ Json HarnessSession::Account() {
                 {"stackLevel", account.WordStackLevel()},
                 {"chapter", account.GetCurrentChapter()},
                 {"chapterProgress", account.LevelRewardProgress()},
-                {"chapterLength", account.LevelRewardTotal()},
+                {"chapterLength", account.GetNumberOfLevelForClaimReward(false)},
                 {"bonusWordCount", account.BonusWordCount()},
                 {"lostStreak", account.LostStreakCount()},
                 {"inventory", InventoryJson()},
