@@ -3,6 +3,7 @@
 
 #include "app/app_options.h"
 #include "app/harness_command.h"
+#include "app/window_command.h"
 #include "engine/platform/random.h"
 #include "engine/platform/resources.h"
 
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
   auto* levels = wg::app::AddLevelsCommand(app, levelsOptions);
   wg::app::HarnessCommandOptions harnessOptions;
   auto* harness = wg::app::AddHarnessCommand(app, harnessOptions);
+  wg::app::WindowCommandOptions windowOptions;
+  wg::app::AddWindowOptions(app, windowOptions);
   CLI11_PARSE(app, argc, argv);
 
   if (*seedOption) {
@@ -33,6 +36,6 @@ int main(int argc, char** argv) {
   if (*summary) return wg::app::RunSummary(options);
   if (*harness) return wg::app::RunHarnessCommand(options, harnessOptions);
   if (*levels) return wg::app::RunLevels(options, levelsOptions);
-  // Until the game window exists, starting the game prints what it loaded.
-  return wg::app::RunSummary(options);
+  // No command (or `gallery`): the game, in a window or headless.
+  return wg::app::RunWindow(options, windowOptions);
 }

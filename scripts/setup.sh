@@ -6,7 +6,7 @@ PACKAGES=(build-essential cmake ninja-build pkg-config
   libsqlite3-dev nlohmann-json3-dev libcli11-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  fonts-dejavu-core)
+  fonts-dejavu-core fonts-comfortaa)
 
 install_packages() {
   local missing=()

@@ -1,0 +1,50 @@
+// Splash and main scene set-up.
+#include "app/game_scenes.h"
+
+#include "engine/platform/resources.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/font.h"
+#include "engine/scene/routine.h"
+#include "services/audio/audio_manager.h"
+#include "shell/assets/asset_bundle_service.h"
+#include "shell/assets/atlas_binding.h"
+#include "shell/assets/loading_view_model.h"
+#include "shell/assets/my_template_manager.h"
+#include "shell/assets/splash_manager.h"
+
+namespace wg::app {
+namespace {
+
+Routine BuildWhenLoaded(Node* content, std::function<void(Node&)> build) {
+  co_await WaitUntil([] {
+    const AssetBundleService* bundle = AssetBundleService::Instance();
+    return bundle && bundle->MainAssetBundleLoaded();
+  });
+  build(*content);
+}
+
+}  // namespace
+
+void LoadFontForSplash() {
+  const auto pack = AssetPack::Open(AssetBundleService::ArchivePath(Resources::Global().DataFolder()));
+  if (!pack) return;
+  if (const auto* font = pack->Find(AssetBundleService::kFontName, "font")) {
+    if (auto decoded = Font::Decode(*font->bytes)) Font::SetDefault(decoded);
+  }
+}
+
+void RegisterGameScenes(Engine& engine, std::function<void(Node& content)> buildContent) {
+  RegisterAtlasBindingTemplates();
+  engine.Scenes().Register(kSplashScene, "SplashScene", [](Node& root) { BuildSplashScene(root); });
+  engine.Scenes().Register(kMainScene, "MainScene", [buildContent](Node& root) {
+    root.AddChild("AssetBundleService")->AddComponent<AssetBundleService>();
+    root.AddChild("MyTemplateManager")->AddComponent<MyTemplateManager>();
+    if (AudioManager::Instance() == nullptr) root.AddChild("AudioManager")->AddComponent<AudioManager>();
+    Node* content = root.AddChild("Content");
+    content->Stretch();
+    BuildLoadingOverlay(root);
+    content->StartRoutine(BuildWhenLoaded(content, buildContent));
+  });
+}
+
+}  // namespace wg::app

@@ -1,0 +1,23 @@
+// The scenes of the program: 0 the splash, 1 the main scene with the long-lived services.
+#pragma once
+
+#include <functional>
+
+namespace wg {
+class Engine;
+class Node;
+}  // namespace wg
+
+namespace wg::app {
+
+inline constexpr int kSplashScene = 0;
+inline constexpr int kMainScene = 1;
+
+// Registers both scenes. The main scene creates the asset archive service, the
+// template registry, the audio manager and the loading overlay, and once the
+// archive has arrived calls `buildContent` under its content node.
+void RegisterGameScenes(Engine& engine, std::function<void(Node& content)> buildContent);
+// Reads the archive's font now so that the splash can show text before the archive loads.
+void LoadFontForSplash();
+
+}  // namespace wg::app

@@ -1,0 +1,86 @@
+// `wordgame` in a window or headless, and `wordgame gallery`.
+#include "app/window_command.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <iostream>
+
+#include "app/gallery_scene.h"
+#include "app/game_scenes.h"
+#include "engine/backend/headless/headless_host.h"
+#include "engine/backend/sdl/sdl_audio_device.h"
+#include "engine/backend/sdl/sdl_font.h"
+#include "engine/backend/sdl/sdl_picture.h"
+#include "engine/backend/sdl/sdl_window.h"
+#include "engine/platform/log.h"
+#include "engine/platform/screen.h"
+#include "shell/assets/asset_bundle_service.h"
+
+namespace wg::app {
+namespace {
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+  char x = 0;
+  return std::sscanf(text.c_str(), "%d%c%d", &w, &x, &h) == 3 && (x == 'x' || x == 'X') && w > 0 && h > 0 &&
+         w <= 8192 && h <= 8192;
+}
+
+}  // namespace
+
+void AddWindowOptions(CLI::App& app, WindowCommandOptions& window) {
+  app.add_option("--window", window.window, "window size WxH (also the size of --screenshot)");
+  app.add_flag("--headless", window.headless, "run without a window or sound device");
+  app.add_option("--frames", window.frames, "headless: number of frames of 1/60 s to run")->check(CLI::PositiveNumber);
+  app.add_option("--screenshot", window.screenshot, "headless: write the last frame to this PNG file");
+  window.gallery = app.add_subcommand("gallery", "show every widget, picture, easing curve, text size and sound");
+}
+
+int RunWindow(const AppOptions&, const WindowCommandOptions& window) {
+  int width = 0, height = 0;
+  if (!ParseSize(window.window, width, height)) {
+    std::cerr << "wordgame: --window wants WxH, for example 540x960, not \"" << window.window << "\"\n";
+    return 2;
+  }
+  const bool gallery = window.gallery && *window.gallery;
+  const int startScene = gallery ? kMainScene : kSplashScene;
+
+  if (window.headless) {
+    HeadlessHost host;
+    AssetBundleService::SetBackgroundLoading(false);  // frame N must not depend on the disk's speed
+    ScreenInfo::Current().Set(width, height);
+    LoadFontForSplash();
+    RegisterGameScenes(host.GetEngine(), [](Node& content) { BuildGallery(content); });
+    host.GetEngine().Scenes().LoadSceneNow(startScene);
+    host.StepFrames(window.frames);
+    if (!window.screenshot.empty()) {
+      if (!host.SaveScreenshot(window.screenshot, width, height)) {
+        std::cerr << "wordgame: cannot write " << window.screenshot << "\n";
+        return 1;
+      }
+      std::cout << "wrote " << window.screenshot << " (frame " << window.frames << " of scene "
+                << host.GetEngine().Scenes().ActiveSceneName() << ")\n";
+    }
+    return 0;
+  }
+
+  if (!SdlWindow::Init()) {
+    std::cerr << "wordgame: no display; try --headless\n";
+    return 1;
+  }
+  Engine engine;
+  SdlMixerAudioDevice audio;
+  engine.SetAudio(&audio);
+  LoadFontForSplash();
+  RegisterGameScenes(engine, [](Node& content) { BuildGallery(content); });
+  engine.Scenes().LoadSceneNow(startScene);
+  WindowOptions options;
+  options.width = width;
+  options.height = height;
+  const int result = SdlWindow::Run(engine, options);
+  engine.Root().DestroyChildren();
+  engine.PersistentRoot().DestroyChildren();
+  return result;
+}
+
+}  // namespace wg::app

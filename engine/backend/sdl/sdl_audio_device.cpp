@@ -1,0 +1,108 @@
+// SDL2_mixer voices.
+#include "engine/backend/sdl/sdl_audio_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/platform/log.h"
+
+namespace wg {
+namespace {
+constexpr int kChannels = 32;
+int ToMixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+}  // namespace
+
+SdlMixerAudioDevice::SdlMixerAudioDevice() {
+  if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      Log::Warning(std::string("No audio: ") + SDL_GetError());
+      return;
+    }
+    _ownsSubsystem = true;
+  }
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    Log::Warning(std::string("No audio: ") + Mix_GetError());
+    return;
+  }
+  _open = true;
+  Mix_AllocateChannels(kChannels);
+  _channelVoice.assign(kChannels, 0);
+}
+
+SdlMixerAudioDevice::~SdlMixerAudioDevice() {
+  if (_open) {
+    Mix_HaltChannel(-1);
+    for (auto& [key, cached] : _chunks) Mix_FreeChunk(cached.chunk);
+    Mix_CloseAudio();
+  }
+  if (_ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlMixerAudioDevice::ChunkFor(const AudioClip& clip) {
+  if (!clip.wav || clip.wav->empty()) return nullptr;
+  auto it = _chunks.find(clip.wav.get());
+  if (it != _chunks.end()) return it->second.chunk;
+  SDL_RWops* rw = SDL_RWFromConstMem(clip.wav->data(), static_cast<int>(clip.wav->size()));
+  Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+  if (chunk == nullptr) {
+    Log::Error("Cannot decode the sound " + clip.name + ": " + Mix_GetError());
+    return nullptr;
+  }
+  _chunks[clip.wav.get()] = Cached{clip.wav, chunk};
+  return chunk;
+}
+
+int SdlMixerAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
+  if (!_open) return -1;
+  Mix_Chunk* chunk = ChunkFor(clip);
+  if (chunk == nullptr) return -1;
+  const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+  if (channel < 0 || channel >= static_cast<int>(_channelVoice.size())) return -1;
+  Mix_Volume(channel, ToMixVolume(volume));
+  const int voice = _nextVoice++;
+  _channelVoice[channel] = voice;
+  return voice;
+}
+
+int SdlMixerAudioDevice::ChannelOf(int voice) const {
+  if (voice <= 0) return -1;
+  for (size_t ch = 0; ch < _channelVoice.size(); ++ch) {
+    if (_channelVoice[ch] == voice) return Mix_Playing(static_cast<int>(ch)) ? static_cast<int>(ch) : -1;
+  }
+  return -1;
+}
+
+void SdlMixerAudioDevice::Stop(int voice) {
+  const int ch = ChannelOf(voice);
+  if (ch < 0) return;
+  Mix_HaltChannel(ch);
+  _channelVoice[ch] = 0;
+}
+
+void SdlMixerAudioDevice::Pause(int voice) {
+  if (const int ch = ChannelOf(voice); ch >= 0) Mix_Pause(ch);
+}
+
+void SdlMixerAudioDevice::Resume(int voice) {
+  if (const int ch = ChannelOf(voice); ch >= 0) Mix_Resume(ch);
+}
+
+void SdlMixerAudioDevice::SetVolume(int voice, float volume) {
+  if (const int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, ToMixVolume(volume));
+}
+
+bool SdlMixerAudioDevice::IsPlaying(int voice) const { return ChannelOf(voice) >= 0; }
+
+bool SdlMixerAudioDevice::IsPaused(int voice) const {
+  const int ch = ChannelOf(voice);
+  return ch >= 0 && Mix_Paused(ch);
+}
+
+void SdlMixerAudioDevice::SetMasterVolume(float volume) {
+  if (_open) Mix_MasterVolume(ToMixVolume(volume));
+}
+
+}  // namespace wg

@@ -1,0 +1,82 @@
+// Offscreen software rendering and PNG files.
+#include "engine/backend/sdl/sdl_picture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine/backend/sdl/sdl_renderer.h"
+#include "engine/platform/log.h"
+#include "engine/scene/engine.h"
+
+namespace wg::SdlPicture {
+namespace {
+
+Bitmap FromSurface(SDL_Surface* source) {
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
+  if (s == nullptr) return {};
+  Bitmap b(s->w, s->h);
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    std::memcpy(&b.rgba[static_cast<size_t>(y) * s->w * 4], static_cast<const uint8_t*>(s->pixels) + y * s->pitch,
+                static_cast<size_t>(s->w) * 4);
+  }
+  SDL_UnlockSurface(s);
+  SDL_FreeSurface(s);
+  return b;
+}
+
+}  // namespace
+
+Bitmap RenderOffscreen(Engine& engine, int width, int height) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) {
+    Log::Error(std::string("Cannot make an offscreen surface: ") + SDL_GetError());
+    return {};
+  }
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (renderer == nullptr) {
+    Log::Error(std::string("Cannot make a software renderer: ") + SDL_GetError());
+    SDL_FreeSurface(surface);
+    return {};
+  }
+  const Vector2 canvas = engine.CanvasSize();
+  SDL_RenderSetLogicalSize(renderer, static_cast<int>(canvas.x), static_cast<int>(canvas.y));
+  Bitmap out;
+  {
+    SdlRenderer draw(renderer);
+    DrawList list;
+    engine.BuildDrawList(list);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    draw.Draw(list);
+    SDL_RenderFlush(renderer);
+    out = FromSurface(surface);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+  return out;
+}
+
+bool SavePng(const Bitmap& bitmap, const std::filesystem::path& path) {
+  if (bitmap.Empty()) return false;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.rgba.data()), bitmap.width,
+                                                      bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (s == nullptr) return false;
+  const bool ok = IMG_SavePNG(s, path.string().c_str()) == 0;
+  if (!ok) Log::Error("Cannot write " + path.string() + ": " + IMG_GetError());
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+std::optional<Bitmap> LoadPng(const std::filesystem::path& path) {
+  SDL_Surface* s = IMG_Load(path.string().c_str());
+  if (s == nullptr) return std::nullopt;
+  Bitmap b = FromSurface(s);
+  SDL_FreeSurface(s);
+  return b;
+}
+
+}  // namespace wg::SdlPicture

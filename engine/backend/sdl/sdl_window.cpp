@@ -1,0 +1,150 @@
+// Window, event translation and frame pacing.
+#include "engine/backend/sdl/sdl_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "engine/backend/sdl/sdl_font.h"
+#include "engine/backend/sdl/sdl_renderer.h"
+#include "engine/platform/log.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/engine.h"
+
+namespace wg::SdlWindow {
+namespace {
+
+// The operating system may allow no time after these; the game saves in OnApplicationPause.
+int SDLCALL MobileEventFilter(void* userdata, SDL_Event* event) {
+  auto* engine = static_cast<Engine*>(userdata);
+  switch (event->type) {
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND: engine->OnApplicationPause.Invoke(true); return 0;
+    case SDL_APP_DIDENTERFOREGROUND: engine->OnApplicationPause.Invoke(false); return 0;
+    case SDL_APP_TERMINATING: engine->OnApplicationQuit.Invoke(); return 0;
+    default: return 1;
+  }
+}
+
+void Resize(Engine& engine, SDL_Window* window, SDL_Renderer* renderer) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  ScreenInfo::Current().Set(w, h);
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window, &ww, &wh);
+  const float canvasWidth = CanvasWidthFor(ww, wh);
+  engine.SetCanvasSize({canvasWidth, Engine::kCanvasHeight});
+  SDL_RenderSetLogicalSize(renderer, static_cast<int>(canvasWidth), static_cast<int>(Engine::kCanvasHeight));
+}
+
+Vector2 ToCanvas(SDL_Renderer* renderer, int x, int y) {
+  float lx = 0, ly = 0;
+  SDL_RenderWindowToLogical(renderer, x, y, &lx, &ly);
+  return {lx, ly};
+}
+
+}  // namespace
+
+float CanvasWidthFor(int windowWidth, int windowHeight) {
+  if (windowWidth <= 0 || windowHeight <= 0) return Engine::kCanvasWidth;
+  return std::min(Engine::kCanvasWidth, Engine::kCanvasHeight * windowWidth / windowHeight);
+}
+
+bool Init() {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::Error(std::string("Cannot start the display: ") + SDL_GetError());
+    return false;
+  }
+  SdlFont::InstallDecoder();
+  return true;
+}
+
+int Run(Engine& engine, const WindowOptions& options, const std::function<void()>& onOpened) {
+  SDL_Window* window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                       options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window == nullptr) {
+    Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
+    return 1;
+  }
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (renderer == nullptr) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer == nullptr) {
+    Log::Error(std::string("Cannot draw in the window: ") + SDL_GetError());
+    SDL_DestroyWindow(window);
+    return 1;
+  }
+  SDL_SetEventFilter(MobileEventFilter, &engine);
+  engine.SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
+  Resize(engine, window, renderer);
+  if (onOpened) onOpened();
+  {
+    SdlRenderer draw(renderer);
+    DrawList list;
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    Uint64 last = SDL_GetPerformanceCounter();
+    bool running = true;
+    while (running && !engine.QuitRequested()) {
+      SDL_Event e;
+      Input& input = engine.GetInput();
+      while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+          case SDL_QUIT: running = false; break;
+          case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resize(engine, window, renderer);
+            break;
+          case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.PressBack();
+            break;
+          // Touches also arrive as mouse events from SDL_TOUCH_MOUSEID: those are skipped, or one tap counts twice.
+          case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+              input.PointerDown(kMousePointerId, ToCanvas(renderer, e.button.x, e.button.y));
+            break;
+          case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+              input.PointerUp(kMousePointerId, ToCanvas(renderer, e.button.x, e.button.y));
+            break;
+          case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+              input.PointerMove(kMousePointerId, ToCanvas(renderer, e.motion.x, e.motion.y));
+            break;
+          case SDL_FINGERDOWN:
+          case SDL_FINGERMOTION:
+          case SDL_FINGERUP: {
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(window, &ww, &wh);
+            const Vector2 p = ToCanvas(renderer, static_cast<int>(e.tfinger.x * ww), static_cast<int>(e.tfinger.y * wh));
+            const int id = static_cast<int>(e.tfinger.fingerId & 0x7FFFFFFF);
+            if (e.type == SDL_FINGERDOWN) input.PointerDown(id, p);
+            if (e.type == SDL_FINGERMOTION) input.PointerMove(id, p);
+            if (e.type == SDL_FINGERUP) input.PointerUp(id, p);
+            break;
+          }
+          default: break;
+        }
+      }
+      const Uint64 now = SDL_GetPerformanceCounter();
+      const float delta = std::min(0.1f, static_cast<float>(now - last) / static_cast<float>(frequency));
+      last = now;
+      engine.Step(delta);
+      engine.BuildDrawList(list);
+      draw.Present(list);
+      // Without vsync (or with a faster display) wait out the rest of the frame.
+      const double target = 1.0 / engine.TargetFrameRate();
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
+      if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000));
+    }
+  }
+  engine.OnApplicationQuit.Invoke();
+  SDL_SetEventFilter(nullptr, nullptr);
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  return 0;
+}
+
+}  // namespace wg::SdlWindow

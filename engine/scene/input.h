@@ -1,0 +1,74 @@
+// One pointer stream from mouse and touch, plus the back key, as seen by the game in one frame.
+//
+// Front ends (and tests) push events between frames in canvas layout units
+// (origin top left, y down, like pixels of the 1080 × 1920 canvas); the engine
+// applies them at the start of Engine::Step, so that during a frame every
+// reader sees the same state. Positions read back are from the canvas centre,
+// y up (layout), or in world units.
+#pragma once
+
+#include <vector>
+
+#include "engine/platform/vector.h"
+
+namespace wg {
+
+inline constexpr int kMousePointerId = -1;
+
+struct Touch {
+  int fingerId = 0;
+  Vector2 layoutPosition;
+};
+
+class Input {
+ public:
+  // --- fed by front ends ---
+  void PointerDown(int pointerId, Vector2 canvasPixel);
+  void PointerMove(int pointerId, Vector2 canvasPixel);
+  void PointerUp(int pointerId, Vector2 canvasPixel);
+  void PressBack() { _backQueued = true; }
+
+  // --- read by the game during a frame ---
+  // Fingers on the screen now (the mouse is not counted).
+  [[nodiscard]] int TouchCount() const { return static_cast<int>(_touches.size()); }
+  [[nodiscard]] const std::vector<Touch>& Touches() const { return _touches; }
+  // The primary pointer: the first finger while any is down, else the mouse.
+  [[nodiscard]] int PrimaryPointerId() const;
+  [[nodiscard]] bool PointerDownThisFrame() const { return _downThisFrame; }
+  [[nodiscard]] bool PointerHeld() const { return _held; }
+  [[nodiscard]] bool PointerUpThisFrame() const { return _upThisFrame; }
+  // Where the primary pointer is (or was last).
+  [[nodiscard]] Vector2 PointerLayoutPosition() const { return _position; }
+  [[nodiscard]] Vector2 PointerWorldPosition() const { return _position / 100.0f; }
+  [[nodiscard]] bool BackPressed() const { return _backThisFrame; }
+
+  // Applies the queued events (called by the engine at the start of a frame).
+  void BeginFrame(Vector2 canvasSize);
+  // Where presses and releases of the primary pointer happened this frame, in order.
+  struct PrimaryEvent {
+    bool down;
+    Vector2 layoutPosition;
+  };
+  [[nodiscard]] const std::vector<PrimaryEvent>& PrimaryEvents() const { return _primaryEvents; }
+
+ private:
+  enum class Kind { Down, Move, Up };
+  struct Queued {
+    Kind kind;
+    int id;
+    Vector2 pixel;
+  };
+  std::vector<Queued> _queue;
+  std::vector<Touch> _touches;
+  std::vector<PrimaryEvent> _primaryEvents;
+  bool _mouseDown = false;
+  int _primaryFinger = -1000;  // finger that is the primary pointer while held
+  bool _downThisFrame = false;
+  bool _upThisFrame = false;
+  bool _held = false;
+  bool _backQueued = false;
+  bool _backThisFrame = false;
+  Vector2 _position;
+};
+
+}  // namespace wg

@@ -1,0 +1,49 @@
+// Sprite atlases by binding: GeneralAtlasBinding (icons) and SlicesAtlasBinding (wheel slices).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "engine/scene/texture.h"
+
+namespace wg {
+
+class BaseAtlasBinding : public Component {
+ public:
+  // None for an empty or absent name.
+  [[nodiscard]] std::shared_ptr<Sprite> GetSprite(const std::string& spriteName) const;
+  std::shared_ptr<SpriteAtlas> atlas;
+};
+
+class GeneralAtlasBinding : public BaseAtlasBinding {
+ public:
+  static constexpr const char* kTemplate = "GeneralAtlasBindingTemplate";
+  // The live binding, created from its template on first use (kept across scene loads).
+  static GeneralAtlasBinding* Instance();
+  void Awake() override { _instance = this; }
+  void OnDestroy() override {
+    if (_instance == this) _instance = nullptr;
+  }
+
+ private:
+  static inline GeneralAtlasBinding* _instance = nullptr;
+};
+
+class SlicesAtlasBinding : public BaseAtlasBinding {
+ public:
+  static constexpr const char* kTemplate = "SlicesAtlasBindingTemplate";
+  static SlicesAtlasBinding* Instance();
+  void Awake() override { _instance = this; }
+  void OnDestroy() override {
+    if (_instance == this) _instance = nullptr;
+  }
+
+ private:
+  static inline SlicesAtlasBinding* _instance = nullptr;
+};
+
+// Registers the two binding templates with the archive (done by the asset layer's users at start-up).
+void RegisterAtlasBindingTemplates();
+
+}  // namespace wg

@@ -1,0 +1,24 @@
+// Draws the game's pictures in code: the general atlas icons, the wheel slices and the chapter backgrounds.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/bitmap.h"
+
+namespace wg::SpritePainter {
+
+// "Hint-Icon", "Fire-Icon", "Shuffle-Icon", "Coin-Icon", "Bolt-Icon", "Music-Icon", "Music-Off", "SoundOn",
+// "SoundOff", "popup_btn_89", "Tx_star_02", plus the button and panel pieces of the game's views.
+const std::vector<std::string>& GeneralSpriteNames();
+// "BIG_SLICE_60_BLUE", "_ORANGE", "_GREEN", "_PINK", "_YELLOW", "_RED".
+const std::vector<std::string>& SliceSpriteNames();
+// "chapter_1" … "chapter_10".
+const std::vector<std::string>& ChapterPictureNames();
+
+// The picture of a name above, else nullopt.
+std::optional<Bitmap> Paint(std::string_view name);
+
+}  // namespace wg::SpritePainter
