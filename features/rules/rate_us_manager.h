@@ -1,0 +1,58 @@
+// When to invite the player to rate the game, and what their answer was.
+#pragma once
+
+#include <cstdint>
+
+#include "account/account_manager.h"
+#include "core/game_config_manager.h"
+#include "engine/platform/event.h"
+#include "engine/platform/key_value_store.h"
+#include "features/rules/popup_opener.h"
+#include "features/rules/rate_us_data_model.h"
+#include "services/analytics/analytic_manager.h"
+
+namespace wg {
+
+class RateUsManager {
+ public:
+  static constexpr const char* kStoreKey = "rate";
+  // The unit of RATE_US_DAY_TO_SHOW and RATE_US_REAPPEAR_INTERVAL: 24 minutes, not a day.
+  static constexpr int64_t kIntervalUnitMillis = 1'440'000;
+
+  // Becomes Instance, reads the record (a fresh one when none is stored) and
+  // joins the account's save. All four must outlive it.
+  RateUsManager(KeyValueStore& store, const GameConfigManager& config, AccountManager& account,
+                AnalyticManager& analytics);
+  ~RateUsManager();
+  RateUsManager(const RateUsManager&) = delete;
+  RateUsManager& operator=(const RateUsManager&) = delete;
+
+  static RateUsManager* Instance() { return _instance; }
+
+  // The popup manager, once it exists; until then OnLevelWin opens nothing.
+  void SetPopupOpener(IPopupOpener* opener) { _popupOpener = opener; }
+
+  [[nodiscard]] bool ShouldShowRateUs() const;
+  // Opens the rate-us popup when ShouldShowRateUs holds.
+  void OnLevelWin();
+  // The popup opened.
+  void OnRateUsShowed();
+  // The popup's rate, later or no button.
+  void OnRespondedRateUsPopup(RateUsStatus status);
+  // Stores the record under "rate"; the account's save writes the store.
+  void Save();
+
+  [[nodiscard]] const RateUsDataModel& Record() const { return _record; }
+
+ private:
+  static inline RateUsManager* _instance = nullptr;
+  KeyValueStore& _store;
+  const GameConfigManager& _config;
+  AccountManager& _account;
+  AnalyticManager& _analytics;
+  IPopupOpener* _popupOpener = nullptr;
+  RateUsDataModel _record;
+  Subscription _saveSubscription;
+};
+
+}  // namespace wg
