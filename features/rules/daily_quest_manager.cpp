@@ -17,10 +17,9 @@ DailyQuestManager::DailyQuestManager(KeyValueStore& store, const GameConfigManag
                                      InventoryManager& inventory, const PrizeBoxManager& prizeBoxes)
     : _store(store), _config(config), _account(account), _inventory(inventory), _prizeBoxes(prizeBoxes) {
   _instance = this;
-  _subscriptions.Add(GameScreenEvents::OnGameEnd.Subscribe(
-      [this](GameStatus status, const BaseGamePlayModel*, GameType gameType, GameMode mode) {
-        OnGameEnd(status, mode, gameType);
-      }));
+  _subscriptions.Add(
+      GameScreenEvents::OnGameEnd.Subscribe([this](GameStatus status, const BaseGamePlayModel*, GameType gameType,
+                                                   GameMode mode) { OnGameEnd(status, mode, gameType); }));
   _subscriptions.Add(BoardSelectionEvents::OnFingerReleasedEvent.Subscribe(
       [this](const std::string& word, ConnectActionStatus status, const std::vector<ISelectableTile*>& tiles) {
         OnFingerReleased(word, status, tiles);
@@ -142,7 +141,8 @@ bool DailyQuestManager::CreateQuest() {
   }
   const DailyQuestModel& picked = candidates[Random::Engine().Range(0, static_cast<int>(candidates.size()))];
   const int64_t today = Today();
-  _currentDailyQuest = DailyQuestProgressModel(picked.type, today + _startTimeSpan, today + kMillisPerDay + _endTimeSpan);
+  _currentDailyQuest =
+      DailyQuestProgressModel(picked.type, today + _startTimeSpan, today + kMillisPerDay + _endTimeSpan);
   OnDailyQuestUpdate.Invoke();
   return true;
 }

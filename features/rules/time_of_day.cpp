@@ -17,7 +17,8 @@ std::optional<int64_t> ParseTimeOfDay(std::string_view text) {
     const std::string_view part = text.substr(0, colon);
     int value = -1;
     const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-    if (part.empty() || part.size() > 2 || part.front() < '0' || part.front() > '9' || error != std::errc() || end != part.data() + part.size()) {
+    if (part.empty() || part.size() > 2 || part.front() < '0' || part.front() > '9' || error != std::errc() ||
+        end != part.data() + part.size()) {
       return std::nullopt;
     }
     parts.push_back(value);

@@ -68,7 +68,7 @@ class AdNetwork {
   // `onComplete` may run off the main loop.
   virtual void Initialize(std::function<void()> onComplete) = 0;
   [[nodiscard]] virtual std::unique_ptr<AdObject> Create(AdFormat format, const std::string& unitId,
-                                                        AdCallbacks callbacks) = 0;
+                                                         AdCallbacks callbacks) = 0;
   // The service's own work for one frame of game time. A service with its own
   // threads has nothing to do here; the simulated one runs its timers.
   virtual void Update(double deltaSeconds) = 0;

@@ -41,7 +41,7 @@ class SimulatedAdNetwork : public AdNetwork {
 
   void Initialize(std::function<void()> onComplete) override;
   [[nodiscard]] std::unique_ptr<AdObject> Create(AdFormat format, const std::string& unitId,
-                                                AdCallbacks callbacks) override;
+                                                 AdCallbacks callbacks) override;
   void Update(double deltaSeconds) override;
 
   // May be changed between frames; later draws and timers use the new values.

@@ -46,8 +46,8 @@ struct SimulatedAdSettings {
   // Rates into [0, 1], negative delays to 0 (autoCloseSeconds may stay negative).
   void Clamp();
 };
-WG_JSON_RECORD(SimulatedAdSettings, initSeconds, loadSeconds, fillRate, showFailureRate, showSeconds,
-               autoCloseSeconds, rewardTiming, rewardOnBackgroundThread, seed)
+WG_JSON_RECORD(SimulatedAdSettings, initSeconds, loadSeconds, fillRate, showFailureRate, showSeconds, autoCloseSeconds,
+               rewardTiming, rewardOnBackgroundThread, seed)
 
 // Applies "key=value,key=value" (the command line's form) onto `settings`.
 // False with the reason for an unknown key or a value that does not fit.

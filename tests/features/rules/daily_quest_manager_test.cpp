@@ -129,7 +129,7 @@ TEST_F(DailyQuestTest, LevelEndsCountForTheKindsOfQuestTheyMatch) {
     int counted;  // of the eight ends above
   };
   const std::vector<Case> cases = {
-      {"WIN_ALL_LEVEL", 6},      {"WIN_TIME_LEVEL", 3}, {"WIN_HIDDEN_LEVEL", 1},
+      {"WIN_ALL_LEVEL", 6},      {"WIN_TIME_LEVEL", 3},   {"WIN_HIDDEN_LEVEL", 1},
       {"WIN_CHALLENGE_MODE", 1}, {"WIN_STACK_LEVELS", 1}, {"FIND_WORD", 0},
   };
   for (const Case& c : cases) {

@@ -57,7 +57,9 @@ class Features {
     if (account.Level() != level) account.MoveToLevel(level);
   }
 
-  void WinWordSearch(GameMode mode) { GameScreenEvents::OnGameEnd.Invoke(GameStatus::WIN, nullptr, GameType::WORD_SEARCH, mode); }
+  void WinWordSearch(GameMode mode) {
+    GameScreenEvents::OnGameEnd.Invoke(GameStatus::WIN, nullptr, GameType::WORD_SEARCH, mode);
+  }
 
   LogCapture log;
   MemoryKeyValueStore ownStore;

@@ -1,4 +1,5 @@
-// Advertising adapter: reload delays after failed loads, the consent extra on requests, reports handed to the main loop.
+// Advertising adapter: reload delays after failed loads, the consent extra on requests, reports handed to the main
+// loop.
 #include <gtest/gtest.h>
 
 #include "tests/services/ads/ads_fixture.h"
@@ -44,8 +45,8 @@ TEST(AdNetworkReload, FailedLoadsWaitFiveTenFifteenAndASuccessResets) {
 }
 
 TEST(AdNetworkReload, DelayGrowsByFiveUpToSixty) {
-  const std::vector<std::pair<int, double>> cases = {{1, 5}, {2, 10}, {3, 15}, {11, 55}, {12, 60}, {13, 60},
-                                                     {1'000'000'000, 60}};
+  const std::vector<std::pair<int, double>> cases = {
+      {1, 5}, {2, 10}, {3, 15}, {11, 55}, {12, 60}, {13, 60}, {1'000'000'000, 60}};
   for (const auto& [failures, seconds] : cases) {
     EXPECT_DOUBLE_EQ(AdNetworkManager::ReloadDelaySeconds(failures), seconds) << failures << " failures";
   }

@@ -43,9 +43,12 @@ struct AdsEventLog {
     subscriptions.Add(MyAdsManager::OnUserEarnedRewardEvent.Subscribe(add("reward")));
     subscriptions.Add(MyAdsManager::OnRewardAdsClosedEvent.Subscribe(add("closed")));
     subscriptions.Add(MyAdsManager::OnRewardAdsFailedToShowEvent.Subscribe(
-        [this, &frame](AdsPlacement p, const std::string& message) { entries.push_back({"failed", p, frame, message}); }));
-    subscriptions.Add(MyAdsManager::OnInterstitialShowing.Subscribe(
-        [this, &frame] { entries.push_back({"interstitial", AdsPlacement::REWARD_COIN, frame, ""}); }));
+        [this, &frame](AdsPlacement p, const std::string& message) {
+          entries.push_back({"failed", p, frame, message});
+        }));
+    subscriptions.Add(MyAdsManager::OnInterstitialShowing.Subscribe([this, &frame] {
+      entries.push_back({"interstitial", AdsPlacement::REWARD_COIN, frame, ""});
+    }));
   }
 
   [[nodiscard]] std::vector<std::string> Names() const {

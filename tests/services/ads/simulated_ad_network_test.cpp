@@ -1,8 +1,9 @@
 // Simulated advertising network: its settings from text and configuration, fill rate, the showing advertisement.
+#include "services/ads/simulated_ad_network.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/platform/log.h"
-#include "services/ads/simulated_ad_network.h"
 #include "tests/support/test_paths.h"
 
 namespace wg {
@@ -25,8 +26,8 @@ TEST(SimulatedAdSettings, OptionTextAppliesKnownKeysAndRefusesTheRest) {
   EXPECT_DOUBLE_EQ(settings.loadSeconds, 0.0);
 
   const SimulatedAdSettings before = settings;
-  for (const char* bad : {"fill=1", "fillRate", "fillRate=lots", "rewardTiming=LATER", "rewardOnBackgroundThread=2",
-                          "seed=-1"}) {
+  for (const char* bad :
+       {"fill=1", "fillRate", "fillRate=lots", "rewardTiming=LATER", "rewardOnBackgroundThread=2", "seed=-1"}) {
     error.clear();
     EXPECT_FALSE(ApplySimulatedAdOptions(bad, settings, &error)) << bad;
     EXPECT_FALSE(error.empty()) << bad;
