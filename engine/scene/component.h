@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 
 namespace wg {
@@ -62,13 +63,20 @@ class Component {
   bool _enabledNotified = false;  // OnEnable sent and OnDisable not yet
 };
 
-// Implements Clone by copy construction.
+// Implements Clone by copy construction. A component that cannot be copied (it
+// holds a Subscription, say) still compiles: it is left out of copies, and
+// should then be set up again by whoever makes the copy, or give itself a
+// copy constructor that copies its settings only (as Label and Button do).
 template <typename Derived, typename Base = Component>
 class Cloneable : public Base {
  public:
   using Base::Base;
   [[nodiscard]] std::unique_ptr<Component> Clone() const override {
-    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    if constexpr (std::is_copy_constructible_v<Derived>) {
+      return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+    } else {
+      return nullptr;
+    }
   }
 };
 

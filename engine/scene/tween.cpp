@@ -112,11 +112,11 @@ void SequenceTween::Rewind() {
 }
 
 void SequenceTween::KillOwnedBy(Node* node, bool complete) {
-  if (owner == node) {
-    Tween::KillOwnedBy(node, complete);
-    return;
-  }
-  for (auto& item : _items) item.tween->KillOwnedBy(node, complete);
+  const bool mine = owner == node && !killed;
+  if (mine && complete && !completed) GoTo(std::isinf(FullDuration()) ? delay + duration : FullDuration());
+  // Every child of `node` lets go of it now: the sequence may outlive the node.
+  for (auto& item : _items) item.tween->KillOwnedBy(node, complete && !mine);
+  if (mine) Tween::KillOwnedBy(node, false);
 }
 
 template <typename Self>

@@ -69,9 +69,6 @@ bool AssetBundleService::LoadNow() {
 AssetBundleService::Loaded AssetBundleService::Read(const std::filesystem::path& archive) {
   Loaded out;
   out.pack = AssetPack::Open(archive, &out.error);
-  if (out.pack) {
-    if (const auto* font = out.pack->Find(kFontName, "font")) out.font = Font::Decode(*font->bytes);
-  }
   return out;
 }
 
@@ -83,7 +80,8 @@ void AssetBundleService::Take(Loaded loaded) {
     return;
   }
   mainAssetBundle = std::move(loaded.pack);
-  _font = loaded.font;
+  // The font is rasterised here, on the main thread: the TrueType library keeps per-thread state.
+  if (const auto* font = mainAssetBundle->Find(kFontName, "font")) _font = Font::Decode(*font->bytes);
   if (_font) Font::SetDefault(_font);
   mainAssetBundleLoaded = true;
 }

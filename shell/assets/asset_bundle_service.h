@@ -58,6 +58,10 @@ class AssetBundleService : public Component {
   // Why the archive could not be loaded, if it could not.
   [[nodiscard]] const std::string& LoadError() const { return _loadError; }
 
+  // Blocks until a background load started by Start has finished; the next Update takes its result.
+  void WaitForLoading() const {
+    if (_loading.valid()) _loading.wait();
+  }
   // Loads now, on this thread (tests and tools).
   bool LoadNow();
   // Off: the first frame loads the archive on the main thread, so that stepped
@@ -67,7 +71,6 @@ class AssetBundleService : public Component {
  private:
   struct Loaded {
     std::optional<AssetPack> pack;
-    std::shared_ptr<Font> font;
     std::string error;
   };
   static Loaded Read(const std::filesystem::path& archive);
