@@ -75,6 +75,8 @@ void HarnessSession::RegisterCommands() {
       {"store", with(&HarnessSession::ReadStore)},
       {"analytics", plain(&HarnessSession::Analytics)},
       {"moveTo", with(&HarnessSession::MoveTo)},
+      {"quest.start", plain(&HarnessSession::QuestStart)},
+      {"quest.claim", plain(&HarnessSession::QuestClaim)},
       {"quit", [this](const Json&) {
          _quit = true;
          return Json::object();
@@ -163,10 +165,7 @@ Json HarnessSession::Account() {
                 {"lostStreak", account.LostStreakCount()},
                 {"inventory", InventoryJson()},
                 {"dailyGift", {{"unlocked", account.IsDailyGiftUnlocked()}, {"canClaim", account.CanClaimDailyGift()}}}};
-  reply["quest"] = nullptr;
-  if (auto text = _services->store->GetText("dq"); text && !text->empty()) {
-    if (auto quest = ParseJson(*text)) reply["quest"] = *quest;
-  }
+  reply["quest"] = QuestJson();
   return reply;
 }
 
@@ -239,6 +238,25 @@ Json HarnessSession::MoveTo(const Json& command) {
     throw CommandError("\"game\" must be \"search\" or \"stack\"");
   }
   return {{"level", _services->account->Level()}, {"stackLevel", _services->account->WordStackLevel()}};
+}
+
+Json HarnessSession::QuestJson() {
+  const auto& quest = _services->dailyQuests->CurrentDailyQuest();
+  if (!quest) return nullptr;
+  Json json;
+  to_json(json, *quest);
+  return json;
+}
+
+Json HarnessSession::QuestStart() {
+  const bool created = _services->flow->StartDailyQuestIfDue();
+  return {{"created", created}, {"quest", QuestJson()}};
+}
+
+Json HarnessSession::QuestClaim() {
+  auto rewards = _services->dailyQuests->ClaimReward();
+  if (!rewards) throw CommandError("no completed daily quest to claim");
+  return {{"rewards", RewardsJson(*rewards)}, {"quest", QuestJson()}};
 }
 
 int RunHarness(const HarnessOptions& options, std::istream& in, std::ostream& out) {

@@ -52,6 +52,9 @@ class HarnessSession {
   Json ReadStore(const Json& command);
   Json Analytics();
   Json MoveTo(const Json& command);
+  Json QuestStart();
+  Json QuestClaim();
+  Json QuestJson();
 
   // word search
   Json WordSearchStart(const Json& command);

@@ -2,6 +2,9 @@
 #include "shell/rules/game_flow.h"
 
 #include "account/game_events.h"
+#include "features/rules/daily_quest_manager.h"
+#include "features/rules/rate_us_manager.h"
+#include "features/rules/word_stack_events.h"
 #include "engine/platform/log.h"
 #include "wordsearch/model/finger_released_event.h"
 #include "wordsearch/model/game_play_model_factory.h"
@@ -46,6 +49,7 @@ WordSearchStart GameFlow::StartWordSearch(GameMode forcedMode) {
     return start;
   }
   _analytics.TrackLevelStart(_account.Level(), DescribeLevel(*start.model));
+  start.newDailyQuest = StartDailyQuestIfDue();
   return start;
 }
 
@@ -107,12 +111,23 @@ void GameFlow::PayForBoost(CommodityType boost) {
 FoundWordOutcome GameFlow::OnFoundWord(ConnectActionStatus status, const std::string& word) {
   FoundWordOutcome outcome;
   (void)word;
-  if (status == ConnectActionStatus::CORRECT_BONUS_WORD) {
+  if (status == ConnectActionStatus::CORRECT_WORD) {
+    WordStackEvents::OnFoundWordStackWord.Invoke();
+  } else if (status == ConnectActionStatus::CORRECT_BONUS_WORD) {
     outcome.bonusPayout = _account.UpdateBonusWordCount(1);
   }
   return outcome;
 }
 
 void GameFlow::LeaveToHome() { _account.OnMoveFromGameToHomeScreen(); }
+
+bool GameFlow::StartDailyQuestIfDue() {
+  DailyQuestManager* quests = DailyQuestManager::Instance();
+  return quests && quests->GenerateNewDailyQuest();
+}
+
+void GameFlow::OfferRateUsAfterWin() {
+  if (RateUsManager* rateUs = RateUsManager::Instance()) rateUs->OnLevelWin();
+}
 
 }  // namespace wg

@@ -25,6 +25,7 @@ enum class StartRefusal { NONE, CHALLENGE_LOCKED, NOT_ENOUGH_ENERGY, NO_LEVEL };
 struct WordSearchStart {
   std::unique_ptr<BaseGamePlayModel> model;  // paused; the caller resumes it once its views are in
   bool resumed = false;                      // restored from the saved level
+  bool newDailyQuest = false;                // this start began the day's quest (the tutorial hears of it)
   StartRefusal refusal = StartRefusal::NONE;
 };
 
@@ -70,6 +71,10 @@ class GameFlow {
   FoundWordOutcome OnFoundWord(ConnectActionStatus status, const std::string& word);
   // Leaving a level for home: a full save (the level in progress included).
   void LeaveToHome();
+  // Every level start may begin the day's quest; true when it did.
+  bool StartDailyQuestIfDue();
+  // After a won level the level-end screen asks whether to show the rate-us prompt.
+  void OfferRateUsAfterWin();
 
  private:
   KeyValueStore& _store;

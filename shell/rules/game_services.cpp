@@ -11,6 +11,11 @@ GameServices::GameServices(const std::filesystem::path& dataFolder) : resources(
 GameServices::~GameServices() {
   // Listeners first, the records they listen to last.
   flow.reset();
+  ads.reset();
+  adAdapter.reset();
+  adNetwork.reset();
+  rateUs.reset();
+  dailyQuests.reset();
   account.reset();
   prizeBoxes.reset();
   inventory.reset();
@@ -41,10 +46,19 @@ std::unique_ptr<GameServices> GameServices::Start(const std::filesystem::path& d
   s.inventory = std::make_unique<InventoryManager>(*s.store, *s.config, *s.analytics);
   s.prizeBoxes = std::make_unique<PrizeBoxManager>(s.resources);
   s.account = std::make_unique<AccountManager>(*s.store, *s.config, *s.inventory, *s.prizeBoxes);
+  s.dailyQuests = std::make_unique<DailyQuestManager>(*s.store, *s.config, *s.account, *s.inventory, *s.prizeBoxes);
+  s.rateUs = std::make_unique<RateUsManager>(*s.store, *s.config, *s.account, *s.analytics);
+  s.adNetwork = std::make_unique<SimulatedAdNetwork>(LoadSimulatedAdSettings(s.resources));
+  s.adAdapter = std::make_unique<AdNetworkManager>(*s.adNetwork, *s.store);
+  s.ads = std::make_unique<MyAdsManager>(*s.store, *s.adAdapter);
   s.chapters = std::make_unique<WSChapterManager>(s.resources);
   s.flow = std::make_unique<GameFlow>(*s.store, *s.config, *s.account, *s.inventory, *s.analytics);
   s.account->Load();
   return services;
+}
+
+void GameServices::Update(double deltaSeconds) {
+  if (ads) ads->Update(deltaSeconds);  // steps the adapter and the network too
 }
 
 }  // namespace wg

@@ -15,6 +15,11 @@
 #include "engine/platform/resources.h"
 #include "services/analytics/analytic_manager.h"
 #include "services/analytics/analytics_sink.h"
+#include "features/rules/daily_quest_manager.h"
+#include "features/rules/rate_us_manager.h"
+#include "services/ads/ad_network_manager.h"
+#include "services/ads/my_ads_manager.h"
+#include "services/ads/simulated_ad_network.h"
 #include "shell/rules/game_flow.h"
 #include "wordstack/model/ws_chapter_manager.h"
 
@@ -28,6 +33,8 @@ class GameServices {
                                              std::unique_ptr<KeyValueStore> store,
                                              std::unique_ptr<AnalyticsSink> sink, std::string* error);
   ~GameServices();
+  // Per-frame work of the managers that have any (the advertising hand-over and timers).
+  void Update(double deltaSeconds);
   GameServices(const GameServices&) = delete;
   GameServices& operator=(const GameServices&) = delete;
 
@@ -41,6 +48,11 @@ class GameServices {
   std::unique_ptr<InventoryManager> inventory;
   std::unique_ptr<PrizeBoxManager> prizeBoxes;
   std::unique_ptr<AccountManager> account;
+  std::unique_ptr<DailyQuestManager> dailyQuests;
+  std::unique_ptr<RateUsManager> rateUs;
+  std::unique_ptr<AdNetwork> adNetwork;
+  std::unique_ptr<AdNetworkManager> adAdapter;
+  std::unique_ptr<MyAdsManager> ads;
   std::unique_ptr<WSChapterManager> chapters;
   std::unique_ptr<GameFlow> flow;
 

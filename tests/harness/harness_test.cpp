@@ -231,6 +231,39 @@ TEST(Harness, AWordStackLevelLeftForHomeResumesInANewProcess) {
   EXPECT_EQ(harness.Send({{"cmd", "stack.state"}})["grid"], after["grid"]);
 }
 
+TEST(Harness, TheDaysQuestStartsOnceAndIsClaimedAfterPlay) {
+  test::TempDir dir;
+  test::HarnessProcess harness(Arguments(dir / "save.db"));
+  // Locked below its unlock level.
+  EXPECT_EQ(harness.Send({{"cmd", "quest.start"}})["created"], false);
+  harness.Send({{"cmd", "moveTo"}, {"game", "search"}, {"level", 5}});
+  const Json started = harness.Send({{"cmd", "quest.start"}});
+  ASSERT_EQ(started["created"], true) << started.dump();
+  EXPECT_EQ(started["quest"]["status"], 0);
+  EXPECT_EQ(harness.Send({{"cmd", "quest.start"}})["created"], false);  // once a day
+  EXPECT_FALSE(harness.Send({{"cmd", "quest.claim"}})["ok"].get<bool>());
+  // Play both game types until the quest completes (every quest of level 5 counts one of them).
+  Json quest = started["quest"];
+  for (int i = 0; i < 12 && quest["status"] == 0; ++i) {
+    const Json level = harness.Send({{"cmd", "ws.start"}});
+    WinWordSearchLevel(harness, level);
+    WinWordStackLevel(harness, harness.Send({{"cmd", "stack.start"}}));
+    quest = harness.Send({{"cmd", "account"}})["quest"];
+  }
+  ASSERT_EQ(quest["status"], 1) << quest.dump();
+  const int coins = harness.Send({{"cmd", "account"}})["inventory"]["COIN"];
+  const Json claimed = harness.Send({{"cmd", "quest.claim"}});
+  ASSERT_TRUE(claimed["ok"].get<bool>()) << claimed.dump();
+  EXPECT_FALSE(claimed["rewards"].empty());
+  EXPECT_EQ(claimed["quest"]["status"], 2);
+  EXPECT_FALSE(harness.Send({{"cmd", "quest.claim"}})["ok"].get<bool>());
+  int credited = 0;
+  for (const Json& item : claimed["rewards"]) {
+    if (item["type"] == "COIN") credited += item["quantity"].get<int>();
+  }
+  EXPECT_EQ(harness.Send({{"cmd", "account"}})["inventory"]["COIN"].get<int>(), coins + credited);
+}
+
 TEST(Harness, ATimeChallengeSpendsEnergyWhichRechargesAsTheClockMoves) {
   test::TempDir dir;
   test::HarnessProcess harness(Arguments(dir / "save.db"));
