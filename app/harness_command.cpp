@@ -13,6 +13,8 @@ CLI::App* AddHarnessCommand(CLI::App& app, HarnessCommandOptions& harness) {
   auto* command = app.add_subcommand("harness", "play the game over JSON lines (one command per line in, one reply out)");
   command->add_option("--utc", harness.utc, "fix the clock at this UTC time (2026-12-23T08:00:00Z); it then moves only by command");
   command->add_option("--tz-offset-minutes", harness.tzOffsetMinutes, "local time zone offset from UTC, in minutes");
+  command->add_option("--ads", harness.ads,
+                      "simulated advertising network settings, e.g. fillRate=0.5,rewardTiming=AFTER_CLOSE");
   return command;
 }
 
@@ -24,6 +26,7 @@ int RunHarnessCommand(const AppOptions& options, const HarnessCommandOptions& ha
   run.seed = options.seed;
   if (!harness.utc.empty()) run.utc = harness.utc;
   run.tzOffsetMinutes = harness.tzOffsetMinutes;
+  run.adOptions = harness.ads;
   return harness::RunHarness(run, std::cin, std::cout);
 }
 

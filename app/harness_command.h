@@ -15,6 +15,7 @@ namespace wg::app {
 struct HarnessCommandOptions {
   std::string utc;
   std::optional<int> tzOffsetMinutes;
+  std::string ads;
 };
 CLI::App* AddHarnessCommand(CLI::App& app, HarnessCommandOptions& harness);
 int RunHarnessCommand(const AppOptions& options, const HarnessCommandOptions& harness);

@@ -44,7 +44,7 @@ std::unique_ptr<HarnessSession> HarnessSession::Start(const HarnessOptions& opti
   }
   auto sink = std::make_unique<RecordingAnalyticsSink>();
   RecordingAnalyticsSink* recording = sink.get();
-  auto services = GameServices::Start(options.dataFolder, std::move(store), std::move(sink), error);
+  auto services = GameServices::Start(options.dataFolder, std::move(store), std::move(sink), options.adOptions, error);
   if (!services) return nullptr;
 
   std::unique_ptr<HarnessSession> session(new HarnessSession());

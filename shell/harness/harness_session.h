@@ -24,6 +24,7 @@ struct HarnessOptions {
   std::optional<uint64_t> seed;
   std::optional<std::string> utc;  // fixes the clock
   std::optional<int> tzOffsetMinutes;
+  std::string adOptions;  // the simulated advertising network's "key=value,…" settings
 };
 
 class HarnessSession {

@@ -25,6 +25,13 @@ GameServices::~GameServices() {
 std::unique_ptr<GameServices> GameServices::Start(const std::filesystem::path& dataFolder,
                                                   std::unique_ptr<KeyValueStore> store,
                                                   std::unique_ptr<AnalyticsSink> sink, std::string* error) {
+  return Start(dataFolder, std::move(store), std::move(sink), std::string(), error);
+}
+
+std::unique_ptr<GameServices> GameServices::Start(const std::filesystem::path& dataFolder,
+                                                  std::unique_ptr<KeyValueStore> store,
+                                                  std::unique_ptr<AnalyticsSink> sink, const std::string& adOptions,
+                                                  std::string* error) {
   std::unique_ptr<GameServices> services(new GameServices(dataFolder));
   const auto problems = CheckShippedData(services->resources);
   if (!problems.empty()) {
@@ -35,6 +42,14 @@ std::unique_ptr<GameServices> GameServices::Start(const std::filesystem::path& d
     return nullptr;
   }
   GameServices& s = *services;
+  SimulatedAdSettings adSettings = LoadSimulatedAdSettings(s.resources);
+  if (!adOptions.empty()) {
+    std::string adError;
+    if (!ApplySimulatedAdOptions(adOptions, adSettings, &adError)) {
+      if (error) *error = "--ads: " + adError;
+      return nullptr;
+    }
+  }
   s.store = std::move(store);
   s.sink = std::move(sink);
   s.config = std::make_unique<GameConfigManager>(s.resources);
@@ -48,7 +63,7 @@ std::unique_ptr<GameServices> GameServices::Start(const std::filesystem::path& d
   s.account = std::make_unique<AccountManager>(*s.store, *s.config, *s.inventory, *s.prizeBoxes);
   s.dailyQuests = std::make_unique<DailyQuestManager>(*s.store, *s.config, *s.account, *s.inventory, *s.prizeBoxes);
   s.rateUs = std::make_unique<RateUsManager>(*s.store, *s.config, *s.account, *s.analytics);
-  s.adNetwork = std::make_unique<SimulatedAdNetwork>(LoadSimulatedAdSettings(s.resources));
+  s.adNetwork = std::make_unique<SimulatedAdNetwork>(adSettings);
   s.adAdapter = std::make_unique<AdNetworkManager>(*s.adNetwork, *s.store);
   s.ads = std::make_unique<MyAdsManager>(*s.store, *s.adAdapter);
   s.chapters = std::make_unique<WSChapterManager>(s.resources);

@@ -125,6 +125,19 @@ TEST(Harness, BadLinesGetAClearRefusalAndTheHarnessGoesOn) {
   EXPECT_EQ(harness.Finish(), 0);
 }
 
+TEST(Harness, StartUpProblemsEndTheHarnessWithAClearMessage) {
+  test::TempDir dir;
+  test::HarnessProcess badAds({"harness", "--data", test::ShippedDataDir().string(), "--store", ":memory:", "--ads",
+                               "fillRate=lots"});
+  EXPECT_EQ(badAds.SendLine(R"({"cmd":"account"})"), "");
+  EXPECT_EQ(badAds.Finish(), 1);
+  test::HarnessProcess badClock({"harness", "--store", ":memory:", "--utc", "noon"});
+  EXPECT_EQ(badClock.Finish(), 1);
+  dir.Write("data/gameConfig.json", "{}");
+  test::HarnessProcess badData({"harness", "--data", (dir / "data").string(), "--store", ":memory:"});
+  EXPECT_EQ(badData.Finish(), 1);
+}
+
 TEST(Harness, AWordSearchLevelLeftForHomeResumesInANewProcess) {
   test::TempDir dir;
   Json before;
