@@ -2,12 +2,14 @@
 #include "app/window_command.h"
 
 #include <CLI/CLI.hpp>
+#include <SDL.h>
 
 #include <cstdio>
 #include <iostream>
 
 #include "app/gallery_scene.h"
 #include "app/game_scenes.h"
+#include "app/word_search_stand_in.h"
 #include "engine/backend/headless/headless_host.h"
 #include "engine/backend/sdl/sdl_audio_device.h"
 #include "engine/backend/sdl/sdl_font.h"
@@ -15,7 +17,11 @@
 #include "engine/backend/sdl/sdl_window.h"
 #include "engine/platform/log.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/sqlite_key_value_store.h"
+#include "engine/platform/user_folder.h"
+#include "services/analytics/json_lines_analytics_sink.h"
 #include "shell/assets/asset_bundle_service.h"
+#include "shell/rules/game_services.h"
 
 namespace wg::app {
 namespace {
@@ -24,6 +30,24 @@ bool ParseSize(const std::string& text, int& w, int& h) {
   char x = 0;
   return std::sscanf(text.c_str(), "%d%c%d", &w, &x, &h) == 3 && (x == 'x' || x == 'X') && w > 0 && h > 0 &&
          w <= 8192 && h <= 8192;
+}
+
+// The game's managers over the save file: --store, else "wordgame.db" in the user data folder.
+std::unique_ptr<GameServices> StartServices(const AppOptions& options) {
+  const std::filesystem::path path =
+      options.store.empty() ? UserDataFolder() / "wordgame.db" : std::filesystem::path(options.store);
+  std::error_code ignored;
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
+  auto store = SqliteKeyValueStore::Open(path);
+  if (!store) {
+    std::cerr << "wordgame: cannot open the save file " << path << "\n";
+    return nullptr;
+  }
+  std::string error;
+  auto services = GameServices::Start(options.dataFolder, std::move(store), std::make_unique<JsonLinesAnalyticsSink>(JsonLinesAnalyticsSink::DefaultFile()),
+                                      &error);
+  if (!services) std::cerr << "wordgame: " << error;
+  return services;
 }
 
 }  // namespace
@@ -36,7 +60,7 @@ void AddWindowOptions(CLI::App& app, WindowCommandOptions& window) {
   window.gallery = app.add_subcommand("gallery", "show every widget, picture, easing curve, text size and sound");
 }
 
-int RunWindow(const AppOptions&, const WindowCommandOptions& window) {
+int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) {
   int width = 0, height = 0;
   if (!ParseSize(window.window, width, height)) {
     std::cerr << "wordgame: --window wants WxH, for example 540x960, not \"" << window.window << "\"\n";
@@ -44,13 +68,32 @@ int RunWindow(const AppOptions&, const WindowCommandOptions& window) {
   }
   const bool gallery = window.gallery && *window.gallery;
   const int startScene = gallery ? kMainScene : kSplashScene;
+  // Until the home screen exists, the game opens on the account's word-search level.
+  std::unique_ptr<GameServices> services;
+  std::function<void(Node&)> buildContent = [](Node& content) { BuildGallery(content); };
+  if (!window.headless && !SdlWindow::Init()) {
+    std::cerr << "wordgame: no display; try --headless\n";
+    return 1;
+  }
+  if (!gallery) {
+    // The save's folder: keep both names for ever, or players lose their progress.
+    if (!window.headless) {
+      if (char* pref = SDL_GetPrefPath("WordGame", "wordgame")) {
+        SetUserDataFolder(pref);
+        SDL_free(pref);
+      }
+    }
+    services = StartServices(appOptions);
+    if (!services) return 1;
+    buildContent = [&services](Node& content) { BuildWordSearchStandIn(content, *services); };
+  }
 
   if (window.headless) {
     HeadlessHost host;
     AssetBundleService::SetBackgroundLoading(false);  // frame N must not depend on the disk's speed
     ScreenInfo::Current().Set(width, height);
     LoadFontForSplash();
-    RegisterGameScenes(host.GetEngine(), [](Node& content) { BuildGallery(content); });
+    RegisterGameScenes(host.GetEngine(), buildContent);
     host.GetEngine().Scenes().LoadSceneNow(startScene);
     host.StepFrames(window.frames);
     if (!window.screenshot.empty()) {
@@ -61,18 +104,16 @@ int RunWindow(const AppOptions&, const WindowCommandOptions& window) {
       std::cout << "wrote " << window.screenshot << " (frame " << window.frames << " of scene "
                 << host.GetEngine().Scenes().ActiveSceneName() << ")\n";
     }
+    host.GetEngine().OnApplicationQuit.Invoke();
+    host.Root().DestroyChildren();
     return 0;
   }
 
-  if (!SdlWindow::Init()) {
-    std::cerr << "wordgame: no display; try --headless\n";
-    return 1;
-  }
   Engine engine;
   SdlMixerAudioDevice audio;
   engine.SetAudio(&audio);
   LoadFontForSplash();
-  RegisterGameScenes(engine, [](Node& content) { BuildGallery(content); });
+  RegisterGameScenes(engine, buildContent);
   engine.Scenes().LoadSceneNow(startScene);
   WindowOptions options;
   options.width = width;

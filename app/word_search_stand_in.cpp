@@ -1,0 +1,194 @@
+// Temporary word-search screen: backdrop, title, the level's controller, two boost buttons and the end card.
+// The game screen, home screen and boost panel replace it; keep it small.
+#include "app/word_search_stand_in.h"
+
+#include <string>
+
+#include "engine/platform/log.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/layout_helpers.h"
+#include "engine/scene/node.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/transform_extension.h"
+#include "engine/scene/tween.h"
+#include "engine/scene/widgets.h"
+#include "shell/assets/atlas_binding.h"
+#include "shell/assets/my_template_manager.h"
+#include "shell/rules/game_services.h"
+#include "wordsearch/view/board_view_model.h"
+#include "wordsearch/view/word_search_game_view_model.h"
+#include "wordsearch/view/word_search_look.h"
+#include "wordsearch/view/word_search_templates.h"
+
+namespace wg::app {
+namespace {
+
+Label* AddLabel(Node* parent, const std::string& name, const std::string& text, Vector2 position, Vector2 size,
+                float fontSize, Color color) {
+  Node* node = parent->AddChild(name);
+  node->SetSize(size);
+  node->SetLocalPosition(position);
+  return node->AddComponent<Label>(text, fontSize, color);
+}
+
+// Two boost buttons under the board, so that hints and clears can be tried before the real panel exists.
+class StandInBoostPanel : public Component, public IBoostPanelSlot {
+ public:
+  StandInBoostPanel(GameServices& services) : _services(services) {}
+
+  void Build(Node* root) {
+    _hint = AddButton(root, "HintButton", "Hint-Icon", CommodityType::BOOST_HINT, {-150, 0});
+    _clear = AddButton(root, "ClearButton", "Fire-Icon", CommodityType::BOOST_CLEAR, {150, 0});
+    root->SetLocalScale(0.0f);
+  }
+  void Init(IGameViewModel* game) override { _game = game; }
+  void TransitionIn(Node* anchor) override {
+    Node* self = GetNode();
+    const Vector2 bottom = anchor->WorldMatrix().Apply({0, -anchor->Size().y / 2});
+    self->SetLayoutPosition(bottom + Vector2{0, -150});
+    self->SetLocalScale(0.4f);
+    Animate::ScaleTo(self, 1.0f, 0.2f).SetEase(Ease::OutBack);
+    Animate::Delay(self, 0.4f, [this] { OnBoostViewTransitionInComplete.Invoke(); });
+  }
+  void TransitionOut() override { Animate::ScaleTo(GetNode(), 0.0f, 0.2f); }
+  Node* GetBoostButton(CommodityType type) override {
+    return type == CommodityType::BOOST_HINT ? _hint : type == CommodityType::BOOST_CLEAR ? _clear : nullptr;
+  }
+
+ private:
+  Node* AddButton(Node* root, const std::string& name, const std::string& icon, CommodityType type, Vector2 at) {
+    Node* button = root->AddChild(name);
+    button->SetSize({220, 150});
+    button->SetLocalPosition(at);
+    button->AddComponent<Image>(Colors::White)->SetShape(ImageShape::RoundedRectangle, 40);
+    Node* picture = button->AddChild("Icon");
+    picture->SetSize({100, 100});
+    auto* image = picture->AddComponent<Image>();
+    if (GeneralAtlasBinding* atlas = GeneralAtlasBinding::Instance()) image->SetSprite(atlas->GetSprite(icon));
+    image->SetPreserveAspect(true);
+    button->AddComponent<Button>()->AddListener([this, type, button] { Use(type, button); });
+    return button;
+  }
+  void Use(CommodityType type, Node* button) {
+    if (_game == nullptr) return;
+    Animate::PunchScale(button, {0.12f, 0.12f}, 0.3f, 6);
+    UseBoostErrorCode result = _services.flow->CheckBoost(type, GameType::WORD_SEARCH);
+    if (result == UseBoostErrorCode::SUCCESS) {
+      result = type == CommodityType::BOOST_HINT ? _game->UseHintBoost() : _game->UseClearBoost();
+    }
+    if (result != UseBoostErrorCode::SUCCESS) Log::Info("Boost refused: " + EnumName(result));
+  }
+
+  GameServices& _services;
+  IGameViewModel* _game = nullptr;
+  Node* _hint = nullptr;
+  Node* _clear = nullptr;
+};
+
+class WordSearchStandIn : public Component, public IGameScreenHost {
+ public:
+  explicit WordSearchStandIn(GameServices& services) : _services(services) {}
+
+  void Build(Node* root) {
+    Engine* engine = Engine::Current();
+    engine->SetClearColor(WordSearchLook::kBackdropBottom);
+    Node* top = root->AddChild("BackdropTop");
+    top->SetAnchors({0, 0.5f}, {1, 1});
+    top->SetPivot({0.5f, 1});
+    top->AddComponent<Image>(WordSearchLook::kBackdropTop);
+    Node* content = root->AddChild("Scaled");
+    content->Stretch();
+    content->AddComponent<ResizeTransformBaseOnScreen>();
+    _title = AddLabel(content, "Title", "", {0, WordSearchLook::kTitleY}, {900, 110}, 76, WordSearchLook::kTitle);
+    Node* controllerNode = TransformExtension::InstantiateElement(
+        content, MyTemplateManager::LoadTemplate(WordSearchGameViewModel::kTemplate));
+    _controller = controllerNode ? controllerNode->GetComponent<WordSearchGameViewModel>() : nullptr;
+    Node* panelNode = content->AddChild("StandInBoostPanel");
+    _panel = panelNode->AddComponent<StandInBoostPanel>(_services);
+    _panel->Build(panelNode);
+    BuildCard(content);
+    _quit = engine->OnApplicationQuit.Subscribe([this] { _services.account->Save(); });
+    _pause = engine->OnApplicationPause.Subscribe([this](bool paused) {
+      if (paused) _services.account->Save();
+    });
+    if (_controller == nullptr) {
+      Log::Error("The word-search screen cannot be built: its template is missing");
+      return;
+    }
+    _controller->SetBoostPanel(_panel);
+    StartNextLevel();
+  }
+
+  // --- IGameScreenHost ---
+  GameFlow& Flow() override { return *_services.flow; }
+  KeyValueStore& Store() override { return *_services.store; }
+  bool IsAnyPopupOpen() const override { return false; }
+  void OnGameTransitionInComplete() override {}
+  void SetInputBlocked(bool blocked) override { _blocker->SetActive(blocked); }
+  Node* GetCurrencyTarget(CommodityType) override { return _title->GetNode(); }
+
+ private:
+  void BuildCard(Node* content) {
+    // Full-screen and a touch target while shown, so no tap reaches the board under it.
+    _blocker = content->AddChild("InputBlocker");
+    _blocker->Stretch();
+    _blocker->SetTouchTarget(true);
+    _blocker->SetActive(false);
+    _card = _blocker->AddChild("EndCard");
+    _card->SetSize({760, 300});
+    _card->AddComponent<Image>(Colors::White)->SetShape(ImageShape::RoundedRectangle, 60);
+    _cardGroup = _card->AddComponent<CanvasGroup>(0.0f);
+    _cardText = AddLabel(_card, "Text", "", {0, 0}, {700, 200}, 84, WordSearchLook::kBackdropBottom);
+  }
+
+  void StartNextLevel() {
+    const StartRefusal refusal = _controller->StartLevel(
+        this, GameMode::TOTAL, [this](GameStatus status, BaseGamePlayModel& model) { OnGameEnd(status, model); });
+    if (refusal != StartRefusal::NONE) {
+      Log::Error("No word-search level could be started");
+      return;
+    }
+    _title->SetText(_controller->GetGameTitle());
+  }
+
+  void OnGameEnd(GameStatus status, BaseGamePlayModel& model) {
+    _services.flow->EndWordSearch(status, model);
+    GetNode()->StartRoutine(EndOfLevel(status == GameStatus::WIN));
+  }
+
+  Routine EndOfLevel(bool won) {
+    co_await WaitFor(_controller->TransitionOut());
+    _cardText->SetText(won ? "Level complete" : "Try again");
+    _cardText->SetColor(won ? WordSearchLook::kBackdropBottom : Color::Hex(0xD84315));
+    _card->SetLocalScale(0.6f);
+    Animate::ScaleTo(_card, 1.0f, 0.25f).SetEase(Ease::OutBack);
+    Animate::Fade(_cardGroup, 1, 0.2f);
+    co_await Wait(1.4f);
+    Animate::Fade(_cardGroup, 0, 0.2f);
+    co_await Wait(0.2f);
+    SetInputBlocked(false);
+    StartNextLevel();
+  }
+
+  GameServices& _services;
+  WordSearchGameViewModel* _controller = nullptr;
+  StandInBoostPanel* _panel = nullptr;
+  Label* _title = nullptr;
+  Node* _blocker = nullptr;
+  Node* _card = nullptr;
+  CanvasGroup* _cardGroup = nullptr;
+  Label* _cardText = nullptr;
+  Subscription _quit;
+  Subscription _pause;
+};
+
+}  // namespace
+
+void BuildWordSearchStandIn(Node& content, GameServices& services) {
+  RegisterWordSearchTemplates();
+  Node* root = content.AddChild("WordSearchStandIn");
+  root->Stretch();
+  root->AddComponent<WordSearchStandIn>(services)->Build(root);
+}
+
+}  // namespace wg::app

@@ -1,0 +1,78 @@
+// One displayed letter of the word-search board: its looks, selection sounds, fades and flying copies.
+#pragma once
+
+#include <memory>
+
+#include "engine/platform/event.h"
+#include "engine/scene/color.h"
+#include "engine/scene/component.h"
+#include "wordsearch/model/selectable_tile.h"
+
+namespace wg {
+
+class BoardViewModel;
+class CanvasGroup;
+class Label;
+class Node;
+class WordViewModel;
+
+class BoardTileViewModel : public Cloneable<BoardTileViewModel>, public ISelectableTile {
+ public:
+  // Every tile carries this name and nothing else does: the board recognises a tile under the finger by it.
+  static constexpr const char* kNodeName = "BoardTile";
+  static constexpr Color SELECTING_COLOR = Colors::White;
+  static constexpr Color NORMAL_COLOR = Colors::Black;
+  static constexpr Color HINTED_COLOR{1, 0, 0, 1};
+  static constexpr Color CLEARED_COLOR{0.95f, 0.95f, 0.95f, 1};
+  static constexpr float FADE_DURATION = 0.2f;
+  static constexpr float FLY_DURATION = 0.5f;
+  // Projectile speed of a hint, in world units per second.
+  static constexpr float HINT_PROJECTILE_SPEED = 9;
+
+  // A new tile node (the board's tile template).
+  static std::unique_ptr<Node> CreateTemplate();
+
+  void RemapReferences(const CloneMap& map) override;
+  void OnDestroy() override;
+
+  // Binds the tile and shows its resting look, fully transparent (FadeIn shows it).
+  void Init(BoardTileModel* boardTileModel, int fontSize, BoardViewModel* boardViewModel);
+  void UpdateUI(bool isInit);
+  void OnDisplayTypeChanged() { UpdateUI(false); }
+  void FadeIn(float delay);
+  void FadeOut(float delay);
+
+  // --- ISelectableTile ---
+  [[nodiscard]] BoardTileModel& GetBoardTileModel() const override { return *_boardTileModel; }
+  // In layout units, the space of the finger.
+  [[nodiscard]] Vector2 GetCenterPosition() const override;
+  void OnSelected(int indexInSelection, bool directionChanged) override;
+  void OnDeselected(ConnectActionStatus status) override;
+  void OnDeselected(ConnectActionStatus status, int selectionSize) override { OnDeselectedWithSound(status, selectionSize); }
+  void OnDeselectedWithSound(ConnectActionStatus status, int selectionSize);
+
+  // An opaque copy of the letter flies into character `index` of the word label.
+  void CloneMeAndFlyToTarget(WordViewModel* wordViewModel, int index);
+  void PlayTutorial();
+  void StopTutorial() { UpdateUI(false); }
+  void ChangeFontSize(int newFontSize);
+
+  [[nodiscard]] BoardTileModel* GetBoardTileModelPtr() const { return _boardTileModel; }
+  [[nodiscard]] Label* LetterLabel() const { return letter; }
+  [[nodiscard]] CanvasGroup* LetterGroup() const { return letterGroup; }
+
+  Label* letter = nullptr;
+  CanvasGroup* letterGroup = nullptr;
+
+ private:
+  void ShowRestingLook();
+  void PlayHintArrival();
+  void PlayClearAnimation();
+  static void PlayStepSound(int number);
+
+  BoardTileModel* _boardTileModel = nullptr;
+  BoardViewModel* _boardViewModel = nullptr;
+  Subscription _displayTypeChanged;
+};
+
+}  // namespace wg

@@ -1,0 +1,336 @@
+// Board view: building and recycling tiles, the entrance and exit waves, touch handling, release judging, lines.
+#include "wordsearch/view/board_view_model.h"
+
+#include <algorithm>
+
+#include "account/account_manager.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/layout_helpers.h"
+#include "engine/scene/node.h"
+#include "engine/scene/tween.h"
+#include "engine/scene/widgets.h"
+#include "wordsearch/view/board_tile_view_model.h"
+#include "wordsearch/view/connect_line_sprite_view_model.h"
+#include "wordsearch/view/word_search_game_view_model.h"
+#include "wordsearch/view/word_search_look.h"
+
+namespace wg {
+
+std::unique_ptr<Node> BoardViewModel::BuildTemplate() {
+  auto root = std::make_unique<Node>(kTemplate);
+  const float side = static_cast<float>(BoardSide());
+  root->SetSize({side, side});
+  Node* background = root->AddChild("Background");
+  background->SetSize({side + 36, side + 36});
+  Node* rim = background->AddChild("Rim");
+  rim->SetSize({side + 36, side + 36});
+  rim->SetLocalPosition({0, -10});
+  rim->AddComponent<Image>(WordSearchLook::kBoardRim)->SetShape(ImageShape::RoundedRectangle, 44);
+  Node* face = background->AddChild("Face");
+  face->SetSize({side + 36, side + 36});
+  face->AddComponent<Image>(WordSearchLook::kBoardPanel)->SetShape(ImageShape::RoundedRectangle, 44);
+  auto* group = background->AddComponent<CanvasGroup>(0.0f);
+  Node* rect = root->AddChild("BoardRect");
+  rect->SetSize({side, side});
+  Node* lines = root->AddChild("Lines");
+  lines->SetSize({side, side});
+  Node* grid = root->AddChild("Grid");
+  grid->SetSize({side, side});
+  Node* overlay = root->AddChild("Overlay");
+  overlay->SetSize({side, side});
+  auto* board = root->AddComponent<BoardViewModel>();
+  board->wrapperCanvasGroup = group;
+  board->_boardRect = rect;
+  board->_lineLayer = lines;
+  board->_grid = grid;
+  board->_overlayLayer = overlay;
+  return root;
+}
+
+void BoardViewModel::OnDestroy() {
+  if (_instance == this) _instance = nullptr;
+  currentSelectingWordModel.reset();
+}
+
+int BoardViewModel::GetTileWidth() const { return _width > 0 ? TileWidthFor(_width) : DEFAULT_BOARD_TILE_SIZE; }
+
+int BoardViewModel::GetFontSize() {
+  if (_fontSize < 0) _fontSize = _width > 0 ? FontSizeFor(_width, _largeLetters) : DEFAULT_LETTER_SIZE;
+  return _fontSize;
+}
+
+float BoardViewModel::GetTileScaleFactor() {
+  if (_tileScaleFactor < 0) {
+    _tileScaleFactor = static_cast<float>(GetTileWidth()) / static_cast<float>(DEFAULT_BOARD_TILE_SIZE);
+  }
+  return _tileScaleFactor;
+}
+
+float BoardViewModel::TopEdgeLayoutY() const {
+  return _boardRect->WorldMatrix().Apply({0, _boardRect->Size().y / 2}).y;
+}
+
+void BoardViewModel::Init(BaseGamePlayModel* model, WordSearchGameViewModel* controller) {
+  _instance = this;
+  gamePlayModel = model;
+  wordSearchGameViewModel = controller;
+  // Lines of an earlier level that did not go out with it.
+  for (ConnectLineSpriteViewModel* line : solvedConnectLineViewModels) line->DestroyMe();
+  solvedConnectLineViewModels.clear();
+  if (connectingLineViewModel) connectingLineViewModel->DestroyMe();
+  connectingLineViewModel = nullptr;
+  if (tutorialConnectLineSpriteViewModel) tutorialConnectLineSpriteViewModel->DestroyMe();
+  tutorialConnectLineSpriteViewModel = nullptr;
+  GetNode()->StopAllRoutines();
+
+  const BoardTileGrid& tiles = model->boardTileModels();
+  _width = tiles.Width();
+  _height = tiles.Height();
+  const AccountManager* account = AccountManager::Instance();
+  _largeLetters = account && account->LetterSize() == static_cast<int32_t>(LetterSize::LARGE);
+  _fontSize = -1;
+  _tileScaleFactor = -1;
+
+  const float tile = static_cast<float>(GetTileWidth());
+  boardTileViewModelDict.assign(static_cast<size_t>(_width * _height), nullptr);
+  for (int x = 0; x < _width; ++x) {
+    for (int y = 0; y < _height; ++y) {
+      BoardTileViewModel* view = PopCacheGBoardTileViewModel(nullptr);
+      view->GetNode()->SetActive(true);
+      view->GetNode()->SetSize({tile, tile});
+      // x is the column from the left, y the row from the top.
+      view->GetNode()->SetLocalPosition({(static_cast<float>(x) - (_width - 1) / 2.0f) * tile,
+                                         ((_height - 1) / 2.0f - static_cast<float>(y)) * tile});
+      view->Init(tiles.At(x, y), GetFontSize(), this);
+      boardTileViewModelDict[static_cast<size_t>(x * _height + y)] = view;
+    }
+  }
+  currentSelectingWordModel = std::make_unique<CurrentSelectingWordModel>(*this);
+  for (BoardTileViewModel* left : cacheBoardTileViewModels) left->GetNode()->Destroy();
+  cacheBoardTileViewModels.clear();
+
+  GetNode()->StartRoutine(TransitionInRoutine());
+  GetNode()->StartRoutine(InitSolvedWordLines());
+}
+
+BoardTileViewModel* BoardViewModel::PopCacheGBoardTileViewModel(Node* parent) {
+  if (!cacheBoardTileViewModels.empty()) {
+    BoardTileViewModel* view = cacheBoardTileViewModels.front();
+    cacheBoardTileViewModels.erase(cacheBoardTileViewModels.begin());
+    return view;
+  }
+  Node* node = (parent ? parent : _grid)->AddChild(BoardTileViewModel::CreateTemplate());
+  return node->GetComponent<BoardTileViewModel>();
+}
+
+Routine BoardViewModel::TransitionInRoutine() {
+  wrapperCanvasGroup->SetAlpha(0);
+  Animate::Fade(wrapperCanvasGroup, 1, backgroundInDuration);
+  co_await Wait(backgroundInDuration);
+  for (int x = 0; x < _width; ++x) {
+    for (int y = 0; y < _height; ++y) {
+      GetBoardTileViewModelByPos(x, y)->FadeIn(static_cast<float>(std::max(x, y)) * TILE_TRANSITION_DELAY);
+    }
+  }
+  co_await Wait(static_cast<float>(_width) * TILE_TRANSITION_DELAY);
+  if (wordSearchGameViewModel) wordSearchGameViewModel->OnBoardViewTransitionInComplete();
+}
+
+Routine BoardViewModel::InitSolvedWordLines() {
+  co_await NextFrame();
+  if (gamePlayModel == nullptr) co_return;
+  int n = 0;
+  for (const std::string& found : gamePlayModel->FoundWords()) {
+    if (const WordModel* word = gamePlayModel->HasThisWord(found)) DrawSolvedLineForThisWord(*word, n);
+    ++n;
+  }
+}
+
+void BoardViewModel::DrawSolvedLineForThisWord(const WordModel& word, int index) {
+  BoardTileViewModel* start = GetBoardTileViewModelByPos(word.SolvedStartPosX(), word.SolvedStartPosY());
+  if (start == nullptr || word.SolvedStartPosX() < 0 || word.SolvedStartPosY() < 0) return;
+  std::vector<ISelectableTile*> walked;
+  CurrentSelectingWordModel::GetTilesByDirection(*this, start, static_cast<WordDirection>(word.SolvedDirection()),
+                                                 word.Length(), walked);
+  if (walked.empty()) return;
+  ConnectLineSpriteViewModel* line = NewLine();
+  if (line == nullptr) return;
+  line->InitSolvedWord(start, static_cast<BoardTileViewModel*>(walked.back()), index);
+  solvedConnectLineViewModels.push_back(line);
+}
+
+ConnectLineSpriteViewModel* BoardViewModel::NewLine() { return ConnectLineSpriteViewModel::Create(_lineLayer, this); }
+
+RoutineHandle BoardViewModel::TransitionOut() { return GetNode()->StartRoutine(TransitionOutRoutine()); }
+
+Routine BoardViewModel::TransitionOutRoutine() {
+  for (size_t i = 0; i < solvedConnectLineViewModels.size(); ++i) {
+    solvedConnectLineViewModels[i]->TransitionOut(static_cast<int>(i));
+  }
+  solvedConnectLineViewModels.clear();
+  for (int x = 0; x < _width; ++x) {
+    for (int y = 0; y < _height; ++y) {
+      if (BoardTileViewModel* tile = GetBoardTileViewModelByPos(x, y)) {
+        tile->FadeOut(static_cast<float>(std::max(x, y)) * TILE_TRANSITION_DELAY);
+      }
+    }
+  }
+  co_await Wait(static_cast<float>(_width) * TILE_TRANSITION_DELAY);
+  Animate::Fade(wrapperCanvasGroup, 0, backgroundInDuration);
+  if (wordSearchGameViewModel) wordSearchGameViewModel->OnBoardViewTransitionOutComplete();
+}
+
+void BoardViewModel::DoUpdate() {
+  Engine* engine = Engine::Current();
+  if (engine == nullptr || currentSelectingWordModel == nullptr) return;
+  const Input& input = engine->GetInput();
+  if (input.TouchCount() >= 2) return;
+  if (input.PointerDownThisFrame()) {
+    if (BoardTileViewModel* tile = GetTileUnderFinger()) OnFingerStart(tile);
+    // A tap that went down and up within one frame ends here too.
+    if (!input.PointerHeld() && IsConnectingWord()) OnFingerReleased();
+  } else if (input.PointerUpThisFrame()) {
+    if (IsConnectingWord()) OnFingerReleased();
+  } else if (input.PointerHeld() && IsConnectingWord()) {
+    OnFingerDrag(MyTouchInputModule::Instance().GetLastFingerPointerEventData().position);
+  }
+}
+
+bool BoardViewModel::IsConnectingWord() const {
+  return connectingLineViewModel != nullptr && connectingLineViewModel->IsConnectingWord();
+}
+
+int BoardViewModel::FoundWordCount() const {
+  return gamePlayModel ? static_cast<int>(gamePlayModel->FoundWords().size()) : 0;
+}
+
+void BoardViewModel::OnFingerStart(BoardTileViewModel* tile) {
+  if (gamePlayModel == nullptr || currentSelectingWordModel == nullptr) return;
+  if (connectingLineViewModel == nullptr) connectingLineViewModel = NewLine();
+  if (connectingLineViewModel == nullptr) return;
+  connectingLineViewModel->Init(tile, FoundWordCount());
+  currentSelectingWordModel->StartConnectTile(tile);
+  OnUpdateSelectedLetters.Invoke(currentSelectingWordModel->CurrentWord(), FoundWordCount());
+}
+
+void BoardViewModel::OnFingerDrag(Vector2 layoutPosition) {
+  if (connectingLineViewModel) connectingLineViewModel->DoUpdate(layoutPosition);
+}
+
+BoardTileViewModel* BoardViewModel::OnConnectingTiles(WordDirection direction, float distance,
+                                                      BoardTileViewModel* startTile) {
+  OnUpdateSelectedLetters.Invoke(currentSelectingWordModel->CurrentWord(), FoundWordCount());
+  return static_cast<BoardTileViewModel*>(currentSelectingWordModel->OnConnectingTiles(direction, distance, startTile));
+}
+
+void BoardViewModel::OnFingerReleased() {
+  ConnectLineSpriteViewModel* line = connectingLineViewModel;
+  // Forgotten first: the release may end the level, whose end must not release this drag again.
+  connectingLineViewModel = nullptr;
+  if (currentSelectingWordModel == nullptr || gamePlayModel == nullptr || line == nullptr) {
+    if (line) line->DestroyMe();
+    return;
+  }
+  CurrentSelectingWordModel& selection = *currentSelectingWordModel;
+  const std::string word = selection.CurrentWordRevealHiddenChar();
+  auto* last = static_cast<BoardTileViewModel*>(selection.GetLastTile());
+  const std::vector<ISelectableTile*> tiles = selection.CurrentSelectedTiles();
+  const WordDirection direction = selection.Direction();
+  const BoardPositionModel root =
+      selection.RootTile() ? selection.RootTile()->GetBoardTileModel().boardPositionModel() : BoardPositionModel{};
+  // Judged, announced to the word list and the daily quests, and the level's status checked, by the shared flow.
+  const ConnectActionStatus status =
+      wordSearchGameViewModel ? wordSearchGameViewModel->JudgeSelection(word, direction, root, tiles)
+                              : ConnectActionStatus::WRONG_WORD;
+  if (line->OnFingerReleased(status, last)) solvedConnectLineViewModels.push_back(line);
+  OnUpdateSelectedLetters.Invoke("", 0);
+}
+
+BoardTileViewModel* BoardViewModel::GetBoardTileViewModelByPos(int x, int y) const {
+  if (x < 0 || y < 0 || x >= _width || y >= _height) return nullptr;
+  return boardTileViewModelDict[static_cast<size_t>(x * _height + y)];
+}
+
+ISelectableTile* BoardViewModel::GetTileAt(int x, int y) const { return GetBoardTileViewModelByPos(x, y); }
+
+std::vector<BoardTileViewModel*> BoardViewModel::GetBoardTileViewModelsByDisplayType(TileDisplayType type) const {
+  std::vector<BoardTileViewModel*> out;
+  for (BoardTileViewModel* tile : boardTileViewModelDict) {
+    if (tile && tile->GetBoardTileModelPtr() && tile->GetBoardTileModel().DisplayType() == type) out.push_back(tile);
+  }
+  return out;
+}
+
+BoardTileViewModel* BoardViewModel::GetTileUnderFinger() const {
+  Node* under = MyTouchInputModule::Instance().ObjectUnderPointer();
+  if (under == nullptr || under->Name() != BoardTileViewModel::kNodeName) return nullptr;
+  auto* tile = under->GetComponent<BoardTileViewModel>();
+  // A tile of this board that shows a tile of this level (recycled tiles are inactive).
+  return tile && tile->GetBoardTileModelPtr() && under->IsDescendantOf(GetNode()) ? tile : nullptr;
+}
+
+void BoardViewModel::OnGameEnd() {
+  if (IsConnectingWord()) OnFingerReleased();
+  gamePlayModel = nullptr;
+  for (BoardTileViewModel* tile : boardTileViewModelDict) {
+    if (tile) cacheBoardTileViewModels.push_back(tile);
+  }
+}
+
+Node* BoardViewModel::GetBoostButtonViewModel(CommodityType type) const {
+  return wordSearchGameViewModel ? wordSearchGameViewModel->GetBoostButtonViewModel(type) : nullptr;
+}
+
+void BoardViewModel::PlayWordHintForTutorial() {
+  if (gamePlayModel == nullptr) return;
+  const WordModel* word = gamePlayModel->GetRandomUnsolvedWord();
+  if (word == nullptr) return;
+  BoardTileViewModel* start = GetBoardTileViewModelByPos(word->startPos().x, word->startPos().y);
+  if (start == nullptr) return;
+  std::vector<ISelectableTile*> walked;
+  CurrentSelectingWordModel::GetTilesByDirection(*this, start, word->direction(), word->Length(), walked);
+  if (tutorialConnectLineSpriteViewModel) tutorialConnectLineSpriteViewModel->DestroyMe();
+  tutorialConnectLineSpriteViewModel = NewLine();
+  if (tutorialConnectLineSpriteViewModel == nullptr || walked.empty()) return;
+  tutorialConnectLineSpriteViewModel->PlayWordHintForTutorialAnimation(start,
+                                                                       static_cast<BoardTileViewModel*>(walked.back()));
+}
+
+void BoardViewModel::StopWordHintForTutorial() {
+  if (tutorialConnectLineSpriteViewModel) tutorialConnectLineSpriteViewModel->TransitionOut(0);
+  tutorialConnectLineSpriteViewModel = nullptr;
+}
+
+void BoardViewModel::TutorialGameModeHiddenStart() {
+  // The tutorial lifts these above its dim; until it exists they are only shown red.
+  for (BoardTileViewModel* tile : GetBoardTileViewModelsByDisplayType(TileDisplayType::HIDDEN)) tile->PlayTutorial();
+}
+
+void BoardViewModel::PlayTutorialGameModeHiddenComplete() {
+  for (BoardTileViewModel* tile : GetBoardTileViewModelsByDisplayType(TileDisplayType::HIDDEN)) tile->UpdateUI(false);
+}
+
+void BoardViewModel::SolveWordByDrag(const WordModel& word) {
+  BoardTileViewModel* first = GetBoardTileViewModelByPos(word.startPos().x, word.startPos().y);
+  const BoardPositionModel lastCell = word.CellOfLetter(word.Length() - 1);
+  BoardTileViewModel* last = GetBoardTileViewModelByPos(lastCell.x, lastCell.y);
+  if (first == nullptr || last == nullptr) return;
+  OnFingerStart(first);
+  OnFingerDrag(last->GetCenterPosition());
+  if (IsConnectingWord()) OnFingerReleased();
+}
+
+void BoardViewModel::CheatSolveOneWord() {
+  if (gamePlayModel == nullptr || gamePlayModel->gameStatus() != GameStatus::PLAYING) return;
+  if (const WordModel* word = gamePlayModel->GetRandomUnsolvedWord()) SolveWordByDrag(*word);
+}
+
+void BoardViewModel::CheatSolveAllWords() {
+  if (gamePlayModel == nullptr) return;
+  const int unsolved = gamePlayModel->GetUnsolvedWordCount();
+  for (int i = 0; i < unsolved && gamePlayModel && gamePlayModel->gameStatus() == GameStatus::PLAYING; ++i) {
+    CheatSolveOneWord();
+  }
+}
+
+}  // namespace wg

@@ -1,0 +1,136 @@
+// The word-search board: tiles laid out in a square grid, the drag selection with its line, found-word lines,
+// the entrance and exit waves, and the debug and tutorial helpers.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game_types.h"
+#include "engine/platform/event.h"
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "wordsearch/model/base_game_play_model.h"
+#include "wordsearch/model/current_selecting_word_model.h"
+#include "wordsearch/model/finger_released_event.h"
+#include "wordsearch/model/selectable_tile.h"
+
+namespace wg {
+
+class BoardTileViewModel;
+class CanvasGroup;
+class ConnectLineSpriteViewModel;
+class Node;
+class WordSearchGameViewModel;
+
+class BoardViewModel : public Component, public ISelectableTileBoard {
+ public:
+  static constexpr const char* kTemplate = "BoardViewModelTemplate";
+  static constexpr int SCREEN_WIDTH = 1080;
+  static constexpr int BOARD_PADDING = 100;
+  static constexpr float TILE_TRANSITION_DELAY = 0.05f;
+  static constexpr int DEFAULT_LETTER_SIZE = 100;
+  static constexpr int BIG_LETTER_SIZE = 150;
+  static constexpr int DEFAULT_BOARD_TILE_SIZE = 163;
+
+  // The board's side in layout units.
+  static constexpr int BoardSide() { return SCREEN_WIDTH - BOARD_PADDING; }
+  [[nodiscard]] static int TileWidthFor(int boardWidth) { return BoardSide() / boardWidth; }
+  [[nodiscard]] static int FontSizeFor(int boardWidth, bool largeLetters) {
+    return ((largeLetters ? BIG_LETTER_SIZE : DEFAULT_LETTER_SIZE) * TileWidthFor(boardWidth)) /
+           DEFAULT_BOARD_TILE_SIZE;
+  }
+
+  static BoardViewModel* Instance() { return _instance; }
+  // Raised with the selected letters and the found-word count when a drag starts, moves and ends.
+  static inline Event<const std::string&, int> OnUpdateSelectedLetters;
+  // The finger-released event of every board (word, outcome, selected tiles).
+  static FingerReleasedEvent& OnFingerReleasedEvent() { return BoardSelectionEvents::OnFingerReleasedEvent; }
+
+  void OnDestroy() override;
+
+  void Init(BaseGamePlayModel* gamePlayModel, WordSearchGameViewModel* wordSearchGameViewModel);
+  RoutineHandle TransitionOut();
+  // Touch handling, once a frame while no popup is open.
+  void DoUpdate();
+  [[nodiscard]] bool IsConnectingWord() const;
+  void OnFingerStart(BoardTileViewModel* tile);
+  void OnFingerDrag(Vector2 layoutPosition);
+  void OnFingerReleased();
+  // Updates the selection for a drag; the tile at the board's edge in that direction.
+  BoardTileViewModel* OnConnectingTiles(WordDirection direction, float distance, BoardTileViewModel* startTile);
+
+  [[nodiscard]] BoardTileViewModel* GetBoardTileViewModelByPos(int x, int y) const;
+  [[nodiscard]] ISelectableTile* GetTileAt(int x, int y) const override;
+  [[nodiscard]] std::vector<BoardTileViewModel*> GetBoardTileViewModelsByDisplayType(TileDisplayType type) const;
+  [[nodiscard]] BoardTileViewModel* GetTileUnderFinger() const;
+  [[nodiscard]] float GetTileScaleFactor();
+  [[nodiscard]] int GetTileWidth() const;
+  [[nodiscard]] int GetFontSize();
+  [[nodiscard]] bool LargeLetters() const { return _largeLetters; }
+  BoardTileViewModel* PopCacheGBoardTileViewModel(Node* parent);
+  void DrawSolvedLineForThisWord(const WordModel& wordModel, int index);
+  void OnGameEnd();
+  [[nodiscard]] Node* GetBoostButtonViewModel(CommodityType type) const;
+
+  // --- tutorial ---
+  void PlayWordHintForTutorial();
+  void StopWordHintForTutorial();
+  void TutorialGameModeHiddenStart();
+  void PlayTutorialGameModeHiddenComplete();
+  // --- debug ---
+  void CheatSolveOneWord();
+  void CheatSolveAllWords();
+
+  // The board's rectangle (the anchor of the boost panel, the timer and the butterfly bar).
+  [[nodiscard]] Node* BoardRect() const { return _boardRect; }
+  // Top edge of the board, in layout units.
+  [[nodiscard]] float TopEdgeLayoutY() const;
+  // Where found-word and drag lines live, under the letters.
+  [[nodiscard]] Node* LineLayer() const { return _lineLayer; }
+  // Above everything of the board: projectiles and flying letters.
+  [[nodiscard]] Node* OverlayLayer() const { return _overlayLayer; }
+  [[nodiscard]] const std::vector<ConnectLineSpriteViewModel*>& SolvedLines() const {
+    return solvedConnectLineViewModels;
+  }
+  [[nodiscard]] ConnectLineSpriteViewModel* DragLine() const { return connectingLineViewModel; }
+  [[nodiscard]] ConnectLineSpriteViewModel* TutorialLine() const { return tutorialConnectLineSpriteViewModel; }
+  [[nodiscard]] CurrentSelectingWordModel* SelectingWord() const { return currentSelectingWordModel.get(); }
+  [[nodiscard]] int Width() const { return _width; }
+  [[nodiscard]] int Height() const { return _height; }
+
+  float backgroundInDuration = 0.2f;
+  CanvasGroup* wrapperCanvasGroup = nullptr;
+
+  // The template's node tree (registered with the asset archive).
+  static std::unique_ptr<Node> BuildTemplate();
+
+ private:
+  Routine TransitionInRoutine();
+  Routine InitSolvedWordLines();
+  Routine TransitionOutRoutine();
+  ConnectLineSpriteViewModel* NewLine();
+  void SolveWordByDrag(const WordModel& word);
+  [[nodiscard]] int FoundWordCount() const;
+
+  static inline BoardViewModel* _instance = nullptr;
+  Node* _boardRect = nullptr;
+  Node* _lineLayer = nullptr;
+  Node* _grid = nullptr;
+  Node* _overlayLayer = nullptr;
+  std::vector<ConnectLineSpriteViewModel*> solvedConnectLineViewModels;
+  ConnectLineSpriteViewModel* connectingLineViewModel = nullptr;
+  ConnectLineSpriteViewModel* tutorialConnectLineSpriteViewModel = nullptr;
+  WordSearchGameViewModel* wordSearchGameViewModel = nullptr;
+  std::vector<BoardTileViewModel*> boardTileViewModelDict;  // [x × height + y]
+  std::vector<BoardTileViewModel*> cacheBoardTileViewModels;
+  std::unique_ptr<CurrentSelectingWordModel> currentSelectingWordModel;
+  BaseGamePlayModel* gamePlayModel = nullptr;
+  int _width = 0;
+  int _height = 0;
+  int _fontSize = -1;
+  float _tileScaleFactor = -1;
+  bool _largeLetters = false;
+};
+
+}  // namespace wg

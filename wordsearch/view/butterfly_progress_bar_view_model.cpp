@@ -1,0 +1,135 @@
+// Butterfly bar: the fill animation at a constant speed, the chest's reward icons flying to their counters.
+#include "wordsearch/view/butterfly_progress_bar_view_model.h"
+
+#include <cmath>
+
+#include "core/word_search_utils.h"
+#include "engine/scene/node.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/widgets.h"
+#include "services/audio/audio_manager.h"
+#include "shell/assets/atlas_binding.h"
+#include "wordsearch/model/base_game_play_model.h"
+#include "wordsearch/view/word_search_game_view_model.h"
+#include "wordsearch/view/word_search_look.h"
+
+namespace wg {
+namespace {
+
+Routine Enter(Node* self, Node* anchor, CanvasGroup* group, float fade) {
+  co_await NextFrame();
+  if (anchor != nullptr) {
+    const Vector2 corner = anchor->WorldMatrix().Apply({-anchor->Size().x / 2, anchor->Size().y / 2});
+    self->SetLayoutPosition(corner + Vector2{-12, 16});
+  }
+  Animate::Fade(group, 1, fade);
+}
+
+}  // namespace
+
+std::unique_ptr<Node> ButterflyProgressBarViewModel::BuildTemplate() {
+  auto root = std::make_unique<Node>(kTemplate);
+  root->SetSize({340, 84});
+  root->SetPivot({0, 0});
+  auto* view = root->AddComponent<ButterflyProgressBarViewModel>();
+  Node* track = root->AddChild("Shadow");
+  track->SetSize({260, 34});
+  track->SetLocalPosition({-25, 0});
+  view->progressShadowImage = track->AddComponent<Image>(Colors::Black);
+  view->progressShadowImage->SetShape(ImageShape::Pill);
+  Node* fill = root->AddChild("Progress");
+  fill->SetSize({260, 34});
+  fill->SetLocalPosition({-25, 0});
+  view->progressImage = fill->AddComponent<Image>(WordSearchLook::kBarFill);
+  view->progressImage->SetShape(ImageShape::Pill);
+  view->progressImage->SetFillMethod(FillMethod::Horizontal);
+  view->progressImage->SetFillAmount(0);
+  Node* chest = root->AddChild("Chest");
+  chest->SetSize({76, 64});
+  chest->SetLocalPosition({128, 0});
+  view->chestImage = chest->AddComponent<Image>(WordSearchLook::kChest);
+  view->chestImage->SetShape(ImageShape::RoundedRectangle, 14);
+  Node* lid = chest->AddChild("Lid");
+  lid->SetSize({76, 10});
+  lid->SetLocalPosition({0, 8});
+  lid->AddComponent<Image>(Color::Hex(0x8D5A00));
+  Node* lock = chest->AddChild("Lock");
+  lock->SetSize({16, 20});
+  lock->SetLocalPosition({0, 2});
+  lock->AddComponent<Image>(Color::Hex(0xFFF3C4))->SetShape(ImageShape::RoundedRectangle, 4);
+  view->canvasGroup = root->AddComponent<CanvasGroup>(0.0f);
+  return root;
+}
+
+void ButterflyProgressBarViewModel::Init(BaseGamePlayModel* model, WordSearchGameViewModel* controller, Node* anchor) {
+  gamePlayModel = model;
+  wordSearchGameViewModel = controller;
+  _caught = model->OnButterflyCatchedEvent.Subscribe(
+      [this](int32_t found, int32_t target, const std::vector<RewardItemModel>* items) {
+        OnButterflyProgressChange(found, target, items);
+      });
+  canvasGroup->SetAlpha(0);
+  progressImage->SetColor(progressImage->GetColor().WithAlpha(1));
+  progressShadowImage->SetColor(progressShadowImage->GetColor().WithAlpha(0.25f));
+  chestImage->SetColor(chestImage->GetColor().WithAlpha(1));
+  UpdateProgress(nullptr);
+  GetNode()->StartRoutine(Enter(GetNode(), anchor, canvasGroup, FADE_DURATION));
+}
+
+void ButterflyProgressBarViewModel::OnButterflyProgressChange(int, int, const std::vector<RewardItemModel>* items) {
+  UpdateProgress(items);
+}
+
+void ButterflyProgressBarViewModel::UpdateProgress(const std::vector<RewardItemModel>* items) {
+  rewards = items ? *items : std::vector<RewardItemModel>{};
+  _fill.Kill();
+  const float target = wordSearchGameViewModel ? wordSearchGameViewModel->GetButterflyProgressToNextChest() : 0;
+  const float seconds = std::fabs(target - progressImage->FillAmount()) / FILL_SPEED;
+  _fill = Animate::FillTo(progressImage, target, seconds).SetEase(Ease::Linear).OnComplete([this] {
+    UpdateProgressComplete();
+  });
+}
+
+void ButterflyProgressBarViewModel::UpdateProgressComplete() {
+  if (rewards.empty()) return;
+  for (size_t i = 0; i < rewards.size(); ++i) LaunchReward(rewards[i], i);
+  Animate::Fade(progressImage, 0, 0.2f);
+  Animate::Fade(progressShadowImage, 0, 0.2f);
+  Animate::Fade(chestImage, 0, 0.2f);
+  if (AudioManager* audio = AudioManager::Instance()) {
+    audio->PlayAudioSFX(AudioDataReference::AudioID::REWARD_BOX_OPEN);
+  }
+}
+
+void ButterflyProgressBarViewModel::LaunchReward(const RewardItemModel& reward, size_t order) {
+  // A plain icon stands in for the reward display of the level-end screen until that screen exists.
+  Node* icon = GetNode()->AddChild("RewardIcon");
+  icon->SetSize({110, 110});
+  icon->SetLayoutPosition(chestImage->GetNode()->LayoutPosition());
+  icon->SetLocalScale(0.7f);
+  auto* image = icon->AddComponent<Image>();
+  if (GeneralAtlasBinding* atlas = GeneralAtlasBinding::Instance()) {
+    image->SetSprite(atlas->GetSprite(WordSearch::Utils::GetCommoditySpriteName(reward.type)));
+  }
+  image->SetPreserveAspect(true);
+  Node* target = wordSearchGameViewModel ? wordSearchGameViewModel->GetBoostButtonViewModel(reward.type)
+                                         : nullptr;
+  const Vector2 rise = icon->LayoutPosition() + Vector2{static_cast<float>(order) * 90.0f - 45.0f, 140};
+  auto sequence = Animate::Sequence(icon);
+  sequence.Append(Animate::MoveLayout(icon, rise, 0.5f).SetEase(Ease::OutBack)).AppendInterval(1.5f);
+  if (target != nullptr) {
+    sequence.Append(Animate::MoveLayout(icon, target->LayoutPosition(), 0.6f).SetEase(Ease::InQuad));
+  }
+  sequence.Append(Animate::ScaleTo(icon, 0.0f, 0.2f)).AppendCallback([icon] { icon->Destroy(); });
+}
+
+void ButterflyProgressBarViewModel::TransitionOut() { Animate::Fade(canvasGroup, 0, FADE_DURATION); }
+
+void ButterflyProgressBarViewModel::Hide() {
+  _caught.Reset();
+  GetNode()->Destroy();
+}
+
+void ButterflyProgressBarViewModel::Show() { GetNode()->SetActive(true); }
+
+}  // namespace wg

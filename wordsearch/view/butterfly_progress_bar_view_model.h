@@ -1,0 +1,58 @@
+// The butterfly mode's bar: fills as butterfly words are caught and lets the chest's rewards fly out when full.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "account/reward_item_model.h"
+#include "engine/platform/event.h"
+#include "engine/scene/component.h"
+#include "engine/scene/tween.h"
+
+namespace wg {
+
+class BaseGamePlayModel;
+class CanvasGroup;
+class Image;
+class Node;
+class WordSearchGameViewModel;
+
+class ButterflyProgressBarViewModel : public Component {
+ public:
+  static constexpr const char* kTemplate = "ButterflyProgressBarTemplate";
+  static constexpr float FADE_DURATION = 0.5f;
+  // Fill speed, in whole bars per second.
+  static constexpr float FILL_SPEED = 0.5f;
+
+  static std::unique_ptr<Node> BuildTemplate();
+
+  void OnDestroy() override { _caught.Reset(); }
+
+  // `anchor` is the board, whose top-left corner the bar sits on.
+  void Init(BaseGamePlayModel* gamePlayModel, WordSearchGameViewModel* wordSearchGameViewModel, Node* anchor);
+  void OnButterflyProgressChange(int butterflyFoundCount, int maxPossibleButterflyCount,
+                                 const std::vector<RewardItemModel>* rewards);
+  void UpdateProgress(const std::vector<RewardItemModel>* rewards);
+  void UpdateProgressComplete();
+  void TransitionOut();
+  void Hide();
+  void Show();
+
+  [[nodiscard]] const std::vector<RewardItemModel>& Rewards() const { return rewards; }
+
+  Image* progressImage = nullptr;
+  Image* progressShadowImage = nullptr;
+  Image* chestImage = nullptr;
+  CanvasGroup* canvasGroup = nullptr;
+
+ private:
+  void LaunchReward(const RewardItemModel& reward, size_t order);
+
+  BaseGamePlayModel* gamePlayModel = nullptr;
+  WordSearchGameViewModel* wordSearchGameViewModel = nullptr;
+  std::vector<RewardItemModel> rewards;
+  TweenHandle _fill;
+  Subscription _caught;
+};
+
+}  // namespace wg

@@ -1,0 +1,65 @@
+// Letters label: follows the board's selected-letters event; invisible with no letters.
+#include "wordsearch/view/connecting_word_view_model.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/widgets.h"
+#include "wordsearch/view/board_view_model.h"
+#include "wordsearch/view/connect_line_sprite_view_model.h"
+
+namespace wg {
+namespace {
+
+Routine PlaceNextFrame(ConnectingWordViewModel* view) {
+  co_await NextFrame();
+  view->PlaceAboveBoard();
+}
+
+}  // namespace
+
+std::unique_ptr<Node> ConnectingWordViewModel::BuildTemplate() {
+  auto root = std::make_unique<Node>(kTemplate);
+  root->SetSize({900, BACKGROUND_HEIGHT});
+  root->SetPivot({0.5f, 0});
+  Node* background = root->AddChild("Background");
+  background->SetSize({0, BACKGROUND_HEIGHT});
+  Node* text = root->AddChild("Text");
+  text->SetSize({900, BACKGROUND_HEIGHT});
+  auto* view = root->AddComponent<ConnectingWordViewModel>();
+  view->backgroundRectTransform = background;
+  view->backgroundImage = background->AddComponent<Image>(ConnectLineSpriteViewModel::GetConnectingLineColor(0));
+  view->backgroundImage->SetShape(ImageShape::Pill);
+  view->wordText = text->AddComponent<Label>("", 52, Colors::White);
+  return root;
+}
+
+void ConnectingWordViewModel::Awake() {
+  _letters = BoardViewModel::OnUpdateSelectedLetters.Subscribe(
+      [this](const std::string& letters, int index) { OnUpdateSelectedLetters(letters, index); });
+  backgroundSize = {0, BACKGROUND_HEIGHT};
+  if (backgroundRectTransform) backgroundRectTransform->SetSize(backgroundSize);
+}
+
+void ConnectingWordViewModel::Start() { GetNode()->StartRoutine(PlaceNextFrame(this)); }
+
+void ConnectingWordViewModel::PlaceAboveBoard() {
+  const BoardViewModel* board = BoardViewModel::Instance();
+  if (board == nullptr) return;
+  GetNode()->SetLayoutPosition({0, board->TopEdgeLayoutY() + 16});
+}
+
+void ConnectingWordViewModel::OnUpdateSelectedLetters(const std::string& letters, int wordIndex) {
+  wordText->SetText(letters);
+  if (letters.empty()) {
+    backgroundSize = {0, BACKGROUND_HEIGHT};
+  } else {
+    backgroundSize = {wordText->PreferredWidth() + kTextPadding, BACKGROUND_HEIGHT};
+    if (wordIndex != lastWordIndex) {
+      backgroundImage->SetColor(ConnectLineSpriteViewModel::GetConnectingLineColor(wordIndex));
+      lastWordIndex = wordIndex;
+    }
+  }
+  backgroundRectTransform->SetSize(backgroundSize);
+}
+
+}  // namespace wg

@@ -1,0 +1,67 @@
+// The word list of a word-search level: labels in the model's order, laid out by a flow grid, greyed when found.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/event.h"
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "wordsearch/model/base_game_play_model.h"
+#include "wordsearch/model/selectable_tile.h"
+
+namespace wg {
+
+class CanvasGroup;
+class FlexibleGrid;
+class Node;
+class WordViewModel;
+
+class MainWordsViewModel : public Component {
+ public:
+  static constexpr const char* kTemplate = "MainWordsViewModelTemplate";
+  // The panel's inner room for the words, in layout units.
+  static constexpr float kMaxWidth = 940;
+  static constexpr float kMaxHeight = 290;
+  static constexpr float kLargestFont = 62;
+  static constexpr float kSmallestFont = 30;
+
+  static std::unique_ptr<Node> BuildTemplate();
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  void Init(BaseGamePlayModel* gamePlayModel);
+  RoutineHandle TransitionIn();
+  RoutineHandle TransitionOut();
+  void OnFingerReleasedEvent(const std::string& word, ConnectActionStatus actionStatus,
+                             const std::vector<ISelectableTile*>& selectedTileViewModels);
+  // The tutorial lifts this label above its dim; null when the level has no butterfly word.
+  WordViewModel* TutorialGameModeButterflyStart();
+  WordViewModel* PopCacheWordViewModel();
+
+  [[nodiscard]] const std::vector<WordViewModel*>& WordViewModels() const { return wordViewModels; }
+  [[nodiscard]] WordViewModel* Find(const std::string& word) const;
+  [[nodiscard]] float WordFontSize() const { return _fontSize; }
+
+  FlexibleGrid* grid = nullptr;
+  Node* wrapper = nullptr;
+  CanvasGroup* wrapperCanvasGroup = nullptr;
+  float backgroundInDuration = 0.2f;
+
+ private:
+  Routine TransitionInRoutine();
+  Routine TransitionOutRoutine();
+  void LayOut();
+
+  BaseGamePlayModel* gamePlayModel = nullptr;
+  std::vector<WordViewModel*> wordViewModels;
+  std::vector<WordViewModel*> cacheWordViewModels;
+  std::map<std::string, WordViewModel*> wordViewModelsDict;
+  float _fontSize = kLargestFont;
+  Subscription _fingerReleased;
+};
+
+}  // namespace wg

@@ -1,0 +1,124 @@
+// Timer view: the model's time as mm:ss with warning colours, placed on the board's top-right corner.
+#include "wordsearch/view/timer_view_model.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/scene/node.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/tween.h"
+#include "engine/scene/widgets.h"
+#include "wordsearch/model/base_game_play_model.h"
+#include "wordsearch/view/word_search_look.h"
+
+namespace wg {
+namespace {
+
+bool Same(Color a, Color b) {
+  return std::fabs(a.r - b.r) < 1e-3f && std::fabs(a.g - b.g) < 1e-3f && std::fabs(a.b - b.b) < 1e-3f &&
+         std::fabs(a.a - b.a) < 1e-3f;
+}
+
+Routine Enter(Node* self, Node* anchor, CanvasGroup* group, float fade) {
+  co_await NextFrame();
+  if (anchor != nullptr) {
+    const Vector2 corner = anchor->WorldMatrix().Apply({anchor->Size().x / 2, anchor->Size().y / 2});
+    self->SetLayoutPosition(corner + Vector2{16, 16});
+  }
+  Animate::Fade(group, 1, fade);
+}
+
+}  // namespace
+
+std::unique_ptr<Node> TimerViewModel::BuildTemplate() {
+  auto root = std::make_unique<Node>(kTemplate);
+  root->SetSize({250, 84});
+  root->SetPivot({1, 0});
+  Node* face = root->AddChild("Face");
+  face->Stretch();
+  face->AddComponent<Image>(WordSearchLook::kClockFace)->SetShape(ImageShape::Pill);
+  Node* clock = root->AddChild("Clock");
+  clock->SetSize({56, 56});
+  clock->SetLocalPosition({-88, 0});
+  auto* view = root->AddComponent<TimerViewModel>();
+  view->clockImage = clock->AddComponent<Image>(NORMAL_TIME_COLOR);
+  view->clockImage->SetShape(ImageShape::Ellipse);
+  // The clock's hands, in the backdrop's colour.
+  Node* hand = clock->AddChild("Hand");
+  hand->SetSize({8, 22});
+  hand->SetLocalPosition({0, 8});
+  hand->AddComponent<Image>(WordSearchLook::kBackdropBottom)->SetShape(ImageShape::Pill);
+  Node* hand2 = clock->AddChild("Hand2");
+  hand2->SetSize({18, 8});
+  hand2->SetLocalPosition({7, 0});
+  hand2->AddComponent<Image>(WordSearchLook::kBackdropBottom)->SetShape(ImageShape::Pill);
+  Node* text = root->AddChild("Text");
+  text->SetSize({170, 84});
+  text->SetLocalPosition({30, 0});
+  view->timerText = text->AddComponent<Label>("00:00", 56, NORMAL_TIME_COLOR);
+  view->canvasGroup = root->AddComponent<CanvasGroup>(0.0f);
+  return root;
+}
+
+std::string TimerViewModel::FormatTime(float timeLeftSeconds) {
+  const auto total = static_cast<long>(std::fabs(timeLeftSeconds));
+  char text[32];
+  std::snprintf(text, sizeof text, "%02ld:%02ld", total / 60, total % 60);
+  return text;
+}
+
+Color TimerViewModel::ColorFor(float timeLeftSeconds) {
+  if (timeLeftSeconds <= 5) return ALERT_TIME_COLOR;
+  if (timeLeftSeconds <= 10) return WARNING_TIME_COLOR;
+  return NORMAL_TIME_COLOR;
+}
+
+void TimerViewModel::Init(BaseGamePlayModel* model, Node* anchor) {
+  gamePlayModel = model;
+  isInTutorial = false;
+  _timeChanged = model->OnTimeChangedEvent.Subscribe([this](float t) { OnTimerChangedEvent(t); });
+  GetNode()->KillTweens();
+  canvasGroup->SetAlpha(0);
+  timerText->GetNode()->KillTweens();
+  clockImage->GetNode()->KillTweens();
+  currentColorCode = ColorFor(model->GetTimeLeftSeconds());
+  timerText->SetColor(currentColorCode);
+  clockImage->SetColor(currentColorCode);
+  OnTimerChangedEvent(model->GetTimeLeftSeconds());
+  GetNode()->StartRoutine(Enter(GetNode(), anchor, canvasGroup, FADE_DURATION));
+}
+
+void TimerViewModel::OnTimerChangedEvent(float timeLeftSeconds) {
+  if (isInTutorial) return;
+  timerText->SetText(FormatTime(timeLeftSeconds));
+  ChangeColor(ColorFor(timeLeftSeconds));
+}
+
+void TimerViewModel::ChangeColor(Color color) {
+  if (Same(color, currentColorCode)) return;
+  currentColorCode = color;
+  if (!Same(timerText->GetColor(), color)) {
+    timerText->GetNode()->KillTweens();
+    Animate::ColorTo(timerText, color, COLOR_DURATION);
+  }
+  if (!Same(clockImage->GetColor(), color)) {
+    clockImage->GetNode()->KillTweens();
+    Animate::ColorTo(clockImage, color, COLOR_DURATION);
+  }
+}
+
+void TimerViewModel::StartTutorial() {
+  isInTutorial = true;
+  ChangeColor(TUTORIAL_TIME_COLOR);
+}
+
+void TimerViewModel::TransitionOut() { Animate::Fade(canvasGroup, 0, FADE_DURATION); }
+
+void TimerViewModel::Hide() {
+  _timeChanged.Reset();
+  GetNode()->SetActive(false);
+}
+
+void TimerViewModel::Show() { GetNode()->SetActive(true); }
+
+}  // namespace wg

@@ -1,0 +1,108 @@
+// The controller of a word-search level: obtains the level through the game flow, wires it to the board, the
+// word list, the timer and the butterfly bar, drives its clock, and reports its end to the game screen once.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game_types.h"
+#include "engine/platform/event.h"
+#include "engine/scene/component.h"
+#include "shell/rules/game_flow.h"
+#include "wordsearch/model/base_game_play_model.h"
+#include "wordsearch/view/boost_panel_slot.h"
+#include "wordsearch/view/game_view_model.h"
+
+namespace wg {
+
+class BoardViewModel;
+class ButterflyProgressBarViewModel;
+class ConnectingWordViewModel;
+class MainWordsViewModel;
+class TimerViewModel;
+
+class WordSearchGameViewModel : public Component, public IGameViewModel {
+ public:
+  static constexpr const char* kTemplate = "WordSearchGameTemplate";
+  using GameEndHandler = std::function<void(GameStatus, BaseGamePlayModel&)>;
+
+  static std::unique_ptr<Node> BuildTemplate();
+
+  void OnDestroy() override;
+  void Update(float deltaTime) override;
+
+  // Starts the level of the account (the saved one unless a mode is forced). NONE when it runs.
+  StartRefusal StartLevel(IGameScreenHost* gameScreen, GameMode forceGameMode, GameEndHandler onGameEnd);
+  // Starts a level already obtained (a restored record, a test's or a benchmark's board).
+  void StartGame(std::unique_ptr<BaseGamePlayModel> model, IGameScreenHost* gameScreen, GameEndHandler onGameEnd);
+  // Rebuilds the model from a saved record and starts it; false when the record is not a playable level.
+  bool InitOldGameProgress(const std::string& savedText, IGameScreenHost* gameScreen, GameEndHandler onGameEnd);
+  // The boost panel of the screen, which comes in after the board; none is needed.
+  void SetBoostPanel(IBoostPanelSlot* panel);
+
+  // --- IGameViewModel ---
+  RoutineHandle TransitionOut() override;
+  void Save() override;
+  void CheatSolveOneWord() override;
+  void CheatWinLevel() override;
+  void CheatLooseLevel() override;
+  [[nodiscard]] std::string GetGameTitle() const override;
+  [[nodiscard]] UseBoostErrorCode UseHintBoost() override;
+  [[nodiscard]] UseBoostErrorCode UseClearBoost() override;
+  [[nodiscard]] UseBoostErrorCode UseShuffleBoost() override { return UseBoostErrorCode::LOCKED; }
+  [[nodiscard]] Label* GetConnectWordTextUI() const override;
+  [[nodiscard]] const std::vector<std::string>* GetBonusWordList() const override { return nullptr; }
+  [[nodiscard]] GameMode GetGameMode() const override;
+
+  // --- the chains and the end ---
+  void OnBoardViewTransitionInComplete();
+  void OnBoostViewTransitionInComplete();
+  void OnBoardViewTransitionOutComplete();
+  void OnGameStatusChanged(GameStatus gameStatus);
+  void CleanUpDataAfterLevelComplete();
+  void Hide();
+  // A released drag, judged and announced by the shared flow.
+  ConnectActionStatus JudgeSelection(const std::string& word, WordDirection direction, BoardPositionModel root,
+                                     const std::vector<ISelectableTile*>& tiles);
+
+  [[nodiscard]] float GetButterflyProgressToNextChest() const;
+  [[nodiscard]] Node* GetBoostButtonViewModel(CommodityType type) const;
+
+  // --- tutorial hooks ---
+  void OnFirstTutorialStep2Start();
+  void OnFirstTutorialStep2Complete();
+  void OnTutorialGameModeHiddenStart();
+  void OnTutorialGameModeHiddenComplete();
+  void OnTutorialGameModeTimeLevelStart();
+  void OnTutorialGameModeTimeLevelComplete();
+  void OnTutorialGameModeButterflyStart();
+
+  [[nodiscard]] BaseGamePlayModel* GamePlayModel() const { return gamePlayModel.get(); }
+  [[nodiscard]] bool LevelEnded() const { return levelEnded; }
+  [[nodiscard]] TimerViewModel* Timer() const { return timerViewModel; }
+  [[nodiscard]] ButterflyProgressBarViewModel* ButterflyBar() const { return butterflyProgressBarViewModel; }
+
+  BoardViewModel* boardViewModel = nullptr;
+  MainWordsViewModel* mainWordsViewModel = nullptr;
+  ConnectingWordViewModel* connectingWordViewModel = nullptr;
+
+ private:
+  Routine TransitionOutRoutine();
+  void SubscribeStatus();
+
+  IBoostPanelSlot* boostViewModel = nullptr;
+  bool levelEnded = false;
+  std::unique_ptr<BaseGamePlayModel> gamePlayModel;
+  // The model of the level that just ended: its views still point into it until the next level is built.
+  std::unique_ptr<BaseGamePlayModel> _endedModel;
+  TimerViewModel* timerViewModel = nullptr;
+  ButterflyProgressBarViewModel* butterflyProgressBarViewModel = nullptr;
+  IGameScreenHost* gameScreenViewModel = nullptr;
+  GameEndHandler onGameEnd;
+  SubscriptionSet _statusSubscriptions;
+  Subscription _boostPanelIn;
+};
+
+}  // namespace wg

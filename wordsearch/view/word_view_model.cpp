@@ -1,0 +1,125 @@
+// Word label: colour by state, the found pop timed to the letters landing, per-character positions.
+#include "wordsearch/view/word_view_model.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/scene/font.h"
+#include "engine/scene/node.h"
+#include "engine/scene/tween.h"
+#include "engine/scene/widgets.h"
+#include "wordsearch/model/word_model.h"
+#include "wordsearch/view/board_tile_view_model.h"
+
+namespace wg {
+
+std::unique_ptr<Node> WordViewModel::BuildTemplate() {
+  auto root = std::make_unique<Node>(kTemplate);
+  root->SetSize({200, 70});
+  Node* text = root->AddChild("Text");
+  text->Stretch();
+  auto* view = root->AddComponent<WordViewModel>();
+  view->wordText = text->AddComponent<Label>("", 58, ACTIVE_COLOR);
+  view->canvasGroup = root->AddComponent<CanvasGroup>(0.0f);
+  return root;
+}
+
+void WordViewModel::RemapReferences(const CloneMap& map) {
+  wordText = map.Map(wordText);
+  canvasGroup = map.Map(canvasGroup);
+  targetWordIndicator = map.Map(targetWordIndicator);
+}
+
+void WordViewModel::OnDestroy() { _typeChanged.Reset(); }
+
+void WordViewModel::Init(WordModel* word, bool found, float fontSize) {
+  _wordModel = word;
+  isFound = found;
+  GetNode()->KillTweens();
+  GetNode()->SetLocalScale(1.0f);
+  std::string upper = word->word();
+  std::transform(upper.begin(), upper.end(), upper.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  wordText->SetText(upper);
+  wordText->SetFontSize(fontSize);
+  GetNode()->SetSize(GetSize());
+  UpdateUI();
+  _typeChanged = word->OnWordTypeChangeEvent.Subscribe([this] { OnWordTypeChangeEvent(); });
+  canvasGroup->GetNode()->KillTweens();
+  canvasGroup->SetAlpha(0);
+}
+
+void WordViewModel::UpdateUI() {
+  if (_wordModel == nullptr) return;
+  if (!_wordModel->IsButterflyWord() && targetWordIndicator != nullptr) {
+    targetWordIndicator->Destroy();
+    targetWordIndicator = nullptr;
+  }
+  if (isFound) {
+    wordText->SetColor(FOUND_COLOR);
+  } else if (_wordModel->IsButterflyWord()) {
+    wordText->SetColor(BUTTERFLY_COLOR);
+  } else {
+    wordText->SetColor(ACTIVE_COLOR);
+  }
+}
+
+void WordViewModel::OnFoundThisWord(const std::vector<ISelectableTile*>& selectedTileViewModels) {
+  isFound = true;
+  PlayFoundAnimation();
+  for (size_t i = 0; i < selectedTileViewModels.size(); ++i) {
+    if (auto* tile = dynamic_cast<BoardTileViewModel*>(selectedTileViewModels[i])) {
+      tile->CloneMeAndFlyToTarget(this, static_cast<int>(i));
+    }
+  }
+}
+
+void WordViewModel::PlayFoundAnimation() {
+  Node* self = GetNode();
+  Animate::Sequence(self)
+      .AppendInterval(0.45f)
+      .Append(Animate::ScaleTo(self, 1.3f, 0.1f).SetEase(Ease::InQuart))
+      .AppendCallback([this] { UpdateUI(); })
+      .Append(Animate::ScaleTo(self, 1.0f, 0.1f));
+}
+
+void WordViewModel::FadeIn() { Animate::Fade(canvasGroup, 1, FADE_DURATION); }
+void WordViewModel::FadeOut() { Animate::Fade(canvasGroup, 0, FADE_DURATION); }
+void WordViewModel::DestroyMe() { GetNode()->Destroy(); }
+
+const std::string& WordViewModel::WordText() const {
+  static const std::string empty;
+  return _wordModel ? _wordModel->word() : empty;
+}
+
+WordType WordViewModel::GetWordType() const { return _wordModel ? _wordModel->wordType() : WordType::NORMAL; }
+
+float WordViewModel::ParentScaleMultiplier() const {
+  const Node* parent = GetNode()->Parent();
+  return parent ? parent->LocalScale().x : 1;
+}
+
+float WordViewModel::FontSize() const { return wordText->FontSize(); }
+
+Vector2 WordViewModel::GetSize() const {
+  return {wordText->PreferredWidth() + 2 * kPadding, wordText->FontSize() * 1.25f};
+}
+
+Vector2 WordViewModel::CharacterLayoutPosition(int index) const {
+  const std::shared_ptr<Font> font = wordText->GetFont();
+  const std::u32string text = DecodeUtf8(wordText->Text());
+  const float size = wordText->FontSize();
+  const float total = font->Measure(wordText->Text(), size).x;
+  const size_t i = std::min(static_cast<size_t>(std::max(index, 0)), text.empty() ? 0 : text.size() - 1);
+  float before = 0, own = 0;
+  for (size_t k = 0; k <= i && k < text.size(); ++k) {
+    const Glyph* g = font->Find(text[k]);
+    const float advance = g ? g->advance * size / font->PixelSize() : 0;
+    if (k < i) before += advance;
+    else own = advance;
+  }
+  const Node* textNode = wordText->GetNode();
+  return textNode->WorldMatrix().Apply({-total / 2 + before + own / 2, 0});
+}
+
+}  // namespace wg

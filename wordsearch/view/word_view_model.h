@@ -1,0 +1,66 @@
+// One word of the word-search word list: upper case, black, blue for the butterfly word, grey once found.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/platform/event.h"
+#include "engine/scene/color.h"
+#include "engine/scene/flexible_grid.h"
+#include "wordsearch/model/selectable_tile.h"
+
+namespace wg {
+
+class CanvasGroup;
+class Label;
+class Node;
+class WordModel;
+
+class WordViewModel : public Cloneable<WordViewModel, FlexibleGridItem> {
+ public:
+  static constexpr const char* kTemplate = "WordViewModelTemplate";
+  static constexpr Color ACTIVE_COLOR = Colors::Black;
+  static constexpr Color FOUND_COLOR{0.89f, 0.89f, 0.89f, 1};
+  static constexpr Color BUTTERFLY_COLOR{0, 0, 1, 1};
+  static constexpr float FADE_DURATION = 0.2f;
+  // Extra room around the text, so that neighbours do not touch.
+  static constexpr float kPadding = 10;
+
+  static std::unique_ptr<Node> BuildTemplate();
+
+  void RemapReferences(const CloneMap& map) override;
+  void OnDestroy() override;
+
+  void Init(WordModel* word, bool isFound, float fontSize);
+  void UpdateUI();
+  void OnWordTypeChangeEvent() { UpdateUI(); }
+  // The word was found: the selected tiles' letters fly in and the label pops grey.
+  void OnFoundThisWord(const std::vector<ISelectableTile*>& selectedTileViewModels);
+  void PlayFoundAnimation();
+  void FadeIn();
+  void FadeOut();
+  void DestroyMe();
+
+  [[nodiscard]] const std::string& WordText() const;
+  [[nodiscard]] WordType GetWordType() const;
+  [[nodiscard]] bool IsFound() const { return isFound; }
+  [[nodiscard]] float ParentScaleMultiplier() const;
+  [[nodiscard]] Vector2 GetSize() const override;
+  [[nodiscard]] float FontSize() const;
+  // The centre of character `index` of the label, in layout units.
+  [[nodiscard]] Vector2 CharacterLayoutPosition(int index) const;
+  [[nodiscard]] Label* WordLabel() const { return wordText; }
+  [[nodiscard]] WordModel* Model() const { return _wordModel; }
+
+  Label* wordText = nullptr;
+  CanvasGroup* canvasGroup = nullptr;
+  // The optional marker around the butterfly word; the label only ever removes it.
+  Node* targetWordIndicator = nullptr;
+
+ private:
+  WordModel* _wordModel = nullptr;
+  bool isFound = false;
+  Subscription _typeChanged;
+};
+
+}  // namespace wg
