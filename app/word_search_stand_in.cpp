@@ -92,10 +92,14 @@ class WordSearchStandIn : public Component, public IGameScreenHost {
   void Build(Node* root) {
     Engine* engine = Engine::Current();
     engine->SetClearColor(WordSearchLook::kBackdropBottom);
-    Node* top = root->AddChild("BackdropTop");
-    top->SetAnchors({0, 0.5f}, {1, 1});
-    top->SetPivot({0.5f, 1});
-    top->AddComponent<Image>(WordSearchLook::kBackdropTop);
+    // A soft glow from the top: rings of the lighter colour, each adding a little.
+    for (int i = 0; i < 7; ++i) {
+      Node* glow = root->AddChild("BackdropGlow");
+      const float size = 2600.0f - static_cast<float>(i) * 260.0f;
+      glow->SetSize({size * 1.1f, size});
+      glow->SetLocalPosition({0, 960});
+      glow->AddComponent<Image>(WordSearchLook::kBackdropTop.WithAlpha(0.16f))->SetShape(ImageShape::Ellipse);
+    }
     Node* content = root->AddChild("Scaled");
     content->Stretch();
     content->AddComponent<ResizeTransformBaseOnScreen>();

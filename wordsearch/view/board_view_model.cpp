@@ -91,6 +91,13 @@ void BoardViewModel::Init(BaseGamePlayModel* model, WordSearchGameViewModel* con
   _fontSize = -1;
   _tileScaleFactor = -1;
 
+  // Tiles of a level that was replaced without ending are reused like those of an ended one.
+  for (BoardTileViewModel* shown : boardTileViewModelDict) {
+    if (shown && std::find(cacheBoardTileViewModels.begin(), cacheBoardTileViewModels.end(), shown) ==
+                     cacheBoardTileViewModels.end()) {
+      cacheBoardTileViewModels.push_back(shown);
+    }
+  }
   const float tile = static_cast<float>(GetTileWidth());
   boardTileViewModelDict.assign(static_cast<size_t>(_width * _height), nullptr);
   for (int x = 0; x < _width; ++x) {

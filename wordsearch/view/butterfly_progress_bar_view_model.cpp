@@ -35,7 +35,7 @@ std::unique_ptr<Node> ButterflyProgressBarViewModel::BuildTemplate() {
   Node* track = root->AddChild("Shadow");
   track->SetSize({260, 34});
   track->SetLocalPosition({-25, 0});
-  view->progressShadowImage = track->AddComponent<Image>(Colors::Black);
+  view->progressShadowImage = track->AddComponent<Image>(Colors::White);
   view->progressShadowImage->SetShape(ImageShape::Pill);
   Node* fill = root->AddChild("Progress");
   fill->SetSize({260, 34});

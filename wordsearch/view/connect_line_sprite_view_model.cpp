@@ -136,6 +136,9 @@ void ConnectLineSpriteViewModel::SetLinePostionAndRotation(Vector2 startPos, Vec
   } else {
     degrees = std::atan2(d.y, d.x) * kDegrees;
   }
+  // SDL's software renderer draws a textured quad turned exactly a quarter turn with its corners swapped;
+  // a fiftieth of a degree keeps vertical lines off that path and is not visible.
+  if (std::fabs(std::fabs(std::fmod(degrees, 180.0f)) - 90.0f) < 0.01f) degrees += 0.02f;
   GetNode()->SetLocalRotation(degrees);
   _endLayout = endPos;
 }

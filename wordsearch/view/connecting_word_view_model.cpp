@@ -1,6 +1,8 @@
 // Letters label: follows the board's selected-letters event; invisible with no letters.
 #include "wordsearch/view/connecting_word_view_model.h"
 
+#include <cctype>
+
 #include "engine/scene/node.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/widgets.h"
@@ -49,7 +51,9 @@ void ConnectingWordViewModel::PlaceAboveBoard() {
 }
 
 void ConnectingWordViewModel::OnUpdateSelectedLetters(const std::string& letters, int wordIndex) {
-  wordText->SetText(letters);
+  std::string shown = letters;
+  for (char& c : shown) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  wordText->SetText(shown);
   if (letters.empty()) {
     backgroundSize = {0, BACKGROUND_HEIGHT};
   } else {

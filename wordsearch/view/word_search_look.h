@@ -18,10 +18,10 @@ inline constexpr Color kBarFill = Color::Hex(0x4FC3F7);
 inline constexpr Color kChest = Color::Hex(0xFFB300);
 
 // Layout (units of the 1080 × 1920 canvas, from its centre, y up).
-inline constexpr float kTitleY = 870;
-inline constexpr float kWordPanelTop = 800;
-inline constexpr float kWordPanelBottom = 470;
-inline constexpr float kBoardCentreY = -110;
+inline constexpr float kTitleY = 872;
+inline constexpr float kWordPanelTop = 808;
+inline constexpr float kWordPanelBottom = 482;
+inline constexpr float kBoardCentreY = -128;
 inline constexpr float kWordFontSize = 58;
 
 }  // namespace wg::WordSearchLook
