@@ -39,11 +39,9 @@ void Resize(Engine& engine, SDL_Window* window, SDL_Renderer* renderer) {
   SDL_RenderSetLogicalSize(renderer, static_cast<int>(canvasWidth), static_cast<int>(Engine::kCanvasHeight));
 }
 
-Vector2 ToCanvas(SDL_Renderer* renderer, int x, int y) {
-  float lx = 0, ly = 0;
-  SDL_RenderWindowToLogical(renderer, x, y, &lx, &ly);
-  return {lx, ly};
-}
+// With a logical size set, SDL's renderer already turns mouse positions into logical (canvas) pixels and finger
+// positions into 0..1 of the logical area; converting them again would count the window's scale twice.
+Vector2 ToCanvas(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
 }  // namespace
 
@@ -103,22 +101,21 @@ int Run(Engine& engine, const WindowOptions& options, const std::function<void()
           // Touches also arrive as mouse events from SDL_TOUCH_MOUSEID: those are skipped, or one tap counts twice.
           case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-              input.PointerDown(kMousePointerId, ToCanvas(renderer, e.button.x, e.button.y));
+              input.PointerDown(kMousePointerId, ToCanvas(e.button.x, e.button.y));
             break;
           case SDL_MOUSEBUTTONUP:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-              input.PointerUp(kMousePointerId, ToCanvas(renderer, e.button.x, e.button.y));
+              input.PointerUp(kMousePointerId, ToCanvas(e.button.x, e.button.y));
             break;
           case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)
-              input.PointerMove(kMousePointerId, ToCanvas(renderer, e.motion.x, e.motion.y));
+              input.PointerMove(kMousePointerId, ToCanvas(e.motion.x, e.motion.y));
             break;
           case SDL_FINGERDOWN:
           case SDL_FINGERMOTION:
           case SDL_FINGERUP: {
-            int ww = 0, wh = 0;
-            SDL_GetWindowSize(window, &ww, &wh);
-            const Vector2 p = ToCanvas(renderer, static_cast<int>(e.tfinger.x * ww), static_cast<int>(e.tfinger.y * wh));
+            const Vector2 canvas = engine.CanvasSize();
+            const Vector2 p{e.tfinger.x * canvas.x, e.tfinger.y * canvas.y};
             const int id = static_cast<int>(e.tfinger.fingerId & 0x7FFFFFFF);
             if (e.type == SDL_FINGERDOWN) input.PointerDown(id, p);
             if (e.type == SDL_FINGERMOTION) input.PointerMove(id, p);
