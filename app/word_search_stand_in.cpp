@@ -37,8 +37,8 @@ class StandInBoostPanel : public Component, public IBoostPanelSlot {
   StandInBoostPanel(GameServices& services) : _services(services) {}
 
   void Build(Node* root) {
-    _hint = AddButton(root, "HintButton", "Hint-Icon", CommodityType::BOOST_HINT, {-150, 0});
-    _clear = AddButton(root, "ClearButton", "Fire-Icon", CommodityType::BOOST_CLEAR, {150, 0});
+    _hint = AddButton(root, "HintButton", "Hint-Icon", CommodityType::BOOST_HINT, {-130, 0});
+    _clear = AddButton(root, "ClearButton", "Fire-Icon", CommodityType::BOOST_CLEAR, {130, 0});
     root->SetLocalScale(0.0f);
   }
   void Init(IGameViewModel* game) override { _game = game; }
@@ -110,6 +110,16 @@ class WordSearchStandIn : public Component, public IGameScreenHost {
     Node* panelNode = content->AddChild("StandInBoostPanel");
     _panel = panelNode->AddComponent<StandInBoostPanel>(_services);
     _panel->Build(panelNode);
+    Node* challenge = content->AddChild("ChallengeButton");
+    challenge->SetSize({130, 130});
+    challenge->SetLocalPosition({-440, WordSearchLook::kTitleY});
+    challenge->AddComponent<Image>(Colors::White.WithAlpha(0.9f))->SetShape(ImageShape::Ellipse);
+    Node* bolt = challenge->AddChild("Icon");
+    bolt->SetSize({80, 80});
+    auto* boltImage = bolt->AddComponent<Image>();
+    if (GeneralAtlasBinding* atlas = GeneralAtlasBinding::Instance()) boltImage->SetSprite(atlas->GetSprite("Bolt-Icon"));
+    boltImage->SetPreserveAspect(true);
+    challenge->AddComponent<Button>()->AddListener([this] { StartChallenge(); });
     BuildCard(content);
     _quit = engine->OnApplicationQuit.Subscribe([this] { _services.account->Save(); });
     _pause = engine->OnApplicationPause.Subscribe([this](bool paused) {
@@ -121,6 +131,20 @@ class WordSearchStandIn : public Component, public IGameScreenHost {
     }
     _controller->SetBoostPanel(_panel);
     StartNextLevel();
+  }
+
+  // The time challenge, until the home screen offers it: the level in progress is saved and comes back after.
+  void StartChallenge() {
+    if (_controller == nullptr || _controller->LevelEnded() || _blocker->ActiveSelf()) return;
+    if (_controller->GetGameMode() == GameMode::TIME_CHALLENGE) return;
+    _services.flow->LeaveToHome();
+    if (_controller->StartLevel(this, GameMode::TIME_CHALLENGE, [this](GameStatus status, BaseGamePlayModel& model) {
+          OnGameEnd(status, model);
+        }) != StartRefusal::NONE) {
+      Log::Info("The time challenge is not open yet (level or energy)");
+      return;
+    }
+    _title->SetText(_controller->GetGameTitle());
   }
 
   // --- IGameScreenHost ---
