@@ -55,6 +55,8 @@ std::unique_ptr<GameServices> StartServices(const AppOptions& options) {
 void AddWindowOptions(CLI::App& app, WindowCommandOptions& window) {
   app.add_option("--window", window.window, "window size WxH (also the size of --screenshot)");
   app.add_flag("--headless", window.headless, "run without a window or sound device");
+  app.add_flag("--developer-keys", window.developerKeys,
+               "developer keys in the level window: H hint, C clear, S solve a word, W win, L lose");
   app.add_option("--frames", window.frames, "headless: number of frames of 1/60 s to run")->check(CLI::PositiveNumber);
   app.add_option("--screenshot", window.screenshot, "headless: write the last frame to this PNG file");
   window.gallery = app.add_subcommand("gallery", "show every widget, picture, easing curve, text size and sound");
@@ -85,7 +87,10 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
     }
     services = StartServices(appOptions);
     if (!services) return 1;
-    buildContent = [&services](Node& content) { BuildWordSearchStandIn(content, *services); };
+    const bool developerKeys = window.developerKeys;
+    buildContent = [&services, developerKeys](Node& content) {
+      BuildWordSearchStandIn(content, *services, developerKeys);
+    };
   }
 
   if (window.headless) {

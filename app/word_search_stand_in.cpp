@@ -54,6 +54,8 @@ class StandInBoostPanel : public Component, public IBoostPanelSlot {
   Node* GetBoostButton(CommodityType type) override {
     return type == CommodityType::BOOST_HINT ? _hint : type == CommodityType::BOOST_CLEAR ? _clear : nullptr;
   }
+  // The button's action, also reached by the developer keys.
+  void Press(CommodityType type) { Use(type, GetBoostButton(type)); }
 
  private:
   Node* AddButton(Node* root, const std::string& name, const std::string& icon, CommodityType type, Vector2 at) {
@@ -70,7 +72,7 @@ class StandInBoostPanel : public Component, public IBoostPanelSlot {
     return button;
   }
   void Use(CommodityType type, Node* button) {
-    if (_game == nullptr) return;
+    if (_game == nullptr || button == nullptr) return;
     Animate::PunchScale(button, {0.12f, 0.12f}, 0.3f, 6);
     UseBoostErrorCode result = _services.flow->CheckBoost(type, GameType::WORD_SEARCH);
     if (result == UseBoostErrorCode::SUCCESS) {
@@ -87,7 +89,18 @@ class StandInBoostPanel : public Component, public IBoostPanelSlot {
 
 class WordSearchStandIn : public Component, public IGameScreenHost {
  public:
-  explicit WordSearchStandIn(GameServices& services) : _services(services) {}
+  WordSearchStandIn(GameServices& services, bool developerKeys) : _services(services), _developerKeys(developerKeys) {}
+
+  // The developer keys: H hint, C clear, S solve one word, W win, L lose.
+  void Update(float) override {
+    if (!_developerKeys || _controller == nullptr || _controller->LevelEnded() || _blocker->ActiveSelf()) return;
+    const Input& input = Engine::Current()->GetInput();
+    if (input.KeyPressed('h')) _panel->Press(CommodityType::BOOST_HINT);
+    if (input.KeyPressed('c')) _panel->Press(CommodityType::BOOST_CLEAR);
+    if (input.KeyPressed('s')) _controller->CheatSolveOneWord();
+    if (input.KeyPressed('w')) _controller->CheatWinLevel();
+    if (input.KeyPressed('l')) _controller->CheatLooseLevel();
+  }
 
   void Build(Node* root) {
     Engine* engine = Engine::Current();
@@ -199,6 +212,7 @@ class WordSearchStandIn : public Component, public IGameScreenHost {
   }
 
   GameServices& _services;
+  bool _developerKeys;
   WordSearchGameViewModel* _controller = nullptr;
   StandInBoostPanel* _panel = nullptr;
   Label* _title = nullptr;
@@ -212,11 +226,11 @@ class WordSearchStandIn : public Component, public IGameScreenHost {
 
 }  // namespace
 
-void BuildWordSearchStandIn(Node& content, GameServices& services) {
+void BuildWordSearchStandIn(Node& content, GameServices& services, bool developerKeys) {
   RegisterWordSearchTemplates();
   Node* root = content.AddChild("WordSearchStandIn");
   root->Stretch();
-  root->AddComponent<WordSearchStandIn>(services)->Build(root);
+  root->AddComponent<WordSearchStandIn>(services, developerKeys)->Build(root);
 }
 
 }  // namespace wg::app

@@ -11,7 +11,8 @@ class Node;
 
 namespace wg::app {
 
-// Builds the stand-in under `content`; `services` must outlive the scene.
-void BuildWordSearchStandIn(Node& content, GameServices& services);
+// Builds the stand-in under `content`; `services` must outlive the scene. With
+// `developerKeys`, H, C, S, W and L use a hint, a clear, solve a word, win and lose.
+void BuildWordSearchStandIn(Node& content, GameServices& services, bool developerKeys);
 
 }  // namespace wg::app

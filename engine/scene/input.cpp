@@ -17,6 +17,8 @@ void Input::BeginFrame(Vector2 canvasSize) {
   _primaryEvents.clear();
   _backThisFrame = _backQueued;
   _backQueued = false;
+  _keysThisFrame.swap(_keysQueued);
+  _keysQueued.clear();
   auto toLayout = [&](Vector2 p) { return Vector2{p.x - canvasSize.x / 2, canvasSize.y / 2 - p.y}; };
   for (const Queued& e : _queue) {
     const Vector2 pos = toLayout(e.pixel);

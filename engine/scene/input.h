@@ -27,6 +27,10 @@ class Input {
   void PointerMove(int pointerId, Vector2 canvasPixel);
   void PointerUp(int pointerId, Vector2 canvasPixel);
   void PressBack() { _backQueued = true; }
+  // A letter key ('a' to 'z'); other characters are ignored.
+  void PressKey(char key) {
+    if (key >= 'a' && key <= 'z') _keysQueued.push_back(key);
+  }
 
   // --- read by the game during a frame ---
   // Fingers on the screen now (the mouse is not counted).
@@ -41,6 +45,13 @@ class Input {
   [[nodiscard]] Vector2 PointerLayoutPosition() const { return _position; }
   [[nodiscard]] Vector2 PointerWorldPosition() const { return _position / 100.0f; }
   [[nodiscard]] bool BackPressed() const { return _backThisFrame; }
+  // True when that letter key went down before this frame began.
+  [[nodiscard]] bool KeyPressed(char key) const {
+    for (char pressed : _keysThisFrame) {
+      if (pressed == key) return true;
+    }
+    return false;
+  }
 
   // Applies the queued events (called by the engine at the start of a frame).
   void BeginFrame(Vector2 canvasSize);
@@ -68,6 +79,8 @@ class Input {
   bool _held = false;
   bool _backQueued = false;
   bool _backThisFrame = false;
+  std::vector<char> _keysQueued;
+  std::vector<char> _keysThisFrame;
   Vector2 _position;
 };
 

@@ -97,6 +97,9 @@ int Run(Engine& engine, const WindowOptions& options, const std::function<void()
             break;
           case SDL_KEYDOWN:
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.PressBack();
+            if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z && !e.key.repeat) {
+              input.PressKey(static_cast<char>('a' + (e.key.keysym.sym - SDLK_a)));
+            }
             break;
           // Touches also arrive as mouse events from SDL_TOUCH_MOUSEID: those are skipped, or one tap counts twice.
           case SDL_MOUSEBUTTONDOWN:

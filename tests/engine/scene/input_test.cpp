@@ -57,6 +57,23 @@ TEST(Input, PointerPhasesForMouseAndTwoTouches) {
   EXPECT_FALSE(in.PointerUpThisFrame());
 }
 
+TEST(Input, KeysAndTheBackKeyCountForExactlyTheNextFrame) {
+  HeadlessHost host;
+  Input& in = host.GetEngine().GetInput();
+  in.PressKey('h');
+  in.PressKey('W');  // only lower-case letters are keys
+  in.PressBack();
+  EXPECT_FALSE(in.KeyPressed('h'));  // not before the frame begins
+  host.Step();
+  EXPECT_TRUE(in.KeyPressed('h'));
+  EXPECT_FALSE(in.KeyPressed('w'));
+  EXPECT_FALSE(in.KeyPressed('W'));
+  EXPECT_TRUE(in.BackPressed());
+  host.Step();
+  EXPECT_FALSE(in.KeyPressed('h'));
+  EXPECT_FALSE(in.BackPressed());
+}
+
 TEST(Input, HitTestPicksTheTopmostTargetAndSkipsInactiveAndTouchTransparentNodes) {
   HeadlessHost host;
   Engine& e = host.GetEngine();
