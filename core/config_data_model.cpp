@@ -8,40 +8,14 @@ namespace wg {
 ConfigDataModel::ConfigDataModel() = default;
 ConfigDataModel::~ConfigDataModel() = default;
 
-ConfigDataModel::ConfigDataModel(const ConfigDataModel& other) { *this = other; }
+ConfigDataModel::ConfigDataModel(const ConfigDataModel& other) = default;
+ConfigDataModel& ConfigDataModel::operator=(const ConfigDataModel& other) = default;
 
-ConfigDataModel& ConfigDataModel::operator=(const ConfigDataModel& other) {
-  if (this == &other) return *this;
-  MAX_POINT_PER_LEVEL = other.MAX_POINT_PER_LEVEL;
-  EPISODE_REWARD_PRIZEBOX_ID = other.EPISODE_REWARD_PRIZEBOX_ID;
-  BUTTERFLY_REWARD_PRIZEBOX_ID = other.BUTTERFLY_REWARD_PRIZEBOX_ID;
-  DAILY_GIFT_PRIZEBOX_ID = other.DAILY_GIFT_PRIZEBOX_ID;
-  LEVEL_REWARD_CONSTANT = other.LEVEL_REWARD_CONSTANT;
-  BUTTERFLY_REWARD_PERCENTAGE = other.BUTTERFLY_REWARD_PERCENTAGE;
-  REWARD_ADS_ENERGY = other.REWARD_ADS_ENERGY;
-  REWARD_ADS_ENERGY_CAP_PER_DAY = other.REWARD_ADS_ENERGY_CAP_PER_DAY;
-  REWARD_ADS_DOUBLE_DOUBLELEVELEND_CAP_PER_DAY = other.REWARD_ADS_DOUBLE_DOUBLELEVELEND_CAP_PER_DAY;
-  BANNER_ADS_UNLOCK_LEVEL = other.BANNER_ADS_UNLOCK_LEVEL;
-  REWARD_ADS_COIN = other.REWARD_ADS_COIN;
-  UNLOCK_BOOST_HINT = other.UNLOCK_BOOST_HINT;
-  UNLOCK_BOOST_CLEAR = other.UNLOCK_BOOST_CLEAR;
-  NEW_PLAYER_INVENTORY_LIST = other.NEW_PLAYER_INVENTORY_LIST;
-  ADS_PROVIDERS = other.ADS_PROVIDERS;
-  RATE_US_DAY_TO_SHOW = other.RATE_US_DAY_TO_SHOW;
-  RATE_US_REAPPEAR_INTERVAL = other.RATE_US_REAPPEAR_INTERVAL;
-  RATE_US_ENABLE = other.RATE_US_ENABLE;
-  TIME_LEVEL_TIME_EACH_WORD = other.TIME_LEVEL_TIME_EACH_WORD;
-  TIME_WORD_FIRST_WORD_TIME = other.TIME_WORD_FIRST_WORD_TIME;
-  TIME_WORD_EXTRA_TIME = other.TIME_WORD_EXTRA_TIME;
-  UNLOCK_DAILY_GIFT_LEVEL = other.UNLOCK_DAILY_GIFT_LEVEL;
-  DAILY_QUEST_CONFIG = other.DAILY_QUEST_CONFIG;
-  ENABLE_NEW_ANDROID_RATE = other.ENABLE_NEW_ANDROID_RATE;
-  FIRST_CHAPTER_LEVEL_LENGTH = other.FIRST_CHAPTER_LEVEL_LENGTH;
-  CHAPTER_REWARD_LENGTH = other.CHAPTER_REWARD_LENGTH;
-  TIME_CHALLENGE_CONFIG = other.TIME_CHALLENGE_CONFIG;
-  BOOST_COST_GOLD = other.BOOST_COST_GOLD;
-  BONUS_WORD_CONFIG = other.BONUS_WORD_CONFIG;
-  _newPlayerInventory.reset();  // rebuilt from the copied list on first access
+NewPlayerInventoryCache::NewPlayerInventoryCache() = default;
+NewPlayerInventoryCache::~NewPlayerInventoryCache() = default;
+NewPlayerInventoryCache::NewPlayerInventoryCache(const NewPlayerInventoryCache&) {}
+NewPlayerInventoryCache& NewPlayerInventoryCache::operator=(const NewPlayerInventoryCache&) {
+  map.reset();
   return *this;
 }
 
@@ -89,23 +63,24 @@ void ConfigDataModel::Apply(const Json& j) {
   }
   // Fields present replace those of the default record.
   ReadMember(j, "BONUS_WORD_CONFIG", BONUS_WORD_CONFIG);
-  _newPlayerInventory.reset();
+  _newPlayerInventory.map.reset();
 }
 
 const std::map<CommodityType, CommodityModel>& ConfigDataModel::NEW_PLAYER_INVENTORY() const {
-  if (!_newPlayerInventory) {
-    _newPlayerInventory = std::make_unique<std::map<CommodityType, CommodityModel>>();
+  auto& inventory = _newPlayerInventory.map;
+  if (!inventory) {
+    inventory = std::make_unique<std::map<CommodityType, CommodityModel>>();
     if (NEW_PLAYER_INVENTORY_LIST) {
       for (const CommodityDataModel& entry : *NEW_PLAYER_INVENTORY_LIST) {
         const auto type = static_cast<CommodityType>(entry.type);
-        _newPlayerInventory->insert_or_assign(
+        inventory->insert_or_assign(
             type, CommodityModel(type, entry.quantity, entry.maxQuantity, entry.isRechargeable,
                                  entry.lastRechargeDateMilli, entry.rechargeTimeLeftMilli,
                                  entry.rechargeTimeForOneItemMilli, true));
       }
     }
   }
-  return *_newPlayerInventory;
+  return *inventory;
 }
 
 int32_t ConfigDataModel::BoostCost(CommodityType type) const {

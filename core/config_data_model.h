@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,6 +48,18 @@ struct DailyQuestConfigModel {
   std::vector<DailyQuestModel> DAILY_QUEST_LIST;
 };
 WG_JSON_RECORD(DailyQuestConfigModel, unlockLevel, prizeBoxId, startTimestamp, endTimestamp, DAILY_QUEST_LIST)
+
+// The new-player map built from the list on first access. A copied record starts
+// without it and builds its own from its copied list.
+class NewPlayerInventoryCache {
+ public:
+  NewPlayerInventoryCache();
+  ~NewPlayerInventoryCache();
+  NewPlayerInventoryCache(const NewPlayerInventoryCache&);
+  NewPlayerInventoryCache& operator=(const NewPlayerInventoryCache&);
+
+  std::unique_ptr<std::map<CommodityType, CommodityModel>> map;
+};
 
 class ConfigDataModel {
  public:
@@ -97,7 +110,7 @@ class ConfigDataModel {
   [[nodiscard]] int32_t BoostCost(CommodityType type) const;
 
  private:
-  mutable std::unique_ptr<std::map<CommodityType, CommodityModel>> _newPlayerInventory;
+  mutable NewPlayerInventoryCache _newPlayerInventory;
 };
 
 }  // namespace wg

@@ -91,7 +91,7 @@ LevelEndResult GameFlow::EndWordStack() {
 
 UseBoostErrorCode GameFlow::CheckBoost(CommodityType boost, GameType gameType) {
   if (!_account.IsBoostUnlocked(boost, gameType)) return UseBoostErrorCode::LOCKED;
-  if (CommodityModel* held = _inventory.GetCommodityModel(boost)) held->RechargeCommodity();
+  // GetQuantity catches up on the recharge first.
   if (_inventory.GetQuantity(boost) > 0) return UseBoostErrorCode::SUCCESS;
   if (_inventory.GetQuantity(CommodityType::COIN) >= _config.ConfigDataModel().BoostCost(boost)) {
     return UseBoostErrorCode::SUCCESS;
