@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "account/saved_record.h"
+#include "core/saved_record.h"
 #include "core/word_search_utils.h"
 #include "engine/platform/log.h"
 

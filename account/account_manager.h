@@ -11,7 +11,7 @@
 #include "account/inventory_manager.h"
 #include "account/player_data_model.h"
 #include "account/prize_box_manager.h"
-#include "account/reward_item_model.h"
+#include "core/reward_item_model.h"
 #include "core/game_config_manager.h"
 #include "engine/platform/event.h"
 #include "engine/platform/key_value_store.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "account/saved_record.h"
+#include "core/saved_record.h"
 #include "engine/platform/log.h"
 
 namespace wg {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "account/prize_box_data_model.h"
-#include "account/reward_item_model.h"
+#include "core/reward_item_model.h"
 
 namespace wg {
 

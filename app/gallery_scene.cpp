@@ -7,16 +7,16 @@
 #include "engine/scene/animator.h"
 #include "engine/scene/easing.h"
 #include "engine/scene/engine.h"
-#include "engine/scene/layout_helpers.h"
+#include "ui/widgets/layout_helpers.h"
 #include "engine/scene/node.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
-#include "services/audio/audio_manager.h"
-#include "shell/assets/asset_bundle_service.h"
-#include "shell/assets/atlas_binding.h"
-#include "shell/assets/loading_view_model.h"
-#include "shell/assets/sprite_painter.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/assets/asset_bundle_service.h"
+#include "ui/assets/atlas_binding.h"
+#include "shell/boot/loading_view_model.h"
+#include "ui/assets/sprite_painter.h"
 
 namespace wg::app {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <iostream>
 
-#include "shell/harness/harness_session.h"
+#include "harness/harness_session.h"
 
 namespace wg::app {
 

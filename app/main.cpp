@@ -18,8 +18,10 @@ int main(int argc, char** argv) {
   app.add_option("--store", options.store, "save file (SQLite)");
   auto* seedOption = app.add_option("--seed", seed, "seed every random source (unseeded by default)");
   auto* summary = app.add_subcommand("summary", "print what the game loaded from its data folder");
+#ifdef WG_WITH_TOOLS
   wg::app::LevelsCommandOptions levelsOptions;
   auto* levels = wg::app::AddLevelsCommand(app, levelsOptions);
+#endif
   wg::app::HarnessCommandOptions harnessOptions;
   auto* harness = wg::app::AddHarnessCommand(app, harnessOptions);
   wg::app::WindowCommandOptions windowOptions;
@@ -35,7 +37,9 @@ int main(int argc, char** argv) {
 
   if (*summary) return wg::app::RunSummary(options);
   if (*harness) return wg::app::RunHarnessCommand(options, harnessOptions);
+#ifdef WG_WITH_TOOLS
   if (*levels) return wg::app::RunLevels(options, levelsOptions);
+#endif
   // No command (or `gallery`): the game, in a window or headless.
   return wg::app::RunWindow(options, windowOptions);
 }

@@ -7,8 +7,8 @@
 #include "core/game_constants.h"
 #include "core/localization_manager.h"
 #include "engine/platform/resources.h"
-#include "shell/rules/shipped_data_check.h"
-#include "shell/rules/text_keys.h"
+#include "game/shipped_data_check.h"
+#include "game/text_keys.h"
 #include "wordsearch/model/level_data_model.h"
 
 namespace wg::app {

@@ -20,8 +20,8 @@
 #include "engine/platform/sqlite_key_value_store.h"
 #include "engine/platform/user_folder.h"
 #include "services/analytics/json_lines_analytics_sink.h"
-#include "shell/assets/asset_bundle_service.h"
-#include "shell/rules/game_services.h"
+#include "ui/assets/asset_bundle_service.h"
+#include "game/game_services.h"
 
 namespace wg::app {
 namespace {

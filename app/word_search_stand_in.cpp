@@ -6,15 +6,15 @@
 
 #include "engine/platform/log.h"
 #include "engine/scene/engine.h"
-#include "engine/scene/layout_helpers.h"
+#include "ui/widgets/layout_helpers.h"
 #include "engine/scene/node.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/transform_extension.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
-#include "shell/assets/atlas_binding.h"
-#include "shell/assets/my_template_manager.h"
-#include "shell/rules/game_services.h"
+#include "ui/assets/atlas_binding.h"
+#include "ui/assets/my_template_manager.h"
+#include "game/game_services.h"
 #include "wordsearch/view/board_view_model.h"
 #include "wordsearch/view/word_search_game_view_model.h"
 #include "wordsearch/view/word_search_look.h"
@@ -151,8 +151,8 @@ class WordSearchStandIn : public Component, public IGameScreenHost {
     if (_controller == nullptr || _controller->LevelEnded() || _blocker->ActiveSelf()) return;
     if (_controller->GetGameMode() == GameMode::TIME_CHALLENGE) return;
     _services.flow->LeaveToHome();
-    if (_controller->StartLevel(this, GameMode::TIME_CHALLENGE, [this](GameStatus status, BaseGamePlayModel& model) {
-          OnGameEnd(status, model);
+    if (_controller->StartLevel(this, GameMode::TIME_CHALLENGE, [this](const LevelEndResult& result) {
+          OnGameEnd(result);
         }) != StartRefusal::NONE) {
       Log::Info("The time challenge is not open yet (level or energy)");
       return;
@@ -161,8 +161,7 @@ class WordSearchStandIn : public Component, public IGameScreenHost {
   }
 
   // --- IGameScreenHost ---
-  GameFlow& Flow() override { return *_services.flow; }
-  KeyValueStore& Store() override { return *_services.store; }
+  GameServices& Services() override { return _services; }
   bool IsAnyPopupOpen() const override { return false; }
   void OnGameTransitionInComplete() override {}
   void SetInputBlocked(bool blocked) override { _blocker->SetActive(blocked); }
@@ -184,7 +183,7 @@ class WordSearchStandIn : public Component, public IGameScreenHost {
 
   void StartNextLevel() {
     const StartRefusal refusal = _controller->StartLevel(
-        this, GameMode::TOTAL, [this](GameStatus status, BaseGamePlayModel& model) { OnGameEnd(status, model); });
+        this, GameMode::TOTAL, [this](const LevelEndResult& result) { OnGameEnd(result); });
     if (refusal != StartRefusal::NONE) {
       Log::Error("No word-search level could be started");
       return;
@@ -192,9 +191,8 @@ class WordSearchStandIn : public Component, public IGameScreenHost {
     _title->SetText(_controller->GetGameTitle());
   }
 
-  void OnGameEnd(GameStatus status, BaseGamePlayModel& model) {
-    _services.flow->EndWordSearch(status, model);
-    GetNode()->StartRoutine(EndOfLevel(status == GameStatus::WIN));
+  void OnGameEnd(const LevelEndResult& result) {
+    GetNode()->StartRoutine(EndOfLevel(result.status == GameStatus::WIN));
   }
 
   Routine EndOfLevel(bool won) {

@@ -9,10 +9,10 @@
 #include "engine/platform/random.h"
 #include "engine/platform/sqlite_key_value_store.h"
 #include "engine/scene/transform_extension.h"
-#include "services/audio/audio_manager.h"
-#include "shell/assets/asset_bundle_service.h"
-#include "shell/assets/my_template_manager.h"
-#include "shell/rules/game_services.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/assets/asset_bundle_service.h"
+#include "ui/assets/my_template_manager.h"
+#include "game/game_services.h"
 #include "wordsearch/model/puzzle_generator_manager.h"
 #include "wordsearch/view/board_tile_view_model.h"
 #include "wordsearch/view/board_view_model.h"
@@ -26,8 +26,7 @@ using namespace wg;
 class BenchScreen : public IGameScreenHost {
  public:
   explicit BenchScreen(GameServices& services) : _services(services) {}
-  GameFlow& Flow() override { return *_services.flow; }
-  KeyValueStore& Store() override { return *_services.store; }
+  GameServices& Services() override { return _services; }
   bool IsAnyPopupOpen() const override { return false; }
   void OnGameTransitionInComplete() override {}
   void SetInputBlocked(bool) override {}
@@ -69,8 +68,7 @@ struct Screen {
   }
   // A fresh 15 × 15 level, through its entrance.
   void StartBigLevel() {
-    controller->StartGame(PuzzleGeneratorManager::GenerateGamePlayBaseOnLevel(bigLevel), screen.get(),
-                          [this](GameStatus status, BaseGamePlayModel& model) { services->flow->EndWordSearch(status, model); });
+    controller->StartGame(PuzzleGeneratorManager::GenerateGamePlayBaseOnLevel(bigLevel), screen.get(), {});
     host->StepSeconds(1.5f);
   }
   static Vector2 Pixel(Vector2 layout) { return {layout.x + Engine::kCanvasWidth / 2, Engine::kCanvasHeight / 2 - layout.y}; }

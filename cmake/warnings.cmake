@@ -1,6 +1,11 @@
-# Warning and sanitizer flags shared by every target of the project.
+# Warning and sanitizer flags shared by every target of the project. Outside headers come in as system
+# headers (imported targets), so the errors are about our own code only.
+option(WG_WARNINGS_AS_ERRORS "Treat the project's warnings as errors" ON)
 add_library(wg_options INTERFACE)
 target_compile_options(wg_options INTERFACE -Wall -Wextra)
+if(WG_WARNINGS_AS_ERRORS)
+  target_compile_options(wg_options INTERFACE -Werror)
+endif()
 target_include_directories(wg_options INTERFACE ${CMAKE_SOURCE_DIR})
 if(WG_SANITIZE)
   target_compile_options(wg_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

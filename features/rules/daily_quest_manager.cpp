@@ -2,7 +2,7 @@
 #include "features/rules/daily_quest_manager.h"
 
 #include "account/game_events.h"
-#include "account/saved_record.h"
+#include "core/saved_record.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"

@@ -10,7 +10,7 @@
 #include "account/account_manager.h"
 #include "account/inventory_manager.h"
 #include "account/prize_box_manager.h"
-#include "account/reward_item_model.h"
+#include "core/reward_item_model.h"
 #include "core/config_data_model.h"
 #include "core/game_config_manager.h"
 #include "engine/platform/event.h"

@@ -1,7 +1,7 @@
 // The rate-us prompt: its timing rules, the player's answers and their analytics.
 #include "features/rules/rate_us_manager.h"
 
-#include "account/saved_record.h"
+#include "core/saved_record.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/log.h"
 #include "features/rules/ordered_record_text.h"

@@ -2,7 +2,7 @@
 """Builds the asset archive data/Android/mainab.hirez from assets/ (the font and the sounds).
 
 Format: the line "WGPACK1", one line of JSON index {"entries": [{name, kind, offset, size}]},
-then the entries' bytes. Pictures are drawn by the game itself (shell/assets/sprite_painter.cpp).
+then the entries' bytes. Pictures are drawn by the game itself (ui/assets/sprite_painter.cpp).
 Run after synthesize_sounds.py or copy_font.sh: python3 tools/assets/build_asset_pack.py
 """
 import json

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <utility>
 
-#include "account/inventory_manager.h"
 #include "core/word_search_utils.h"
 #include "engine/platform/log.h"
 #include "wordsearch/model/current_selecting_word_model.h"
@@ -110,20 +109,7 @@ float BaseGamePlayModel::GetButterflyProgressToNextChest() const {
 void BaseGamePlayModel::HintWord(WordModel& word) {
   word.OnHinted();
   if (BoardTileModel* first = _boardTileModels.At(word.startPos())) first->OnHinted();
-  PayForBoost(CommodityType::BOOST_HINT, "use_hint");
-}
-
-void BaseGamePlayModel::PayForBoost(CommodityType boost, const char* heldBoostContext) {
-  InventoryManager* inventory = InventoryManager::Instance();
-  if (!inventory) {
-    Log::Error("A boost was used with no inventory to pay from");
-    return;
-  }
-  if (inventory->GetQuantity(boost) > 0) {
-    inventory->AdjustCommodity(boost, -1, heldBoostContext, false);
-  } else {
-    inventory->AdjustCommodity(CommodityType::COIN, -WordSearchConfig().BoostCost(boost), "use_shuffle", false);
-  }
+  OnBoostUsedEvent.Invoke(CommodityType::BOOST_HINT);
 }
 
 UseBoostErrorCode BaseGamePlayModel::UseHintBoost() {
@@ -147,7 +133,7 @@ UseBoostErrorCode BaseGamePlayModel::UseClearBoost() {
   if (fillers.size() > 1) {
     for (std::size_t i = 0; i < fillers.size() / 2; ++i) fillers[i]->OnCleared();
   }
-  PayForBoost(CommodityType::BOOST_CLEAR, "use_clear");
+  OnBoostUsedEvent.Invoke(CommodityType::BOOST_CLEAR);
   return UseBoostErrorCode::SUCCESS;
 }
 

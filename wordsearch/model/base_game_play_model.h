@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "account/reward_item_model.h"
+#include "core/reward_item_model.h"
 #include "core/game_types.h"
 #include "engine/platform/event.h"
 #include "engine/platform/key_value_store.h"
@@ -87,6 +87,11 @@ class BaseGamePlayModel {
   // (caught count, target count, rewards when the chest opened, else null).
   Event<int32_t, int32_t, const std::vector<RewardItemModel>*> OnButterflyCatchedEvent;
   Event<float> OnTimeChangedEvent;
+  // A boost did its work and is to be paid (one held boost, else its coin price); the level session pays.
+  Event<CommodityType> OnBoostUsedEvent;
+  // The butterfly chest was earned: a listener opens it and fills in what it credited, which the
+  // catch event then carries to the views. Raised before that catch event.
+  Event<std::vector<RewardItemModel>&> OnButterflyChestEarnedEvent;
   // Raised for WIN and LOSE only.
   Event<GameStatus> OnGameStatusChangeEvent;
 
@@ -95,10 +100,8 @@ class BaseGamePlayModel {
   // Sets the status and raises the change event (WIN or LOSE).
   void EndLevel(GameStatus status);
   void SetStatus(GameStatus status) { _gameStatus = status; }
-  // Marks the word hinted, shows its first letter as hinted and pays for the hint.
+  // Marks the word hinted, shows its first letter as hinted and reports the hint as used.
   void HintWord(WordModel& word);
-  // One held boost, or its coin price when none is held.
-  static void PayForBoost(CommodityType boost, const char* heldBoostContext);
 
   int32_t butterflyWordFound = 0;
   bool butterflyBoxOpened = false;

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "account/account_manager.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 
@@ -65,11 +64,10 @@ void ButterflyGamePlayModel::OnFoundAWordCallback(const std::string& word) {
     RandomAWordToBeButterfly();
   } else {
     std::vector<RewardItemModel> rewards;
-    if (AccountManager* account = AccountManager::Instance()) {
-      rewards = account->OpenButterflyChest();
-    } else {
+    if (OnButterflyChestEarnedEvent.HandlerCount() == 0) {
       Log::Error("The butterfly chest was earned with no account to open it");
     }
+    OnButterflyChestEarnedEvent.Invoke(rewards);
     butterflyBoxOpened = true;
     OnButterflyCatchedEvent.Invoke(butterflyWordFound, target, &rewards);
     butterflyWordFound = 0;

@@ -9,7 +9,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
-#include "services/audio/audio_manager.h"
+#include "ui/audio/audio_manager.h"
 #include "wordsearch/view/board_view_model.h"
 #include "wordsearch/view/project_tile_view_model.h"
 #include "wordsearch/view/word_view_model.h"

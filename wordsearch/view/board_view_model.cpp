@@ -5,7 +5,7 @@
 
 #include "account/account_manager.h"
 #include "engine/scene/engine.h"
-#include "engine/scene/layout_helpers.h"
+#include "ui/widgets/layout_helpers.h"
 #include "engine/scene/node.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "account/reward_item_model.h"
+#include "core/reward_item_model.h"
 #include "engine/platform/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/tween.h"

@@ -5,7 +5,7 @@
 #include "engine/scene/transform_extension.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
-#include "shell/assets/my_template_manager.h"
+#include "ui/assets/my_template_manager.h"
 #include "wordsearch/view/word_search_look.h"
 
 namespace wg {

@@ -1,14 +1,13 @@
 // Word-search controller: level start, the entrance and exit chains, the frame update and the end, once.
 #include "wordsearch/view/word_search_game_view_model.h"
 
-#include "account/account_manager.h"
-#include "core/localization_manager.h"
+#include "game/game_services.h"
 #include "engine/platform/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/transform_extension.h"
 #include "engine/scene/widgets.h"
-#include "services/audio/audio_manager.h"
-#include "shell/assets/my_template_manager.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/assets/my_template_manager.h"
 #include "wordsearch/model/game_play_model_factory.h"
 #include "wordsearch/view/board_view_model.h"
 #include "wordsearch/view/butterfly_progress_bar_view_model.h"
@@ -37,6 +36,7 @@ std::unique_ptr<Node> WordSearchGameViewModel::BuildTemplate() {
 void WordSearchGameViewModel::OnDestroy() {
   _statusSubscriptions.Clear();
   _boostPanelIn.Reset();
+  _session.reset();
 }
 
 void WordSearchGameViewModel::SetBoostPanel(IBoostPanelSlot* panel) {
@@ -45,14 +45,19 @@ void WordSearchGameViewModel::SetBoostPanel(IBoostPanelSlot* panel) {
   if (panel) _boostPanelIn = panel->OnBoostViewTransitionInComplete.Subscribe([this] { OnBoostViewTransitionInComplete(); });
 }
 
+WordSearchSession& WordSearchGameViewModel::Session(IGameScreenHost* gameScreen) {
+  if (!_session) _session = std::make_unique<WordSearchSession>(gameScreen->Services());
+  return *_session;
+}
+
 StartRefusal WordSearchGameViewModel::StartLevel(IGameScreenHost* gameScreen, GameMode forceGameMode,
                                                  GameEndHandler handler) {
-  WordSearchStart start = gameScreen->Flow().StartWordSearch(forceGameMode);
-  if (start.refusal != StartRefusal::NONE || !start.model) {
-    Log::Warning("The word-search level cannot start: " + std::to_string(static_cast<int>(start.refusal)));
-    return start.refusal == StartRefusal::NONE ? StartRefusal::NO_LEVEL : start.refusal;
+  const StartRefusal refusal = Session(gameScreen).Start(forceGameMode);
+  if (refusal != StartRefusal::NONE) {
+    Log::Warning("The word-search level cannot start: " + std::to_string(static_cast<int>(refusal)));
+    return refusal;
   }
-  StartGame(std::move(start.model), gameScreen, std::move(handler));
+  StartViews(gameScreen, std::move(handler));
   return StartRefusal::NONE;
 }
 
@@ -66,19 +71,25 @@ bool WordSearchGameViewModel::InitOldGameProgress(const std::string& savedText, 
 
 void WordSearchGameViewModel::StartGame(std::unique_ptr<BaseGamePlayModel> model, IGameScreenHost* gameScreen,
                                         GameEndHandler handler) {
+  Session(gameScreen).Begin(std::move(model));
+  StartViews(gameScreen, std::move(handler));
+}
+
+void WordSearchGameViewModel::StartViews(IGameScreenHost* gameScreen, GameEndHandler handler) {
   gameScreenViewModel = gameScreen;
   onGameEnd = std::move(handler);
   levelEnded = false;
   _statusSubscriptions.Clear();
-  gamePlayModel = std::move(model);
+  BaseGamePlayModel* gamePlayModel = LevelModel();
   gamePlayModel->PauseGame();
 
   if (boostViewModel) boostViewModel->Init(this);
-  boardViewModel->Init(gamePlayModel.get(), this);
-  mainWordsViewModel->Init(gamePlayModel.get());
+  boardViewModel->Init(gamePlayModel, this);
+  mainWordsViewModel->Init(gamePlayModel);
   // Every view now points into the new level: the old one can go.
-  _endedModel.reset();
-  SubscribeStatus();
+  _session->DropPreviousLevel();
+  _statusSubscriptions.Add(
+      gamePlayModel->OnGameStatusChangeEvent.Subscribe([this](GameStatus status) { OnGameStatusChanged(status); }));
 
   if (gamePlayModel->IsTimeBased()) {
     if (timerViewModel == nullptr) {
@@ -87,7 +98,7 @@ void WordSearchGameViewModel::StartGame(std::unique_ptr<BaseGamePlayModel> model
     }
     if (timerViewModel) {
       timerViewModel->Show();
-      timerViewModel->Init(gamePlayModel.get(), boardViewModel->BoardRect());
+      timerViewModel->Init(gamePlayModel, boardViewModel->BoardRect());
     }
   } else if (timerViewModel) {
     timerViewModel->Hide();
@@ -101,7 +112,7 @@ void WordSearchGameViewModel::StartGame(std::unique_ptr<BaseGamePlayModel> model
     }
     if (butterflyProgressBarViewModel) {
       butterflyProgressBarViewModel->Show();
-      butterflyProgressBarViewModel->Init(gamePlayModel.get(), this, boardViewModel->BoardRect());
+      butterflyProgressBarViewModel->Init(gamePlayModel, this, boardViewModel->BoardRect());
     }
   } else if (butterflyProgressBarViewModel) {
     butterflyProgressBarViewModel->Hide();
@@ -109,18 +120,9 @@ void WordSearchGameViewModel::StartGame(std::unique_ptr<BaseGamePlayModel> model
   }
 }
 
-void WordSearchGameViewModel::SubscribeStatus() {
-  _statusSubscriptions.Add(
-      gamePlayModel->OnGameStatusChangeEvent.Subscribe([this](GameStatus status) { OnGameStatusChanged(status); }));
-  // Every account save also writes the level in progress.
-  if (AccountManager* account = AccountManager::Instance()) {
-    _statusSubscriptions.Add(account->RegisterSaveParticipant(SaveSlot::GAME_SCREEN, [this] { Save(); }));
-  }
-}
-
 void WordSearchGameViewModel::Update(float deltaTime) {
   if (gameScreenViewModel && gameScreenViewModel->IsAnyPopupOpen()) return;
-  if (gamePlayModel) gamePlayModel->DoUpdate(deltaTime);
+  if (BaseGamePlayModel* model = GamePlayModel()) model->DoUpdate(deltaTime);
   if (boardViewModel) boardViewModel->DoUpdate();
 }
 
@@ -133,8 +135,9 @@ void WordSearchGameViewModel::OnBoardViewTransitionInComplete() {
 }
 
 void WordSearchGameViewModel::OnBoostViewTransitionInComplete() {
-  if (gamePlayModel == nullptr || levelEnded) return;
-  gamePlayModel->ResumeGame();
+  BaseGamePlayModel* model = GamePlayModel();
+  if (model == nullptr) return;
+  model->ResumeGame();
   if (gameScreenViewModel) gameScreenViewModel->OnGameTransitionInComplete();
 }
 
@@ -145,26 +148,25 @@ void WordSearchGameViewModel::OnBoardViewTransitionOutComplete() {
 ConnectActionStatus WordSearchGameViewModel::JudgeSelection(const std::string& word, WordDirection direction,
                                                             BoardPositionModel root,
                                                             const std::vector<ISelectableTile*>& tiles) {
-  if (gamePlayModel == nullptr || gameScreenViewModel == nullptr) return ConnectActionStatus::WRONG_WORD;
-  // The model object stays alive through the call even when the level ends inside it.
-  BaseGamePlayModel& model = *gamePlayModel;
-  return gameScreenViewModel->Flow().ReleaseSelection(model, word, direction, root, tiles);
+  if (GamePlayModel() == nullptr) return ConnectActionStatus::WRONG_WORD;
+  return _session->ReleaseSelection(word, direction, root, tiles);
 }
 
 void WordSearchGameViewModel::OnGameStatusChanged(GameStatus gameStatus) {
   if (levelEnded) return;
   levelEnded = true;
   if (gameStatus != GameStatus::WIN && gameStatus != GameStatus::LOSE) return;
-  // The flow reports the end (analytics, the game-end event, the level advance) through the game screen.
-  if (onGameEnd && gamePlayModel) onGameEnd(gameStatus, *gamePlayModel);
+  // The session runs the end (analytics, the game-end event, the level advance); the game screen hears of it.
+  const std::optional<LevelEndResult> result = _session->FinishIfEnded();
+  if (onGameEnd && result) onGameEnd(*result);
   boardViewModel->OnGameEnd();
   CleanUpDataAfterLevelComplete();
 }
 
 void WordSearchGameViewModel::CleanUpDataAfterLevelComplete() {
-  // "ngp" has gone with the flow's end of the level; the model is kept until the next level's views replace it.
+  // "ngp" has gone with the session's end of the level; the session keeps the model until the next level's
+  // views replace it.
   _statusSubscriptions.Clear();
-  _endedModel = std::move(gamePlayModel);
 }
 
 RoutineHandle WordSearchGameViewModel::TransitionOut() { return GetNode()->StartRoutine(TransitionOutRoutine()); }
@@ -180,33 +182,34 @@ Routine WordSearchGameViewModel::TransitionOutRoutine() {
 }
 
 void WordSearchGameViewModel::Save() {
-  if (gamePlayModel && gameScreenViewModel) gamePlayModel->Save(gameScreenViewModel->Store());
+  if (_session) _session->Save();
 }
 
 void WordSearchGameViewModel::CheatSolveOneWord() { boardViewModel->CheatSolveOneWord(); }
 void WordSearchGameViewModel::CheatWinLevel() { boardViewModel->CheatSolveAllWords(); }
 void WordSearchGameViewModel::CheatLooseLevel() {
-  if (gamePlayModel) gamePlayModel->OnCheatLoseLevel();
+  if (BaseGamePlayModel* model = GamePlayModel()) model->OnCheatLoseLevel();
 }
 
 std::string WordSearchGameViewModel::GetGameTitle() const {
-  const LocalizationManager* texts = LocalizationManager::Instance();
-  if (texts == nullptr) return "";
-  if (GetGameMode() == GameMode::TIME_CHALLENGE) return texts->GetLocalizedValue("Title_Challenge");
-  std::string title = texts->GetLocalizedValue("Title_Level");
-  const AccountManager* account = AccountManager::Instance();
-  const std::string level = std::to_string(account ? account->Level() : 1);
+  if (gameScreenViewModel == nullptr) return "";
+  const GameServices& services = gameScreenViewModel->Services();
+  if (GetGameMode() == GameMode::TIME_CHALLENGE) return services.localization->GetLocalizedValue("Title_Challenge");
+  std::string title = services.localization->GetLocalizedValue("Title_Level");
+  const std::string level = std::to_string(services.account->Level());
   if (const auto at = title.find("{0}"); at != std::string::npos) title.replace(at, 3, level);
   return title;
 }
 
 UseBoostErrorCode WordSearchGameViewModel::UseHintBoost() {
-  return gamePlayModel ? gamePlayModel->UseHintBoost() : UseBoostErrorCode::LOCKED;
+  BaseGamePlayModel* model = GamePlayModel();
+  return model ? model->UseHintBoost() : UseBoostErrorCode::LOCKED;
 }
 
 UseBoostErrorCode WordSearchGameViewModel::UseClearBoost() {
-  if (!gamePlayModel) return UseBoostErrorCode::LOCKED;
-  const UseBoostErrorCode result = gamePlayModel->UseClearBoost();
+  BaseGamePlayModel* model = GamePlayModel();
+  if (!model) return UseBoostErrorCode::LOCKED;
+  const UseBoostErrorCode result = model->UseClearBoost();
   if (result == UseBoostErrorCode::SUCCESS) {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::TILE_FADEOUT);
   }
@@ -218,13 +221,13 @@ Label* WordSearchGameViewModel::GetConnectWordTextUI() const {
 }
 
 GameMode WordSearchGameViewModel::GetGameMode() const {
-  if (gamePlayModel) return gamePlayModel->gameMode();
-  return _endedModel ? _endedModel->gameMode() : GameMode::NORMAL;
+  const BaseGamePlayModel* model = LevelModel();
+  return model ? model->gameMode() : GameMode::NORMAL;
 }
 
 float WordSearchGameViewModel::GetButterflyProgressToNextChest() const {
-  if (gamePlayModel) return gamePlayModel->GetButterflyProgressToNextChest();
-  return _endedModel ? _endedModel->GetButterflyProgressToNextChest() : 0;
+  const BaseGamePlayModel* model = LevelModel();
+  return model ? model->GetButterflyProgressToNextChest() : 0;
 }
 
 Node* WordSearchGameViewModel::GetBoostButtonViewModel(CommodityType type) const {
@@ -245,12 +248,12 @@ void WordSearchGameViewModel::OnTutorialGameModeHiddenComplete() {
 
 void WordSearchGameViewModel::OnTutorialGameModeTimeLevelStart() {
   if (timerViewModel) timerViewModel->StartTutorial();
-  if (gamePlayModel) gamePlayModel->PauseGame();
+  if (BaseGamePlayModel* model = GamePlayModel()) model->PauseGame();
 }
 
 void WordSearchGameViewModel::OnTutorialGameModeTimeLevelComplete() {
   if (timerViewModel) timerViewModel->StopTutorial();
-  if (gamePlayModel) gamePlayModel->ResumeGame();
+  if (BaseGamePlayModel* model = GamePlayModel()) model->ResumeGame();
 }
 
 void WordSearchGameViewModel::OnTutorialGameModeButterflyStart() { mainWordsViewModel->TutorialGameModeButterflyStart(); }

@@ -10,10 +10,11 @@
 #include "core/game_types.h"
 #include "engine/platform/event.h"
 #include "engine/scene/component.h"
-#include "shell/rules/game_flow.h"
+#include "game/game_flow.h"
+#include "game/word_search_session.h"
 #include "wordsearch/model/base_game_play_model.h"
-#include "wordsearch/view/boost_panel_slot.h"
-#include "wordsearch/view/game_view_model.h"
+#include "ui/boost_panel_slot.h"
+#include "ui/game_view_model.h"
 
 namespace wg {
 
@@ -26,7 +27,8 @@ class TimerViewModel;
 class WordSearchGameViewModel : public Component, public IGameViewModel {
  public:
   static constexpr const char* kTemplate = "WordSearchGameTemplate";
-  using GameEndHandler = std::function<void(GameStatus, BaseGamePlayModel&)>;
+  // Told once when the level has ended and its end has been run (level advance, rewards).
+  using GameEndHandler = std::function<void(const LevelEndResult&)>;
 
   static std::unique_ptr<Node> BuildTemplate();
 
@@ -63,7 +65,7 @@ class WordSearchGameViewModel : public Component, public IGameViewModel {
   void OnGameStatusChanged(GameStatus gameStatus);
   void CleanUpDataAfterLevelComplete();
   void Hide();
-  // A released drag, judged and announced by the shared flow.
+  // A released drag, judged and announced by the level session.
   ConnectActionStatus JudgeSelection(const std::string& word, WordDirection direction, BoardPositionModel root,
                                      const std::vector<ISelectableTile*>& tiles);
 
@@ -79,7 +81,8 @@ class WordSearchGameViewModel : public Component, public IGameViewModel {
   void OnTutorialGameModeTimeLevelComplete();
   void OnTutorialGameModeButterflyStart();
 
-  [[nodiscard]] BaseGamePlayModel* GamePlayModel() const { return gamePlayModel.get(); }
+  // The running level; null once it has ended.
+  [[nodiscard]] BaseGamePlayModel* GamePlayModel() const { return levelEnded ? nullptr : LevelModel(); }
   [[nodiscard]] bool LevelEnded() const { return levelEnded; }
   [[nodiscard]] TimerViewModel* Timer() const { return timerViewModel; }
   [[nodiscard]] ButterflyProgressBarViewModel* ButterflyBar() const { return butterflyProgressBarViewModel; }
@@ -90,13 +93,16 @@ class WordSearchGameViewModel : public Component, public IGameViewModel {
 
  private:
   Routine TransitionOutRoutine();
-  void SubscribeStatus();
+  // Gives every view the level the session has just begun.
+  void StartViews(IGameScreenHost* gameScreen, GameEndHandler handler);
+
+  // The level begun last, running or ended: its views point into it until the next level is built.
+  [[nodiscard]] BaseGamePlayModel* LevelModel() const { return _session ? _session->Model() : nullptr; }
+  WordSearchSession& Session(IGameScreenHost* gameScreen);
 
   IBoostPanelSlot* boostViewModel = nullptr;
   bool levelEnded = false;
-  std::unique_ptr<BaseGamePlayModel> gamePlayModel;
-  // The model of the level that just ended: its views still point into it until the next level is built.
-  std::unique_ptr<BaseGamePlayModel> _endedModel;
+  std::unique_ptr<WordSearchSession> _session;
   TimerViewModel* timerViewModel = nullptr;
   ButterflyProgressBarViewModel* butterflyProgressBarViewModel = nullptr;
   IGameScreenHost* gameScreenViewModel = nullptr;

@@ -3,7 +3,7 @@
 #include "wordsearch/view/word_search_templates.h"
 
 #include "engine/scene/node.h"
-#include "shell/assets/asset_bundle_service.h"
+#include "ui/assets/asset_bundle_service.h"
 #include "wordsearch/view/board_view_model.h"
 #include "wordsearch/view/butterfly_progress_bar_view_model.h"
 #include "wordsearch/view/connect_line_sprite_view_model.h"

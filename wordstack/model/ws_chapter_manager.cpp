@@ -5,8 +5,6 @@
 
 namespace wg {
 
-WSChapterManager::WSChapterManager() : WSChapterManager(Resources::Global()) {}
-
 WSChapterManager::WSChapterManager(Resources resources) : _resources(std::move(resources)) {}
 
 int WSChapterManager::GetChapterForWordStackLevel(int level) {

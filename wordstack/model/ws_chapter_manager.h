@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/singleton.h"
 #include "engine/platform/json.h"
 #include "engine/platform/resources.h"
 #include "wordstack/model/ws_level_model.h"
@@ -20,14 +19,11 @@ struct WSChapterDataModel {
 };
 WG_JSON_RECORD(WSChapterDataModel, Chapter, LevelModels)
 
-class WSChapterManager : public Singleton<WSChapterManager> {
+class WSChapterManager {
  public:
-  static constexpr const char* kSingletonName = "WSChapterManager";
   static constexpr int WS_MAX_LEVEL_PER_CHAPTER = 20;
   static constexpr const char* kChapterFolder = "WordStackLevels/";
 
-  // Reads the process-wide data folder.
-  WSChapterManager();
   explicit WSChapterManager(Resources resources);
 
   [[nodiscard]] static int GetChapterForWordStackLevel(int level);

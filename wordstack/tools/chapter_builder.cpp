@@ -8,7 +8,7 @@
 #include "engine/platform/resources.h"
 #include "wordstack/model/ws_letter_board_manager.h"
 #include "wordstack/model/ws_level_parser.h"
-#include "wordstack/tools/level_solver.h"
+#include "wordstack/model/level_solver.h"
 #include "wordstack/tools/level_table.h"
 
 namespace wg {

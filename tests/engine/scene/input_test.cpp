@@ -1,15 +1,11 @@
-// Pointer phases from mouse and touch, hit testing and button taps.
+// Pointer phases from mouse and touch, keys and hit testing.
 #include <gtest/gtest.h>
 
 #include "engine/backend/headless/headless_host.h"
-#include "engine/scene/layout_helpers.h"
 #include "engine/scene/widgets.h"
 
 namespace wg {
 namespace {
-
-// Canvas pixel of a layout point on the 1080 × 1920 canvas.
-Vector2 Pixel(Vector2 layout) { return {layout.x + 540, 960 - layout.y}; }
 
 Node* Target(Node& parent, const char* name, Vector2 position, Vector2 size) {
   Node* n = parent.AddChild(name);
@@ -103,37 +99,6 @@ TEST(Input, HitTestPicksTheTopmostTargetAndSkipsInactiveAndTouchTransparentNodes
   bar->SetLocalRotation(90);
   EXPECT_EQ(e.ObjectUnderPoint({300, 380}), bar);
   EXPECT_NE(e.ObjectUnderPoint({380, 300}), bar);
-}
-
-TEST(Input, ButtonClicksWhenPressedAndReleasedOverItAndObjectUnderPointerFollowsTheFinger) {
-  HeadlessHost host;
-  Node* n = Target(host.Root(), "Button", {0, 0}, {200, 100});
-  auto* button = n->AddComponent<Button>();
-  int clicks = 0;
-  button->AddListener([&] { ++clicks; });
-  host.Tap(Pixel({10, 10}));
-  EXPECT_EQ(clicks, 1);
-  host.PointerDown(Pixel({10, 10}));
-  host.Step();
-  host.PointerUp(Pixel({400, 400}));  // released elsewhere: no click
-  host.Step();
-  EXPECT_EQ(clicks, 1);
-  button->SetInteractable(false);
-  host.Tap(Pixel({10, 10}));
-  EXPECT_EQ(clicks, 1);
-  button->SetInteractable(true);
-  host.PointerDown(Pixel({0, 0}));
-  host.PointerUp(Pixel({0, 0}));  // down and up between two frames still clicks once
-  host.Step();
-  EXPECT_EQ(clicks, 2);
-
-  host.PointerDown(Pixel({0, 0}), 3);
-  host.Step();
-  EXPECT_EQ(MyTouchInputModule::Instance().ObjectUnderPointer(), n);
-  host.PointerMove(Pixel({500, 0}), 3);
-  host.Step();
-  EXPECT_EQ(MyTouchInputModule::Instance().ObjectUnderPointer(), nullptr);
-  EXPECT_EQ(MyTouchInputModule::Instance().GetLastFingerPointerEventData().pointerId, 3);
 }
 
 TEST(Input, BackKeyIsSeenForOneFrame) {

@@ -3,12 +3,8 @@
 
 #include "engine/backend/headless/headless_host.h"
 #include "engine/platform/log.h"
-#include "engine/scene/layout_helpers.h"
-#include "engine/scene/localized_text_mesh.h"
 #include "engine/scene/transform_extension.h"
 #include "engine/scene/widgets.h"
-#include "core/localization_manager.h"
-#include "tests/support/test_paths.h"
 
 namespace wg {
 namespace {
@@ -73,29 +69,6 @@ TEST(Nodes, PositionsFollowParentsScaleRotationAnchorsAndPivots) {
   EXPECT_FALSE(fill->ContainsLayoutPoint({-540 + 5, 960 - 25}));
 }
 
-TEST(Nodes, ClonesAreIndependentAndKeepReferencesInsideTheCopy) {
-  HeadlessHost host;
-  Node templ("Bubble");
-  templ.SetSize({10, 10});
-  Node* text = templ.AddChild("Text");
-  auto* label = text->AddComponent<Label>("hello", 40);
-  auto* fit = templ.AddComponent<ImageFitText>();
-  fit->targetText = label;
-  fit->padding = {20, 10};
-  auto* first = TransformExtension::InstantiateElement(&host.Root(), &templ);
-  auto* second = TransformExtension::InstantiateElement(&host.Root(), &templ);
-  ASSERT_NE(first, nullptr);
-  ASSERT_NE(second, nullptr);
-  Label* firstLabel = first->FindChild("Text")->GetComponent<Label>();
-  EXPECT_NE(firstLabel, label);
-  EXPECT_EQ(first->GetComponent<ImageFitText>()->targetText, firstLabel);
-  host.Step();
-  firstLabel->SetText("a much longer greeting");
-  EXPECT_GT(first->Size().x, second->Size().x);
-  EXPECT_NEAR(second->Size().x, second->FindChild("Text")->GetComponent<Label>()->PreferredWidth() + 20, 1e-3);
-  EXPECT_EQ(label->Text(), "hello");
-}
-
 TEST(Nodes, InstantiateElementResetsTheCopyAndHandlesMissingArguments) {
   HeadlessHost host;
   Node templ("Tile");
@@ -142,23 +115,6 @@ TEST(Nodes, ComponentLifecycleFollowsActivationAndDestruction) {
   host.Step();
   EXPECT_EQ(log, (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "OnDisable", "OnEnable", "Update",
                                            "OnDisable", "OnDestroy"}));
-}
-
-TEST(Nodes, LocalizedTextMeshFillsItsLabelOnItsFirstFrame) {
-  HeadlessHost host;
-  Resources resources(test::ShippedDataDir());
-  LocalizationManager texts(resources);
-  texts.LoadLocalizedText(LocalizationManager::kEnglishTable);
-  Node* n = host.Root().AddChild("Play");
-  auto* label = n->AddComponent<Label>("?");
-  n->AddComponent<LocalizedTextMesh>("TextPlay");
-  Node* bad = host.Root().AddChild("Bad");
-  auto* badLabel = bad->AddComponent<Label>("?");
-  bad->AddComponent<LocalizedTextMesh>("NoSuchKeyAnywhere");
-  host.Step();
-  EXPECT_EQ(label->Text(), texts.GetLocalizedValue("TextPlay"));
-  EXPECT_NE(label->Text(), LocalizationManager::missingTextString);
-  EXPECT_EQ(badLabel->Text(), LocalizationManager::missingTextString);
 }
 
 }  // namespace

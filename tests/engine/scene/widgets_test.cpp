@@ -5,7 +5,6 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/flexible_grid.h"
-#include "engine/scene/layout_helpers.h"
 #include "engine/scene/widgets.h"
 
 namespace wg {
@@ -133,72 +132,6 @@ TEST(FlexibleGridLayout, ScaleToFitGrowsAShortRowUnlessTheBlockWouldPassMaxHeigh
   grid->maxHeight = 120;                    // 40 × 5 = 200 would pass it: 120 / 40
   grid->Init();
   EXPECT_NEAR(g->LocalScale().x, 3, 1e-4);
-}
-
-TEST(LayoutHelpers, ImageFitTextFollowsItsLabelWhileEnabled) {
-  HeadlessHost host;
-  Node* bubble = host.Root().AddChild("Bubble");
-  bubble->SetSize({10, 10});
-  Node* text = bubble->AddChild("Text");
-  auto* label = text->AddComponent<Label>("abc", 50);
-  auto* fit = bubble->AddComponent<ImageFitText>();
-  fit->targetText = label;
-  fit->padding = {40, 20};
-  fit->fitHeight = false;
-  host.Step();
-  EXPECT_NEAR(bubble->Size().x, label->PreferredWidth() + 40, 1e-3);
-  EXPECT_EQ(bubble->Size().y, 10);
-  label->SetText("abcdef");
-  EXPECT_NEAR(bubble->Size().x, label->PreferredWidth() + 40, 1e-3);
-  fit->SetEnabled(false);
-  const float before = bubble->Size().x;
-  label->SetText("a");
-  EXPECT_EQ(bubble->Size().x, before);
-}
-
-TEST(LayoutHelpers, ResizeTransformScalesDownOnNarrowScreensOnly) {
-  struct Case {
-    int w, h;
-    float scale;
-  };
-  for (const Case c : {Case{1080, 2340, 886.154f / 1080}, Case{1440, 1920, 1}, Case{1080, 1920, 1}}) {
-    HeadlessHost host;
-    ScreenInfo::Current().Set(c.w, c.h);
-    Node* panel = host.Root().AddChild("Panel");
-    panel->AddComponent<ResizeTransformBaseOnScreen>();
-    host.Step();
-    EXPECT_NEAR(panel->LocalScale().x, c.scale, 1e-3) << c.w << "x" << c.h;
-  }
-  ScreenInfo::Current().Set(1080, 1920);
-}
-
-TEST(LayoutHelpers, SwitchButtonInitialisedOnShowsOnAndOnePressReportsOff) {
-  HeadlessHost host;
-  Node* n = host.Root().AddChild("Switch");
-  n->SetSize({100, 50});
-  auto* animator = n->AddComponent<Animator>();
-  Node* knob = n->AddChild("Knob");
-  animator->AddState("Switch On", [knob](Node& owner) {
-    return Animate::Sequence(&owner).Append(Animate::MoveLocal(knob, {25, 0}, 0.1f));
-  });
-  animator->AddState("Switch Off", [knob](Node& owner) {
-    return Animate::Sequence(&owner).Append(Animate::MoveLocal(knob, {-25, 0}, 0.1f));
-  });
-  auto* button = n->AddComponent<Button>();
-  auto* sw = n->AddComponent<SwitchButton>();
-  sw->switchAnimator = animator;
-  sw->switchButton = button;
-  std::vector<bool> reported;
-  sw->Init(true, [&](bool on) { reported.push_back(on); });
-  EXPECT_EQ(animator->CurrentState(), "Switch On");
-  host.StepFrames(10);
-  EXPECT_NEAR(knob->LocalPosition().x, 25, 1e-3);
-  host.Tap({540, 960});
-  EXPECT_EQ(reported, std::vector<bool>{false});
-  EXPECT_FALSE(sw->isOn);
-  EXPECT_EQ(animator->CurrentState(), "Switch Off");
-  host.StepFrames(10);
-  EXPECT_NEAR(knob->LocalPosition().x, -25, 1e-3);
 }
 
 }  // namespace

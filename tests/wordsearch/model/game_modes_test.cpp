@@ -24,8 +24,7 @@ class GameModesTest : public ::testing::Test {
   }
 
   LogCapture log;
-  test::Economy economy{0, 0, 1000,
-                        R"(, "TIME_CHALLENGE_CONFIG": {"unlockLevel": 1, "minLetter": 3, "maxLetter": 4,
+  test::RulesConfig rules{R"("TIME_CHALLENGE_CONFIG": {"unlockLevel": 1, "minLetter": 3, "maxLetter": 4,
                               "minBoardSize": 5, "maxBoardSize": 6, "timeSeconds": 45})"};
   std::vector<GameStatus> statusEvents;
   SubscriptionSet subscriptions;
@@ -98,56 +97,6 @@ TEST_F(GameModesTest, TheLastWordFoundInTheFrameTheClockRunsOutWins) {
   EXPECT_EQ(statusEvents, (std::vector<GameStatus>{GameStatus::WIN}));
 }
 
-TEST_F(GameModesTest, SixButterfliesNeedFourCatchesAndTheFourthOpensTheChest) {
-  auto level = Start(GameMode::BUTTERFLY, kSixWords);
-  auto& butterfly = dynamic_cast<ButterflyGamePlayModel&>(*level);
-  struct Catch {
-    int32_t count, target;
-    bool rewarded;
-  };
-  std::vector<Catch> catches;
-  int rewardCoins = 0;
-  subscriptions.Add(level->OnButterflyCatchedEvent.Subscribe(
-      [&](int32_t count, int32_t target, const std::vector<RewardItemModel>* rewards) {
-        catches.push_back({count, target, rewards != nullptr});
-        if (rewards) {
-          for (const RewardItemModel& reward : *rewards) rewardCoins += reward.quantity;
-        }
-      }));
-  EXPECT_FLOAT_EQ(level->GetTargetWordCountForButterfly(), 4.8f);
-  for (int i = 1; i <= 4; ++i) {
-    WordModel* current = butterfly.GetCurrentButterflyWord();
-    ASSERT_NE(current, nullptr) << "catch " << i;
-    EXPECT_EQ(level->GetRandomUnsolvedWord(), current);
-    EXPECT_EQ(test::FindPlaced(*level, *current), ConnectActionStatus::CORRECT_WORD);
-    EXPECT_EQ(current->wordType(), WordType::NORMAL);
-    if (i < 4) {
-      EXPECT_FLOAT_EQ(level->GetButterflyProgressToNextChest(), static_cast<float>(i) / 4);
-    }
-  }
-  ASSERT_EQ(catches.size(), 4u);
-  EXPECT_EQ(catches[2].count, 3);
-  EXPECT_FALSE(catches[2].rewarded);
-  EXPECT_EQ(catches[3].count, 4);
-  EXPECT_EQ(catches[3].target, 4);
-  EXPECT_TRUE(catches[3].rewarded);
-  EXPECT_EQ(rewardCoins, 40);
-  EXPECT_EQ(economy.Quantity(CommodityType::COIN), 1040);
-  EXPECT_TRUE(level->ButterflyBoxOpened());
-  EXPECT_EQ(level->ButterflyWordFound(), 0);
-  EXPECT_EQ(butterfly.GetCurrentButterflyWord(), nullptr) << "no butterfly after the chest";
-}
-
-TEST_F(GameModesTest, OneButterflyWordHasTargetZeroAndItsFirstCatchOpensTheChest) {
-  auto level = Start(GameMode::BUTTERFLY, {"cat"});
-  auto& butterfly = dynamic_cast<ButterflyGamePlayModel&>(*level);
-  ASSERT_NE(butterfly.GetCurrentButterflyWord(), nullptr);
-  EXPECT_FLOAT_EQ(level->GetButterflyProgressToNextChest(), 0) << "no division by a zero target";
-  EXPECT_EQ(test::FindPlaced(*level, *level->HasThisWord("cat")), ConnectActionStatus::CORRECT_WORD);
-  EXPECT_TRUE(level->ButterflyBoxOpened());
-  EXPECT_EQ(economy.Quantity(CommodityType::COIN), 1040);
-}
-
 TEST_F(GameModesTest, ACatchOnTheLastUnfoundWordLeavesNoButterflyAndTheLevelIsWon) {
   auto level = Start(GameMode::BUTTERFLY, kSixWords);
   auto& butterfly = dynamic_cast<ButterflyGamePlayModel&>(*level);
@@ -162,20 +111,6 @@ TEST_F(GameModesTest, ACatchOnTheLastUnfoundWordLeavesNoButterflyAndTheLevelIsWo
   EXPECT_EQ(butterfly.GetCurrentButterflyWord(), nullptr);
   EXPECT_FALSE(level->ButterflyBoxOpened());
   EXPECT_EQ(level->CheckLevelStatus(), GameStatus::WIN);
-}
-
-TEST_F(GameModesTest, AButterflyHintGoesToTheButterflyWordFirstAndIsPaidInCoins) {
-  auto level = Start(GameMode::BUTTERFLY, kSixWords);
-  auto& butterfly = dynamic_cast<ButterflyGamePlayModel&>(*level);
-  WordModel* current = butterfly.GetCurrentButterflyWord();
-  EXPECT_EQ(level->UseHintBoost(), UseBoostErrorCode::SUCCESS);
-  EXPECT_TRUE(current->Hinted());
-  EXPECT_EQ(level->boardTileModels().At(current->startPos())->DisplayType(), TileDisplayType::HINTED);
-  EXPECT_EQ(economy.Quantity(CommodityType::COIN), 900);
-  EXPECT_EQ(economy.SpentContexts(), (std::vector<std::string>{"use_shuffle"}));
-  EXPECT_EQ(level->UseHintBoost(), UseBoostErrorCode::SUCCESS);
-  EXPECT_TRUE(level->puzzleWords()[current == level->puzzleWords()[0].get() ? 1 : 0]->Hinted())
-      << "the second hint falls back to the first unhinted word";
 }
 
 TEST_F(GameModesTest, HiddenLetterModeHidesTheFirstLetterOfHalfTheWords) {

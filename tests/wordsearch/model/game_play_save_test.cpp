@@ -34,7 +34,7 @@ class GamePlaySaveTest : public ::testing::Test {
   }
 
   LogCapture log;
-  test::Economy economy{3, 3, 1000};
+  test::RulesConfig rules;
   DictionaryManager dictionary{Resources(test::ShippedDataDir())};
 };
 
@@ -75,13 +75,13 @@ TEST_F(GamePlaySaveTest, SaveThenRestoreGivesBackEveryWordTileAndCounterPaused) 
   for (GameMode mode : {GameMode::NORMAL, GameMode::BUTTERFLY, GameMode::HIDDEN_LETTER}) {
     SCOPED_TRACE(EnumName(mode));
     auto original = PlayedLevel(mode);
-    original->Save(economy.store);
+    original->Save(rules.store);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "BaseGamePlayModel Save: "));
-    const std::string text = economy.store.GetTextOr("ngp", "");
+    const std::string text = rules.store.GetTextOr("ngp", "");
     for (const char* key : {"\"solvedstartPosX\"", "\"solvedstartPosY\"", "\"boardTileData\"", "\"butterflyFound\""}) {
       EXPECT_NE(text.find(key), std::string::npos) << key;
     }
-    auto restored = LoadSavedGamePlay(economy.store);
+    auto restored = LoadSavedGamePlay(rules.store);
     ASSERT_NE(restored, nullptr);
     ExpectSameLevel(*restored, *original);
     EXPECT_FALSE(restored->ClearBoostUsed()) << "the clear boost's flag is not saved";
@@ -94,8 +94,8 @@ TEST_F(GamePlaySaveTest, AButterflyLevelComesBackWithItsButterflyAndCounters) {
   auto& butterfly = dynamic_cast<ButterflyGamePlayModel&>(*original);
   EXPECT_EQ(test::FindPlaced(*original, *butterfly.GetCurrentButterflyWord()), ConnectActionStatus::CORRECT_WORD);
   ASSERT_EQ(original->ButterflyWordFound(), 1);
-  original->Save(economy.store);
-  auto restored = RestoreGamePlayModel(economy.store.GetTextOr("ngp", ""));
+  original->Save(rules.store);
+  auto restored = RestoreGamePlayModel(rules.store.GetTextOr("ngp", ""));
   ASSERT_NE(restored, nullptr);
   ExpectSameLevel(*restored, *original);
   EXPECT_EQ(dynamic_cast<ButterflyGamePlayModel&>(*restored).GetCurrentButterflyWord()->word(),
@@ -157,18 +157,18 @@ TEST_F(GamePlaySaveTest, ASaveThatIsNotAPlayableLevelIsRefusedWithAnError) {
 }
 
 TEST_F(GamePlaySaveTest, ACorruptSaveIsKeptAsideAndNothingElseIsTouched) {
-  economy.store.SetText("ngp", "{broken");
-  economy.store.SetText("pd", "{\"level\": 7}");
-  EXPECT_EQ(LoadSavedGamePlay(economy.store), nullptr);
-  EXPECT_EQ(economy.store.GetTextOr("ngp.corrupt", ""), "{broken");
-  EXPECT_EQ(economy.store.GetTextOr("ngp", ""), "{broken");
-  EXPECT_EQ(economy.store.GetTextOr("pd", ""), "{\"level\": 7}");
+  rules.store.SetText("ngp", "{broken");
+  rules.store.SetText("pd", "{\"level\": 7}");
+  EXPECT_EQ(LoadSavedGamePlay(rules.store), nullptr);
+  EXPECT_EQ(rules.store.GetTextOr("ngp.corrupt", ""), "{broken");
+  EXPECT_EQ(rules.store.GetTextOr("ngp", ""), "{broken");
+  EXPECT_EQ(rules.store.GetTextOr("pd", ""), "{\"level\": 7}");
 
   log.Clear();
-  economy.store.SetText("ngp", "");
-  EXPECT_EQ(LoadSavedGamePlay(economy.store), nullptr);
-  economy.store.Delete("ngp");
-  EXPECT_EQ(LoadSavedGamePlay(economy.store), nullptr);
+  rules.store.SetText("ngp", "");
+  EXPECT_EQ(LoadSavedGamePlay(rules.store), nullptr);
+  rules.store.Delete("ngp");
+  EXPECT_EQ(LoadSavedGamePlay(rules.store), nullptr);
   EXPECT_EQ(log.Count(LogLevel::Error), 0) << "no saved level is not an error";
 }
 
@@ -177,35 +177,35 @@ TEST_F(GamePlaySaveTest, AFinishedLevelIsNotWrittenBackAfterItsEnd) {
   level->ResumeGame();
   EXPECT_EQ(test::FindPlaced(*level, *level->HasThisWord("cat")), ConnectActionStatus::CORRECT_WORD);
   EXPECT_EQ(level->CheckLevelStatus(), GameStatus::WIN);
-  DeleteSavedLevelAfterEnd(economy.store, level->gameMode());
-  level->Save(economy.store);  // the account's save may still reach the model
-  EXPECT_FALSE(economy.store.Has("ngp"));
+  DeleteSavedLevelAfterEnd(rules.store, level->gameMode());
+  level->Save(rules.store);  // the account's save may still reach the model
+  EXPECT_FALSE(rules.store.Has("ngp"));
 }
 
 TEST_F(GamePlaySaveTest, TimedLevelsSaveAnEmptyTextAndAChallengeLeavesTheNormalLevelAlone) {
   auto normal = test::MakeRowLevel(GameMode::NORMAL, {"cat", "dog"});
-  normal->Save(economy.store);
-  const std::string normalSave = economy.store.GetTextOr("ngp", "");
+  normal->Save(rules.store);
+  const std::string normalSave = rules.store.GetTextOr("ngp", "");
   ASSERT_FALSE(normalSave.empty());
 
   auto challenge = test::MakeRowLevel(GameMode::TIME_CHALLENGE, {"cat"});
-  challenge->Save(economy.store);
-  EXPECT_EQ(economy.store.GetText("tcgp"), std::optional<std::string>(""));
-  EXPECT_EQ(economy.store.GetTextOr("ngp", ""), normalSave);
-  DeleteSavedLevelAfterEnd(economy.store, challenge->gameMode());
-  EXPECT_FALSE(economy.store.Has("tcgp"));
-  EXPECT_EQ(economy.store.GetTextOr("ngp", ""), normalSave) << "the level the player left is still there";
+  challenge->Save(rules.store);
+  EXPECT_EQ(rules.store.GetText("tcgp"), std::optional<std::string>(""));
+  EXPECT_EQ(rules.store.GetTextOr("ngp", ""), normalSave);
+  DeleteSavedLevelAfterEnd(rules.store, challenge->gameMode());
+  EXPECT_FALSE(rules.store.Has("tcgp"));
+  EXPECT_EQ(rules.store.GetTextOr("ngp", ""), normalSave) << "the level the player left is still there";
 
   for (GameMode mode : {GameMode::TIME_PER_WORD, GameMode::TIME_PER_LEVEL}) {
-    economy.store.SetText("ngp", normalSave);
-    test::MakeRowLevel(mode, {"cat", "dog"})->Save(economy.store);
-    EXPECT_EQ(economy.store.GetText("ngp"), std::optional<std::string>("")) << EnumName(mode);
-    EXPECT_EQ(LoadSavedGamePlay(economy.store), nullptr);
+    rules.store.SetText("ngp", normalSave);
+    test::MakeRowLevel(mode, {"cat", "dog"})->Save(rules.store);
+    EXPECT_EQ(rules.store.GetText("ngp"), std::optional<std::string>("")) << EnumName(mode);
+    EXPECT_EQ(LoadSavedGamePlay(rules.store), nullptr);
   }
 
-  economy.store.SetText("ngp", normalSave);
-  DeleteSavedLevelAfterEnd(economy.store, GameMode::NORMAL);
-  EXPECT_FALSE(economy.store.Has("ngp"));
+  rules.store.SetText("ngp", normalSave);
+  DeleteSavedLevelAfterEnd(rules.store, GameMode::NORMAL);
+  EXPECT_FALSE(rules.store.Has("ngp"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Shared set-up of the word-search rule tests: hand-made levels and a small economy on a memory store.
+// Shared set-up of the word-search rule tests: hand-made levels, the configuration and a memory store.
 #pragma once
 
 #include <algorithm>
@@ -7,13 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "account/account_manager.h"
-#include "account/inventory_manager.h"
-#include "account/prize_box_manager.h"
 #include "core/game_config_manager.h"
 #include "engine/platform/memory_key_value_store.h"
-#include "services/analytics/analytic_manager.h"
-#include "services/analytics/recording_analytics_sink.h"
 #include "core/word_search_utils.h"
 #include "wordsearch/model/base_game_play_model.h"
 #include "wordsearch/model/game_play_model_factory.h"
@@ -90,43 +85,12 @@ inline ConnectActionStatus FindPlaced(BaseGamePlayModel& level, const WordModel&
   return level.CheckThisWord(word.word(), word.direction(), word.startPos());
 }
 
-// Configuration, analytics, inventory, prize boxes and account on one memory store.
-struct Economy {
-  explicit Economy(int hints = 0, int clears = 0, int coins = 1000, std::string extraConfig = "") {
-    config = GameConfigManager::FromJsonText(
-        R"({"NEW_PLAYER_INVENTORY_LIST": [)"
-        R"({"type": "ENERGY", "quantity": 5, "maxQuantity": 5},)"
-        R"({"type": "BOOST_HINT", "quantity": )" + std::to_string(hints) + R"(},)"
-        R"({"type": "BOOST_CLEAR", "quantity": )" + std::to_string(clears) + R"(},)"
-        R"({"type": "BOOST_SHUFFLE", "quantity": 0},)"
-        R"({"type": "COIN", "quantity": )" + std::to_string(coins) + R"(}])" + extraConfig + "}");
-    analytics = std::make_unique<AnalyticManager>(sink);
-    inventory = std::make_unique<InventoryManager>(store, *config, *analytics);
-    prizeBoxes = std::make_unique<PrizeBoxManager>(std::vector<PrizeBoxDataModel>{
-        {"ButterflyPrizeBox", {{CommodityType::COIN, 40, 40, 1}}}});
-    account = std::make_unique<AccountManager>(store, *config, *inventory, *prizeBoxes);
-    inventory->Init(true);
-  }
-
-  [[nodiscard]] int Quantity(CommodityType type) const { return inventory->GetQuantity(type); }
-  // The transaction context of every "item_spent" event, in order.
-  [[nodiscard]] std::vector<std::string> SpentContexts() const {
-    std::vector<std::string> contexts;
-    for (const AnalyticsEvent& event : sink.Named("item_spent")) {
-      if (const AnalyticsValue* value = event.Find("transaction_context")) {
-        contexts.push_back(std::get<std::string>(*value));
-      }
-    }
-    return contexts;
-  }
-
-  MemoryKeyValueStore store;
-  RecordingAnalyticsSink sink;
+// The configuration the rules read (the boosts' prices, the modes' clocks) and a memory store for saves.
+struct RulesConfig {
+  // `members`: configuration members as JSON text without the braces.
+  explicit RulesConfig(const std::string& members = "") : config(GameConfigManager::FromJsonText("{" + members + "}")) {}
   std::unique_ptr<GameConfigManager> config;
-  std::unique_ptr<AnalyticManager> analytics;
-  std::unique_ptr<InventoryManager> inventory;
-  std::unique_ptr<PrizeBoxManager> prizeBoxes;
-  std::unique_ptr<AccountManager> account;
+  MemoryKeyValueStore store;
 };
 
 }  // namespace wg::test

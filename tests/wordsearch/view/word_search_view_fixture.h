@@ -14,10 +14,10 @@
 #include "engine/scene/node.h"
 #include "engine/scene/transform_extension.h"
 #include "engine/scene/widgets.h"
-#include "services/audio/audio_manager.h"
-#include "shell/assets/asset_bundle_service.h"
-#include "shell/assets/my_template_manager.h"
-#include "shell/rules/game_services.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/assets/asset_bundle_service.h"
+#include "ui/assets/my_template_manager.h"
+#include "game/game_services.h"
 #include "tests/support/test_paths.h"
 #include "tests/wordsearch/model/word_search_test_support.h"
 #include "wordsearch/model/game_play_model_factory.h"
@@ -52,8 +52,7 @@ inline std::vector<PlacedWord> StarWords() {
 class TestScreen : public IGameScreenHost {
  public:
   explicit TestScreen(GameServices& services) : _services(services) {}
-  GameFlow& Flow() override { return *_services.flow; }
-  KeyValueStore& Store() override { return *_services.store; }
+  GameServices& Services() override { return _services; }
   bool IsAnyPopupOpen() const override { return popupOpen; }
   void OnGameTransitionInComplete() override { ++transitionsIn; }
   void SetInputBlocked(bool blocked) override { inputBlocked = blocked; }
@@ -110,10 +109,8 @@ class WordSearchViewTest : public ::testing::Test {
 
   // Starts the level and steps through its entrance, so it is being played.
   void Play(std::unique_ptr<BaseGamePlayModel> level) {
-    controller->StartGame(std::move(level), screen.get(), [this](GameStatus status, BaseGamePlayModel& model) {
-      screen->ends.push_back(status);
-      services->flow->EndWordSearch(status, model);
-    });
+    controller->StartGame(std::move(level), screen.get(),
+                          [this](const LevelEndResult& result) { screen->ends.push_back(result.status); });
     host.StepSeconds(1.0f);
     ASSERT_EQ(controller->GamePlayModel()->gameStatus(), GameStatus::PLAYING);
   }

@@ -1,0 +1,30 @@
+// The one way to reach a long-lived object from code that cannot be handed a reference (views built by
+// template factories, the components of a scene): the object registers itself while it lives.
+#pragma once
+
+namespace wg {
+
+// T derives from RegisteredInstance<T> and calls Register() when it becomes the live one (its constructor,
+// or Awake for a component) and Unregister() when it goes; Instance() is null when none lives. Services
+// that GameServices owns register in their constructors, so Instance() answers exactly while the game runs.
+template <typename T>
+class RegisteredInstance {
+ public:
+  [[nodiscard]] static T* Instance() { return _current; }
+
+ protected:
+  RegisteredInstance() = default;
+  ~RegisteredInstance() { Unregister(); }
+  RegisteredInstance(const RegisteredInstance&) {}
+  RegisteredInstance& operator=(const RegisteredInstance&) { return *this; }
+
+  void Register() { _current = static_cast<T*>(this); }
+  void Unregister() {
+    if (_current == static_cast<T*>(this)) _current = nullptr;
+  }
+
+ private:
+  static inline T* _current = nullptr;
+};
+
+}  // namespace wg

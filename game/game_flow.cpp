@@ -1,0 +1,132 @@
+// Game flow: the level start and end, boost checks and payments, found words.
+#include "game/game_flow.h"
+
+#include "account/game_events.h"
+#include "features/rules/word_stack_events.h"
+#include "engine/platform/log.h"
+#include "wordsearch/model/finger_released_event.h"
+#include "wordsearch/model/game_play_model_factory.h"
+#include "wordsearch/model/puzzle_generator_manager.h"
+#include "wordsearch/model/time_challenge_game_play_model.h"
+
+namespace wg {
+
+LevelExtraData DescribeLevel(const BaseGamePlayModel& model) {
+  return {model.gameMode(), model.boardSize().x, model.GetMaxWordCount()};
+}
+
+GameFlow::GameFlow(KeyValueStore& store, const GameConfigManager& config, AccountManager& account,
+                   InventoryManager& inventory, AnalyticManager& analytics, DailyQuestManager& dailyQuests,
+                   RateUsManager& rateUs)
+    : _store(store),
+      _config(config),
+      _account(account),
+      _inventory(inventory),
+      _analytics(analytics),
+      _dailyQuests(dailyQuests),
+      _rateUs(rateUs) {}
+
+WordSearchStart GameFlow::StartWordSearch(GameMode forcedMode) {
+  WordSearchStart start;
+  if (forcedMode == GameMode::TIME_CHALLENGE) {
+    const auto& challenge = _config.ConfigDataModel().TIME_CHALLENGE_CONFIG;
+    if (!challenge) {
+      start.refusal = StartRefusal::NO_LEVEL;
+      return start;
+    }
+    if (_account.Level() < challenge->unlockLevel) {
+      start.refusal = StartRefusal::CHALLENGE_LOCKED;
+      return start;
+    }
+    if (!_account.HasEnergyToPlay()) {
+      start.refusal = StartRefusal::NOT_ENOUGH_ENERGY;
+      return start;
+    }
+    start.model = PuzzleGeneratorManager::GenerateTimeChallengePlayMode(*challenge);
+    if (start.model) _inventory.AdjustCommodity(CommodityType::ENERGY, -1, "play_level", false);
+  } else {
+    start.model = LoadSavedGamePlay(_store);
+    start.resumed = start.model != nullptr;
+    if (!start.model) start.model = PuzzleGeneratorManager::GenerateGamePlayBaseOnLevel(_account.Level());
+  }
+  if (!start.model) {
+    start.refusal = StartRefusal::NO_LEVEL;
+    return start;
+  }
+  _analytics.TrackLevelStart(_account.Level(), DescribeLevel(*start.model));
+  start.newDailyQuest = StartDailyQuestIfDue();
+  return start;
+}
+
+LevelEndResult GameFlow::EndWordSearch(GameStatus status, const BaseGamePlayModel& model) {
+  LevelEndResult result{status, {}};
+  if (status == GameStatus::LOSE) {
+    _analytics.TrackLevelFail(_account.Level(), DescribeLevel(model));
+  } else if (status == GameStatus::WIN) {
+    _analytics.TrackLevelComplete(_account.Level(), DescribeLevel(model));
+  } else {
+    return result;
+  }
+  Log::Info("GameStatus=== " + EnumName(status));
+  GameScreenEvents::OnGameEnd.Invoke(status, &model, GameType::WORD_SEARCH, model.gameMode());
+  // The saved level goes before the account saves, so the save does not write it back.
+  DeleteSavedLevelAfterEnd(_store, model.gameMode());
+  if (auto rewards = _account.LevelUp(model.gameMode())) result.rewards = std::move(*rewards);
+  _analytics.TrackGameTypeComplete(_account.Level(), GameType::WORD_SEARCH);
+  return result;
+}
+
+ConnectActionStatus GameFlow::ReleaseSelection(BaseGamePlayModel& model, const std::string& word,
+                                               WordDirection direction, BoardPositionModel root,
+                                               const std::vector<ISelectableTile*>& tiles) {
+  const ConnectActionStatus status = model.CheckThisWord(word, direction, root);
+  BoardSelectionEvents::OnFingerReleasedEvent.Invoke(word, status, tiles);
+  model.CheckLevelStatus();
+  return status;
+}
+
+LevelEndResult GameFlow::EndWordStack() {
+  LevelEndResult result{GameStatus::WIN, {}};
+  _store.SetText(AccountManager::kWordStackInProgressKey, "");
+  GameScreenEvents::OnGameEnd.Invoke(GameStatus::WIN, nullptr, GameType::WORD_STACK, GameMode::TOTAL);
+  if (auto rewards = _account.WordStackLevelUp()) result.rewards = std::move(*rewards);
+  _analytics.TrackGameTypeComplete(_account.WordStackLevel(), GameType::WORD_STACK);
+  return result;
+}
+
+UseBoostErrorCode GameFlow::CheckBoost(CommodityType boost, GameType gameType) {
+  if (!_account.IsBoostUnlocked(boost, gameType)) return UseBoostErrorCode::LOCKED;
+  // GetQuantity catches up on the recharge first.
+  if (_inventory.GetQuantity(boost) > 0) return UseBoostErrorCode::SUCCESS;
+  if (_inventory.GetQuantity(CommodityType::COIN) >= _config.ConfigDataModel().BoostCost(boost)) {
+    return UseBoostErrorCode::SUCCESS;
+  }
+  return UseBoostErrorCode::NOT_ENOUGH;
+}
+
+void GameFlow::PayForBoost(CommodityType boost, std::string_view heldBoostContext) {
+  if (_inventory.GetQuantity(boost) > 0) {
+    _inventory.AdjustCommodity(boost, -1, heldBoostContext, false);
+  } else {
+    _inventory.AdjustCommodity(CommodityType::COIN, -_config.ConfigDataModel().BoostCost(boost), "use_shuffle", false);
+  }
+}
+
+FoundWordOutcome GameFlow::OnFoundWord(ConnectActionStatus status, const std::string& word) {
+  FoundWordOutcome outcome;
+  (void)word;
+  if (status == ConnectActionStatus::CORRECT_WORD) {
+    WordStackEvents::OnFoundWordStackWord.Invoke();
+  } else if (status == ConnectActionStatus::CORRECT_BONUS_WORD) {
+    outcome.bonusPayout = _account.UpdateBonusWordCount(1);
+  }
+  return outcome;
+}
+
+void GameFlow::LeaveToHome() { _account.OnMoveFromGameToHomeScreen(); }
+
+bool GameFlow::StartDailyQuestIfDue() { return _dailyQuests.GenerateNewDailyQuest(); }
+
+void GameFlow::OfferRateUsAfterWin() { _rateUs.OnLevelWin(); }
+
+}  // namespace wg

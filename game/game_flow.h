@@ -1,0 +1,96 @@
+// The game screen's decisions that are not drawing: starting, ending and paying for levels, found words.
+// The game screen and the text harness both use this class, so no rule is written twice.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "account/account_manager.h"
+#include "account/inventory_manager.h"
+#include "core/reward_item_model.h"
+#include "core/game_config_manager.h"
+#include "core/game_types.h"
+#include "engine/platform/key_value_store.h"
+#include "features/rules/daily_quest_manager.h"
+#include "features/rules/rate_us_manager.h"
+#include "services/analytics/analytic_manager.h"
+#include "wordsearch/model/base_game_play_model.h"
+#include "wordsearch/model/selectable_tile.h"
+
+namespace wg {
+
+// Why a level could not start.
+enum class StartRefusal { NONE, CHALLENGE_LOCKED, NOT_ENOUGH_ENERGY, NO_LEVEL };
+
+struct WordSearchStart {
+  std::unique_ptr<BaseGamePlayModel> model;  // paused; the caller resumes it once its views are in
+  bool resumed = false;                      // restored from the saved level
+  bool newDailyQuest = false;                // this start began the day's quest (the tutorial hears of it)
+  StartRefusal refusal = StartRefusal::NONE;
+};
+
+struct LevelEndResult {
+  GameStatus status = GameStatus::PLAYING;
+  std::vector<RewardItemModel> rewards;  // episode rewards, empty when no chapter was completed
+};
+
+// What a found word led to beyond the board.
+struct FoundWordOutcome {
+  std::optional<BonusWordConfigModel> bonusPayout;  // the bonus meter filled and paid
+};
+
+class GameFlow {
+ public:
+  GameFlow(KeyValueStore& store, const GameConfigManager& config, AccountManager& account, InventoryManager& inventory,
+           AnalyticManager& analytics, DailyQuestManager& dailyQuests, RateUsManager& rateUs);
+
+  // --- word search ---
+  // Resumes the saved level unless a mode is forced; a forced TIME_CHALLENGE
+  // checks its unlock level and energy and spends one energy.
+  [[nodiscard]] WordSearchStart StartWordSearch(GameMode forcedMode);
+  // The end of a word-search level, once: game-end event, level advance, saved
+  // level removed, analytics. `model` is the level that ended.
+  LevelEndResult EndWordSearch(GameStatus status, const BaseGamePlayModel& model);
+  // A released selection: judged by the model, announced to the board's listeners
+  // (word list, daily quests), then the level's status is checked, which may end it.
+  ConnectActionStatus ReleaseSelection(BaseGamePlayModel& model, const std::string& word, WordDirection direction,
+                                       BoardPositionModel root, const std::vector<ISelectableTile*>& tiles);
+
+  // --- word stack ---
+  // The end of a won word-stack level: game-end event, level advance, analytics.
+  LevelEndResult EndWordStack();
+
+  // --- shared ---
+  // The boost panel's checks before a boost is used: LOCKED below the unlock
+  // level, NOT_ENOUGH when none is held and the coins do not cover the price;
+  // SUCCESS when the boost may be tried.
+  [[nodiscard]] UseBoostErrorCode CheckBoost(CommodityType boost, GameType gameType);
+  // Takes one held boost (reported under `heldBoostContext`), or its coin price when none is held (always
+  // reported as "use_shuffle", as the analytics of the game always have).
+  void PayForBoost(CommodityType boost, std::string_view heldBoostContext);
+  // A word the word-stack game judged: daily-quest progress and the bonus meter.
+  FoundWordOutcome OnFoundWord(ConnectActionStatus status, const std::string& word);
+  // Leaving a level for home: a full save (the level in progress included).
+  void LeaveToHome();
+  // Every level start may begin the day's quest; true when it did.
+  bool StartDailyQuestIfDue();
+  // After a won level the level-end screen asks whether to show the rate-us prompt.
+  void OfferRateUsAfterWin();
+
+ private:
+  KeyValueStore& _store;
+  const GameConfigManager& _config;
+  AccountManager& _account;
+  InventoryManager& _inventory;
+  AnalyticManager& _analytics;
+  DailyQuestManager& _dailyQuests;
+  RateUsManager& _rateUs;
+};
+
+// The analytics description of a word-search level.
+[[nodiscard]] LevelExtraData DescribeLevel(const BaseGamePlayModel& model);
+
+}  // namespace wg

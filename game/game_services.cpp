@@ -1,0 +1,80 @@
+// Start-up of the game's managers.
+#include "game/game_services.h"
+
+#include "game/shipped_data_check.h"
+#include "wordsearch/model/puzzle_generator_manager.h"
+
+namespace wg {
+
+GameServices::GameServices(const std::filesystem::path& dataFolder) : resources(dataFolder) {}
+
+GameServices::~GameServices() {
+  // Listeners first, the records they listen to last.
+  flow.reset();
+  ads.reset();
+  adAdapter.reset();
+  adNetwork.reset();
+  rateUs.reset();
+  dailyQuests.reset();
+  account.reset();
+  prizeBoxes.reset();
+  inventory.reset();
+  analytics.reset();
+}
+
+std::unique_ptr<GameServices> GameServices::Start(const std::filesystem::path& dataFolder,
+                                                  std::unique_ptr<KeyValueStore> store,
+                                                  std::unique_ptr<AnalyticsSink> sink, std::string* error) {
+  return Start(dataFolder, std::move(store), std::move(sink), std::string(), error);
+}
+
+std::unique_ptr<GameServices> GameServices::Start(const std::filesystem::path& dataFolder,
+                                                  std::unique_ptr<KeyValueStore> store,
+                                                  std::unique_ptr<AnalyticsSink> sink, const std::string& adOptions,
+                                                  std::string* error) {
+  std::unique_ptr<GameServices> services(new GameServices(dataFolder));
+  const auto problems = CheckShippedData(services->resources);
+  if (!problems.empty()) {
+    if (error) {
+      error->clear();
+      for (const auto& p : problems) *error += p.file + ": " + p.problem + "\n";
+    }
+    return nullptr;
+  }
+  GameServices& s = *services;
+  SimulatedAdSettings adSettings = LoadSimulatedAdSettings(s.resources);
+  if (!adOptions.empty()) {
+    std::string adError;
+    if (!ApplySimulatedAdOptions(adOptions, adSettings, &adError)) {
+      if (error) *error = "--ads: " + adError;
+      return nullptr;
+    }
+  }
+  s.store = std::move(store);
+  s.sink = std::move(sink);
+  s.config = std::make_unique<GameConfigManager>(s.resources);
+  s.dictionary = std::make_unique<DictionaryManager>(s.resources);
+  s.localization = std::make_unique<LocalizationManager>(s.resources);
+  s.localization->LoadLocalizedText(LocalizationManager::kEnglishTable);
+  PuzzleGeneratorManager::LoadLevelData(s.resources);
+  s.analytics = s.sink ? std::make_unique<AnalyticManager>(*s.sink) : std::make_unique<AnalyticManager>();
+  s.inventory = std::make_unique<InventoryManager>(*s.store, *s.config, *s.analytics);
+  s.prizeBoxes = std::make_unique<PrizeBoxManager>(s.resources);
+  s.account = std::make_unique<AccountManager>(*s.store, *s.config, *s.inventory, *s.prizeBoxes);
+  s.dailyQuests = std::make_unique<DailyQuestManager>(*s.store, *s.config, *s.account, *s.inventory, *s.prizeBoxes);
+  s.rateUs = std::make_unique<RateUsManager>(*s.store, *s.config, *s.account, *s.analytics);
+  s.adNetwork = std::make_unique<SimulatedAdNetwork>(adSettings);
+  s.adAdapter = std::make_unique<AdNetworkManager>(*s.adNetwork, *s.store);
+  s.ads = std::make_unique<MyAdsManager>(*s.store, *s.adAdapter);
+  s.chapters = std::make_unique<WSChapterManager>(s.resources);
+  s.flow = std::make_unique<GameFlow>(*s.store, *s.config, *s.account, *s.inventory, *s.analytics, *s.dailyQuests,
+                                      *s.rateUs);
+  s.account->Load();
+  return services;
+}
+
+void GameServices::Update(double deltaSeconds) {
+  if (ads) ads->Update(deltaSeconds);  // steps the adapter and the network too
+}
+
+}  // namespace wg

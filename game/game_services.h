@@ -1,0 +1,69 @@
+// Every manager of the game that is not a view, created in start-up order over one store.
+// The window game and the text harness both start the game through this class.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "account/account_manager.h"
+#include "account/inventory_manager.h"
+#include "account/prize_box_manager.h"
+#include "core/dictionary_manager.h"
+#include "core/game_config_manager.h"
+#include "core/localization_manager.h"
+#include "engine/platform/key_value_store.h"
+#include "engine/platform/resources.h"
+#include "services/analytics/analytic_manager.h"
+#include "services/analytics/analytics_sink.h"
+#include "features/rules/daily_quest_manager.h"
+#include "features/rules/rate_us_manager.h"
+#include "services/ads/ad_network_manager.h"
+#include "services/ads/my_ads_manager.h"
+#include "services/ads/simulated_ad_network.h"
+#include "game/game_flow.h"
+#include "wordstack/model/ws_chapter_manager.h"
+
+namespace wg {
+
+class GameServices {
+ public:
+  // Checks the shipped data, then creates the managers and loads the account.
+  // Null with the reasons (one line per broken file) when the data is unusable.
+  static std::unique_ptr<GameServices> Start(const std::filesystem::path& dataFolder,
+                                             std::unique_ptr<KeyValueStore> store,
+                                             std::unique_ptr<AnalyticsSink> sink, std::string* error);
+  // The same, with the simulated advertising network's settings changed by
+  // "key=value,…" text (the command line's --ads); an unusable text is an error.
+  static std::unique_ptr<GameServices> Start(const std::filesystem::path& dataFolder,
+                                             std::unique_ptr<KeyValueStore> store,
+                                             std::unique_ptr<AnalyticsSink> sink, const std::string& adOptions,
+                                             std::string* error);
+  ~GameServices();
+  // Per-frame work of the managers that have any (the advertising hand-over and timers).
+  void Update(double deltaSeconds);
+  GameServices(const GameServices&) = delete;
+  GameServices& operator=(const GameServices&) = delete;
+
+  Resources resources;
+  std::unique_ptr<KeyValueStore> store;
+  std::unique_ptr<AnalyticsSink> sink;
+  std::unique_ptr<GameConfigManager> config;
+  std::unique_ptr<DictionaryManager> dictionary;
+  std::unique_ptr<LocalizationManager> localization;
+  std::unique_ptr<AnalyticManager> analytics;
+  std::unique_ptr<InventoryManager> inventory;
+  std::unique_ptr<PrizeBoxManager> prizeBoxes;
+  std::unique_ptr<AccountManager> account;
+  std::unique_ptr<DailyQuestManager> dailyQuests;
+  std::unique_ptr<RateUsManager> rateUs;
+  std::unique_ptr<AdNetwork> adNetwork;
+  std::unique_ptr<AdNetworkManager> adAdapter;
+  std::unique_ptr<MyAdsManager> ads;
+  std::unique_ptr<WSChapterManager> chapters;
+  std::unique_ptr<GameFlow> flow;
+
+ private:
+  explicit GameServices(const std::filesystem::path& dataFolder);
+};
+
+}  // namespace wg

@@ -1,0 +1,201 @@
+// Shipped data checks. Start-up runs them so a broken file stops the game with a clear message.
+#include "game/shipped_data_check.h"
+
+#include <set>
+
+#include "account/prize_box_manager.h"
+#include "core/dictionary_manager.h"
+#include "core/game_config_manager.h"
+#include "core/game_constants.h"
+#include "core/localization_manager.h"
+#include "game/text_keys.h"
+#include "wordsearch/model/level_data_model.h"
+#include "wordstack/model/ws_chapter_manager.h"
+
+namespace wg {
+namespace {
+std::string FileOf(const Resources& resources, const std::string& resourcePath, const char* extension) {
+  auto found = resources.Find(resourcePath);
+  return found ? found->string() : (resources.DataFolder() / (resourcePath + extension)).string();
+}
+}  // namespace
+
+std::vector<DataProblem> CheckDictionaryFiles(const Resources& resources) {
+  std::vector<DataProblem> problems;
+  for (int k = GameConstants::MIN_WORD_LENGTH; k <= GameConstants::MAX_WORD_LENGTH; ++k) {
+    const std::string path = std::string(DictionaryManager::dictionaryFilePath) + "/" +
+                             DictionaryManager::dictionaryFileNamePrefix + std::to_string(k);
+    const std::string file = FileOf(resources, path, DictionaryManager::dictionaryFileExtPrefix);
+    auto text = resources.LoadText(path);
+    if (!text) {
+      problems.push_back({file, "file is missing"});
+      continue;
+    }
+    const auto words = DictionaryManager::SplitLines(*text);
+    if (words.empty()) problems.push_back({file, "holds no words"});
+    std::set<std::string> seen;
+    int reported = 0;
+    for (std::size_t i = 0; i < words.size() && reported < 5; ++i) {
+      const std::string& word = words[i];
+      std::string problem;
+      if (static_cast<int>(word.size()) != k) {
+        problem = "\"" + word + "\" is not " + std::to_string(k) + " letters long";
+      } else if (word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) {
+        problem = "\"" + word + "\" has a character outside a-z";
+      } else if (!seen.insert(word).second) {
+        problem = "\"" + word + "\" appears twice";
+      }
+      if (!problem.empty()) {
+        problems.push_back({file, problem});
+        ++reported;
+      }
+    }
+  }
+  return problems;
+}
+
+std::vector<DataProblem> CheckConfigurationFile(const Resources& resources) {
+  std::vector<DataProblem> problems;
+  const std::string file = FileOf(resources, GameConfigManager::kResourcePath, ".json");
+  auto path = resources.Find(GameConfigManager::kResourcePath);
+  auto text = path ? ReadTextFile(*path) : std::nullopt;
+  if (!text) return {{file, "file is missing"}};
+  std::string error;
+  auto json = ParseJsonObject(*text, &error);
+  if (!json) return {{file, error}};
+  ConfigDataModel config;
+  config.Apply(*json);
+  if (!config.NEW_PLAYER_INVENTORY_LIST) {
+    problems.push_back({file, "NEW_PLAYER_INVENTORY_LIST is absent"});
+  } else {
+    std::set<int> types;
+    for (const auto& entry : *config.NEW_PLAYER_INVENTORY_LIST) {
+      types.insert(entry.type);
+      if (entry.isRechargeable && entry.rechargeTimeForOneItemMilli <= 0) {
+        problems.push_back({file, "a rechargeable commodity needs a positive rechargeTimeForOneItemMilli"});
+      }
+    }
+    for (int type = 0; type < static_cast<int>(CommodityType::TOTAL); ++type) {
+      if (!types.count(type)) {
+        problems.push_back({file, "NEW_PLAYER_INVENTORY_LIST has no entry for " +
+                                      EnumName(static_cast<CommodityType>(type))});
+      }
+    }
+  }
+  if (!config.DAILY_QUEST_CONFIG) {
+    problems.push_back({file, "DAILY_QUEST_CONFIG is absent"});
+  } else if (config.DAILY_QUEST_CONFIG->DAILY_QUEST_LIST.empty()) {
+    problems.push_back({file, "DAILY_QUEST_CONFIG has an empty DAILY_QUEST_LIST"});
+  }
+  if (!config.TIME_CHALLENGE_CONFIG) {
+    problems.push_back({file, "TIME_CHALLENGE_CONFIG is absent"});
+  } else {
+    const auto& tc = *config.TIME_CHALLENGE_CONFIG;
+    if (tc.minLetter < GameConstants::MIN_WORD_LENGTH || tc.maxLetter > GameConstants::MAX_WORD_LENGTH ||
+        tc.minLetter > tc.maxLetter || tc.minBoardSize > tc.maxBoardSize || tc.minBoardSize < tc.maxLetter ||
+        tc.timeSeconds <= 0) {
+      problems.push_back({file, "TIME_CHALLENGE_CONFIG values are out of range"});
+    }
+  }
+  if (config.CHAPTER_REWARD_LENGTH.empty()) problems.push_back({file, "CHAPTER_REWARD_LENGTH is empty"});
+  return problems;
+}
+
+std::vector<DataProblem> CheckLocalizationFile(const Resources& resources) {
+  const std::string file = FileOf(resources, LocalizationManager::kEnglishTable, ".json");
+  LocalizationManager::Table table;
+  if (auto error = LocalizationManager::ReadTable(resources, LocalizationManager::kEnglishTable, table)) {
+    return {{file, *error}};
+  }
+  std::vector<DataProblem> problems;
+  for (const std::string& key : RequiredLocalizationKeys()) {
+    if (!table.count(key)) problems.push_back({file, "key \"" + key + "\" is missing"});
+  }
+  return problems;
+}
+
+std::vector<DataProblem> CheckLevelTableFile(const Resources& resources) {
+  const std::string file = FileOf(resources, kLevelDataFilePath, ".json");
+  std::string error;
+  auto table = LoadLevelTable(resources, &error);
+  if (!table) return {{file, error}};
+  std::vector<DataProblem> problems;
+  for (const std::string& problem : ValidateLevelTable(*table)) problems.push_back({file, problem});
+  return problems;
+}
+
+std::vector<DataProblem> CheckPrizeBoxFile(const Resources& resources) {
+  const std::string file = FileOf(resources, PrizeBoxManager::kResourcePath, ".json");
+  std::string error;
+  auto boxes = PrizeBoxManager::LoadPrizeBoxes(resources, &error);
+  if (!boxes) return {{file, error}};
+  // The ids come from the configuration; a broken configuration is reported by its own check.
+  ConfigDataModel config;
+  auto configPath = resources.Find(GameConfigManager::kResourcePath);
+  auto configText = configPath ? ReadTextFile(*configPath) : std::nullopt;
+  if (auto json = configText ? ParseJsonObject(*configText) : std::nullopt) config.Apply(*json);
+  std::vector<DataProblem> problems;
+  for (const std::string& problem : PrizeBoxManager::ValidatePrizeBoxes(*boxes, config)) {
+    problems.push_back({file, problem});
+  }
+  return problems;
+}
+
+std::vector<DataProblem> CheckWordStackChapterFiles(const Resources& resources) {
+  std::vector<DataProblem> problems;
+  constexpr int kPerChapter = WSChapterManager::WS_MAX_LEVEL_PER_CHAPTER;
+  const auto pathOf = [](int chapter) {
+    return std::string(WSChapterManager::kChapterFolder) + WSChapterManager::GetChapterName(chapter);
+  };
+  // The chapters run from 1 to the first one missing; the game offers no level after that.
+  for (int chapter = 1;; ++chapter) {
+    const std::string file = FileOf(resources, pathOf(chapter), ".json");
+    const auto text = resources.LoadText(pathOf(chapter));
+    if (!text) {
+      if (chapter == 1) problems.push_back({file, "file is missing"});
+      return problems;
+    }
+    std::string error;
+    const auto collection = ParseChapter(*text, &error);
+    if (!collection) {
+      problems.push_back({file, error});
+      continue;
+    }
+    const auto& levels = collection->LevelModels;
+    const std::string count = std::to_string(levels.size());
+    if (levels.empty() || levels.size() > static_cast<std::size_t>(kPerChapter)) {
+      problems.push_back({file, "holds " + count + " levels, not 1 to " + std::to_string(kPerChapter)});
+    } else if (levels.size() < static_cast<std::size_t>(kPerChapter) && resources.Find(pathOf(chapter + 1))) {
+      problems.push_back({file, "holds " + count + " levels; only the last chapter may hold fewer than " +
+                                    std::to_string(kPerChapter)});
+    }
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+      const auto& level = levels[i];
+      // A saved level in progress is matched to its level by this id.
+      const std::string id = FormatLevelId("WS_", (chapter - 1) * kPerChapter + static_cast<int>(i) + 1);
+      if (level.Id != id) problems.push_back({file, "entry " + std::to_string(i) + " is " + level.Id + ", not " + id});
+      if (level.WordList.empty()) problems.push_back({file, id + " has no words"});
+      for (const auto& word : level.WordList) {
+        if (word.empty() || word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) {
+          problems.push_back({file, id + ": \"" + word + "\" has a character outside a-z"});
+        }
+      }
+      if (level.PrefixLayout) {
+        const std::string layout = ValidateLayout(*level.PrefixLayout);
+        if (!layout.empty()) problems.push_back({file, id + ": " + layout});
+      }
+    }
+  }
+}
+
+std::vector<DataProblem> CheckShippedData(const Resources& resources) {
+  std::vector<DataProblem> all;
+  for (auto check : {CheckDictionaryFiles, CheckConfigurationFile, CheckLocalizationFile, CheckLevelTableFile,
+                     CheckPrizeBoxFile, CheckWordStackChapterFiles}) {
+    auto problems = check(resources);
+    all.insert(all.end(), problems.begin(), problems.end());
+  }
+  return all;
+}
+
+}  // namespace wg

@@ -1,0 +1,93 @@
+// Word-search level session: start, save participant, boost and chest payments, and the end once.
+#include "game/word_search_session.h"
+
+#include "game/game_services.h"
+
+namespace wg {
+
+WordSearchSession::WordSearchSession(GameFlow& flow, AccountManager& account, KeyValueStore& store)
+    : _flow(flow), _account(account), _store(store) {}
+
+WordSearchSession::WordSearchSession(GameServices& services)
+    : WordSearchSession(*services.flow, *services.account, *services.store) {}
+
+WordSearchSession::~WordSearchSession() {
+  _saveParticipant.Reset();
+  _modelSubscriptions.Clear();
+}
+
+StartRefusal WordSearchSession::Start(GameMode forcedMode, bool* resumed) {
+  WordSearchStart start = _flow.StartWordSearch(forcedMode);
+  if (start.refusal != StartRefusal::NONE) return start.refusal;
+  if (!start.model) return StartRefusal::NO_LEVEL;
+  if (resumed) *resumed = start.resumed;
+  Begin(std::move(start.model));
+  return StartRefusal::NONE;
+}
+
+void WordSearchSession::Begin(std::unique_ptr<BaseGamePlayModel> model) {
+  _saveParticipant.Reset();
+  _modelSubscriptions.Clear();
+  _previous = std::move(_model);
+  _model = std::move(model);
+  _endedStatus.reset();
+  _endHandled = false;
+  if (!_model) return;
+  _modelSubscriptions.Add(_model->OnGameStatusChangeEvent.Subscribe([this](GameStatus status) {
+    if (!_endedStatus) _endedStatus = status;
+  }));
+  _modelSubscriptions.Add(_model->OnBoostUsedEvent.Subscribe([this](CommodityType boost) {
+    _flow.PayForBoost(boost, boost == CommodityType::BOOST_HINT ? "use_hint" : "use_clear");
+  }));
+  _modelSubscriptions.Add(_model->OnButterflyChestEarnedEvent.Subscribe(
+      [this](std::vector<RewardItemModel>& rewards) { rewards = _account.OpenButterflyChest(); }));
+  // Every account save also saves the level in progress.
+  _saveParticipant = _account.RegisterSaveParticipant(SaveSlot::GAME_SCREEN, [this] { Save(); });
+}
+
+void WordSearchSession::Leave() {
+  if (_model && !_endHandled) _flow.LeaveToHome();
+  Abandon();
+}
+
+void WordSearchSession::Abandon() {
+  _saveParticipant.Reset();
+  _modelSubscriptions.Clear();
+  _previous.reset();
+  _model.reset();
+  _endedStatus.reset();
+  _endHandled = false;
+}
+
+ConnectActionStatus WordSearchSession::ReleaseSelection(const std::string& word, WordDirection direction,
+                                                        BoardPositionModel root,
+                                                        const std::vector<ISelectableTile*>& tiles) {
+  if (!_model) return ConnectActionStatus::WRONG_WORD;
+  // The model object stays alive through the call even when the level ends inside it.
+  BaseGamePlayModel& model = *_model;
+  return _flow.ReleaseSelection(model, word, direction, root, tiles);
+}
+
+UseBoostErrorCode WordSearchSession::UseBoost(CommodityType boost) {
+  if (!_model) return UseBoostErrorCode::LOCKED;
+  UseBoostErrorCode result = _flow.CheckBoost(boost, GameType::WORD_SEARCH);
+  if (result != UseBoostErrorCode::SUCCESS) return result;
+  switch (boost) {
+    case CommodityType::BOOST_HINT: return _model->UseHintBoost();
+    case CommodityType::BOOST_CLEAR: return _model->UseClearBoost();
+    default: return UseBoostErrorCode::LOCKED;  // the word-search game has no shuffle
+  }
+}
+
+std::optional<LevelEndResult> WordSearchSession::FinishIfEnded() {
+  if (!_model || !_endedStatus || _endHandled) return std::nullopt;
+  _endHandled = true;
+  _saveParticipant.Reset();
+  return _flow.EndWordSearch(*_endedStatus, *_model);
+}
+
+void WordSearchSession::Save() {
+  if (_model && !_endedStatus) _model->Save(_store);
+}
+
+}  // namespace wg

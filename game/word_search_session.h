@@ -1,0 +1,69 @@
+// The life of one running word-search level, shared by the window's controller and the harness: the running
+// model, its save with every account save, the boost payments it reports, and its end, run exactly once.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/event.h"
+#include "game/game_flow.h"
+#include "wordsearch/model/base_game_play_model.h"
+
+namespace wg {
+
+class GameServices;
+
+class WordSearchSession {
+ public:
+  WordSearchSession(GameFlow& flow, AccountManager& account, KeyValueStore& store);
+  explicit WordSearchSession(GameServices& services);
+  ~WordSearchSession();
+  WordSearchSession(const WordSearchSession&) = delete;
+  WordSearchSession& operator=(const WordSearchSession&) = delete;
+
+  // Obtains the account's level through the flow (the saved one unless a mode is forced) and begins it,
+  // paused. The refusal when none could start; `resumed` tells a restored level.
+  [[nodiscard]] StartRefusal Start(GameMode forcedMode, bool* resumed = nullptr);
+  // Begins a level already obtained (a restored record, a test's board). The previous level's model is kept
+  // until DropPreviousLevel: views may still point into it until they have been given the new one.
+  void Begin(std::unique_ptr<BaseGamePlayModel> model);
+  void DropPreviousLevel() { _previous.reset(); }
+  // Leaving the level for home: a full save of the account (the level in progress with it), then no level.
+  void Leave();
+  // Drops the level without saving it (a jump to another level number).
+  void Abandon();
+
+  // The level begun last, running or ended; null before the first and after Leave.
+  [[nodiscard]] BaseGamePlayModel* Model() const { return _model.get(); }
+  // The level reached WIN or LOSE (its end may not have been run yet).
+  [[nodiscard]] bool HasEnded() const { return _endedStatus.has_value(); }
+  // Its end has been run.
+  [[nodiscard]] bool EndHandled() const { return _endHandled; }
+
+  // A released selection, judged and announced by the flow; the level may end inside.
+  ConnectActionStatus ReleaseSelection(const std::string& word, WordDirection direction, BoardPositionModel root,
+                                       const std::vector<ISelectableTile*>& tiles);
+  // The boost panel's checks, then the boost; the model reports a boost that worked and the session pays it.
+  [[nodiscard]] UseBoostErrorCode UseBoost(CommodityType boost);
+  // Runs the end of a level that has ended, once: the game-end event, the level advance, the saved level
+  // removed before the account saves, analytics. Empty when there is nothing (more) to end.
+  std::optional<LevelEndResult> FinishIfEnded();
+  // Writes the level in progress under its key (nothing once it has ended).
+  void Save();
+
+ private:
+  GameFlow& _flow;
+  AccountManager& _account;
+  KeyValueStore& _store;
+  std::unique_ptr<BaseGamePlayModel> _model;
+  std::unique_ptr<BaseGamePlayModel> _previous;
+  std::optional<GameStatus> _endedStatus;
+  bool _endHandled = false;
+  SubscriptionSet _modelSubscriptions;
+  Subscription _saveParticipant;
+};
+
+}  // namespace wg

@@ -1,0 +1,82 @@
+// Word-stack level session: start or resume, save participant, boosts, found words and the win once.
+#include "game/word_stack_session.h"
+
+#include "game/game_services.h"
+#include "wordstack/model/ws_level_progress_data_model.h"
+
+namespace wg {
+
+WordStackSession::WordStackSession(GameFlow& flow, AccountManager& account, KeyValueStore& store,
+                                   WSChapterManager& chapters, const IWordValidator* wordValidator)
+    : _flow(flow), _account(account), _store(store), _chapters(chapters), _wordValidator(wordValidator) {}
+
+WordStackSession::WordStackSession(GameServices& services)
+    : WordStackSession(*services.flow, *services.account, *services.store, *services.chapters,
+                       services.dictionary.get()) {}
+
+WordStackSession::~WordStackSession() { _saveParticipant.Reset(); }
+
+bool WordStackSession::Start(ActionHandler onActions, bool* resumed) {
+  Leave();
+  const int level = _account.WordStackLevel();
+  auto levelModel = _chapters.GetLevel(level);
+  if (!levelModel) return false;
+  std::optional<WSLevelProgressDataModel> saved;
+  if (auto text = _store.GetText(AccountManager::kWordStackInProgressKey); text && !text->empty()) {
+    saved = ReadLevelProgress(*text);
+    if (saved && saved->Id != levelModel->Id) saved.reset();  // progress of another level
+  }
+  if (resumed) *resumed = saved.has_value();
+  _manager = std::make_unique<WordStackGameManager>(*levelModel, std::move(onActions), saved,
+                                                    _wordValidator);
+  _level = level;
+  _endHandled = false;
+  // Every account save also stores the board in progress.
+  _saveParticipant = _account.RegisterSaveParticipant(SaveSlot::GAME_SCREEN, [this] {
+    if (_manager && !_endHandled) _store.SetText(AccountManager::kWordStackInProgressKey, _manager->Save());
+  });
+  return true;
+}
+
+void WordStackSession::Leave() {
+  if (_manager && !_endHandled) _flow.LeaveToHome();
+  Abandon();
+}
+
+void WordStackSession::Abandon() {
+  _saveParticipant.Reset();
+  _manager.reset();
+  _endHandled = false;
+}
+
+FoundWordOutcome WordStackSession::OnJudged(ConnectActionStatus status, const std::string& word) {
+  if (status == ConnectActionStatus::WRONG_WORD || status == ConnectActionStatus::NOTHING) return {};
+  return _flow.OnFoundWord(status, word);
+}
+
+UseBoostErrorCode WordStackSession::UseBoost(CommodityType boost) {
+  if (!_manager) return UseBoostErrorCode::LOCKED;
+  UseBoostErrorCode result = _flow.CheckBoost(boost, GameType::WORD_STACK);
+  if (result != UseBoostErrorCode::SUCCESS) return result;
+  switch (boost) {
+    case CommodityType::BOOST_HINT: result = _manager->UseHintBoost(); break;
+    case CommodityType::BOOST_CLEAR: result = _manager->UseClearBoost(); break;
+    default: result = _manager->Shuffle() ? UseBoostErrorCode::SUCCESS : UseBoostErrorCode::CANT_SHUFFLE; break;
+  }
+  // The word-stack game pays only for a boost that did something, always in the shuffle's context.
+  if (result == UseBoostErrorCode::SUCCESS) _flow.PayForBoost(boost, "use_shuffle");
+  return result;
+}
+
+std::optional<LevelEndResult> WordStackSession::FinishIfWon(const std::vector<WSPuzzleActionModel>& actions) {
+  if (!_manager || _endHandled) return std::nullopt;
+  for (const WSPuzzleActionModel& action : actions) {
+    if (action.Type != WSPuzzleActionType::WIN) continue;
+    _endHandled = true;
+    _saveParticipant.Reset();
+    return _flow.EndWordStack();
+  }
+  return std::nullopt;
+}
+
+}  // namespace wg

@@ -1,0 +1,65 @@
+// The life of one running word-stack level, shared by the window and the harness: the account's level
+// (resumed from its saved record when that is this level's), its save with every account save, boost
+// payments, found-word rewards and the win's end, run exactly once.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/event.h"
+#include "game/game_flow.h"
+#include "wordstack/model/word_stack_game_manager.h"
+#include "wordstack/model/ws_chapter_manager.h"
+
+namespace wg {
+
+class GameServices;
+
+class WordStackSession {
+ public:
+  // The board's action lists, as the board engine hands them over (the views animate them).
+  using ActionHandler = std::function<void(std::vector<WSPuzzleActionModel>&)>;
+
+  // The validator (bonus words), when given, must outlive the session.
+  WordStackSession(GameFlow& flow, AccountManager& account, KeyValueStore& store, WSChapterManager& chapters,
+                   const IWordValidator* wordValidator);
+  explicit WordStackSession(GameServices& services);
+  ~WordStackSession();
+  WordStackSession(const WordStackSession&) = delete;
+  WordStackSession& operator=(const WordStackSession&) = delete;
+
+  // Begins the account's word-stack level. False when it does not exist (yet): past the shipped chapters.
+  [[nodiscard]] bool Start(ActionHandler onActions, bool* resumed = nullptr);
+  // Leaving the level for home: a full save of the account (the board in progress with it), then no level.
+  void Leave();
+  // Drops the level without saving it (a jump to another level number).
+  void Abandon();
+
+  // The level begun last, running or won; null before the first and after Leave.
+  [[nodiscard]] WordStackGameManager* Manager() const { return _manager.get(); }
+  [[nodiscard]] int Level() const { return _level; }
+  [[nodiscard]] bool EndHandled() const { return _endHandled; }
+
+  // A judged selection's rewards beyond the board: daily-quest progress and the bonus meter.
+  FoundWordOutcome OnJudged(ConnectActionStatus status, const std::string& word);
+  // The boost panel's checks, then the boost; paid only when it did something.
+  [[nodiscard]] UseBoostErrorCode UseBoost(CommodityType boost);
+  // The end of the level when a WIN is among the board's actions, once.
+  std::optional<LevelEndResult> FinishIfWon(const std::vector<WSPuzzleActionModel>& actions);
+
+ private:
+  GameFlow& _flow;
+  AccountManager& _account;
+  KeyValueStore& _store;
+  WSChapterManager& _chapters;
+  const IWordValidator* _wordValidator;
+  std::unique_ptr<WordStackGameManager> _manager;
+  int _level = 0;
+  bool _endHandled = false;
+  Subscription _saveParticipant;
+};
+
+}  // namespace wg

@@ -1,0 +1,276 @@
+// Harness session: start-up, the command table, and the account, time and store commands.
+#include "harness/harness_session.h"
+
+#include <cmath>
+#include <iostream>
+
+#include "engine/platform/clock.h"
+#include "engine/platform/log.h"
+#include "engine/platform/random.h"
+#include "engine/platform/sqlite_key_value_store.h"
+#include "engine/platform/user_folder.h"
+#include "harness/command_fields.h"
+
+namespace wg::harness {
+namespace {
+Json ValueJson(const AnalyticsValue& value) {
+  if (const auto* number = std::get_if<int32_t>(&value)) return *number;
+  return std::get<std::string>(value);
+}
+}  // namespace
+
+std::unique_ptr<HarnessSession> HarnessSession::Start(const HarnessOptions& options, std::string* error) {
+  if (options.seed) Random::SeedAll(*options.seed);
+  if (options.utc) {
+    auto utc = ParseIsoUtc(*options.utc);
+    if (!utc) {
+      if (error) *error = "--utc: \"" + *options.utc + "\" is not a time like 2026-12-23T08:00:00Z";
+      return nullptr;
+    }
+    Clock::Global().SetFixedUtc(*utc);
+  }
+  if (options.tzOffsetMinutes) Clock::Global().SetUtcOffsetMinutes(*options.tzOffsetMinutes);
+
+  std::filesystem::path storePath = options.store;
+  if (options.store.empty()) {
+    std::error_code ignored;
+    std::filesystem::create_directories(UserDataFolder(), ignored);
+    storePath = UserDataFolder() / "harness.db";
+  }
+  auto store = SqliteKeyValueStore::Open(storePath);
+  if (!store) {
+    if (error) *error = "cannot open the store " + storePath.string();
+    return nullptr;
+  }
+  auto sink = std::make_unique<RecordingAnalyticsSink>();
+  RecordingAnalyticsSink* recording = sink.get();
+  auto services = GameServices::Start(options.dataFolder, std::move(store), std::move(sink), options.adOptions, error);
+  if (!services) return nullptr;
+
+  std::unique_ptr<HarnessSession> session(new HarnessSession());
+  session->_services = std::move(services);
+  session->_analytics = recording;
+  session->_wordSearch = std::make_unique<WordSearchSession>(*session->_services);
+  session->_stack = std::make_unique<WordStackSession>(*session->_services);
+  session->RegisterCommands();
+  return session;
+}
+
+HarnessSession::~HarnessSession() {
+  // The sessions unregister from the account before the services go.
+  _stack.reset();
+  _wordSearch.reset();
+}
+
+void HarnessSession::RegisterCommands() {
+  auto plain = [this](Json (HarnessSession::*method)()) { return [this, method](const Json&) { return (this->*method)(); }; };
+  auto with = [this](Json (HarnessSession::*method)(const Json&)) {
+    return [this, method](const Json& command) { return (this->*method)(command); };
+  };
+  _commands = {
+      {"account", plain(&HarnessSession::Account)},
+      {"save", plain(&HarnessSession::Save)},
+      {"clock", with(&HarnessSession::SetClock)},
+      {"gift", plain(&HarnessSession::Gift)},
+      {"store", with(&HarnessSession::ReadStore)},
+      {"analytics", plain(&HarnessSession::Analytics)},
+      {"moveTo", with(&HarnessSession::MoveTo)},
+      {"quest.start", plain(&HarnessSession::QuestStart)},
+      {"quest.claim", plain(&HarnessSession::QuestClaim)},
+      {"quit", [this](const Json&) {
+         _quit = true;
+         return Json::object();
+       }},
+      {"ws.start", with(&HarnessSession::WordSearchStart)},
+      {"ws.select", with(&HarnessSession::WordSearchSelect)},
+      {"ws.hint", [this](const Json&) { return WordSearchBoost(CommodityType::BOOST_HINT); }},
+      {"ws.clear", [this](const Json&) { return WordSearchBoost(CommodityType::BOOST_CLEAR); }},
+      {"ws.shuffle", [this](const Json&) { return WordSearchBoost(CommodityType::BOOST_SHUFFLE); }},
+      {"ws.tick", with(&HarnessSession::WordSearchTick)},
+      {"ws.state", plain(&HarnessSession::WordSearchState)},
+      {"ws.leave", plain(&HarnessSession::WordSearchLeave)},
+      {"stack.start", plain(&HarnessSession::StackStart)},
+      {"stack.select", with(&HarnessSession::StackSelect)},
+      {"stack.hint", [this](const Json&) { return StackBoost(CommodityType::BOOST_HINT); }},
+      {"stack.clear", [this](const Json&) { return StackBoost(CommodityType::BOOST_CLEAR); }},
+      {"stack.shuffle", [this](const Json&) { return StackBoost(CommodityType::BOOST_SHUFFLE); }},
+      {"stack.state", plain(&HarnessSession::StackState)},
+      {"stack.leave", plain(&HarnessSession::StackLeave)},
+  };
+}
+
+std::string HarnessSession::HandleLine(std::string_view line) {
+  std::string error;
+  auto command = ParseJson(line, &error);
+  Json reply;
+  if (!command) {
+    reply = {{"ok", false}, {"error", "not JSON: " + error}};
+  } else if (!command->is_object()) {
+    reply = {{"ok", false}, {"error", "a command must be a JSON object"}};
+  } else {
+    reply = Handle(*command);
+  }
+  return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Json HarnessSession::Handle(const Json& command) {
+  try {
+    const std::string name = RequireText(command, "cmd");
+    auto it = _commands.find(name);
+    if (it == _commands.end()) throw CommandError("unknown command \"" + name + "\"");
+    Json reply = it->second(command);
+    reply["ok"] = true;
+    return reply;
+  } catch (const CommandError& e) {
+    return {{"ok", false}, {"error", e.what()}};
+  } catch (const std::exception& e) {
+    // A fault of ours, not of the input: reported, and the harness goes on.
+    Log::Error(std::string("harness: ") + e.what());
+    return {{"ok", false}, {"error", std::string("internal error: ") + e.what()}};
+  }
+}
+
+Json HarnessSession::InventoryJson() {
+  Json inventory = Json::object();
+  for (int type = 0; type < static_cast<int>(CommodityType::TOTAL); ++type) {
+    const auto commodity = static_cast<CommodityType>(type);
+    inventory[EnumName(commodity)] = _services->inventory->GetQuantity(commodity);
+  }
+  return inventory;
+}
+
+Json HarnessSession::RewardsJson(const std::vector<RewardItemModel>& rewards) {
+  Json list = Json::array();
+  for (const auto& item : rewards) list.push_back({{"type", EnumName(item.type)}, {"quantity", item.quantity}});
+  return list;
+}
+
+Json HarnessSession::EndJson(const LevelEndResult& result) {
+  const AccountManager& account = *_services->account;
+  return {{"status", EnumName(result.status)},
+          {"rewards", RewardsJson(result.rewards)},
+          {"level", account.Level()},
+          {"stackLevel", account.WordStackLevel()},
+          {"chapter", account.GetCurrentChapter()}};
+}
+
+Json HarnessSession::Account() {
+  AccountManager& account = *_services->account;
+  Json reply = {{"level", account.Level()},
+                {"stackLevel", account.WordStackLevel()},
+                {"chapter", account.GetCurrentChapter()},
+                {"chapterProgress", account.LevelRewardProgress()},
+                {"chapterLength", account.GetNumberOfLevelForClaimReward(false)},
+                {"bonusWordCount", account.BonusWordCount()},
+                {"lostStreak", account.LostStreakCount()},
+                {"inventory", InventoryJson()},
+                {"dailyGift", {{"unlocked", account.IsDailyGiftUnlocked()}, {"canClaim", account.CanClaimDailyGift()}}}};
+  reply["quest"] = QuestJson();
+  return reply;
+}
+
+Json HarnessSession::Save() {
+  _services->account->Save();
+  return Json::object();
+}
+
+Json HarnessSession::SetClock(const Json& command) {
+  if (command.contains("utc")) {
+    const std::string text = RequireText(command, "utc");
+    auto utc = ParseIsoUtc(text);
+    if (!utc) throw CommandError("\"utc\": \"" + text + "\" is not a time like 2026-12-23T08:00:00Z");
+    Clock::Global().SetFixedUtc(*utc);
+  } else if (command.contains("advanceSeconds")) {
+    const double seconds = RequireNumber(command, "advanceSeconds");
+    if (std::fabs(seconds) > 1.0e10) throw CommandError("\"advanceSeconds\" is out of range");
+    Clock::Global().Advance(static_cast<int64_t>(seconds * 1000.0));
+  } else {
+    throw CommandError("give \"utc\" or \"advanceSeconds\"");
+  }
+  return {{"utc", FormatIsoUtc(Clock::Global().UtcMillis())}};
+}
+
+Json HarnessSession::Gift() {
+  AccountManager& account = *_services->account;
+  if (!account.CanClaimDailyGift()) {
+    throw CommandError(account.IsDailyGiftUnlocked() ? "the daily gift was already claimed today"
+                                                     : "the daily gift is not unlocked yet");
+  }
+  return {{"rewards", RewardsJson(account.ClaimDailyGift())}};
+}
+
+Json HarnessSession::ReadStore(const Json& command) {
+  const std::string key = RequireText(command, "key");
+  const KeyValueStore& store = *_services->store;
+  Json reply = {{"exists", store.Has(key)}, {"value", nullptr}};
+  if (auto text = store.GetText(key)) {
+    reply["value"] = *text;
+  } else if (auto number = store.GetInteger(key)) {
+    reply["value"] = *number;
+  }
+  return reply;
+}
+
+Json HarnessSession::Analytics() {
+  Json events = Json::array();
+  const auto& all = _analytics->events;
+  for (std::size_t i = _analyticsRead; i < all.size(); ++i) {
+    Json params = Json::object();
+    for (const auto& [key, value] : all[i].parameters) params[key] = ValueJson(value);
+    events.push_back({{"name", all[i].name}, {"params", params}});
+  }
+  _analyticsRead = all.size();
+  return {{"events", events}};
+}
+
+Json HarnessSession::MoveTo(const Json& command) {
+  const std::string game = RequireText(command, "game");
+  const int64_t level = RequireInteger(command, "level");
+  if (level < 1 || level > 1000000) throw CommandError("\"level\" must be between 1 and 1000000");
+  if (game == "search") {
+    _wordSearch->Abandon();
+    _services->account->MoveToLevel(static_cast<int>(level));
+  } else if (game == "stack") {
+    _stack->Abandon();
+    _services->account->MoveToWordStackLevel(static_cast<int>(level));
+  } else {
+    throw CommandError("\"game\" must be \"search\" or \"stack\"");
+  }
+  return {{"level", _services->account->Level()}, {"stackLevel", _services->account->WordStackLevel()}};
+}
+
+Json HarnessSession::QuestJson() {
+  const auto& quest = _services->dailyQuests->CurrentDailyQuest();
+  if (!quest) return nullptr;
+  Json json;
+  to_json(json, *quest);
+  return json;
+}
+
+Json HarnessSession::QuestStart() {
+  const bool created = _services->flow->StartDailyQuestIfDue();
+  return {{"created", created}, {"quest", QuestJson()}};
+}
+
+Json HarnessSession::QuestClaim() {
+  auto rewards = _services->dailyQuests->ClaimReward();
+  if (!rewards) throw CommandError("no completed daily quest to claim");
+  return {{"rewards", RewardsJson(*rewards)}, {"quest", QuestJson()}};
+}
+
+int RunHarness(const HarnessOptions& options, std::istream& in, std::ostream& out) {
+  std::string error;
+  auto session = HarnessSession::Start(options, &error);
+  if (!session) {
+    std::cerr << "wordgame harness: " << error << (error.empty() || error.back() != '\n' ? "\n" : "");
+    return 1;
+  }
+  std::string line;
+  while (!session->QuitRequested() && std::getline(in, line)) {
+    out << session->HandleLine(line) << '\n';
+    out.flush();
+  }
+  return 0;
+}
+
+}  // namespace wg::harness

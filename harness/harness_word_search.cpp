@@ -1,0 +1,153 @@
+// Harness commands of the word-search game: start, select, boosts, clock steps, state, leave.
+#include <cmath>
+
+#include "account/account_manager.h"
+#include "core/word_search_utils.h"
+#include "harness/command_fields.h"
+#include "harness/harness_session.h"
+
+namespace wg::harness {
+namespace {
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+char ShownLetter(const BoardTileModel& tile) {
+  switch (tile.DisplayType()) {
+    case TileDisplayType::HIDDEN: return '?';
+    case TileDisplayType::CLEARED: return '.';
+    default: return static_cast<char>(std::toupper(static_cast<unsigned char>(tile.characterModel().character)));
+  }
+}
+
+Json LevelJson(const BaseGamePlayModel& model, int level) {
+  const BoardTileGrid& board = model.boardTileModels();
+  Json rows = Json::array(), letters = Json::array(), words = Json::array();
+  for (int y = 0; y < board.Height(); ++y) {
+    std::string shown, real;
+    for (int x = 0; x < board.Width(); ++x) {
+      const BoardTileModel* tile = board.At(x, y);
+      shown += tile ? ShownLetter(*tile) : ' ';
+      real += tile ? tile->characterModel().character : ' ';
+    }
+    rows.push_back(shown);
+    letters.push_back(real);
+  }
+  for (const auto& word : model.puzzleWords()) {
+    words.push_back({{"word", word->word()},
+                     {"x", word->startPos().x},
+                     {"y", word->startPos().y},
+                     {"direction", EnumName(word->direction())},
+                     {"type", EnumName(word->wordType())},
+                     {"found", word->IsSolved()},
+                     {"hinted", word->Hinted()}});
+  }
+  Json reply = {{"level", level},
+                {"mode", EnumName(model.gameMode())},
+                {"width", board.Width()},
+                {"height", board.Height()},
+                {"rows", rows},
+                {"letters", letters},
+                {"words", words},
+                {"status", EnumName(model.gameStatus())}};
+  reply["timeLeft"] = model.IsTimeBased() ? Json(model.GetTimeLeftSeconds()) : Json(nullptr);
+  reply["butterfly"] = nullptr;
+  if (model.IsButterflyGame()) {
+    reply["butterfly"] = {{"found", model.ButterflyWordFound()},
+                          {"target", static_cast<int>(std::lround(model.GetTargetWordCountForButterfly()))}};
+  }
+  return reply;
+}
+}  // namespace
+
+BaseGamePlayModel& HarnessSession::RunningWordSearch() {
+  if (!_wordSearch->Model()) throw CommandError("no word-search level is running: send ws.start first");
+  return *_wordSearch->Model();
+}
+
+void HarnessSession::FinishWordSearchIfEnded(Json& reply) {
+  const std::optional<LevelEndResult> result = _wordSearch->FinishIfEnded();
+  if (!result) return;
+  reply["status"] = EnumName(_wordSearch->Model()->gameStatus());
+  reply["end"] = EndJson(*result);
+}
+
+Json HarnessSession::WordSearchStart(const Json& command) {
+  GameMode forced = GameMode::TOTAL;
+  if (command.contains("mode")) {
+    forced = RequireEnum<GameMode>(command, "mode", "mode");
+    if (forced != GameMode::TIME_CHALLENGE) throw CommandError("\"mode\": only TIME_CHALLENGE can be forced");
+  }
+  // Starting again leaves the running level first, with its save, as going home would.
+  _wordSearch->Leave();
+  bool resumed = false;
+  switch (_wordSearch->Start(forced, &resumed)) {
+    case StartRefusal::NONE: break;
+    case StartRefusal::CHALLENGE_LOCKED:
+      throw CommandError("the time challenge unlocks at level " +
+                         std::to_string(_services->config->ConfigDataModel().TIME_CHALLENGE_CONFIG->unlockLevel));
+    case StartRefusal::NOT_ENOUGH_ENERGY: throw CommandError("not enough energy for the time challenge");
+    case StartRefusal::NO_LEVEL: throw CommandError("no level could be generated");
+  }
+  _wordSearch->DropPreviousLevel();
+  RunningWordSearch().ResumeGame();
+  Json reply = LevelJson(RunningWordSearch(), _services->account->Level());
+  reply["resumed"] = resumed;
+  return reply;
+}
+
+Json HarnessSession::WordSearchSelect(const Json& command) {
+  BaseGamePlayModel& model = RunningWordSearch();
+  if (_wordSearch->EndHandled()) throw CommandError("the level has ended: send ws.start for the next one");
+  const int64_t x = RequireInteger(command, "x");
+  const int64_t y = RequireInteger(command, "y");
+  const WordDirection direction = RequireEnum<WordDirection>(command, "direction", "direction");
+  const int64_t length = RequireInteger(command, "length");
+  const BoardTileGrid& board = model.boardTileModels();
+  if (!board.Contains(static_cast<int>(x), static_cast<int>(y))) {
+    throw CommandError("(" + std::to_string(x) + ", " + std::to_string(y) + ") is not on the board");
+  }
+  if (length < 1) throw CommandError("\"length\" must be at least 1");
+  if (model.gameStatus() != GameStatus::PLAYING) throw CommandError("the level is not being played");
+
+  // A drag stops at the board's edge.
+  const Vector2Int step = DirectionStep(direction);
+  std::string word;
+  int cx = static_cast<int>(x), cy = static_cast<int>(y);
+  for (int64_t i = 0; i < length && board.Contains(cx, cy); ++i, cx += step.x, cy += step.y) {
+    word += board.At(cx, cy)->characterModel().character;
+  }
+  const BoardPositionModel root{static_cast<int>(x), static_cast<int>(y)};
+  const ConnectActionStatus result = _wordSearch->ReleaseSelection(word, direction, root, {});
+  Json reply = {{"word", word}, {"result", EnumName(result)}, {"status", EnumName(model.gameStatus())}};
+  FinishWordSearchIfEnded(reply);
+  return reply;
+}
+
+Json HarnessSession::WordSearchBoost(CommodityType boost) {
+  RunningWordSearch();
+  if (_wordSearch->EndHandled()) throw CommandError("the level has ended: send ws.start for the next one");
+  const UseBoostErrorCode result = _wordSearch->UseBoost(boost);
+  Json reply = {{"result", EnumName(result)}, {"inventory", InventoryJson()}};
+  FinishWordSearchIfEnded(reply);
+  return reply;
+}
+
+Json HarnessSession::WordSearchTick(const Json& command) {
+  BaseGamePlayModel& model = RunningWordSearch();
+  const double seconds = RequireNumber(command, "seconds");
+  if (seconds < 0 || seconds > 24 * 3600) throw CommandError("\"seconds\" must be between 0 and 86400");
+  const auto frames = static_cast<int64_t>(std::llround(seconds * 60.0));
+  for (int64_t i = 0; i < frames && !_wordSearch->HasEnded(); ++i) model.DoUpdate(kFrameSeconds);
+  Json reply = WordSearchState();
+  FinishWordSearchIfEnded(reply);
+  return reply;
+}
+
+Json HarnessSession::WordSearchState() { return LevelJson(RunningWordSearch(), _services->account->Level()); }
+
+Json HarnessSession::WordSearchLeave() {
+  RunningWordSearch();
+  _wordSearch->Leave();
+  return Json::object();
+}
+
+}  // namespace wg::harness

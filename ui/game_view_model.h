@@ -1,0 +1,52 @@
+// What the game screen asks of a level's controller, whatever the game type, and what the controller asks of it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/game_types.h"
+#include "engine/scene/routine.h"
+
+namespace wg {
+
+class Label;
+class Node;
+class GameServices;
+
+class IGameViewModel {
+ public:
+  virtual ~IGameViewModel() = default;
+  // The exit animation; the game screen waits for it before the level-end screen.
+  virtual RoutineHandle TransitionOut() = 0;
+  // Writes the level in progress (nothing once it has ended).
+  virtual void Save() = 0;
+  virtual void CheatSolveOneWord() = 0;
+  virtual void CheatWinLevel() = 0;
+  virtual void CheatLooseLevel() = 0;
+  [[nodiscard]] virtual std::string GetGameTitle() const = 0;
+  [[nodiscard]] virtual UseBoostErrorCode UseHintBoost() = 0;
+  [[nodiscard]] virtual UseBoostErrorCode UseClearBoost() = 0;
+  [[nodiscard]] virtual UseBoostErrorCode UseShuffleBoost() = 0;
+  [[nodiscard]] virtual Label* GetConnectWordTextUI() const = 0;
+  // Null when the game type has no bonus words.
+  [[nodiscard]] virtual const std::vector<std::string>* GetBonusWordList() const = 0;
+  [[nodiscard]] virtual GameMode GetGameMode() const = 0;
+};
+
+// The screen that runs a level: what the controller reports to it and asks of it.
+class IGameScreenHost {
+ public:
+  virtual ~IGameScreenHost() = default;
+  // The game's services: the level sessions run on them (start, judging, ending, paying, saving).
+  [[nodiscard]] virtual GameServices& Services() = 0;
+  // While a popup is open the level's clock and the board's input stand still.
+  [[nodiscard]] virtual bool IsAnyPopupOpen() const = 0;
+  // The level came in and is running.
+  virtual void OnGameTransitionInComplete() = 0;
+  // Taps on the screen are refused while blocked (the exit animation).
+  virtual void SetInputBlocked(bool blocked) = 0;
+  // The coin or energy display of the top bar, where rewards fly; null when there is none.
+  [[nodiscard]] virtual Node* GetCurrencyTarget(CommodityType type) = 0;
+};
+
+}  // namespace wg
