@@ -1,4 +1,5 @@
-// The English word lists by length (3 to 10), loaded once; random word draws and word checks.
+// The English word lists by length (3 to 10), loaded once: puzzle words for the boards, and the larger
+// set of accepted words for word checks.
 #pragma once
 
 #include <map>
@@ -19,6 +20,11 @@ class DictionaryManager : public IWordValidator {
   static constexpr const char* dictionaryFilePath = "Dictionary";
   static constexpr const char* dictionaryFileNamePrefix = "EN_";
   static constexpr const char* dictionaryFileExtPrefix = ".txt";
+  // Every standard spelling a player may find, beyond the common words the boards are made of.
+  static constexpr const char* acceptedFilePath = "Dictionary/accepted";
+
+  // The resource path of the list of `length` letters in `folder` ("Dictionary/EN_7").
+  static std::string ListPath(std::string_view folder, int length);
 
   // Becomes Instance and reads every list.
   explicit DictionaryManager(const Resources& resources);
@@ -33,6 +39,7 @@ class DictionaryManager : public IWordValidator {
   // `quantity` distinct entries of that length, each drawn uniformly. Asked for
   // more than the list holds, returns the whole list once in random order (with a warning).
   [[nodiscard]] std::vector<std::string> GetRandomWordsByLength(int wordLength, int quantity) const;
+  // Yes for a word of either set.
   [[nodiscard]] bool IsAWord(std::string_view word) const override;
 
   [[nodiscard]] const std::map<int, std::vector<std::string>>& wordsByLength() const { return _wordsByLength; }
@@ -46,7 +53,7 @@ class DictionaryManager : public IWordValidator {
   static inline DictionaryManager* _instance = nullptr;
   const Resources& _resources;
   std::map<int, std::vector<std::string>> _wordsByLength;
-  std::unordered_set<std::string> _allWords;
+  std::unordered_set<std::string> _allWords;  // puzzle and accepted words
   std::vector<std::string> _missing;
 };
 

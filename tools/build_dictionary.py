@@ -71,7 +71,7 @@ wanks whore whores wog wogs wop wops yid yids
 
 # naughty-words entries that are harmless in most uses: they stay in both sets.
 HARMLESS = set("""
-domination escort fingering hardcore pegging scissoring shrimping snatch snowballing twinkie
+domination escort eunuch fingering hardcore pegging scat scissoring shrimping skeet snatch snowballing twinkie
 """.split())
 
 # Real words, but not ones a family board should ask for; accepted when a player finds them.
@@ -80,8 +80,7 @@ alcohol beer beers booze bra bras bullet bullets cigarette cigarettes corpse cor
 drunken dumb gun guns idiot idiots jerk jerks kill killed killer killers killing kills liquor loser losers
 moron morons murder murdered murderer murders naked pistol rifle stupid suicide vodka whiskey whisky wine
 wines
-ado amp bah bop bum cam con deb doc don duh ell ere est eta gal gee gin gob hag hah hep huh lam mil nix non
-ops pee per pip pox ref rep rue rum sis sod tam thy tic tor ugh wan wen yea yep yup
+ado amp bop bum deb ell ere est eta gin gob hep lam mil ops pee pox rue rum sod tam thy tic tor wen
 ahem awol babe barf biff blah bong bozo cant chem comm dink dope dork dory doth duds fink frat geez hath
 heck hick hump jeez lama loco lust narc nuke puke puss quid rube scum sera shag sync thee thou twit unto
 viva wack whit wont writ wuss
@@ -103,7 +102,7 @@ PUZZLE_UNWELCOME_PARTS = re.compile(
 
 # Lower-case SCOWL entries that are abbreviations or clipped forms spelled with a vowel.
 ABBREVIATIONS = set("""
-abbr ave apr aug cit col cos dec dept dis dos etc feb hes inc jan jun mar max min misc nov oct non pis sec sep
+abbr ads ave apr aug cit col cos dec dept dis dos etc feb hes hos inc jan jun mar mas max med min misc nov oct non pas pis sec sep
 sept sox tues thu thur thurs ult univ vol
 """.split())
 
@@ -113,11 +112,11 @@ ROMAN = re.compile(r"^m{0,4}(cm|cd|d?c{0,3})(xc|xl|l?x{0,3})(ix|iv|v?i{0,3})$")
 
 # Common words that are also names: their rank counts the name too, but they belong on a board.
 COMMON_NAMESAKES = set("""
-amber angel arctic antarctic baker basil berry bishop bond brown buffalo carpenter clay cliff creek crane
-daisy dalmatian delta duke earl east eastern fern flint fox frost grant grey harlequin heather hickory holly
-hunter ivy kitty knight lane major marine mason meadows miss moss mount north olive oracle pearl porter
-potter president prince reed robin rose rover ruby senate senator shepherd south violet walker west
-western woodland
+amber angel arctic antarctic ark baker basil berry bishop bob bond brown bud buffalo carpenter clay cliff creek crane
+daisy dalmatian delta doe duke earl east eastern eve fern fez flint fox frost grant grey harlequin heather hickory holly
+hunter ivy kitty knight lane major marine mason meadows miss moss mount north olive oracle pat pearl peg porter
+potter president prince ray reed rev robin rose rover ruby senate senator shepherd south sue tom van violet
+walker west western woodland zen
 """.split())
 
 
@@ -209,7 +208,9 @@ BLOCKED_PARTS = re.compile(
 def is_blocked(word, blocked):
     if word in blocked or BLOCKED_PARTS.search(word):
         return True
-    return (word.endswith("s") and word[:-1] in blocked) or (word.endswith("es") and word[:-2] in blocked)
+    if word.endswith("s") and not word.endswith("ss") and word[:-1] in blocked:
+        return True
+    return word.endswith("es") and word[:-2].endswith(("s", "x", "z", "ch", "sh")) and word[:-2] in blocked
 
 
 def is_abbreviation(word):
@@ -239,7 +240,7 @@ def bases(word):
         found += [word[:-3], word[:-3] + "e"]
         if len(word) > 5 and word[-4] == word[-5]:
             found.append(word[:-4])
-    return [b for b in found if len(b) >= 2]
+    return [b for b in found if len(b) >= 3]
 
 
 def build(scowl_path, subtlex_path, naughty_path):
