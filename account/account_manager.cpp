@@ -12,11 +12,11 @@ namespace wg {
 AccountManager::AccountManager(KeyValueStore& store, const GameConfigManager& config, InventoryManager& inventory,
                                const PrizeBoxManager& prizeBoxes)
     : _store(store), _config(config), _inventory(inventory), _prizeBoxes(prizeBoxes) {
-  _instance = this;
+  RegisterInstance();
 }
 
 AccountManager::~AccountManager() {
-  if (_instance == this) _instance = nullptr;
+  UnregisterInstance();
 }
 
 Subscription AccountManager::RegisterSaveParticipant(SaveSlot slot, std::function<void()> save) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/registered_instance.h"
 #include "account/game_events.h"
 #include "account/inventory_manager.h"
 #include "account/player_data_model.h"
@@ -22,7 +23,7 @@ namespace wg {
 // inventory's, in this order. Each registers while it exists.
 enum class SaveSlot { GAME_SCREEN = 0, DAILY_QUEST = 1, RATE_US = 2 };
 
-class AccountManager {
+class AccountManager : public RegisteredInstance<AccountManager> {
  public:
   static constexpr const char* kPlayerKey = "pd";
   static constexpr const char* kUpgradeKey = "upws";
@@ -36,7 +37,6 @@ class AccountManager {
   AccountManager(const AccountManager&) = delete;
   AccountManager& operator=(const AccountManager&) = delete;
 
-  static AccountManager* Instance() { return _instance; }
 
   // Loads the player record, upgrades it once, starts the inventory and the
   // daily quests, listens for game ends and sets IsReady. Runs once; later calls do nothing.
@@ -120,7 +120,6 @@ class AccountManager {
   std::vector<RewardItemModel> OpenAndCredit(const std::string& boxId, const char* context, bool waitForAnim);
   PlayerDataModel& Record();
 
-  static inline AccountManager* _instance = nullptr;
   KeyValueStore& _store;
   const GameConfigManager& _config;
   InventoryManager& _inventory;

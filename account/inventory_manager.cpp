@@ -17,11 +17,11 @@ constexpr CommodityType kNewPlayerOrder[] = {CommodityType::ENERGY, CommodityTyp
 
 InventoryManager::InventoryManager(KeyValueStore& store, const GameConfigManager& config, AnalyticManager& analytics)
     : _store(store), _config(config), _analytics(analytics) {
-  _instance = this;
+  RegisterInstance();
 }
 
 InventoryManager::~InventoryManager() {
-  if (_instance == this) _instance = nullptr;
+  UnregisterInstance();
 }
 
 void InventoryManager::Init(bool isNewPlayer) {

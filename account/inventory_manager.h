@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/registered_instance.h"
 #include "account/inventory_data_model.h"
 #include "core/commodity_model.h"
 #include "core/game_config_manager.h"
@@ -16,7 +17,7 @@
 
 namespace wg {
 
-class InventoryManager {
+class InventoryManager : public RegisteredInstance<InventoryManager> {
  public:
   static constexpr const char* kStoreKey = "in";
 
@@ -26,7 +27,6 @@ class InventoryManager {
   InventoryManager(const InventoryManager&) = delete;
   InventoryManager& operator=(const InventoryManager&) = delete;
 
-  static InventoryManager* Instance() { return _instance; }
 
   // Called once by the account while it loads.
   void Init(bool isNewPlayer);
@@ -50,7 +50,6 @@ class InventoryManager {
  private:
   void Store(CommodityModel commodity);
 
-  static inline InventoryManager* _instance = nullptr;
   KeyValueStore& _store;
   const GameConfigManager& _config;
   AnalyticManager& _analytics;

@@ -10,7 +10,7 @@
 namespace wg {
 
 PrizeBoxManager::PrizeBoxManager(std::vector<PrizeBoxDataModel> predefinedPrizeBox) {
-  _instance = this;
+  RegisterInstance();
   _prizeBoxes.reserve(predefinedPrizeBox.size());
   for (auto& data : predefinedPrizeBox) _prizeBoxes.emplace_back(std::move(data));
 }
@@ -28,7 +28,7 @@ PrizeBoxManager::PrizeBoxManager(const Resources& resources) : PrizeBoxManager(s
 }
 
 PrizeBoxManager::~PrizeBoxManager() {
-  if (_instance == this) _instance = nullptr;
+  UnregisterInstance();
 }
 
 std::optional<std::vector<PrizeBoxDataModel>> PrizeBoxManager::ParsePrizeBoxes(std::string_view text,

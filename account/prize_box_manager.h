@@ -6,13 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "core/registered_instance.h"
 #include "account/prize_box_model.h"
 #include "core/config_data_model.h"
 #include "engine/platform/resources.h"
 
 namespace wg {
 
-class PrizeBoxManager {
+class PrizeBoxManager : public RegisteredInstance<PrizeBoxManager> {
  public:
   static constexpr const char* kResourcePath = "PrizeBoxes";
   // The member of the shipped file that holds the array of definitions.
@@ -27,7 +28,6 @@ class PrizeBoxManager {
   PrizeBoxManager(const PrizeBoxManager&) = delete;
   PrizeBoxManager& operator=(const PrizeBoxManager&) = delete;
 
-  static PrizeBoxManager* Instance() { return _instance; }
 
   // Reads the definitions from a "PrizeBoxes" text; nullopt and the reason when it is unusable.
   static std::optional<std::vector<PrizeBoxDataModel>> ParsePrizeBoxes(std::string_view text, std::string* error);
@@ -47,7 +47,6 @@ class PrizeBoxManager {
   [[nodiscard]] const std::optional<std::string>& LoadError() const { return _loadError; }
 
  private:
-  static inline PrizeBoxManager* _instance = nullptr;
   // Built once; never resized afterwards, so pointers to boxes stay valid.
   std::vector<PrizeBoxModel> _prizeBoxes;
   std::optional<std::string> _loadError;

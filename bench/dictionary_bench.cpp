@@ -1,4 +1,4 @@
-// Word lists: loading all of them, and checking present and absent words.
+// Word lists: loading both sets (puzzle and accepted words), and checking puzzle, accepted-only and absent words.
 #include <benchmark/benchmark.h>
 
 #include "core/dictionary_manager.h"
@@ -27,6 +27,8 @@ void BM_IsAWord(benchmark::State& state, std::vector<std::string> words) {
   }
 }
 BENCHMARK_CAPTURE(BM_IsAWord, present, std::vector<std::string>{"cat", "garden", "kitchen", "elephant", "beautiful"});
+BENCHMARK_CAPTURE(BM_IsAWord, accepted_only,
+                  std::vector<std::string>{"fridge", "laptop", "cupcake", "hippo", "barer", "swum"});
 BENCHMARK_CAPTURE(BM_IsAWord, absent, std::vector<std::string>{"qzx", "gardne", "kitchne", "elephnat", "zzzzzzzzzz"});
 BENCHMARK_CAPTURE(BM_IsAWord, too_long, std::vector<std::string>{"extraordinarily"});
 

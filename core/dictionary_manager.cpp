@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "core/game_constants.h"
 #include "core/word_search_utils.h"
@@ -11,24 +12,32 @@
 namespace wg {
 
 DictionaryManager::DictionaryManager(const Resources& resources) : _resources(resources) {
-  _instance = this;
+  RegisterInstance();
   ReadAllDictionaries();
 }
 
 DictionaryManager::~DictionaryManager() {
-  if (_instance == this) _instance = nullptr;
+  UnregisterInstance();
+}
+
+std::string DictionaryManager::ListPath(std::string_view folder, int length) {
+  return std::string(folder) + "/" + dictionaryFileNamePrefix + std::to_string(length);
 }
 
 void DictionaryManager::ReadAllDictionaries() {
   _wordsByLength.clear();
   _allWords.clear();
   _missing.clear();
+  // Sized once for both sets (about 65,000 words shipped), so loading does not rehash.
+  _allWords.reserve(1 << 17);
   for (int k = GameConstants::MIN_WORD_LENGTH; k <= GameConstants::MAX_WORD_LENGTH; ++k) {
-    const std::string path = std::string(dictionaryFilePath) + "/" + dictionaryFileNamePrefix + std::to_string(k);
-    _wordsByLength[k] = ReadDictionaryByFileName(path);
+    _wordsByLength[k] = ReadDictionaryByFileName(ListPath(dictionaryFilePath, k));
     for (const std::string& word : _wordsByLength[k]) {
       // Only entries of the list's own length can ever be answered yes.
       if (static_cast<int>(word.size()) == k) _allWords.insert(word);
+    }
+    for (std::string& word : ReadDictionaryByFileName(ListPath(acceptedFilePath, k))) {
+      if (static_cast<int>(word.size()) == k) _allWords.insert(std::move(word));
     }
   }
 }

@@ -1,4 +1,5 @@
-// The English word lists by length (3 to 10), loaded once; random word draws and word checks.
+// The English word lists by length (3 to 10), loaded once: puzzle words for the boards, and the larger
+// set of accepted words for word checks.
 #pragma once
 
 #include <map>
@@ -9,16 +10,22 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/registered_instance.h"
 #include "core/word_validator.h"
 #include "engine/platform/resources.h"
 
 namespace wg {
 
-class DictionaryManager : public IWordValidator {
+class DictionaryManager : public RegisteredInstance<DictionaryManager>, public IWordValidator {
  public:
   static constexpr const char* dictionaryFilePath = "Dictionary";
   static constexpr const char* dictionaryFileNamePrefix = "EN_";
   static constexpr const char* dictionaryFileExtPrefix = ".txt";
+  // Every standard spelling a player may find, beyond the common words the boards are made of.
+  static constexpr const char* acceptedFilePath = "Dictionary/accepted";
+
+  // The resource path of the list of `length` letters in `folder` ("Dictionary/EN_7").
+  static std::string ListPath(std::string_view folder, int length);
 
   // Becomes Instance and reads every list.
   explicit DictionaryManager(const Resources& resources);
@@ -26,13 +33,13 @@ class DictionaryManager : public IWordValidator {
   DictionaryManager(const DictionaryManager&) = delete;
   DictionaryManager& operator=(const DictionaryManager&) = delete;
 
-  static DictionaryManager* Instance() { return _instance; }
 
   void ReadAllDictionaries();
   std::vector<std::string> ReadDictionaryByFileName(std::string_view fileName);
   // `quantity` distinct entries of that length, each drawn uniformly. Asked for
   // more than the list holds, returns the whole list once in random order (with a warning).
   [[nodiscard]] std::vector<std::string> GetRandomWordsByLength(int wordLength, int quantity) const;
+  // Yes for a word of either set.
   [[nodiscard]] bool IsAWord(std::string_view word) const override;
 
   [[nodiscard]] const std::map<int, std::vector<std::string>>& wordsByLength() const { return _wordsByLength; }
@@ -43,10 +50,9 @@ class DictionaryManager : public IWordValidator {
   static std::vector<std::string> SplitLines(std::string_view text);
 
  private:
-  static inline DictionaryManager* _instance = nullptr;
   const Resources& _resources;
   std::map<int, std::vector<std::string>> _wordsByLength;
-  std::unordered_set<std::string> _allWords;
+  std::unordered_set<std::string> _allWords;  // puzzle and accepted words
   std::vector<std::string> _missing;
 };
 

@@ -7,7 +7,7 @@
 
 namespace wg {
 
-GameConfigManager::GameConfigManager() { _instance = this; }
+GameConfigManager::GameConfigManager() { RegisterInstance(); }
 
 GameConfigManager::GameConfigManager(const Resources& resources) : GameConfigManager() { InitGameConfigs(resources); }
 
@@ -18,7 +18,7 @@ std::unique_ptr<GameConfigManager> GameConfigManager::FromJsonText(std::string_v
 }
 
 GameConfigManager::~GameConfigManager() {
-  if (_instance == this) _instance = nullptr;
+  UnregisterInstance();
 }
 
 void GameConfigManager::InitGameConfigs(const Resources& resources) {

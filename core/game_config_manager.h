@@ -7,12 +7,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/registered_instance.h"
 #include "core/config_data_model.h"
 #include "engine/platform/resources.h"
 
 namespace wg {
 
-class GameConfigManager {
+class GameConfigManager : public RegisteredInstance<GameConfigManager> {
  public:
   static constexpr const char* REMOTE_DATA_FOLDER = "RemoteData";
   static constexpr const char* GAMECONSTANT_CONFIG_REMOTE_FILENAME = "gameConfig.txt";
@@ -26,7 +27,6 @@ class GameConfigManager {
   GameConfigManager(const GameConfigManager&) = delete;
   GameConfigManager& operator=(const GameConfigManager&) = delete;
 
-  static GameConfigManager* Instance() { return _instance; }
 
   const wg::ConfigDataModel& ConfigDataModel() const { return _config; }
   // Why the configuration is unusable (missing file, malformed JSON, a required record absent), if it is.
@@ -39,7 +39,6 @@ class GameConfigManager {
 
  private:
   GameConfigManager();
-  static inline GameConfigManager* _instance = nullptr;
   wg::ConfigDataModel _config;
   std::optional<std::string> _loadError;
 };

@@ -5,10 +5,10 @@
 
 namespace wg {
 
-LocalizationManager::LocalizationManager(const Resources& resources) : _resources(resources) { _instance = this; }
+LocalizationManager::LocalizationManager(const Resources& resources) : _resources(resources) { RegisterInstance(); }
 
 LocalizationManager::~LocalizationManager() {
-  if (_instance == this) _instance = nullptr;
+  UnregisterInstance();
 }
 
 void LocalizationManager::LoadLocalizedText(std::string_view fileName) {

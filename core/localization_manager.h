@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/registered_instance.h"
 #include "engine/platform/json.h"
 #include "engine/platform/resources.h"
 
@@ -23,7 +24,7 @@ struct LocalizationData {
 };
 WG_JSON_RECORD(LocalizationData, items)
 
-class LocalizationManager {
+class LocalizationManager : public RegisteredInstance<LocalizationManager> {
  public:
   static constexpr const char* missingTextString = "Localized text not found";
   static constexpr const char* kEnglishTable = "Localization/EN";
@@ -34,7 +35,6 @@ class LocalizationManager {
   LocalizationManager(const LocalizationManager&) = delete;
   LocalizationManager& operator=(const LocalizationManager&) = delete;
 
-  static LocalizationManager* Instance() { return _instance; }
 
   // Replaces the table with the resource's entries; a missing resource logs
   // "Cannot find file!" and leaves the table empty. Ready either way.
@@ -55,7 +55,6 @@ class LocalizationManager {
                                               bool* missing = nullptr);
 
  private:
-  static inline LocalizationManager* _instance = nullptr;
   const Resources& _resources;
   Table _localizedText;
   bool _isReady = false;

@@ -4,8 +4,8 @@
 
 namespace wg {
 
-// T derives from RegisteredInstance<T> and calls Register() when it becomes the live one (its constructor,
-// or Awake for a component) and Unregister() when it goes; Instance() is null when none lives. Services
+// T derives from RegisteredInstance<T> and calls RegisterInstance() when it becomes the live one (its constructor,
+// or Awake for a component) and UnregisterInstance() when it goes; Instance() is null when none lives. Services
 // that GameServices owns register in their constructors, so Instance() answers exactly while the game runs.
 template <typename T>
 class RegisteredInstance {
@@ -14,12 +14,12 @@ class RegisteredInstance {
 
  protected:
   RegisteredInstance() = default;
-  ~RegisteredInstance() { Unregister(); }
+  ~RegisteredInstance() { UnregisterInstance(); }
   RegisteredInstance(const RegisteredInstance&) {}
   RegisteredInstance& operator=(const RegisteredInstance&) { return *this; }
 
-  void Register() { _current = static_cast<T*>(this); }
-  void Unregister() {
+  void RegisterInstance() { _current = static_cast<T*>(this); }
+  void UnregisterInstance() {
     if (_current == static_cast<T*>(this)) _current = nullptr;
   }
 

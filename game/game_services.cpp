@@ -65,7 +65,7 @@ std::unique_ptr<GameServices> GameServices::Start(const std::filesystem::path& d
   s.rateUs = std::make_unique<RateUsManager>(*s.store, *s.config, *s.account, *s.analytics);
   s.adNetwork = std::make_unique<SimulatedAdNetwork>(adSettings);
   s.adAdapter = std::make_unique<AdNetworkManager>(*s.adNetwork, *s.store);
-  s.ads = std::make_unique<MyAdsManager>(*s.store, *s.adAdapter);
+  s.ads = std::make_unique<MyAdsManager>(*s.store, *s.adAdapter, s.localization.get());
   s.chapters = std::make_unique<WSChapterManager>(s.resources);
   s.flow = std::make_unique<GameFlow>(*s.store, *s.config, *s.account, *s.inventory, *s.analytics, *s.dailyQuests,
                                       *s.rateUs);

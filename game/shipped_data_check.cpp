@@ -1,7 +1,9 @@
 // Shipped data checks. Start-up runs them so a broken file stops the game with a clear message.
 #include "game/shipped_data_check.h"
 
+#include <map>
 #include <set>
+#include <utility>
 
 #include "account/prize_box_manager.h"
 #include "core/dictionary_manager.h"
@@ -18,13 +20,13 @@ std::string FileOf(const Resources& resources, const std::string& resourcePath, 
   auto found = resources.Find(resourcePath);
   return found ? found->string() : (resources.DataFolder() / (resourcePath + extension)).string();
 }
-}  // namespace
 
-std::vector<DataProblem> CheckDictionaryFiles(const Resources& resources) {
+// The word lists of one folder, by length; `words` gets each length's words when given.
+std::vector<DataProblem> CheckWordListFolder(const Resources& resources, const char* folder,
+                                             std::map<int, std::set<std::string>>* wordsOut = nullptr) {
   std::vector<DataProblem> problems;
   for (int k = GameConstants::MIN_WORD_LENGTH; k <= GameConstants::MAX_WORD_LENGTH; ++k) {
-    const std::string path = std::string(DictionaryManager::dictionaryFilePath) + "/" +
-                             DictionaryManager::dictionaryFileNamePrefix + std::to_string(k);
+    const std::string path = DictionaryManager::ListPath(folder, k);
     const std::string file = FileOf(resources, path, DictionaryManager::dictionaryFileExtPrefix);
     auto text = resources.LoadText(path);
     if (!text) {
@@ -49,6 +51,29 @@ std::vector<DataProblem> CheckDictionaryFiles(const Resources& resources) {
         problems.push_back({file, problem});
         ++reported;
       }
+    }
+    if (wordsOut) (*wordsOut)[k] = std::move(seen);
+  }
+  return problems;
+}
+}  // namespace
+
+std::vector<DataProblem> CheckDictionaryFiles(const Resources& resources) {
+  return CheckWordListFolder(resources, DictionaryManager::dictionaryFilePath);
+}
+
+std::vector<DataProblem> CheckAcceptedWordFiles(const Resources& resources) {
+  std::map<int, std::set<std::string>> puzzle, accepted;
+  CheckWordListFolder(resources, DictionaryManager::dictionaryFilePath, &puzzle);
+  auto problems = CheckWordListFolder(resources, DictionaryManager::acceptedFilePath, &accepted);
+  for (const auto& [k, words] : puzzle) {
+    const std::string file = FileOf(resources, DictionaryManager::ListPath(DictionaryManager::acceptedFilePath, k),
+                                    DictionaryManager::dictionaryFileExtPrefix);
+    int reported = 0;
+    for (const std::string& word : words) {
+      if (accepted[k].count(word) || reported >= 5) continue;
+      problems.push_back({file, "puzzle word \"" + word + "\" is not an accepted word"});
+      ++reported;
     }
   }
   return problems;
@@ -77,8 +102,8 @@ std::vector<DataProblem> CheckConfigurationFile(const Resources& resources) {
     }
     for (int type = 0; type < static_cast<int>(CommodityType::TOTAL); ++type) {
       if (!types.count(type)) {
-        problems.push_back({file, "NEW_PLAYER_INVENTORY_LIST has no entry for " +
-                                      EnumName(static_cast<CommodityType>(type))});
+        problems.push_back(
+            {file, "NEW_PLAYER_INVENTORY_LIST has no entry for " + EnumName(static_cast<CommodityType>(type))});
       }
     }
   }
@@ -190,8 +215,8 @@ std::vector<DataProblem> CheckWordStackChapterFiles(const Resources& resources) 
 
 std::vector<DataProblem> CheckShippedData(const Resources& resources) {
   std::vector<DataProblem> all;
-  for (auto check : {CheckDictionaryFiles, CheckConfigurationFile, CheckLocalizationFile, CheckLevelTableFile,
-                     CheckPrizeBoxFile, CheckWordStackChapterFiles}) {
+  for (auto check : {CheckDictionaryFiles, CheckAcceptedWordFiles, CheckConfigurationFile, CheckLocalizationFile,
+                     CheckLevelTableFile, CheckPrizeBoxFile, CheckWordStackChapterFiles}) {
     auto problems = check(resources);
     all.insert(all.end(), problems.begin(), problems.end());
   }

@@ -14,6 +14,8 @@ struct DataProblem {
 };
 
 std::vector<DataProblem> CheckDictionaryFiles(const Resources& resources);
+// The accepted word lists, and that every puzzle word is among them.
+std::vector<DataProblem> CheckAcceptedWordFiles(const Resources& resources);
 std::vector<DataProblem> CheckConfigurationFile(const Resources& resources);
 std::vector<DataProblem> CheckLocalizationFile(const Resources& resources);
 std::vector<DataProblem> CheckLevelTableFile(const Resources& resources);

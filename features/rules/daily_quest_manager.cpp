@@ -16,7 +16,6 @@ namespace wg {
 DailyQuestManager::DailyQuestManager(KeyValueStore& store, const GameConfigManager& config, AccountManager& account,
                                      InventoryManager& inventory, const PrizeBoxManager& prizeBoxes)
     : _store(store), _config(config), _account(account), _inventory(inventory), _prizeBoxes(prizeBoxes) {
-  _instance = this;
   _subscriptions.Add(
       GameScreenEvents::OnGameEnd.Subscribe([this](GameStatus status, const BaseGamePlayModel*, GameType gameType,
                                                    GameMode mode) { OnGameEnd(status, mode, gameType); }));
@@ -31,7 +30,6 @@ DailyQuestManager::DailyQuestManager(KeyValueStore& store, const GameConfigManag
 }
 
 DailyQuestManager::~DailyQuestManager() {
-  if (_instance == this) _instance = nullptr;
 }
 
 const DailyQuestConfigModel* DailyQuestManager::Config() const {

@@ -36,7 +36,6 @@ class DailyQuestManager {
   DailyQuestManager(const DailyQuestManager&) = delete;
   DailyQuestManager& operator=(const DailyQuestManager&) = delete;
 
-  static DailyQuestManager* Instance() { return _instance; }
 
   // Raised when the quest is created, advances, completes or is claimed.
   static inline Event<> OnDailyQuestUpdate;
@@ -88,7 +87,6 @@ class DailyQuestManager {
   [[nodiscard]] static int64_t Now();
   [[nodiscard]] static int64_t Today();
 
-  static inline DailyQuestManager* _instance = nullptr;
   KeyValueStore& _store;
   const GameConfigManager& _config;
   AccountManager& _account;

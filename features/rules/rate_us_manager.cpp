@@ -11,7 +11,6 @@ namespace wg {
 RateUsManager::RateUsManager(KeyValueStore& store, const GameConfigManager& config, AccountManager& account,
                              AnalyticManager& analytics)
     : _store(store), _config(config), _account(account), _analytics(analytics) {
-  _instance = this;
   if (auto json = ReadSavedRecord(_store, kStoreKey); json && !json->empty()) {
     from_json(*json, _record);
   } else {
@@ -22,7 +21,6 @@ RateUsManager::RateUsManager(KeyValueStore& store, const GameConfigManager& conf
 }
 
 RateUsManager::~RateUsManager() {
-  if (_instance == this) _instance = nullptr;
 }
 
 bool RateUsManager::ShouldShowRateUs() const {

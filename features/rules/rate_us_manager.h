@@ -27,7 +27,6 @@ class RateUsManager {
   RateUsManager(const RateUsManager&) = delete;
   RateUsManager& operator=(const RateUsManager&) = delete;
 
-  static RateUsManager* Instance() { return _instance; }
 
   // The popup manager, once it exists; until then OnLevelWin opens nothing.
   void SetPopupOpener(IPopupOpener* opener) { _popupOpener = opener; }
@@ -45,7 +44,6 @@ class RateUsManager {
   [[nodiscard]] const RateUsDataModel& Record() const { return _record; }
 
  private:
-  static inline RateUsManager* _instance = nullptr;
   KeyValueStore& _store;
   const GameConfigManager& _config;
   AccountManager& _account;

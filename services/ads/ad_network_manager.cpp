@@ -8,7 +8,6 @@
 namespace wg {
 
 AdNetworkManager::AdNetworkManager(AdNetwork& network, KeyValueStore& store) : _network(network), _store(store) {
-  _instance = this;
 }
 
 AdNetworkManager::~AdNetworkManager() {
@@ -16,7 +15,6 @@ AdNetworkManager::~AdNetworkManager() {
   _rewarded.reset();
   _interstitial.reset();
   _banner.reset();
-  if (_instance == this) _instance = nullptr;
 }
 
 void AdNetworkManager::StartService(std::function<void()> onReady) {

@@ -35,7 +35,6 @@ class AdNetworkManager {
   AdNetworkManager(const AdNetworkManager&) = delete;
   AdNetworkManager& operator=(const AdNetworkManager&) = delete;
 
-  static AdNetworkManager* Instance() { return _instance; }
 
   void SetListener(RewardedAdsListener* listener) { _listener = listener; }
 
@@ -97,7 +96,6 @@ class AdNetworkManager {
   std::atomic<bool> loadRewardAgain{false};
 
  private:
-  static inline AdNetworkManager* _instance = nullptr;
   AdNetwork& _network;
   KeyValueStore& _store;
   RewardedAdsListener* _listener = nullptr;

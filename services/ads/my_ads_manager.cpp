@@ -12,14 +12,13 @@ std::string ShortUtcDateText(int64_t utcMillis) {
   return std::to_string(date.month) + "/" + std::to_string(date.day) + "/" + std::to_string(date.year);
 }
 
-MyAdsManager::MyAdsManager(KeyValueStore& store, AdNetworkManager& adapter) : _store(store), _adapter(adapter) {
-  _instance = this;
+MyAdsManager::MyAdsManager(KeyValueStore& store, AdNetworkManager& adapter, const LocalizationManager* texts)
+    : _store(store), _adapter(adapter), _texts(texts) {
   _adapter.SetListener(this);
 }
 
 MyAdsManager::~MyAdsManager() {
   _adapter.SetListener(nullptr);
-  if (_instance == this) _instance = nullptr;
 }
 
 // --- consent and start-up ---
@@ -123,9 +122,8 @@ void MyAdsManager::IncreaseAdsWatchedCount(AdsPlacement placement) {
 void MyAdsManager::ShowRewardAds(AdsPlacement placement) {
   currentRewardAdsPlacement = placement;
   if (!_adapter.ShowRewardedAds()) {
-    const LocalizationManager* texts = LocalizationManager::Instance();
     OnRewardAdsFailedToShowEvent.Invoke(placement,
-                                        texts ? texts->GetLocalizedValue("TextAdsNotReady") : "TextAdsNotReady");
+                                        _texts ? _texts->GetLocalizedValue("TextAdsNotReady") : "TextAdsNotReady");
     return;
   }
   IncreaseAdsWatchedCount(placement);

@@ -14,6 +14,8 @@
 
 namespace wg {
 
+class LocalizationManager;
+
 // The short date text of a UTC instant ("M/d/yyyy"): the daily counts compare it for equality only.
 [[nodiscard]] std::string ShortUtcDateText(int64_t utcMillis);
 
@@ -28,12 +30,12 @@ class MyAdsManager : public RewardedAdsListener {
   static constexpr double kFakeStepSeconds = 2.0;
 
   // Becomes Instance and listens to the adapter. Both must outlive it.
-  MyAdsManager(KeyValueStore& store, AdNetworkManager& adapter);
+  // `texts`, when given, words the "not ready" message; it must outlive the manager.
+  MyAdsManager(KeyValueStore& store, AdNetworkManager& adapter, const LocalizationManager* texts = nullptr);
   ~MyAdsManager() override;
   MyAdsManager(const MyAdsManager&) = delete;
   MyAdsManager& operator=(const MyAdsManager&) = delete;
 
-  static MyAdsManager* Instance() { return _instance; }
 
   // (placement) — the placement is always currentRewardAdsPlacement.
   static inline Event<AdsPlacement> OnUserEarnedRewardEvent;
@@ -99,9 +101,9 @@ class MyAdsManager : public RewardedAdsListener {
     bool showed = false;
   };
 
-  static inline MyAdsManager* _instance = nullptr;
   KeyValueStore& _store;
   AdNetworkManager& _adapter;
+  const LocalizationManager* _texts = nullptr;
   bool _firstInit = true;
   bool _initRequested = false;
   bool _consentPanelShown = false;

@@ -6,16 +6,16 @@
 
 namespace wg {
 
-AnalyticManager::AnalyticManager(AnalyticsSink& sink) : _sink(&sink) { _instance = this; }
+AnalyticManager::AnalyticManager(AnalyticsSink& sink) : _sink(&sink) { RegisterInstance(); }
 
 AnalyticManager::AnalyticManager()
     : _ownedSink(std::make_unique<JsonLinesAnalyticsSink>(JsonLinesAnalyticsSink::DefaultFile())),
       _sink(_ownedSink.get()) {
-  _instance = this;
+  RegisterInstance();
 }
 
 AnalyticManager::~AnalyticManager() {
-  if (_instance == this) _instance = nullptr;
+  UnregisterInstance();
 }
 
 void AnalyticManager::Send(AnalyticsEventKind kind, std::string name, AnalyticsParameters parameters) {

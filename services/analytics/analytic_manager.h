@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/registered_instance.h"
 #include "core/game_types.h"
 #include "services/analytics/analytics_sink.h"
 
@@ -19,7 +20,7 @@ struct LevelExtraData {
   int32_t word = 0;  // words hidden in the board
 };
 
-class AnalyticManager {
+class AnalyticManager : public RegisteredInstance<AnalyticManager> {
  public:
   static constexpr int FUNNEL_MAX_LEVEL = 30;
   // The soft-currency kind of every item event: all commodities are earned in play.
@@ -33,7 +34,6 @@ class AnalyticManager {
   AnalyticManager(const AnalyticManager&) = delete;
   AnalyticManager& operator=(const AnalyticManager&) = delete;
 
-  static AnalyticManager* Instance() { return _instance; }
 
   [[nodiscard]] static AnalyticsParameters GenerateLevelExtraData(const LevelExtraData& level);
   void TrackLevelStart(int level, const LevelExtraData& extra);
@@ -71,7 +71,6 @@ class AnalyticManager {
   void SendItemEvent(const char* name, CommodityType type, int amount, int balanceAfter, std::string_view context);
   void SendRateUsEvent(const char* name, int level, int timesShown);
 
-  static inline AnalyticManager* _instance = nullptr;
   std::unique_ptr<AnalyticsSink> _ownedSink;
   AnalyticsSink* _sink;
 };

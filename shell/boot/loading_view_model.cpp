@@ -17,12 +17,12 @@ Routine DotCycle(LoadingViewModel* model) {
 }  // namespace
 
 void LoadingViewModel::Awake() {
-  _instance = this;
+  RegisterInstance();
   GetNode()->SetActive(false);
 }
 
 void LoadingViewModel::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
+  UnregisterInstance();
 }
 
 void LoadingViewModel::Show(std::optional<std::string> text) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/registered_instance.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 
@@ -12,7 +13,7 @@ namespace wg {
 class Label;
 class Node;
 
-class LoadingViewModel : public Component {
+class LoadingViewModel : public RegisteredInstance<LoadingViewModel>, public Component {
  public:
   static constexpr const char* defaultText = "LOADING";
   static constexpr const char* dotCount0 = "";
@@ -20,7 +21,6 @@ class LoadingViewModel : public Component {
   static constexpr const char* dotCount2 = "..";
   static constexpr const char* dotCount3 = "...";
 
-  static LoadingViewModel* Instance() { return _instance; }
   // Registers itself and hides its node.
   void Awake() override;
   void OnDestroy() override;
@@ -36,7 +36,6 @@ class LoadingViewModel : public Component {
   int currentDotCount = 0;
 
  private:
-  static inline LoadingViewModel* _instance = nullptr;
   RoutineHandle _cycle;
 };
 

@@ -1,4 +1,4 @@
-// Word lists: exact word checks, line endings, distinct random draws.
+// Word lists: exact word checks in both sets, line endings, distinct random draws from the puzzle words.
 #include "core/dictionary_manager.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +19,14 @@ class DictionaryTest : public ::testing::Test {
     dir.Write("Dictionary/EN_4.txt", "bird\nfish\nfrog\nlion\nmole\n");
     dir.Write("Dictionary/EN_5.txt", "apple\nmango\n");
     for (int k = 6; k <= 10; ++k) dir.Write("Dictionary/EN_" + std::to_string(k) + ".txt", std::string(k, 'z') + "\n");
+    // The accepted words hold the puzzle words and more.
+    dir.Write("Dictionary/accepted/EN_3.txt", "cat\ndog\nemu\nowl\n");
+    dir.Write("Dictionary/accepted/EN_4.txt", "bird\nfish\nfrog\nlion\nmole\nnewt\n");
+    dir.Write("Dictionary/accepted/EN_5.txt", "apple\nmango\n");
+    dir.Write("Dictionary/accepted/EN_6.txt", "fridge\nzzzzzz\n");
+    for (int k = 7; k <= 10; ++k) {
+      dir.Write("Dictionary/accepted/EN_" + std::to_string(k) + ".txt", std::string(k, 'z') + "\n");
+    }
   }
   test::TempDir dir;
 };
@@ -32,6 +40,42 @@ TEST_F(DictionaryTest, IsAWordIsExactAndLimitedToThreeToTenLetters) {
   for (const char* no : {"CAT", "Cat", "", "ca", "ca t", "cats", "zzzzzzzzzzz", "apple\r"}) {
     EXPECT_FALSE(dictionary.IsAWord(no)) << no;
   }
+}
+
+TEST_F(DictionaryTest, IsAWordAcceptsEitherSetButDrawsOnlyPuzzleWords) {
+  const Resources resources(dir.Path());
+  DictionaryManager dictionary(resources);
+  const struct {
+    const char* text;
+    bool word;
+  } cases[] = {
+      {"dog", true},           // puzzle word
+      {"fridge", true},        // accepted only
+      {"newt", true},          // accepted only
+      {"emu", true},           // accepted only
+      {"FRIDGE", false},       // upper case
+      {"Fridge", false},       // capitalised
+      {"fr", false},           // two letters
+      {"fridgefridg", false},  // eleven letters
+      {"bastard", false},      // in neither set
+  };
+  for (const auto& c : cases) EXPECT_EQ(dictionary.IsAWord(c.text), c.word) << c.text;
+  Random::SeedAll(3);
+  for (int i = 0; i < 20; ++i) {
+    for (const auto& word : dictionary.GetRandomWordsByLength(6, 1)) EXPECT_EQ(word, "zzzzzz");
+    for (const auto& word : dictionary.GetRandomWordsByLength(3, 3)) EXPECT_NE(word, "emu");
+  }
+}
+
+TEST_F(DictionaryTest, AMissingAcceptedListStillAcceptsThePuzzleWords) {
+  std::filesystem::remove(dir / "Dictionary/accepted/EN_4.txt");
+  const Resources resources(dir.Path());
+  LogCapture log;
+  DictionaryManager dictionary(resources);
+  EXPECT_EQ(dictionary.MissingLists(), std::vector<std::string>{"Dictionary/accepted/EN_4"});
+  EXPECT_TRUE(dictionary.IsAWord("frog"));
+  EXPECT_FALSE(dictionary.IsAWord("newt"));
+  EXPECT_TRUE(dictionary.IsAWord("fridge"));
 }
 
 TEST_F(DictionaryTest, CarriageReturnLineFeedsGiveTheSameWordsAsLineFeeds) {

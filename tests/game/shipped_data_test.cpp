@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 
@@ -34,6 +35,84 @@ TEST(ShippedData, WordListsHoldPlentyOfWordsOfEveryLength) {
     EXPECT_GE(words.size(), 400u) << "length " << length;
   }
   for (const char* word : {"cat", "tree", "apple", "garden", "kitchen", "elephant"}) {
+    EXPECT_TRUE(dictionary.IsAWord(word)) << word;
+  }
+}
+
+TEST(ShippedData, IsAWordAnswersForBothSetsAndNothingElse) {
+  const Resources resources(test::ShippedDataDir());
+  DictionaryManager dictionary(resources);
+  const auto isPuzzleWord = [&dictionary](const std::string& word) {
+    const auto& list = dictionary.wordsByLength().at(static_cast<int>(word.size()));
+    return std::find(list.begin(), list.end(), word) != list.end();
+  };
+  const struct {
+    std::string text;
+    bool word;
+    bool puzzleWord;
+  } cases[] = {
+      {"garden", true, true},        {"fridge", true, true},   {"laptop", true, true},
+      {"swum", true, false},         {"barer", true, false},   {"moots", true, false},      // accepted only
+      {"ass", false, false},         {"sucks", false, false},  {"bastards", false, false},  // blocked
+      {"xiv", false, false},         {"rpm", false, false},  // a numeral and an abbreviation
+      {"GARDEN", false, false},      {"Garden", false, false}, {"ox", false, false},
+      {"elephantine", false, false},  // eleven letters
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(dictionary.IsAWord(c.text), c.word) << c.text;
+    if (c.text.size() >= 3 && c.text.size() <= 10) {
+      EXPECT_EQ(isPuzzleWord(c.text), c.puzzleWord) << c.text;
+    }
+  }
+}
+
+// The most words of length `k` a level of that row can ask for: one in the first pass, then the
+// rest of the budget spent on that length alone.
+int MostWordsOfLength(const LevelDataModel& row, int k) {
+  if (k < row.MinLetters || k > row.MaxLetters) return 0;
+  int points = row.Point;
+  int count = 0;
+  for (int length = row.MaxLetters; length >= row.MinLetters; --length) {
+    if (points < length) continue;
+    points -= length;
+    if (length == k) count = 1;
+  }
+  return count + points / k;
+}
+
+TEST(ShippedData, PuzzleListsHoldTenTimesWhatAnyLevelAsks) {
+  const Resources resources(test::ShippedDataDir());
+  DictionaryManager dictionary(resources);
+  auto table = LoadLevelTable(resources);
+  ASSERT_TRUE(table);
+  std::vector<LevelDataModel> rows = table->items;
+  // Beyond the table: the budget cap (MAX_POINT_PER_LEVEL, 65) and any longest length up to 10.
+  for (int longest = 3; longest <= 10; ++longest) {
+    LevelDataModel row;
+    row.Point = 65;
+    row.MinLetters = 3;
+    row.MaxLetters = longest;
+    rows.push_back(row);
+  }
+  for (int k = 3; k <= 10; ++k) {
+    int most = 0;
+    for (const auto& row : rows) most = std::max(most, MostWordsOfLength(row, k));
+    EXPECT_GE(dictionary.wordsByLength().at(k).size(), static_cast<std::size_t>(10 * most)) << "length " << k;
+  }
+}
+
+TEST(ShippedData, NoBlockedWordInEitherSet) {
+  const Resources resources(test::ShippedDataDir());
+  DictionaryManager dictionary(resources);
+  // A sample from each source of the block list: the npm list, our own list, and their plurals.
+  for (const char* word :
+       {"anal", "bitch", "bitches", "bollocks", "boner",  "cunt",    "dildo", "fuck",    "nigger",    "penis",
+        "porn", "rape",  "rapist",  "shit",     "slut",   "suck",    "tits",  "whore",   "crap",      "damn",
+        "hell", "piss",  "poop",    "retard",   "chinks", "gringos", "squaw", "wetback", "goddamned", "whorehouse"}) {
+    EXPECT_FALSE(dictionary.IsAWord(word)) << word;
+  }
+  // Harmless in most uses, so they stay.
+  for (const char* word : {"escort", "snatch", "assess", "spices", "shell", "hello"}) {
     EXPECT_TRUE(dictionary.IsAWord(word)) << word;
   }
 }

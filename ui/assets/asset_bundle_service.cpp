@@ -15,6 +15,10 @@ std::map<std::string, AssetBundleService::TemplateFactory>& Templates() {
   static std::map<std::string, AssetBundleService::TemplateFactory> templates;
   return templates;
 }
+std::vector<std::string>& TemplateOrder() {
+  static std::vector<std::string> order;
+  return order;
+}
 
 // Nine-slice borders of the button and panel faces.
 SliceBorder BorderOf(const std::string& name) {
@@ -25,7 +29,18 @@ SliceBorder BorderOf(const std::string& name) {
 
 void AssetBundleService::RegisterTemplate(const std::string& name, TemplateFactory factory) {
   std::lock_guard lock(g_templatesMutex);
+  if (Templates().find(name) == Templates().end()) TemplateOrder().push_back(name);
   Templates()[name] = std::move(factory);
+}
+
+std::vector<std::string> AssetBundleService::RegisteredTemplateNames() {
+  std::lock_guard lock(g_templatesMutex);
+  return TemplateOrder();
+}
+
+bool AssetBundleService::HasTemplate(const std::string& name) {
+  std::lock_guard lock(g_templatesMutex);
+  return Templates().find(name) != Templates().end();
 }
 
 std::filesystem::path AssetBundleService::ArchivePath(const std::filesystem::path& dataFolder) {
@@ -37,13 +52,13 @@ AssetBundleService::AssetBundleService(std::optional<std::filesystem::path> arch
 
 AssetBundleService::~AssetBundleService() {
   if (_loading.valid()) _loading.wait();
-  if (_instance == this) _instance = nullptr;
+  UnregisterInstance();
 }
 
-void AssetBundleService::Awake() { _instance = this; }
+void AssetBundleService::Awake() { RegisterInstance(); }
 
 void AssetBundleService::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
+  UnregisterInstance();
 }
 
 void AssetBundleService::Start() {

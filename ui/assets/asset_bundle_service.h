@@ -10,7 +10,9 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/registered_instance.h"
 #include "engine/scene/audio_device.h"
 #include "engine/scene/component.h"
 #include "engine/scene/font.h"
@@ -20,11 +22,15 @@
 
 namespace wg {
 
-class AssetBundleService : public Component {
+class AssetBundleService : public RegisteredInstance<AssetBundleService>, public Component {
  public:
-  // The view templates of the archive are C++ factories, registered by the view layers.
+  // The view templates of the archive are C++ factories, registered by the view layers. Registering a
+  // factory registers its name: there is no other list of templates.
   using TemplateFactory = std::function<std::unique_ptr<Node>()>;
   static void RegisterTemplate(const std::string& name, TemplateFactory factory);
+  // The names of the registered factories, in the order they were first registered.
+  [[nodiscard]] static std::vector<std::string> RegisteredTemplateNames();
+  [[nodiscard]] static bool HasTemplate(const std::string& name);
 
   static constexpr const char* kArchiveFolder = "Android";
   static constexpr const char* kArchiveFile = "mainab.hirez";
@@ -36,7 +42,6 @@ class AssetBundleService : public Component {
   explicit AssetBundleService(std::optional<std::filesystem::path> archive = std::nullopt);
   ~AssetBundleService() override;
 
-  static AssetBundleService* Instance() { return _instance; }
 
   void Awake() override;
   void Start() override;
@@ -75,7 +80,6 @@ class AssetBundleService : public Component {
   };
   static Loaded Read(const std::filesystem::path& archive);
   void Take(Loaded loaded);
-  static inline AssetBundleService* _instance = nullptr;
   static inline bool _background = true;
 
   std::filesystem::path _archive;

@@ -27,13 +27,13 @@ std::shared_ptr<Sprite> BaseAtlasBinding::GetSprite(const std::string& spriteNam
 }
 
 GeneralAtlasBinding* GeneralAtlasBinding::Instance() {
-  if (_instance == nullptr) CreateBinding<GeneralAtlasBinding>(kTemplate);
-  return _instance;
+  if (RegisteredInstance::Instance() == nullptr) CreateBinding<GeneralAtlasBinding>(kTemplate);
+  return RegisteredInstance::Instance();
 }
 
 SlicesAtlasBinding* SlicesAtlasBinding::Instance() {
-  if (_instance == nullptr) CreateBinding<SlicesAtlasBinding>(kTemplate);
-  return _instance;
+  if (RegisteredInstance::Instance() == nullptr) CreateBinding<SlicesAtlasBinding>(kTemplate);
+  return RegisteredInstance::Instance();
 }
 
 void RegisterAtlasBindingTemplates() {

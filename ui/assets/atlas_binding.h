@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/registered_instance.h"
 #include "engine/scene/component.h"
 #include "engine/scene/texture.h"
 
@@ -16,31 +17,21 @@ class BaseAtlasBinding : public Component {
   std::shared_ptr<SpriteAtlas> atlas;
 };
 
-class GeneralAtlasBinding : public BaseAtlasBinding {
+class GeneralAtlasBinding : public BaseAtlasBinding, public RegisteredInstance<GeneralAtlasBinding> {
  public:
   static constexpr const char* kTemplate = "GeneralAtlasBindingTemplate";
   // The live binding, created from its template on first use (kept across scene loads).
   static GeneralAtlasBinding* Instance();
-  void Awake() override { _instance = this; }
-  void OnDestroy() override {
-    if (_instance == this) _instance = nullptr;
-  }
-
- private:
-  static inline GeneralAtlasBinding* _instance = nullptr;
+  void Awake() override { RegisterInstance(); }
+  void OnDestroy() override { UnregisterInstance(); }
 };
 
-class SlicesAtlasBinding : public BaseAtlasBinding {
+class SlicesAtlasBinding : public BaseAtlasBinding, public RegisteredInstance<SlicesAtlasBinding> {
  public:
   static constexpr const char* kTemplate = "SlicesAtlasBindingTemplate";
   static SlicesAtlasBinding* Instance();
-  void Awake() override { _instance = this; }
-  void OnDestroy() override {
-    if (_instance == this) _instance = nullptr;
-  }
-
- private:
-  static inline SlicesAtlasBinding* _instance = nullptr;
+  void Awake() override { RegisterInstance(); }
+  void OnDestroy() override { UnregisterInstance(); }
 };
 
 // Registers the two binding templates with the archive (done by the asset layer's users at start-up).

@@ -12,19 +12,14 @@ namespace wg {
 
 class MyTemplateManager : public Component {
  public:
-  static MyTemplateManager* Instance() { return _instance; }
-  void Awake() override;
-  void OnDestroy() override;
-
-  // Every registered name, in registration order.
-  static const std::vector<std::string>& RegisteredNames();
+  // Every registered name, in registration order: the names of the factories the view layers registered.
+  [[nodiscard]] static std::vector<std::string> RegisteredNames();
   [[nodiscard]] static bool IsRegistered(const std::string& name);
   // A new live copy of a registered template from the archive, else null; an
   // unregistered name logs an error naming it. Works without a live manager.
   [[nodiscard]] static std::unique_ptr<Node> LoadTemplate(const std::string& name);
 
  private:
-  static inline MyTemplateManager* _instance = nullptr;
 };
 
 }  // namespace wg

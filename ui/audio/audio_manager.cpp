@@ -10,17 +10,17 @@
 namespace wg {
 
 void AudioManager::Awake() {
-  if (_instance != nullptr && _instance != this) {
+  if (Instance() != nullptr && Instance() != this) {
     GetNode()->Destroy();
     return;
   }
-  _instance = this;
+  RegisterInstance();
   if (Engine* engine = Engine::Current(); engine && GetNode()->Parent() && GetNode()->Parent() != &engine->PersistentRoot())
     engine->DontDestroyOnLoad(GetNode());
 }
 
 void AudioManager::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
+  UnregisterInstance();
   _subscriptions.Clear();
 }
 

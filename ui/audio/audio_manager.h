@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/registered_instance.h"
 #include "core/game_types.h"
 #include "engine/platform/event.h"
 #include "engine/scene/component.h"
@@ -14,14 +15,13 @@
 
 namespace wg {
 
-class AudioManager : public Component {
+class AudioManager : public RegisteredInstance<AudioManager>, public Component {
  public:
   enum class GameAudioType : int32_t { BGM = 0, SFX = 1 };
   using AudioID = AudioDataReference::AudioID;
   static constexpr float MAX_VOLUME = 1.0f;
   static constexpr float MIN_VOLUME = 0.0f;
 
-  static AudioManager* Instance() { return _instance; }
   // Becomes Instance and survives scene loads; a second manager destroys its own node.
   void Awake() override;
   void OnDestroy() override;
@@ -72,7 +72,6 @@ class AudioManager : public Component {
     return group == GameAudioType::BGM ? dictAudioBGMs : dictAudioSFXs;
   }
   static AudioInfo* Live(const Register& reg, AudioID id);
-  static inline AudioManager* _instance = nullptr;
   Register dictAudioSFXs;
   Register dictAudioBGMs;
   SubscriptionSet _subscriptions;

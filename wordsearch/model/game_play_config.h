@@ -1,4 +1,4 @@
-// The configuration the word-search rules read: the loaded one, or the defaults when none is loaded.
+// The configuration the word-search rules read: the one the game services loaded (a missing one is a fault).
 #pragma once
 
 #include "core/config_data_model.h"

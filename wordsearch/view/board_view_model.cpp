@@ -48,7 +48,7 @@ std::unique_ptr<Node> BoardViewModel::BuildTemplate() {
 }
 
 void BoardViewModel::OnDestroy() {
-  if (_instance == this) _instance = nullptr;
+  UnregisterInstance();
   currentSelectingWordModel.reset();
 }
 
@@ -71,7 +71,7 @@ float BoardViewModel::TopEdgeLayoutY() const {
 }
 
 void BoardViewModel::Init(BaseGamePlayModel* model, WordSearchGameViewModel* controller) {
-  _instance = this;
+  RegisterInstance();
   gamePlayModel = model;
   wordSearchGameViewModel = controller;
   // Lines of an earlier level that did not go out with it.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/registered_instance.h"
 #include "core/game_types.h"
 #include "engine/platform/event.h"
 #include "engine/scene/component.h"
@@ -23,7 +24,7 @@ class ConnectLineSpriteViewModel;
 class Node;
 class WordSearchGameViewModel;
 
-class BoardViewModel : public Component, public ISelectableTileBoard {
+class BoardViewModel : public RegisteredInstance<BoardViewModel>, public Component, public ISelectableTileBoard {
  public:
   static constexpr const char* kTemplate = "BoardViewModelTemplate";
   static constexpr int SCREEN_WIDTH = 1080;
@@ -41,7 +42,6 @@ class BoardViewModel : public Component, public ISelectableTileBoard {
            DEFAULT_BOARD_TILE_SIZE;
   }
 
-  static BoardViewModel* Instance() { return _instance; }
   // Raised with the selected letters and the found-word count when a drag starts, moves and ends.
   static inline Event<const std::string&, int> OnUpdateSelectedLetters;
   // The finger-released event of every board (word, outcome, selected tiles).
@@ -113,7 +113,6 @@ class BoardViewModel : public Component, public ISelectableTileBoard {
   void SolveWordByDrag(const WordModel& word);
   [[nodiscard]] int FoundWordCount() const;
 
-  static inline BoardViewModel* _instance = nullptr;
   Node* _boardRect = nullptr;
   Node* _lineLayer = nullptr;
   Node* _grid = nullptr;

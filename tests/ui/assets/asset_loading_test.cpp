@@ -1,6 +1,8 @@
 // The asset archive, templates by name, atlas bindings and the pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/backend/headless/headless_host.h"
 #include "engine/platform/log.h"
 #include "ui/assets/asset_bundle_service.h"
@@ -65,12 +67,13 @@ TEST_F(AssetLoading, RegisteredTemplatesLoadAsIndependentCopiesAndOthersAreRefus
 
   EXPECT_EQ(MyTemplateManager::LoadTemplate("PopupShopTemplate"), nullptr);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "PopupShopTemplate"));
-  // Registered but absent from the archive: nothing, silently.
-  log.Clear();
-  EXPECT_EQ(MyTemplateManager::LoadTemplate("TutorialArrow"), nullptr);
-  EXPECT_EQ(log.Count(LogLevel::Error), 0);
-  EXPECT_EQ(MyTemplateManager::RegisteredNames().size(), 33u);
-  EXPECT_EQ(MyTemplateManager::RegisteredNames().front(), "BoardViewModelTemplate");
+  // Registering a factory is what registers a name; registering it again keeps one name.
+  AssetBundleService::RegisterTemplate("DebugMenu", [] { return std::make_unique<Node>("DebugMenu"); });
+  const std::vector<std::string> names = MyTemplateManager::RegisteredNames();
+  EXPECT_EQ(std::count(names.begin(), names.end(), "DebugMenu"), 1);
+  EXPECT_EQ(std::count(names.begin(), names.end(), "PopupShopTemplate"), 0);
+  EXPECT_TRUE(MyTemplateManager::IsRegistered("DebugMenu"));
+  EXPECT_FALSE(MyTemplateManager::IsRegistered("PopupShopTemplate"));
 }
 
 TEST_F(AssetLoading, AtlasBindingsAreCreatedOnFirstUseAndThenReused) {

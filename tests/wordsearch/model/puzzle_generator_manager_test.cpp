@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "core/dictionary_manager.h"
@@ -23,10 +24,9 @@ std::string FixtureTable(int rows) {
   for (int i = 1; i <= rows; ++i) {
     const int maxLetters = std::min(3 + i / 3, 10);
     const int board = std::max(6, std::min(6 + i / 3, 13));
-    text += (i > 1 ? "," : "") + std::string(R"({"Level": )") + std::to_string(i) +
-            R"(, "Point": )" + std::to_string(10 + i) + R"(, "MinLetters": 3, "MaxLetters": )" +
-            std::to_string(maxLetters) + R"(, "BoardSize": )" + std::to_string(board) + R"(, "GameMode": ")" +
-            modes[i % 5] + R"("})";
+    text += (i > 1 ? "," : "") + std::string(R"({"Level": )") + std::to_string(i) + R"(, "Point": )" +
+            std::to_string(10 + i) + R"(, "MinLetters": 3, "MaxLetters": )" + std::to_string(maxLetters) +
+            R"(, "BoardSize": )" + std::to_string(board) + R"(, "GameMode": ")" + modes[i % 5] + R"("})";
   }
   return text + "]}";
 }
@@ -79,8 +79,8 @@ TEST_F(PuzzleGeneratorTest, ExtrapolationRepeatsTheModesEveryTwentyLevelsAndGrow
     const LevelDataModel pattern = c.odd == 0 ? base : Row(c.odd);
     const LevelDataModel row = PuzzleGeneratorManager::GenerateLevelDataModel(c.level);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "GenerateLevelDataModel== level " + std::to_string(c.level) +
-                                                 " levelMultiplier " + std::to_string(c.multiplier) +
-                                                 " levelOdd " + std::to_string(c.odd)));
+                                                 " levelMultiplier " + std::to_string(c.multiplier) + " levelOdd " +
+                                                 std::to_string(c.odd)));
     EXPECT_EQ(row.Level, c.level);
     EXPECT_EQ(row.Point, std::min(65, pattern.Point + c.multiplier * base.Point));
     EXPECT_EQ(row.MinLetters, 3);
@@ -184,7 +184,8 @@ TEST_F(PuzzleGeneratorTest, AWordLongerThanTheBoardGrowsItAndTheCallerSeesTheGro
 TEST_F(PuzzleGeneratorTest, ATimeChallengeBoardIsMadeOnlyOfItsWordsLetters) {
   for (uint64_t seed = 1; seed <= 20; ++seed) {
     Random::SeedAll(seed);
-    auto model = PuzzleGeneratorManager::GenerateTimeChallengePlayMode(*config->ConfigDataModel().TIME_CHALLENGE_CONFIG);
+    auto model =
+        PuzzleGeneratorManager::GenerateTimeChallengePlayMode(*config->ConfigDataModel().TIME_CHALLENGE_CONFIG);
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->gameMode(), GameMode::TIME_CHALLENGE);
     EXPECT_EQ(model->gameStatus(), GameStatus::PAUSE);
@@ -246,6 +247,23 @@ TEST_F(PuzzleGeneratorTest, EveryGeneratedLevelReadsItsWordsHasFillerExactlyElse
       }
     }
   }
+}
+
+// The boards ask only common words; the larger accepted set is for what players find.
+TEST_F(PuzzleGeneratorTest, NoLevelEverPlacesAWordOutsideThePuzzleWords) {
+  std::map<int, std::set<std::string>> puzzleWords;
+  for (const auto& [length, words] : dictionary.wordsByLength()) puzzleWords[length].insert(words.begin(), words.end());
+  int placed = 0;
+  for (int level = 1; level <= 1000; ++level) {
+    Random::SeedAll(500000 + static_cast<uint64_t>(level));
+    const auto model = PuzzleGeneratorManager::GenerateGamePlayBaseOnLevel(level);
+    ASSERT_NE(model, nullptr) << "level " << level;
+    for (const auto& word : model->puzzleWords()) {
+      EXPECT_TRUE(puzzleWords[word->Length()].count(word->word())) << word->word() << " on level " << level;
+      ++placed;
+    }
+  }
+  EXPECT_GT(placed, 5000);
 }
 
 TEST_F(PuzzleGeneratorTest, HelpersMapIndicesDirectionsAndRandomCells) {

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/dictionary_manager.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
+#include "tests/support/test_paths.h"
 #include "tests/wordstack/model/ws_test_boards.h"
 
 namespace wg {
@@ -43,6 +47,23 @@ TEST(WordStackGameManager, JudgesListedBonusAndWrongWords) {
   EXPECT_EQ(plain.ValidateWord("act", {}), ConnectActionStatus::WRONG_WORD);
 }
 
+// The shipped lists: a word found only among the accepted words (never on a word-search board) still pays.
+TEST(WordStackGameManager, AnAcceptedWordThatIsNoPuzzleWordCountsAsABonusWord) {
+  LogCapture quiet;
+  const Resources resources(test::ShippedDataDir());
+  const DictionaryManager dictionary(resources);
+  const auto& puzzleFour = dictionary.wordsByLength().at(4);
+  ASSERT_EQ(std::count(puzzleFour.begin(), puzzleFour.end(), "swum"), 0);
+  ASSERT_TRUE(dictionary.IsAWord("swum"));
+  test::ActionRecorder recorder;
+  WordStackGameManager game(test::LevelWithBoard({"sum", "mow"}, Board({"swummow"})), recorder.Callback(), std::nullopt,
+                            &dictionary);
+  EXPECT_EQ(game.ValidateWord("swum", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}), ConnectActionStatus::CORRECT_BONUS_WORD);
+  EXPECT_EQ(game.ValidateWord("mows", {}), ConnectActionStatus::CORRECT_BONUS_WORD);
+  EXPECT_EQ(game.ValidateWord("sucks", {}), ConnectActionStatus::WRONG_WORD);  // blocked in both sets
+  EXPECT_EQ(game.BonusWords(), (std::vector<std::string>{"swum", "mows"}));
+}
+
 TEST(WordStackGameManager, TheLastWordDestroysAndWinsWithoutADrop) {
   test::ActionRecorder recorder;
   WordStackGameManager game(test::LevelWithBoard({"hi", "ab"}, Board({".i.", "ahb"})), recorder.Callback(),
@@ -58,8 +79,7 @@ TEST(WordStackGameManager, TheLastWordDestroysAndWinsWithoutADrop) {
 TEST(WordStackGameManager, ShuffleOnDemandReportsOnlyTheShuffle) {
   Random::SeedAll(3);
   test::ActionRecorder recorder;
-  WordStackGameManager game(test::LevelWithBoard({"cat"}, Board({"cat"})), recorder.Callback(), std::nullopt,
-                            nullptr);
+  WordStackGameManager game(test::LevelWithBoard({"cat"}, Board({"cat"})), recorder.Callback(), std::nullopt, nullptr);
   EXPECT_EQ(game.UseShuffleBoost(), UseBoostErrorCode::SUCCESS);
   EXPECT_EQ(recorder.LastTypes(), (std::vector<Type>{Type::SHUFFLE}));
   // A board that cannot hold the words refuses.
