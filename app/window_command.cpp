@@ -22,6 +22,8 @@
 #include "services/analytics/json_lines_analytics_sink.h"
 #include "ui/assets/asset_bundle_service.h"
 #include "game/game_services.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/game_context.h"
 
 namespace wg::app {
 namespace {
@@ -72,6 +74,7 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
   const int startScene = gallery ? kMainScene : kSplashScene;
   // Until the home screen exists, the game opens on the account's word-search level.
   std::unique_ptr<GameServices> services;
+  std::unique_ptr<GameContext> context;  // handed to the screens; lives as long as the services
   std::function<void(Node&)> buildContent = [](Node& content) { BuildGallery(content); };
   if (!window.headless && !SdlWindow::Init()) {
     std::cerr << "wordgame: no display; try --headless\n";
@@ -88,8 +91,9 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
     services = StartServices(appOptions);
     if (!services) return 1;
     const bool developerKeys = window.developerKeys;
-    buildContent = [&services, developerKeys](Node& content) {
-      BuildWordSearchStandIn(content, *services, developerKeys);
+    buildContent = [&services, &context, developerKeys](Node& content) {
+      context = std::make_unique<GameContext>(GameContext{*services, AssetBundleService::Instance(), AudioManager::Instance()});
+      BuildWordSearchStandIn(content, *context, developerKeys);
     };
   }
 

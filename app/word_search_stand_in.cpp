@@ -15,6 +15,7 @@
 #include "ui/assets/atlas_binding.h"
 #include "ui/assets/my_template_manager.h"
 #include "game/game_services.h"
+#include "ui/game_context.h"
 #include "wordsearch/view/board_view_model.h"
 #include "wordsearch/view/word_search_game_view_model.h"
 #include "wordsearch/view/word_search_look.h"
@@ -224,11 +225,11 @@ class WordSearchStandIn : public Component, public IGameScreenHost {
 
 }  // namespace
 
-void BuildWordSearchStandIn(Node& content, GameServices& services, bool developerKeys) {
+void BuildWordSearchStandIn(Node& content, GameContext& context, bool developerKeys) {
   RegisterWordSearchTemplates();
   Node* root = content.AddChild("WordSearchStandIn");
   root->Stretch();
-  root->AddComponent<WordSearchStandIn>(services, developerKeys)->Build(root);
+  root->AddComponent<WordSearchStandIn>(context.services, developerKeys)->Build(root);
 }
 
 }  // namespace wg::app

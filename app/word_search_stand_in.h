@@ -5,14 +5,14 @@
 #include <memory>
 
 namespace wg {
-class GameServices;
+struct GameContext;
 class Node;
 }  // namespace wg
 
 namespace wg::app {
 
-// Builds the stand-in under `content`; `services` must outlive the scene. With
+// Builds the stand-in under `content`; `context` must outlive the scene. With
 // `developerKeys`, H, C, S, W and L use a hint, a clear, solve a word, win and lose.
-void BuildWordSearchStandIn(Node& content, GameServices& services, bool developerKeys);
+void BuildWordSearchStandIn(Node& content, GameContext& context, bool developerKeys);
 
 }  // namespace wg::app

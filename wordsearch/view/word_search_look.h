@@ -2,11 +2,12 @@
 #pragma once
 
 #include "engine/scene/color.h"
+#include "ui/look.h"
 
 namespace wg::WordSearchLook {
 
-inline constexpr Color kBackdropTop = Color::Hex(0x5B6CC9);
-inline constexpr Color kBackdropBottom = Color::Hex(0x2F3C8C);
+inline constexpr Color kBackdropTop = Look::kBackdropTop;
+inline constexpr Color kBackdropBottom = Look::kBackdropBottom;
 inline constexpr Color kBoardPanel = Color::Hex(0xFFFFFF);
 inline constexpr Color kBoardRim = Color::Hex(0x1F2A6B, 0.35f);
 inline constexpr Color kWordPanel = Color::Hex(0xFFFFFF, 0.96f);
