@@ -1,5 +1,5 @@
 // Solving a word-stack level by reading one word after another.
-#include "wordstack/tools/level_solver.h"
+#include "wordstack/model/level_solver.h"
 
 #include "engine/platform/log.h"
 #include "wordstack/model/word_stack_game_manager.h"

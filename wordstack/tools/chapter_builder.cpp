@@ -6,9 +6,9 @@
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/platform/resources.h"
+#include "wordstack/model/level_solver.h"
 #include "wordstack/model/ws_letter_board_manager.h"
 #include "wordstack/model/ws_level_parser.h"
-#include "wordstack/tools/level_solver.h"
 #include "wordstack/tools/level_table.h"
 
 namespace wg {
