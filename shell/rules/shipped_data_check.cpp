@@ -213,7 +213,9 @@ std::vector<DataProblem> CheckWordStackChapterFiles(const Resources& resources) 
       const auto& level = levels[i];
       // A saved level in progress is matched to its level by this id.
       const std::string id = FormatLevelId("WS_", (chapter - 1) * kPerChapter + static_cast<int>(i) + 1);
-      if (level.Id != id) problems.push_back({file, "entry " + std::to_string(i) + " is " + level.Id + ", not " + id});
+      if (level.Id != id) {
+        problems.push_back({file, "entry " + std::to_string(i) + " is " + level.Id.substr(0, 40) + ", not " + id});
+      }
       // Played to a win here, so that no player is ever stuck on a shipped level.
       for (const std::string& problem : CheckWSLevel(level)) problems.push_back({file, id + ": " + problem});
     }

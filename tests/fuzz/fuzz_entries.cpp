@@ -108,9 +108,9 @@ void LevelTable(std::string_view input) {
 }
 
 void SavedRecord(std::string_view input) {
-  static const char* const kKeys[] = {AccountManager::kPlayerKey, InventoryManager::kStoreKey,
+  static const char* const kKeys[] = {AccountManager::kPlayerKey,   InventoryManager::kStoreKey,
                                       DailyQuestManager::kStoreKey, RateUsManager::kStoreKey,
-                                      AccountManager::kUpgradeKey, "npa"};
+                                      AccountManager::kUpgradeKey,  "npa"};
   LogCapture quiet;
   Reset();
   std::string_view text;
@@ -161,7 +161,8 @@ void SavedLevelRestore(std::string_view input) {
   auto saved = ReadLevelProgress(text);
   if (!saved) return;
   saved->Id = level->Id;  // as if saved on this very level, so the restore path runs
-  WordStackGameManager game(*level, [](std::vector<WSPuzzleActionModel>&) {}, saved, nullptr);
+  WordStackGameManager game(
+      *level, [](std::vector<WSPuzzleActionModel>&) {}, saved, nullptr);
   (void)game.UseHintBoost();
   (void)game.Save();
 }
@@ -209,9 +210,12 @@ void ShippedData(std::string_view input) {
 
 const std::vector<Target>& Targets() {
   static const std::vector<Target> targets = {
-      {"level_line", LevelLine},       {"level_page", LevelPage},
-      {"level_table", LevelTable},     {"saved_record", SavedRecord},
-      {"saved_level_restore", SavedLevelRestore}, {"asset_archive", AssetArchive},
+      {"level_line", LevelLine},
+      {"level_page", LevelPage},
+      {"level_table", LevelTable},
+      {"saved_record", SavedRecord},
+      {"saved_level_restore", SavedLevelRestore},
+      {"asset_archive", AssetArchive},
       {"shipped_data", ShippedData},
   };
   return targets;

@@ -5,10 +5,15 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 
 #include "tests/fuzz/fuzz_entries.h"
 
 namespace wg::fuzz {
+
+// Names the target in test listings (found by argument-dependent lookup, so not in the unnamed namespace).
+void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
+
 namespace {
 
 namespace fs = std::filesystem;

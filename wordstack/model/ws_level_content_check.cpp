@@ -74,7 +74,7 @@ std::vector<std::string> CheckWSLevel(const WSLevelModel& level) {
   std::set<std::string> seen;
   for (const auto& word : level.WordList) {
     // A word listed twice can be found only once: the level could never be won.
-    if (!seen.insert(word).second) problems.push_back("lists \"" + word + "\" twice");
+    if (!seen.insert(word).second) problems.push_back("lists \"" + word.substr(0, 40) + "\" twice");
     bool plain = !word.empty();
     for (const char c : word) plain = plain && c >= 'a' && c <= 'z';
     if (!plain) problems.push_back("word \"" + word.substr(0, 40) + "\" is not lower-case a-z");
