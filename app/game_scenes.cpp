@@ -18,19 +18,25 @@ namespace {
 Routine BuildWhenLoaded(Node* content, std::function<void(Node&)> build) {
   co_await WaitUntil([] {
     const AssetBundleService* bundle = AssetBundleService::Instance();
-    return bundle && bundle->MainAssetBundleLoaded();
+    return bundle && (bundle->MainAssetBundleLoaded() || !bundle->LoadError().empty());
   });
+  if (!AssetBundleService::Instance()->MainAssetBundleLoaded()) {
+    // Gone since start-up checked it: end the run rather than wait on a blank window for ever.
+    if (Engine* engine = Engine::Current()) engine->Quit();
+    co_return;
+  }
   build(*content);
 }
 
 }  // namespace
 
-void LoadFontForSplash() {
-  const auto pack = AssetPack::Open(AssetBundleService::ArchivePath(Resources::Global().DataFolder()));
-  if (!pack) return;
+bool LoadFontForSplash(std::string* error) {
+  const auto pack = AssetPack::Open(AssetBundleService::ArchivePath(Resources::Global().DataFolder()), error);
+  if (!pack) return false;
   if (const auto* font = pack->Find(AssetBundleService::kFontName, "font")) {
     if (auto decoded = Font::Decode(*font->bytes)) Font::SetDefault(decoded);
   }
+  return true;
 }
 
 void RegisterGameScenes(Engine& engine, std::function<void(Node& content)> buildContent) {

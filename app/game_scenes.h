@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace wg {
 class Engine;
@@ -17,7 +18,8 @@ inline constexpr int kMainScene = 1;
 // template registry, the audio manager and the loading overlay, and once the
 // archive has arrived calls `buildContent` under its content node.
 void RegisterGameScenes(Engine& engine, std::function<void(Node& content)> buildContent);
-// Reads the archive's font now so that the splash can show text before the archive loads.
-void LoadFontForSplash();
+// Reads the archive's font now so that the splash can show text before the archive loads. False (with the
+// reason) when the archive is missing or unreadable: without it the boot would wait on a blank window.
+[[nodiscard]] bool LoadFontForSplash(std::string* error = nullptr);
 
 }  // namespace wg::app

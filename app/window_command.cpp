@@ -71,6 +71,11 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
     return 2;
   }
   const bool gallery = window.gallery && *window.gallery;
+  // Checked before anything is shown: the boot would otherwise wait for it on a blank window for ever.
+  if (std::string archiveError; !LoadFontForSplash(&archiveError)) {
+    std::cerr << "wordgame: the asset archive cannot be loaded: " << archiveError << "\n";
+    return 1;
+  }
   const int startScene = gallery ? kMainScene : kSplashScene;
   // Until the home screen exists, the game opens on the account's word-search level.
   std::unique_ptr<GameServices> services;
@@ -101,7 +106,6 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
     HeadlessHost host;
     AssetBundleService::SetBackgroundLoading(false);  // frame N must not depend on the disk's speed
     ScreenInfo::Current().Set(width, height);
-    LoadFontForSplash();
     RegisterGameScenes(host.GetEngine(), buildContent);
     host.GetEngine().Scenes().LoadSceneNow(startScene);
     host.StepFrames(window.frames);
@@ -121,7 +125,6 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
   Engine engine;
   SdlMixerAudioDevice audio;
   engine.SetAudio(&audio);
-  LoadFontForSplash();
   RegisterGameScenes(engine, buildContent);
   engine.Scenes().LoadSceneNow(startScene);
   WindowOptions options;

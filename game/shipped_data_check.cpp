@@ -1,6 +1,8 @@
 // Shipped data checks. Start-up runs them so a broken file stops the game with a clear message.
 #include "game/shipped_data_check.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <utility>
@@ -10,15 +12,35 @@
 #include "core/game_config_manager.h"
 #include "core/game_constants.h"
 #include "core/localization_manager.h"
+#include "game/config_member_check.h"
 #include "game/text_keys.h"
 #include "wordsearch/model/level_data_model.h"
 #include "wordstack/model/ws_chapter_manager.h"
+#include "wordstack/model/ws_level_content_check.h"
 
 namespace wg {
 namespace {
 std::string FileOf(const Resources& resources, const std::string& resourcePath, const char* extension) {
   auto found = resources.Find(resourcePath);
   return found ? found->string() : (resources.DataFolder() / (resourcePath + extension)).string();
+}
+// Numbers N above `chapter` of the chapter files in the folder, ascending.
+std::vector<int> ChapterFilesAfter(const Resources& resources, int chapter) {
+  std::vector<int> found;
+  std::error_code error;
+  const auto folder = resources.DataFolder() / WSChapterManager::kChapterFolder;
+  std::string prefix = WSChapterManager::GetChapterName(0);  // "WS_Chapter_" and a digit
+  prefix.pop_back();
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) != 0 || entry.path().extension() != ".json") continue;
+    const std::string digits = entry.path().stem().string().substr(prefix.size());
+    if (digits.empty() || digits.size() > 6 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+    const int number = std::stoi(digits);
+    if (number > chapter) found.push_back(number);
+  }
+  std::sort(found.begin(), found.end());
+  return found;
 }
 
 // The word lists of one folder, by length; `words` gets each length's words when given.
@@ -88,6 +110,7 @@ std::vector<DataProblem> CheckConfigurationFile(const Resources& resources) {
   std::string error;
   auto json = ParseJsonObject(*text, &error);
   if (!json) return {{file, error}};
+  for (const std::string& problem : CheckConfigMemberTypes(*json)) problems.push_back({file, problem});
   ConfigDataModel config;
   config.Apply(*json);
   if (!config.NEW_PLAYER_INVENTORY_LIST) {
@@ -123,6 +146,17 @@ std::vector<DataProblem> CheckConfigurationFile(const Resources& resources) {
     }
   }
   if (config.CHAPTER_REWARD_LENGTH.empty()) problems.push_back({file, "CHAPTER_REWARD_LENGTH is empty"});
+  // A chapter of no levels would pay its reward on every level.
+  for (const int32_t length : config.CHAPTER_REWARD_LENGTH) {
+    if (length <= 0) {
+      problems.push_back({file, "CHAPTER_REWARD_LENGTH holds " + std::to_string(length) + "; a chapter needs a level"});
+      break;
+    }
+  }
+  if (config.FIRST_CHAPTER_LEVEL_LENGTH <= 0) {
+    problems.push_back({file, "FIRST_CHAPTER_LEVEL_LENGTH is " + std::to_string(config.FIRST_CHAPTER_LEVEL_LENGTH) +
+                                  "; a chapter needs a level"});
+  }
   return problems;
 }
 
@@ -172,12 +206,18 @@ std::vector<DataProblem> CheckWordStackChapterFiles(const Resources& resources) 
   const auto pathOf = [](int chapter) {
     return std::string(WSChapterManager::kChapterFolder) + WSChapterManager::GetChapterName(chapter);
   };
-  // The chapters run from 1 to the first one missing; the game offers no level after that.
+  // The chapters run from 1 to the first one missing; the game offers no level after that, so a chapter
+  // file past a gap would hide silently.
   for (int chapter = 1;; ++chapter) {
     const std::string file = FileOf(resources, pathOf(chapter), ".json");
     const auto text = resources.LoadText(pathOf(chapter));
     if (!text) {
       if (chapter == 1) problems.push_back({file, "file is missing"});
+      const auto later = ChapterFilesAfter(resources, chapter);
+      if (!later.empty()) {
+        problems.push_back({file, "file is missing, so chapter " + std::to_string(later.front()) +
+                                      " and those after it are never played"});
+      }
       return problems;
     }
     std::string error;
@@ -198,17 +238,11 @@ std::vector<DataProblem> CheckWordStackChapterFiles(const Resources& resources) 
       const auto& level = levels[i];
       // A saved level in progress is matched to its level by this id.
       const std::string id = FormatLevelId("WS_", (chapter - 1) * kPerChapter + static_cast<int>(i) + 1);
-      if (level.Id != id) problems.push_back({file, "entry " + std::to_string(i) + " is " + level.Id + ", not " + id});
-      if (level.WordList.empty()) problems.push_back({file, id + " has no words"});
-      for (const auto& word : level.WordList) {
-        if (word.empty() || word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) {
-          problems.push_back({file, id + ": \"" + word + "\" has a character outside a-z"});
-        }
+      if (level.Id != id) {
+        problems.push_back({file, "entry " + std::to_string(i) + " is " + level.Id.substr(0, 40) + ", not " + id});
       }
-      if (level.PrefixLayout) {
-        const std::string layout = ValidateLayout(*level.PrefixLayout);
-        if (!layout.empty()) problems.push_back({file, id + ": " + layout});
-      }
+      // Played to a win here, so that no player is ever stuck on a shipped level.
+      for (const std::string& problem : CheckWSLevel(level)) problems.push_back({file, id + ": " + problem});
     }
   }
 }

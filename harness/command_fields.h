@@ -16,6 +16,11 @@ class CommandError : public std::runtime_error {
 };
 
 [[nodiscard]] int64_t RequireInteger(const Json& command, const char* field);
+// A board cell index that must lie in [0, size), checked before it is narrowed to int; `cell` names the
+// cell in the message.
+[[nodiscard]] int BoardIndex(int64_t value, int size, const std::string& cell);
+// The same for a JSON integer of any width.
+[[nodiscard]] int BoardIndex(const Json& value, int size, const std::string& cell);
 [[nodiscard]] std::optional<int64_t> OptionalInteger(const Json& command, const char* field);
 [[nodiscard]] double RequireNumber(const Json& command, const char* field);
 [[nodiscard]] std::string RequireText(const Json& command, const char* field);

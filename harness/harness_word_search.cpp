@@ -102,20 +102,20 @@ Json HarnessSession::WordSearchSelect(const Json& command) {
   const WordDirection direction = RequireEnum<WordDirection>(command, "direction", "direction");
   const int64_t length = RequireInteger(command, "length");
   const BoardTileGrid& board = model.boardTileModels();
-  if (!board.Contains(static_cast<int>(x), static_cast<int>(y))) {
-    throw CommandError("(" + std::to_string(x) + ", " + std::to_string(y) + ") is not on the board");
-  }
+  // Checked as the numbers sent: narrowed first, x = 2^32 + 2 would be taken for x = 2.
+  const std::string cell = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+  const int startX = BoardIndex(x, board.Width(), cell), startY = BoardIndex(y, board.Height(), cell);
   if (length < 1) throw CommandError("\"length\" must be at least 1");
   if (model.gameStatus() != GameStatus::PLAYING) throw CommandError("the level is not being played");
 
   // A drag stops at the board's edge.
   const Vector2Int step = DirectionStep(direction);
   std::string word;
-  int cx = static_cast<int>(x), cy = static_cast<int>(y);
+  int cx = startX, cy = startY;
   for (int64_t i = 0; i < length && board.Contains(cx, cy); ++i, cx += step.x, cy += step.y) {
     word += board.At(cx, cy)->characterModel().character;
   }
-  const BoardPositionModel root{static_cast<int>(x), static_cast<int>(y)};
+  const BoardPositionModel root{startX, startY};
   const ConnectActionStatus result = _wordSearch->ReleaseSelection(word, direction, root, {});
   Json reply = {{"word", word}, {"result", EnumName(result)}, {"status", EnumName(model.gameStatus())}};
   FinishWordSearchIfEnded(reply);

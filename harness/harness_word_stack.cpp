@@ -1,4 +1,6 @@
 // Harness commands of the word-stack game: start, select a run of cells, boosts, state, leave.
+#include <cstdint>
+
 #include "account/account_manager.h"
 #include "harness/command_fields.h"
 #include "harness/harness_session.h"
@@ -93,12 +95,15 @@ Json HarnessSession::StackSelect(const Json& command) {
   if (it == command.end() || !it->is_array() || it->empty()) {
     throw CommandError("\"cells\" must be a non-empty array of [x, y] pairs");
   }
+  const WSLetterBoardManager& board = manager.LetterBoardManager();
   std::vector<Vector2Int> cells;
   for (const Json& cell : *it) {
     if (!cell.is_array() || cell.size() != 2 || !cell[0].is_number_integer() || !cell[1].is_number_integer()) {
       throw CommandError("\"cells\" must be a non-empty array of [x, y] pairs");
     }
-    cells.push_back({cell[0].get<int>(), cell[1].get<int>()});
+    // On the board before anything is narrowed or subtracted: a cell is never wrapped into another one.
+    const std::string name = "[" + cell[0].dump() + ", " + cell[1].dump() + "]";
+    cells.push_back({BoardIndex(cell[0], board.Width(), name), BoardIndex(cell[1], board.Height(), name)});
   }
   // A drag makes a straight, gap-free run in one of the four directions.
   if (cells.size() > 1) {
@@ -111,11 +116,9 @@ Json HarnessSession::StackSelect(const Json& command) {
     }
     if (!straight) throw CommandError("the cells are not a straight run without gaps");
   }
-  const WSLetterBoardManager& board = manager.LetterBoardManager();
   std::string word;
   for (const Vector2Int& cell : cells) {
-    const bool inside = cell.x >= 0 && cell.y >= 0 && cell.x < board.Width() && cell.y < board.Height();
-    const WSLetterModel* letter = inside ? board.LetterList().Get(cell) : nullptr;
+    const WSLetterModel* letter = board.LetterList().Get(cell);
     if (!letter) {
       throw CommandError("no letter at [" + std::to_string(cell.x) + ", " + std::to_string(cell.y) + "]");
     }

@@ -21,6 +21,18 @@ install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Only for scripts/fuzz: libFuzzer comes with clang's runtime package, which clang merely recommends.
+FUZZ_PACKAGES=(clang-16 libclang-rt-16-dev)
+
+install_fuzz_packages() {
+  local saved=("${PACKAGES[@]}")
+  PACKAGES=("${FUZZ_PACKAGES[@]}")
+  install_packages
+  local status=$?
+  PACKAGES=("${saved[@]}")
+  return $status
+}
+
 # build DIR BUILD_TYPE [cmake options…]
 build() {
   local dir="$1" type="$2"

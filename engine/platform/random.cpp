@@ -25,6 +25,16 @@ void RandomSource::Seed(uint64_t seed) {
   for (auto& word : _s) word = SplitMix(seed);
 }
 
+RandomSource::State RandomSource::SaveState() {
+  std::lock_guard lock(_mutex);
+  return {_s[0], _s[1], _s[2], _s[3]};
+}
+
+void RandomSource::RestoreState(const State& state) {
+  std::lock_guard lock(_mutex);
+  for (std::size_t i = 0; i < state.size(); ++i) _s[i] = state[i];
+}
+
 uint64_t RandomSource::NextU64() {
   std::lock_guard lock(_mutex);
   const uint64_t result = Rotl(_s[1] * 5, 7) * 9;

@@ -1,6 +1,7 @@
 // Seedable uniform random sources: the engine-wide one and the two shuffle generators.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <mutex>
 
@@ -21,6 +22,11 @@ class RandomSource {
   [[nodiscard]] float RangeFloat(float minInclusive, float maxInclusive);
   // Double in [0, 1).
   [[nodiscard]] double NextDouble();
+
+  // The whole generator state, so a check that plays levels can leave the game's sequence as it was.
+  using State = std::array<uint64_t, 4>;
+  [[nodiscard]] State SaveState();
+  void RestoreState(const State& state);
 
  private:
   uint64_t _s[4] = {};

@@ -174,7 +174,7 @@ TEST(BrokenDataFile, EachBrokenFileIsNamedWithItsProblem) {
       {"WordStackLevels/WS_Chapter_10.json", R"({"Chapter":10,"LevelModels":[{"Id":"WS_999","WordList":["Cat"]}]})",
        "is WS_999, not WS_181"},
       {"WordStackLevels/WS_Chapter_10.json", R"({"Chapter":10,"LevelModels":[{"Id":"WS_181","WordList":["Cat"]}]})",
-       "outside a-z"},
+       "not lower-case a-z"},
   };
   for (const auto& c : cases) {
     test::TempDir fresh;

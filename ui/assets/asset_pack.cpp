@@ -1,11 +1,13 @@
 // Reading the asset archive.
 #include "ui/assets/asset_pack.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
 
 #include "engine/platform/json.h"
+#include "engine/platform/json_limits.h"
 
 namespace wg {
 namespace {
@@ -16,35 +18,46 @@ uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8
 }  // namespace
 
 std::optional<AssetPack> AssetPack::Open(const std::filesystem::path& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = "cannot open " + path.string();
+    return std::nullopt;
+  }
+  const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    if (error) *error = "cannot read " + path.string();
+    return std::nullopt;
+  }
+  return Read(data, path.string(), error);
+}
+
+std::optional<AssetPack> AssetPack::Read(std::string_view data, const std::string& label, std::string* error) {
   auto fail = [&](const std::string& why) -> std::optional<AssetPack> {
     if (error) *error = why;
     return std::nullopt;
   };
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return fail("cannot open " + path.string());
-  const std::vector<char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   const size_t magicLength = std::strlen(kMagic);
   if (data.size() < magicLength || std::memcmp(data.data(), kMagic, magicLength) != 0)
-    return fail(path.string() + " is not an asset archive");
-  const auto indexEnd = std::find(data.begin() + static_cast<long>(magicLength), data.end(), '\n');
-  if (indexEnd == data.end()) return fail(path.string() + ": the index line is cut short");
+    return fail(label + " is not an asset archive");
+  const size_t indexEnd = data.find('\n', magicLength);
+  if (indexEnd == std::string_view::npos) return fail(label + ": the index line is cut short");
   std::string parseError;
-  const auto index =
-      ParseJsonObject(std::string_view(data.data() + magicLength, static_cast<size_t>(indexEnd - data.begin()) - magicLength),
-                      &parseError);
+  const auto index = ParseJsonObject(data.substr(magicLength, indexEnd - magicLength), &parseError);
   if (!index || !index->contains("entries") || !(*index)["entries"].is_array())
-    return fail(path.string() + ": malformed index " + parseError);
-  const size_t base = static_cast<size_t>(indexEnd - data.begin()) + 1;
+    return fail(label + ": malformed index " + parseError);
+  const size_t base = indexEnd + 1;
+  const size_t available = data.size() - base;
   AssetPack pack;
   for (const Json& e : (*index)["entries"]) {
     if (!e.is_object() || !e.value("name", Json()).is_string() || !e.value("kind", Json()).is_string() ||
         !e.value("offset", Json()).is_number_unsigned() || !e.value("size", Json()).is_number_unsigned())
-      return fail(path.string() + ": malformed index entry");
-    const size_t offset = e["offset"].get<size_t>(), size = e["size"].get<size_t>();
-    if (base + offset + size > data.size() || base + offset + size < base)
-      return fail(path.string() + ": entry " + e["name"].get<std::string>() + " runs past the end");
-    auto bytes = std::make_shared<std::vector<uint8_t>>(data.begin() + static_cast<long>(base + offset),
-                                                        data.begin() + static_cast<long>(base + offset + size));
+      return fail(label + ": malformed index entry");
+    const uint64_t offset = e["offset"].get<uint64_t>(), size = e["size"].get<uint64_t>();
+    // Compared without adding, so a huge offset or size cannot wrap around into the buffer.
+    if (offset > available || size > available - offset)
+      return fail(label + ": entry " + QuotedPrefix(e["name"].get<std::string>()) + " runs past the end");
+    const char* begin = data.data() + base + offset;
+    auto bytes = std::make_shared<std::vector<uint8_t>>(begin, begin + size);
     pack._entries[{e["kind"].get<std::string>(), e["name"].get<std::string>()}] = Entry{e["kind"], std::move(bytes)};
   }
   return pack;
@@ -67,16 +80,19 @@ float WavLengthSeconds(const std::vector<uint8_t>& w) {
   if (w.size() < 12 || std::memcmp(w.data(), "RIFF", 4) != 0 || std::memcmp(w.data() + 8, "WAVE", 4) != 0) return 0;
   uint32_t byteRate = 0;
   size_t pos = 12;
-  while (pos + 8 <= w.size()) {
-    const uint32_t size = Le32(&w[pos + 4]);
-    if (std::memcmp(&w[pos], "fmt ", 4) == 0 && pos + 8 + 16 <= w.size()) {
+  while (w.size() - pos >= 8) {
+    // 64-bit: a chunk size near 2^32 must not wrap to a step of 0 (which would loop for ever).
+    const uint64_t size = Le32(&w[pos + 4]);
+    if (std::memcmp(&w[pos], "fmt ", 4) == 0 && w.size() - pos >= 8 + 16) {
       byteRate = Le32(&w[pos + 8 + 8]);
       (void)Le16(&w[pos + 8]);
     } else if (std::memcmp(&w[pos], "data", 4) == 0) {
-      const size_t available = std::min<size_t>(size, w.size() - pos - 8);
+      const uint64_t available = std::min<uint64_t>(size, w.size() - pos - 8);
       return byteRate > 0 ? static_cast<float>(available) / static_cast<float>(byteRate) : 0;
     }
-    pos += 8 + size + (size & 1);
+    const uint64_t step = 8 + size + (size & 1);
+    if (step > w.size() - pos) return 0;
+    pos += static_cast<size_t>(step);
   }
   return 0;
 }

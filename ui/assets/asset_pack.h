@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace wg {
@@ -23,6 +24,8 @@ class AssetPack {
   };
   // Reads the whole archive; nullopt (and `error`) when it is missing or malformed.
   static std::optional<AssetPack> Open(const std::filesystem::path& path, std::string* error = nullptr);
+  // The same from the archive's bytes; `label` names it in the error.
+  static std::optional<AssetPack> Read(std::string_view data, const std::string& label, std::string* error = nullptr);
 
   // The entry of that name and kind, else null.
   [[nodiscard]] const Entry* Find(const std::string& name, const std::string& kind) const;
@@ -32,7 +35,7 @@ class AssetPack {
   std::map<std::pair<std::string, std::string>, Entry> _entries;  // (kind, name)
 };
 
-// Length in seconds of a PCM WAV file; 0 when it is not one.
+// Length in seconds of a PCM WAV file; 0 when it is not one (or its chunks do not fit the file).
 float WavLengthSeconds(const std::vector<uint8_t>& wav);
 
 }  // namespace wg

@@ -34,6 +34,24 @@ std::string ToLower(std::string_view text) {
   return out;
 }
 
+// A page's title goes to the log and into one table field: each run of control characters (CR, LF, NUL, …)
+// becomes one space, and the ends are trimmed.
+std::string CleanTitle(std::string_view title) {
+  std::string out;
+  bool gap = false;
+  for (const char c : title) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7F) {
+      gap = true;
+      continue;
+    }
+    if (gap && !out.empty()) out += ' ';
+    gap = false;
+    out += c;
+  }
+  return std::string(Trim(out));
+}
+
 void LogParseError(int level, std::string_view reason) {
   std::string line = "WSLevelParser=ERROR= level: " + std::to_string(level);
   if (!reason.empty()) line += " " + std::string(reason);
@@ -78,9 +96,13 @@ std::optional<int> LevelNumberFromId(std::string_view id) {
 }
 
 std::string TitleForTableField(std::string_view title) {
-  std::string out(title);
-  for (char& c : out) {
-    if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+  std::string out;
+  for (const char c : title) {
+    if (c == '\t' || c == '\n' || c == '\r') {
+      out += ' ';
+    } else if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) {
+      out += c;
+    }
   }
   return out;
 }
@@ -120,7 +142,8 @@ void WSLevelParser::ParseRSV(int level, std::string_view tsvRawData) {
   std::vector<std::string> wordList;
   for (const auto& word : *words) {
     if (!word.is_string()) {
-      LogParseError(level, "word_list holds an entry that is not a text: " + word.dump());
+      // Only its type: the entry is outside text of any size.
+      LogParseError(level, std::string("word_list holds an entry that is not a text but a ") + word.type_name());
       return;
     }
     wordList.push_back(word.get<std::string>());
@@ -169,7 +192,7 @@ void WordStackLevelParser::Parse(int level, std::string_view webRawData) {
     words.push_back(ToLower(*word));
     from = end;
   }
-  LevelModel.emplace(level, DecodeHtmlCharacterReferences(*title), words, "WS_", "");
+  LevelModel.emplace(level, CleanTitle(DecodeHtmlCharacterReferences(*title)), words, "WS_", "");
   LogParsed();
 }
 
@@ -202,7 +225,7 @@ void WordCrushLevelParser::Parse(int level, std::string_view webRawData) {
     if (!word.empty()) words.emplace_back(word);
     start = comma + 1;
   }
-  LevelModel.emplace(level, DecodeHtmlCharacterReferences(*title), words, "WC_", "");
+  LevelModel.emplace(level, CleanTitle(DecodeHtmlCharacterReferences(*title)), words, "WC_", "");
   LogParsed();
 }
 

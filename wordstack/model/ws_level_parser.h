@@ -63,7 +63,7 @@ class WordCrushLevelParser : public WSLevelParser {
 [[nodiscard]] std::string WordListToJson(const std::vector<std::string>& words);
 // The level number of an Id: "WS_007" → 7, also for the "WC_" prefix; nullopt when it is none.
 [[nodiscard]] std::optional<int> LevelNumberFromId(std::string_view id);
-// A title fit for one table field: tabs and line breaks become spaces.
+// A title fit for one table field: tabs and line breaks become spaces, other control characters go.
 [[nodiscard]] std::string TitleForTableField(std::string_view title);
 // Splits a line at every tab; empty fields count.
 [[nodiscard]] std::vector<std::string_view> SplitTableFields(std::string_view line);

@@ -1,41 +1,15 @@
 // Level table → chapter collections.
 #include "wordstack/tools/chapter_builder.h"
 
-#include <set>
-
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/platform/resources.h"
+#include "wordstack/model/ws_level_content_check.h"
 #include "wordstack/model/ws_letter_board_manager.h"
 #include "wordstack/model/ws_level_parser.h"
-#include "wordstack/model/level_solver.h"
 #include "wordstack/tools/level_table.h"
 
 namespace wg {
-
-std::vector<std::string> CheckWSLevel(const WSLevelModel& level) {
-  std::vector<std::string> problems;
-  if (level.WordList.empty()) problems.push_back("has no words");
-  std::set<std::string> seen;
-  for (const auto& word : level.WordList) {
-    if (!seen.insert(word).second) problems.push_back("lists \"" + word + "\" twice");
-    bool plain = !word.empty();
-    for (const char c : word) plain = plain && c >= 'a' && c <= 'z';
-    if (!plain) problems.push_back("word \"" + word + "\" is not lower-case a-z");
-    if (static_cast<int>(word.size()) > WSLetterBoardManager::MAX_BOARD_HEIGHT) {
-      problems.push_back("word \"" + word + "\" is longer than a board is tall");
-    }
-  }
-  if (level.PrefixLayout) {
-    const std::string layout = ValidateLayout(*level.PrefixLayout);
-    if (!layout.empty()) problems.push_back(layout);
-  }
-  if (problems.empty()) {
-    const auto solved = SolveWSLevel(level);
-    if (!solved.won) problems.push_back("cannot be won: " + solved.problem);
-  }
-  return problems;
-}
 
 std::vector<WSChapterDataModel> GroupIntoChapters(const std::vector<WSLevelModel>& levels) {
   std::vector<WSChapterDataModel> chapters;

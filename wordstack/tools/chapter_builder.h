@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "wordstack/model/ws_chapter_manager.h"
+#include "wordstack/model/ws_level_content_check.h"
 #include "wordstack/model/ws_level_model.h"
 
 namespace wg {
@@ -18,10 +19,6 @@ struct ChapterBuildResult {
   std::vector<std::filesystem::path> written;
   std::vector<std::filesystem::path> removed;  // chapter files past the new last chapter
 };
-
-// Problems of one level as shipped content: words present, distinct, lower-case a–z, short enough for a
-// board; a fixed board well formed; and the level can be played to a win.
-[[nodiscard]] std::vector<std::string> CheckWSLevel(const WSLevelModel& level);
 
 // The chapter collections of the table's levels, in order (the last may hold fewer than 20).
 [[nodiscard]] std::vector<WSChapterDataModel> GroupIntoChapters(const std::vector<WSLevelModel>& levels);

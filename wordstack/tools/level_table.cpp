@@ -1,6 +1,8 @@
 // Reading and rewriting the word-stack level table.
 #include "wordstack/tools/level_table.h"
 
+#include <algorithm>
+
 #include "engine/platform/log.h"
 #include "engine/platform/resources.h"
 
@@ -77,6 +79,16 @@ std::string ParseLevelToJsonString(int level, const std::optional<WSLevelModel>&
          TitleForTableField(levelModel->Title);
 }
 
+std::optional<int> NextTableLevel(const std::filesystem::path& tsvFilePath) {
+  if (!std::filesystem::exists(tsvFilePath)) return 1;
+  const auto lines = ReadTableLines(tsvFilePath);
+  if (!lines) {
+    Log::Error("Level table " + tsvFilePath.string() + " cannot be read");
+    return std::nullopt;
+  }
+  return std::max<int>(1, static_cast<int>(lines->size()));
+}
+
 bool SaveToTSV(int level, const std::optional<WSLevelModel>& levelModel, const std::filesystem::path& tsvFilePath) {
   if (level < 1) {
     Log::Error("SaveToTSV: no level " + std::to_string(level));
@@ -93,7 +105,12 @@ bool SaveToTSV(int level, const std::optional<WSLevelModel>& levelModel, const s
   }
   if (lines.empty()) lines.emplace_back();
   lines[0] = TSV_HEADER;
-  while (lines.size() <= static_cast<std::size_t>(level)) lines.push_back(ParseLevelToJsonString(static_cast<int>(lines.size()), std::nullopt));
+  if (static_cast<std::size_t>(level) > lines.size()) {
+    Log::Error("SaveToTSV: level " + std::to_string(level) + " is past the end of " + tsvFilePath.string() +
+               ", whose next line is level " + std::to_string(lines.size()));
+    return false;
+  }
+  if (static_cast<std::size_t>(level) == lines.size()) lines.emplace_back();
   lines[static_cast<std::size_t>(level)] = ParseLevelToJsonString(level, levelModel);
   return WriteTable(tsvFilePath, lines);
 }

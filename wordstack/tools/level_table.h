@@ -31,8 +31,12 @@ inline constexpr std::string_view TSV_HEADER = "level_id\tword_list\tprefix_layo
 
 // A downloaded level's line, without a layout: "N\t\t\t" when there is no level.
 [[nodiscard]] std::string ParseLevelToJsonString(int level, const std::optional<WSLevelModel>& levelModel);
-// Adds or replaces the level's line (a missing table is created, missing lines before it are written as
-// empty levels), with TSV_HEADER as line 0. False (logged) when the table cannot be written.
+// Adds or replaces the level's line (a missing table is created), with TSV_HEADER as line 0. A level past
+// the table's next line is refused: its line would need empty lines for levels never fetched. False
+// (logged) when refused or when the table cannot be read or written.
+// The number of the level the table's next line would hold (1 for a missing table); nullopt (logged)
+// when the table exists but cannot be read.
+[[nodiscard]] std::optional<int> NextTableLevel(const std::filesystem::path& tsvFilePath);
 [[nodiscard]] bool SaveToTSV(int level, const std::optional<WSLevelModel>& levelModel,
                              const std::filesystem::path& tsvFilePath);
 

@@ -47,9 +47,33 @@ int WordStackLevelDownloader::DownloadLevelInRange(LevelSource source, int from,
     Log::Error("Wrong input from " + std::to_string(from) + " to " + std::to_string(to));
     return 0;
   }
+  if (to < from) return 0;
+  // 64-bit: a range ending at the largest int must not wrap its counter into negative levels.
+  const int64_t count = static_cast<int64_t>(to) - from + 1;
+  if (count > kMaxLevelsPerRun) {
+    Log::Error("Wrong input from " + std::to_string(from) + " to " + std::to_string(to) + ": at most " +
+               std::to_string(kMaxLevelsPerRun) + " levels a run");
+    return 0;
+  }
+  const auto next = NextTableLevel(TablePath(source));
+  if (!next) return 0;
+  if (from > *next) {
+    // A level's line is its number: starting past the end would need lines for levels never fetched.
+    Log::Error("Wrong input from " + std::to_string(from) + " to " + std::to_string(to) + ": the table " +
+               TablePath(source).string() + " ends before level " + std::to_string(*next) + ", start there");
+    return 0;
+  }
   int written = 0;
   // One page after another: the sources are other people's servers.
-  for (int level = from; level <= to; ++level) written += GetLevelFromSource(source, level) ? 1 : 0;
+  for (int64_t level = from; level <= to; ++level) {
+    const int number = static_cast<int>(level);
+    if (GetLevelFromSource(source, number)) {
+      ++written;
+    } else if (NextTableLevel(TablePath(source)) == number) {
+      // The page yielded no level: its line says so, and the levels after it keep their places.
+      if (!SaveToTSV(number, std::nullopt, TablePath(source))) return written;
+    }
+  }
   return written;
 }
 
@@ -112,7 +136,7 @@ int RunLevelsDownload(std::string_view source, int from, int to, std::string_vie
   }
   WordStackLevelDownloader downloader(std::move(settings));
   const int written = downloader.DownloadLevelInRange(levelSource, from, to);
-  const int wanted = to >= from ? to - from + 1 : 0;
+  const int64_t wanted = to >= from ? static_cast<int64_t>(to) - from + 1 : 0;
   Log::Info("levels download: " + std::to_string(written) + " of " + std::to_string(wanted) + " levels written to " +
             downloader.TablePath(levelSource).string());
   return written == wanted ? 0 : 1;

@@ -27,13 +27,18 @@ struct LevelDownloaderSettings {
 
 class WordStackLevelDownloader {
  public:
+  // A run is a sitting at someone else's server, not a mirror of it.
+  static constexpr int kMaxLevelsPerRun = 10000;
+
   explicit WordStackLevelDownloader(LevelDownloaderSettings settings) : _settings(std::move(settings)) {}
 
   // The range routines from the two text inputs: both must be numbers above 0, else "Wrong input" is logged.
   // Return the number of levels fetched and written.
   int WordStackDownloadLevelInRange(std::string_view fromText, std::string_view toText);
   int WordCrushDownloadLevelInRange(std::string_view fromText, std::string_view toText);
-  // Levels from..to in order (nothing when to < from); the number written, 0 for the wrong-input case.
+  // Levels from..to in order (nothing when to < from); the number written, 0 for the wrong-input case
+  // (also a range of more than kMaxLevelsPerRun levels, or one starting past the table's next line).
+  // A level whose page yields nothing gets the empty "N\t\t\t" line when it is the table's next one.
   int DownloadLevelInRange(LevelSource source, int from, int to);
   // One page: fetch, parse, write. False when the page could not be fetched or written.
   bool WordStackGetLevelFromSource(int level) { return GetLevelFromSource(LevelSource::WORD_STACK, level); }

@@ -73,6 +73,8 @@ TEST(ChapterBuilder, AnyBadLineStopsTheBuildAndNamesTheLine) {
       {"3\t[]\t\tT", "has no words"},
       {"3\t[\"abcdefghijklmn\"]\t\tT", "longer than a board is tall"},
       {"3\t[\"cat\"]\t{\"Rows\":[{\"Letters\":[\"c\",\"t\",\"a\"]}]}\tT", "cannot be won"},
+      // Once dumped whole into the message, recursively, until the stack overflowed.
+      {"3\t" + std::string(100000, '[') + std::string(100000, ']') + "\t\tT", "nested deeper than 64 levels"},
   };
   for (const auto& c : cases) {
     test::TempDir dir;
@@ -81,6 +83,7 @@ TEST(ChapterBuilder, AnyBadLineStopsTheBuildAndNamesTheLine) {
     const auto result = BuildChapters(dir / "Levels.tsv", dir / "out");
     ASSERT_EQ(result.problems.size(), 1u) << c.line;
     EXPECT_NE(result.problems[0].find(c.problem), std::string::npos) << result.problems[0];
+    EXPECT_LT(result.problems[0].size(), 300u) << result.problems[0].substr(0, 300);
     EXPECT_FALSE(std::filesystem::exists(dir / "out"));
   }
   test::TempDir dir;

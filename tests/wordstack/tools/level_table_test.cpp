@@ -63,14 +63,28 @@ TEST(LevelTable, SavingLevelThreeOfFiveReplacesOnlyThatLine) {
 TEST(LevelTable, DownloadedLevelsAreAddedOrReplacedAfterTheHeader) {
   test::TempDir dir;
   const auto table = dir / "WordCrushLevels" / "Levels.tsv";
+  LogCapture log;
+  // A level past the next line would need lines for levels never fetched: refused, nothing written.
   const WSLevelModel four(4, "Four\tlegs", {"cat", "dog"}, "WC_", "");
+  EXPECT_FALSE(SaveToTSV(4, four, table));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "past the end"));
+  EXPECT_FALSE(std::filesystem::exists(table));
+  EXPECT_EQ(NextTableLevel(table), 1);
+  const WSLevelModel one(1, "One", {"ant"}, "WS_", "");
+  ASSERT_TRUE(SaveToTSV(1, one, table));
+  ASSERT_TRUE(SaveToTSV(2, std::nullopt, table));
+  ASSERT_TRUE(SaveToTSV(3, std::nullopt, table));
   ASSERT_TRUE(SaveToTSV(4, four, table));
-  EXPECT_EQ(ReadTextFile(table), kHeader + "\n1\t\t\t\n2\t\t\t\n3\t\t\t\n4\t[\"cat\",\"dog\"]\t\tFour legs\n");
+  EXPECT_EQ(ReadTextFile(table),
+            kHeader + "\n1\t[\"ant\"]\t\tOne\n2\t\t\t\n3\t\t\t\n4\t[\"cat\",\"dog\"]\t\tFour legs\n");
+  EXPECT_EQ(NextTableLevel(table), 5);
   const WSLevelModel two(2, "Two", {"eel"}, "WS_", "{\"Rows\":[{\"Letters\":[\"e\"]}]}");
   ASSERT_TRUE(SaveToTSV(2, two, table));
   ASSERT_TRUE(SaveToTSV(3, std::nullopt, table));
+  EXPECT_FALSE(SaveToTSV(6, four, table));
   // The downloader's line never carries a layout.
-  EXPECT_EQ(ReadTextFile(table), kHeader + "\n1\t\t\t\n2\t[\"eel\"]\t\tTwo\n3\t\t\t\n4\t[\"cat\",\"dog\"]\t\tFour legs\n");
+  EXPECT_EQ(ReadTextFile(table),
+            kHeader + "\n1\t[\"ant\"]\t\tOne\n2\t[\"eel\"]\t\tTwo\n3\t\t\t\n4\t[\"cat\",\"dog\"]\t\tFour legs\n");
   EXPECT_EQ(ParseLevelToJsonString(9, std::nullopt), "9\t\t\t");
 }
 

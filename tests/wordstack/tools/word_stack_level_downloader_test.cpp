@@ -12,6 +12,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/resources.h"
 #include "tests/support/test_paths.h"
+#include "tests/wordstack/tools/loopback_server.h"
 
 namespace wg {
 namespace {
@@ -31,7 +32,7 @@ std::string CrushPage(int level) {
 class PageServer {
  public:
   PageServer() {
-    _server.Get(R"(/stack/(\d+))", [this](const httplib::Request& req, httplib::Response& res) {
+    _server.http.Get(R"(/stack/(\d+))", [this](const httplib::Request& req, httplib::Response& res) {
       ++requests;
       const int level = std::stoi(req.matches[1]);
       if (level == 2) {
@@ -50,7 +51,7 @@ class PageServer {
         res.set_content(StackPage(level), "text/html");
       }
     });
-    _server.Get(R"(/crush/(\d+)/answers)", [this](const httplib::Request& req, httplib::Response& res) {
+    _server.http.Get(R"(/crush/(\d+)/answers)", [this](const httplib::Request& req, httplib::Response& res) {
       ++requests;
       {
         std::lock_guard lock(_mutex);
@@ -60,8 +61,8 @@ class PageServer {
       }
       res.set_content(CrushPage(std::stoi(req.matches[1])), "text/html");
     });
-    port = _server.bind_to_any_port("127.0.0.1");
-    _thread = std::thread([this] { _server.listen_after_bind(); });
+    _server.Start();
+    port = _server.port;
   }
   ~PageServer() {
     {
@@ -69,8 +70,7 @@ class PageServer {
       _release = true;
     }
     _released.notify_all();
-    _server.stop();
-    _thread.join();
+    _server.Stop();
   }
   [[nodiscard]] std::string Base() const { return "http://127.0.0.1:" + std::to_string(port); }
 
@@ -79,8 +79,7 @@ class PageServer {
   std::string lastAccept, lastAgent, lastEncoding;
 
  private:
-  httplib::Server _server;
-  std::thread _thread;
+  test::LoopbackServer _server;
   std::mutex _mutex;
   std::condition_variable _released;
   bool _release = false;
@@ -128,14 +127,13 @@ TEST_F(DownloaderFixture, RangeInputs) {
 TEST_F(DownloaderFixture, SecondSourceSendsItsHeadersAndKeepsTheCase) {
   WordStackLevelDownloader downloader(Settings());
   LogCapture log;
-  EXPECT_EQ(downloader.WordCrushDownloadLevelInRange("7", "7"), 1);
+  EXPECT_EQ(downloader.WordCrushDownloadLevelInRange("1", "2"), 2);
   EXPECT_EQ(server.lastAccept, "*/*");
   EXPECT_NE(server.lastAgent.find("Chrome/87.0.4280.88"), std::string::npos);
   if (HttpSupportsCompression()) {
     EXPECT_EQ(server.lastEncoding, "gzip, deflate");
   }
-  EXPECT_EQ(Table("WordCrushLevels"), kHeader + "\n1\t\t\t\n2\t\t\t\n3\t\t\t\n4\t\t\t\n5\t\t\t\n6\t\t\t\n" +
-                                          "7\t[\"Wave\",\"Sand\"]\t\tSea\n");
+  EXPECT_EQ(Table("WordCrushLevels"), kHeader + "\n1\t[\"Wave\",\"Sand\"]\t\tSea\n2\t[\"Wave\",\"Sand\"]\t\tSea\n");
 }
 
 TEST_F(DownloaderFixture, PagesThatCannotBeUsedWriteNothing) {
