@@ -232,7 +232,7 @@ void AccountManager::OnApplicationPause(bool paused) {
 
 void AccountManager::OnApplicationQuit() { Save(); }
 
-void AccountManager::Save() {
+StoreResult AccountManager::Save() {
   PlayerDataModel& record = Record();
   record.level = _level;
   record.stackLevel = _wordStackLevel;
@@ -249,23 +249,36 @@ void AccountManager::Save() {
   _saveGameScreen.Invoke();
   _saveDailyQuest.Invoke();
   _saveRateUs.Invoke();
-  if (_store.WriteToStorage() != StoreResult::OK) Log::Error("AccountManager: writing the store to storage failed");
+  return WriteStore();
 }
 
-void AccountManager::MoveToLevel(int level) {
+StoreResult AccountManager::WriteStore() {
+  const StoreResult result = _store.WriteToStorage();
+  ++_saveCount;
+  const bool firstOfARun = result != StoreResult::OK && _lastSaveResult == StoreResult::OK;
+  _lastSaveResult = result;
+  if (firstOfARun) {
+    // Once per run of failures: every level end would repeat it otherwise.
+    Log::Error("Progress could not be saved: " + std::string(StoreResultReason(result)));
+    OnSaveFailed.Invoke(result);
+  }
+  return result;
+}
+
+StoreResult AccountManager::MoveToLevel(int level) {
   _level = std::max(1, level);
   Save();
   // Written at once: a stale level in progress must not be resumed after a crash.
   _store.Delete(kWordSearchInProgressKey);
-  (void)_store.WriteToStorage();
+  return WriteStore();
 }
 
-void AccountManager::MoveToWordStackLevel(int level) {
+StoreResult AccountManager::MoveToWordStackLevel(int level) {
   _wordStackLevel = std::max(1, level);
   Save();
   // Written at once: a stale level in progress must not be resumed after a crash.
   _store.Delete(kWordStackInProgressKey);
-  (void)_store.WriteToStorage();
+  return WriteStore();
 }
 
 void AccountManager::CheatResetDailyGift() { _lastClaimDailyGift = 0; }
