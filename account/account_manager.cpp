@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "account/saved_record.h"
+#include "engine/platform/saved_record.h"
 #include "core/word_search_utils.h"
 #include "engine/platform/log.h"
 
@@ -50,8 +50,9 @@ void AccountManager::Load() {
 
   const bool isNewPlayer = !_store.Has(kPlayerKey);
   if (!isNewPlayer) {
+    // A corrupt record is kept aside by the reader and the player goes on from a fresh one.
     PlayerDataModel record;
-    if (auto json = ReadSavedRecord(_store, kPlayerKey)) from_json(*json, record);
+    (void)ReadSavedRecordInto(_store, kPlayerKey, record, CheckPlayerRecord);
     _playerDataModel = record;
   } else {
     PlayerDataModel fresh;

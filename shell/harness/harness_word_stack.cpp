@@ -81,10 +81,8 @@ Json HarnessSession::StackStart() {
   auto levelModel = _services->chapters->GetLevel(level);
   if (!levelModel) throw CommandError("word-stack level " + std::to_string(level) + " is not available yet (coming soon)");
   std::optional<WSLevelProgressDataModel> saved;
-  if (auto text = _services->store->GetText(AccountManager::kWordStackInProgressKey); text && !text->empty()) {
-    saved = ReadLevelProgress(*text);
-    if (saved && saved->Id != levelModel->Id) saved.reset();  // progress of another level
-  }
+  saved = LoadLevelProgress(*_services->store);
+  if (saved && saved->Id != levelModel->Id) saved.reset();  // progress of another level
   const bool resumed = saved.has_value();
   _stackActions.clear();
   auto manager = std::make_unique<WordStackGameManager>(

@@ -6,6 +6,7 @@
 
 #include "core/game_types.h"
 #include "core/word_search_utils.h"
+#include "engine/platform/saved_record.h"
 
 namespace wg {
 namespace {
@@ -85,8 +86,14 @@ std::optional<GamePlayDataModel> ParseGamePlayData(std::string_view text, std::s
     return std::nullopt;
   }
   GamePlayDataModel data;
-  // A member of the wrong kind (an array where a number belongs) keeps its default and is caught below.
   from_json(*json, data);
+  // A member of the wrong type or out of range was skipped by the reader: the save is not the level it claims.
+  Json written;
+  to_json(written, data);
+  if (std::string problem = FindUnreadMember(*json, written); !problem.empty()) {
+    Fail(error, problem);
+    return std::nullopt;
+  }
   if (!json->contains("gameMode") || !json->contains("boardSize") || !json->contains("words") ||
       !json->contains("boardTileData")) {
     Fail(error, "gameMode, boardSize, words or boardTileData is missing");
