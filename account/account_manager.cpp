@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "engine/platform/saved_record.h"
 #include "core/word_search_utils.h"
 #include "engine/platform/log.h"
+#include "engine/platform/saved_record.h"
 
 namespace wg {
 

@@ -11,7 +11,8 @@ std::string CheckInventory(const InventoryDataModel& record) {
     const CommodityDataModel& item = record.items[i];
     const std::string name = "member \"items[" + std::to_string(i) + "]";
     // Two entries of one commodity: which of them is the player's is anyone's guess.
-    if (!types.insert(item.type).second) return name + ".type\" lists commodity " + std::to_string(item.type) + " twice";
+    if (!types.insert(item.type).second)
+      return name + ".type\" lists commodity " + std::to_string(item.type) + " twice";
     if (item.quantity < -kQuantityLimit) return name + ".quantity\" holds " + std::to_string(item.quantity);
     if (item.lastRechargeDateMilli < 0) {
       return name + ".lastRechargeDateMilli\" holds " + std::to_string(item.lastRechargeDateMilli);

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/platform/saved_record.h"
 #include "engine/platform/log.h"
+#include "engine/platform/saved_record.h"
 
 namespace wg {
 namespace {
@@ -94,10 +94,9 @@ void InventoryManager::AdjustCommodity(CommodityType type, int value, std::strin
   CommodityModel* commodity = GetCommodityModel(type);
   if (!commodity) return;
   const int32_t previous = commodity->quantity();
-  // Unbounded by design, but saturated rather than wrapped at the ends of int32.
+  // Unbounded by design, but saturated at ±kQuantityLimit rather than wrapped (INT32_MIN has no negation).
   const int64_t sum = static_cast<int64_t>(previous) + value;
-  const auto balance = static_cast<int32_t>(
-      std::clamp<int64_t>(sum, -kQuantityLimit, kQuantityLimit));
+  const auto balance = static_cast<int32_t>(std::clamp<int64_t>(sum, -kQuantityLimit, kQuantityLimit));
   commodity->SetQuantity(balance);
   OnCommodityChange.Invoke(*commodity, previous, waitForCollisionAnim);
   if (value > 0) {

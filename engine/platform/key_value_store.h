@@ -15,14 +15,22 @@ enum class StoreResult { OK, WRITE_FAILED, BUSY, DISK_FULL, READ_ONLY, IO_ERROR,
 // A few words on why, fit for a player ("the disk is full").
 [[nodiscard]] constexpr std::string_view StoreResultReason(StoreResult result) {
   switch (result) {
-    case StoreResult::OK: return "saved";
-    case StoreResult::WRITE_FAILED: return "the save file could not be written";
-    case StoreResult::BUSY: return "the save file is in use by another program";
-    case StoreResult::DISK_FULL: return "the disk is full";
-    case StoreResult::READ_ONLY: return "the save file is read-only";
-    case StoreResult::IO_ERROR: return "the disk reported an error";
-    case StoreResult::CANNOT_OPEN: return "the save file cannot be opened";
-    case StoreResult::CORRUPT: return "the save file is damaged";
+    case StoreResult::OK:
+      return "saved";
+    case StoreResult::WRITE_FAILED:
+      return "the save file could not be written";
+    case StoreResult::BUSY:
+      return "the save file is in use by another program";
+    case StoreResult::DISK_FULL:
+      return "the disk is full";
+    case StoreResult::READ_ONLY:
+      return "the save file is read-only";
+    case StoreResult::IO_ERROR:
+      return "the disk reported an error";
+    case StoreResult::CANNOT_OPEN:
+      return "the save file cannot be opened";
+    case StoreResult::CORRUPT:
+      return "the save file is damaged";
   }
   return "the save file could not be written";
 }

@@ -66,8 +66,8 @@ std::string KeepCorruptRecord(KeyValueStore& store, std::string_view key, std::s
   }
   // The parser's reason may quote the text; a short prefix is enough to find it.
   const std::string reason(why.substr(0, 200));
-  Log::Error("Saved record \"" + std::string(key) + "\" is corrupt (" + reason + "); kept under \"" +
-             sideKey + "\", starting from a fresh record");
+  Log::Error("Saved record \"" + std::string(key) + "\" is corrupt (" + reason + "); kept under \"" + sideKey +
+             "\", starting from a fresh record");
   return sideKey;
 }
 

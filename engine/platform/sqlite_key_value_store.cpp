@@ -151,18 +151,26 @@ StoreResult StoreResultFromSqlite(int code) {
   switch (code & 0xff) {
     case SQLITE_OK:
     case SQLITE_DONE:
-    case SQLITE_ROW: return StoreResult::OK;
+    case SQLITE_ROW:
+      return StoreResult::OK;
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: return StoreResult::BUSY;
-    case SQLITE_FULL: return StoreResult::DISK_FULL;
-    case SQLITE_READONLY: return StoreResult::READ_ONLY;
-    case SQLITE_IOERR: return StoreResult::IO_ERROR;
+    case SQLITE_LOCKED:
+      return StoreResult::BUSY;
+    case SQLITE_FULL:
+      return StoreResult::DISK_FULL;
+    case SQLITE_READONLY:
+      return StoreResult::READ_ONLY;
+    case SQLITE_IOERR:
+      return StoreResult::IO_ERROR;
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
-    case SQLITE_AUTH: return StoreResult::CANNOT_OPEN;
+    case SQLITE_AUTH:
+      return StoreResult::CANNOT_OPEN;
     case SQLITE_NOTADB:
-    case SQLITE_CORRUPT: return StoreResult::CORRUPT;
-    default: return StoreResult::WRITE_FAILED;
+    case SQLITE_CORRUPT:
+      return StoreResult::CORRUPT;
+    default:
+      return StoreResult::WRITE_FAILED;
   }
 }
 

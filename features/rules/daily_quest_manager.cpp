@@ -2,10 +2,10 @@
 #include "features/rules/daily_quest_manager.h"
 
 #include "account/game_events.h"
-#include "engine/platform/saved_record.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
+#include "engine/platform/saved_record.h"
 #include "features/rules/ordered_record_text.h"
 #include "features/rules/time_of_day.h"
 #include "features/rules/word_stack_events.h"

@@ -1,9 +1,9 @@
 // The rate-us prompt: its timing rules, the player's answers and their analytics.
 #include "features/rules/rate_us_manager.h"
 
-#include "engine/platform/saved_record.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/log.h"
+#include "engine/platform/saved_record.h"
 #include "features/rules/ordered_record_text.h"
 
 namespace wg {

@@ -49,8 +49,9 @@ void Spin(std::chrono::microseconds span) {
 TEST(HarnessCrash, KilledAtRandomMomentsItNeverLosesAnAcknowledgedLevelOrMovesARecordAside) {
   test::TempDir dir;
   const auto store = dir / "save.db";
-  const std::vector<std::string> arguments = {"harness", "--data", test::ShippedDataDir().string(), "--store",
-                                              store.string(), "--seed", "16", "--utc", "2026-12-23T10:00:00Z"};
+  const std::vector<std::string> arguments = {"harness", "--data",       test::ShippedDataDir().string(),
+                                              "--store", store.string(), "--seed",
+                                              "16",      "--utc",        "2026-12-23T10:00:00Z"};
   std::mt19937 random(16);  // the outcome depends on nothing else: every check holds at any kill moment
   int acknowledged = 1;
   int levelsWon = 0;

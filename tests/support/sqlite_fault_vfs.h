@@ -17,7 +17,8 @@ class SqliteFaultVfs {
   SqliteFaultVfs& operator=(const SqliteFaultVfs&) = delete;
 
   // The next `times` calls of `fault` fail with the SQLite result `code` (kAlways: until disarmed).
-  // OPEN concerns database files only; LOCK concerns taking a file lock or the write-ahead log's write lock, never releasing one.
+  // OPEN concerns database files only; LOCK concerns taking a file lock or the write-ahead log's write lock, never
+  // releasing one.
   void Arm(SqliteFault fault, int code, int times = kAlways);
   void Disarm(SqliteFault fault);
   void DisarmAll();

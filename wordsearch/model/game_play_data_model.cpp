@@ -23,7 +23,8 @@ bool Fail(std::string* error, std::string reason) {
 
 bool CheckBoard(const GamePlayDataModel& data, std::string* error) {
   const int32_t side = data.boardSize;
-  if (side < 1 || side > kLargestSavedBoard) return Fail(error, "board size " + std::to_string(side) + " is not usable");
+  if (side < 1 || side > kLargestSavedBoard)
+    return Fail(error, "board size " + std::to_string(side) + " is not usable");
   if (data.boardTileData.size() != static_cast<std::size_t>(side) * static_cast<std::size_t>(side)) {
     return Fail(error, "board size " + std::to_string(side) + " needs " + std::to_string(side * side) +
                            " tiles, the save has " + std::to_string(data.boardTileData.size()));

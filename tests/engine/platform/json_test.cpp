@@ -92,9 +92,15 @@ TEST(JsonRecord, NumbersAreReadOnlyWhenTheyFitTheirMember) {
     int32_t expected;  // 5 is the default, kept when the value does not fit
   };
   const Case cases[] = {
-      {R"({"n": 7})", 7},          {R"({"n": 7.0})", 7},       {R"({"n": 7.5})", 5},
-      {R"({"n": 1e300})", 5},      {R"({"n": -1e300})", 5},    {R"({"n": 2147483648})", 5},
-      {R"({"n": -2147483648})", INT32_MIN}, {R"({"n": 18446744073709551615})", 5}, {R"({"n": true})", 5},
+      {R"({"n": 7})", 7},
+      {R"({"n": 7.0})", 7},
+      {R"({"n": 7.5})", 5},
+      {R"({"n": 1e300})", 5},
+      {R"({"n": -1e300})", 5},
+      {R"({"n": 2147483648})", 5},
+      {R"({"n": -2147483648})", INT32_MIN},
+      {R"({"n": 18446744073709551615})", 5},
+      {R"({"n": true})", 5},
       {R"({"n": "7"})", 5},
   };
   for (const Case& c : cases) {

@@ -117,8 +117,9 @@ TEST(SqliteStoreOpenFailure, AnotherConnectionHoldingTheFileIsBusyNotCorrupt) {
   WriteGoodStore(file);
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
-                                "INSERT OR REPLACE INTO kv VALUES ('x', 1, NULL, 1); COMMIT;",
+  ASSERT_EQ(sqlite3_exec(other,
+                         "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                         "INSERT OR REPLACE INTO kv VALUES ('x', 1, NULL, 1); COMMIT;",
                          nullptr, nullptr, nullptr),
             SQLITE_OK);
   {
@@ -174,8 +175,9 @@ TEST(SqliteStoreCorruption, AFailedIntegrityCheckMovesTheFileAside) {
   {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode=DELETE;", nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE); PRAGMA journal_mode=DELETE;", nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(db);
   }
   {

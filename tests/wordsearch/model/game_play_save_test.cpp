@@ -108,8 +108,11 @@ Json ValidSave() {
   const std::string rows[3] = {"cat", "zzz", "zzz"};
   for (int x = 0; x < 3; ++x) {
     for (int y = 0; y < 3; ++y) {
-      tiles.push_back({{"character", std::string(1, rows[y][x])}, {"posX", x}, {"posY", y},
-                       {"isFakeTile", y != 0}, {"displayType", 0}});
+      tiles.push_back({{"character", std::string(1, rows[y][x])},
+                       {"posX", x},
+                       {"posY", y},
+                       {"isFakeTile", y != 0},
+                       {"displayType", 0}});
     }
   }
   return {{"gameMode", 0},

@@ -3,9 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/platform/memory_key_value_store.h"
-
 #include "engine/platform/log.h"
+#include "engine/platform/memory_key_value_store.h"
 #include "engine/platform/random.h"
 #include "tests/wordstack/model/ws_test_boards.h"
 
@@ -60,8 +59,7 @@ TEST(WordStackGameManager, TheLastWordDestroysAndWinsWithoutADrop) {
 TEST(WordStackGameManager, ShuffleOnDemandReportsOnlyTheShuffle) {
   Random::SeedAll(3);
   test::ActionRecorder recorder;
-  WordStackGameManager game(test::LevelWithBoard({"cat"}, Board({"cat"})), recorder.Callback(), std::nullopt,
-                            nullptr);
+  WordStackGameManager game(test::LevelWithBoard({"cat"}, Board({"cat"})), recorder.Callback(), std::nullopt, nullptr);
   EXPECT_EQ(game.UseShuffleBoost(), UseBoostErrorCode::SUCCESS);
   EXPECT_EQ(recorder.LastTypes(), (std::vector<Type>{Type::SHUFFLE}));
   // A board that cannot hold the words refuses.
