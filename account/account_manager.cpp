@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "core/saved_record.h"
 #include "core/word_search_utils.h"
 #include "engine/platform/log.h"
+#include "engine/platform/saved_record.h"
 
 namespace wg {
 
@@ -50,8 +50,9 @@ void AccountManager::Load() {
 
   const bool isNewPlayer = !_store.Has(kPlayerKey);
   if (!isNewPlayer) {
+    // A corrupt record is kept aside by the reader and the player goes on from a fresh one.
     PlayerDataModel record;
-    if (auto json = ReadSavedRecord(_store, kPlayerKey)) from_json(*json, record);
+    (void)ReadSavedRecordInto(_store, kPlayerKey, record, CheckPlayerRecord);
     _playerDataModel = record;
   } else {
     PlayerDataModel fresh;
@@ -232,7 +233,7 @@ void AccountManager::OnApplicationPause(bool paused) {
 
 void AccountManager::OnApplicationQuit() { Save(); }
 
-void AccountManager::Save() {
+StoreResult AccountManager::Save() {
   PlayerDataModel& record = Record();
   record.level = _level;
   record.stackLevel = _wordStackLevel;
@@ -249,23 +250,36 @@ void AccountManager::Save() {
   _saveGameScreen.Invoke();
   _saveDailyQuest.Invoke();
   _saveRateUs.Invoke();
-  if (_store.WriteToStorage() != StoreResult::OK) Log::Error("AccountManager: writing the store to storage failed");
+  return WriteStore();
 }
 
-void AccountManager::MoveToLevel(int level) {
+StoreResult AccountManager::WriteStore() {
+  const StoreResult result = _store.WriteToStorage();
+  ++_saveCount;
+  const bool firstOfARun = result != StoreResult::OK && _lastSaveResult == StoreResult::OK;
+  _lastSaveResult = result;
+  if (firstOfARun) {
+    // Once per run of failures: every level end would repeat it otherwise.
+    Log::Error("Progress could not be saved: " + std::string(StoreResultReason(result)));
+    OnSaveFailed.Invoke(result);
+  }
+  return result;
+}
+
+StoreResult AccountManager::MoveToLevel(int level) {
   _level = std::max(1, level);
   Save();
   // Written at once: a stale level in progress must not be resumed after a crash.
   _store.Delete(kWordSearchInProgressKey);
-  (void)_store.WriteToStorage();
+  return WriteStore();
 }
 
-void AccountManager::MoveToWordStackLevel(int level) {
+StoreResult AccountManager::MoveToWordStackLevel(int level) {
   _wordStackLevel = std::max(1, level);
   Save();
   // Written at once: a stale level in progress must not be resumed after a crash.
   _store.Delete(kWordStackInProgressKey);
-  (void)_store.WriteToStorage();
+  return WriteStore();
 }
 
 void AccountManager::CheatResetDailyGift() { _lastClaimDailyGift = 0; }

@@ -90,12 +90,20 @@ class AccountManager : public RegisteredInstance<AccountManager> {
   void OnApplicationPause(bool paused);
   void OnApplicationQuit();
   // Writes the player record, then the inventory, game screen, daily quests and
-  // rate-us records, then writes the store to storage.
-  void Save();
+  // rate-us records, then writes the store to storage. When that fails, the
+  // changes stay in the store's memory and go with the next save; the first
+  // failure of a run of them is told (OnSaveFailed and an error line).
+  StoreResult Save();
+  // The outcome of the latest write to storage, and how many writes were tried.
+  [[nodiscard]] StoreResult LastSaveResult() const { return _lastSaveResult; }
+  [[nodiscard]] uint64_t SaveCount() const { return _saveCount; }
+  // The first failed save after a good one (or the start), with the reason; the
+  // toast of type SAVE_FAILED listens here.
+  Event<StoreResult> OnSaveFailed;
 
   // --- developer moves ---
-  void MoveToLevel(int level);
-  void MoveToWordStackLevel(int level);
+  StoreResult MoveToLevel(int level);
+  StoreResult MoveToWordStackLevel(int level);
   void CheatResetDailyGift();
 
   // --- live state ---
@@ -119,6 +127,7 @@ class AccountManager : public RegisteredInstance<AccountManager> {
   // Opens a box and credits every item; an unknown box gives nothing.
   std::vector<RewardItemModel> OpenAndCredit(const std::string& boxId, const char* context, bool waitForAnim);
   PlayerDataModel& Record();
+  StoreResult WriteStore();
 
   KeyValueStore& _store;
   const GameConfigManager& _config;
@@ -139,6 +148,8 @@ class AccountManager : public RegisteredInstance<AccountManager> {
   int32_t _lostStreakCount = 0;
   bool _isReady = false;
   bool _loadStarted = false;
+  StoreResult _lastSaveResult = StoreResult::OK;
+  uint64_t _saveCount = 0;
 
   std::optional<PlayerDataModel> _playerDataModel;
   Subscription _gameEndSubscription;

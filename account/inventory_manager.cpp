@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "core/saved_record.h"
 #include "engine/platform/log.h"
+#include "engine/platform/saved_record.h"
 
 namespace wg {
 namespace {
@@ -55,7 +55,8 @@ void InventoryManager::InitNewPlayerInventory() {
 void InventoryManager::InitExistPlayerInventory() {
   const auto& entries = _config.ConfigDataModel().NEW_PLAYER_INVENTORY();
   _inventoryDataModel = InventoryDataModel();
-  if (auto json = ReadSavedRecord(_store, kStoreKey)) from_json(*json, _inventoryDataModel);
+  // A corrupt inventory is kept aside by the reader; the player starts from the configured one.
+  (void)ReadSavedRecordInto(_store, kStoreKey, _inventoryDataModel, CheckInventory);
   for (const CommodityDataModel& item : _inventoryDataModel.items) {
     const auto type = static_cast<CommodityType>(item.type);
     if (!entries.count(type)) {
@@ -93,10 +94,9 @@ void InventoryManager::AdjustCommodity(CommodityType type, int value, std::strin
   CommodityModel* commodity = GetCommodityModel(type);
   if (!commodity) return;
   const int32_t previous = commodity->quantity();
-  // Unbounded by design, but saturated rather than wrapped at the ends of int32.
+  // Unbounded by design, but saturated at ±kQuantityLimit rather than wrapped (INT32_MIN has no negation).
   const int64_t sum = static_cast<int64_t>(previous) + value;
-  const auto balance = static_cast<int32_t>(
-      std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  const auto balance = static_cast<int32_t>(std::clamp<int64_t>(sum, -kQuantityLimit, kQuantityLimit));
   commodity->SetQuantity(balance);
   OnCommodityChange.Invoke(*commodity, previous, waitForCollisionAnim);
   if (value > 0) {

@@ -28,4 +28,10 @@ struct PlayerDataModel {
 WG_JSON_RECORD(PlayerDataModel, level, stackLevel, facebookId, appleId, enableSound, enableMusic, lastClaimDailyGift,
                numbDailyGiftClaimed, letterSize, levelRewardProgress, levelRewardTotal, bonusWordCount)
 
+// Counters beyond this cannot come from play, and leave room to count on without overflow.
+inline constexpr int32_t kMaxSavedCounter = 1'000'000'000;
+
+// Empty when every member is within what play can produce; otherwise names the member.
+[[nodiscard]] std::string CheckPlayerRecord(const PlayerDataModel& record);
+
 }  // namespace wg

@@ -40,11 +40,13 @@ std::unique_ptr<GameServices> StartServices(const AppOptions& options) {
       options.store.empty() ? UserDataFolder() / "wordgame.db" : std::filesystem::path(options.store);
   std::error_code ignored;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
-  auto store = SqliteKeyValueStore::Open(path);
-  if (!store) {
-    std::cerr << "wordgame: cannot open the save file " << path << "\n";
+  // A save file that cannot be used stops the game: playing on would lose whatever is won.
+  StoreOpening opening = SqliteKeyValueStore::OpenStore(path);
+  if (!opening.store) {
+    std::cerr << "wordgame: " << opening.message << "\n";
     return nullptr;
   }
+  auto store = std::move(opening.store);
   std::string error;
   auto services = GameServices::Start(options.dataFolder, std::move(store), std::make_unique<JsonLinesAnalyticsSink>(JsonLinesAnalyticsSink::DefaultFile()),
                                       &error);

@@ -50,8 +50,8 @@ enum class AdsProvider : int32_t { PRIMARY_NETWORK = 0 };
 // Result of using a boost.
 enum class UseBoostErrorCode : int32_t { SUCCESS = 0, NOT_ENOUGH = 1, ALREADY_USED = 2, LOCKED = 3, CANT_FIND_WORD = 4, CANT_SHUFFLE = 5 };
 
-// Kinds of in-game toast (2 stays unassigned).
-enum class NotificationToastType : int32_t { HINT_NOTIF = 0, CLEAR_NOTIF = 1, SHOW_ADS_ERROR = 3, NOT_ENOUGH_ENERGY = 4, CHALLENGE_MODE_LOCKED = 5, COMING_SOON = 6 };
+// Kinds of in-game toast (2 stays unassigned; SAVE_FAILED tells the player progress is not on disk yet).
+enum class NotificationToastType : int32_t { HINT_NOTIF = 0, CLEAR_NOTIF = 1, SHOW_ADS_ERROR = 3, NOT_ENOUGH_ENERGY = 4, CHALLENGE_MODE_LOCKED = 5, COMING_SOON = 6, SAVE_FAILED = 7 };
 
 // What a rewarded advertisement pays for.
 enum class AdsPlacement : int32_t { REWARD_DOUBLE_LEVEL_END = 0, REWARD_ENERGY = 1, REWARD_DOUBLE_DAILY_GIFT = 2, REWARD_DOUBLE_DAILY_QUEST = 3, REWARD_COIN = 4 };
@@ -223,13 +223,14 @@ WG_JSON_ENUM(UseBoostErrorCode)
 
 template <>
 struct EnumNames<NotificationToastType> {
-  static constexpr std::array<std::pair<NotificationToastType, std::string_view>, 6> values = {{
+  static constexpr std::array<std::pair<NotificationToastType, std::string_view>, 7> values = {{
       {NotificationToastType::HINT_NOTIF, "HINT_NOTIF"},
       {NotificationToastType::CLEAR_NOTIF, "CLEAR_NOTIF"},
       {NotificationToastType::SHOW_ADS_ERROR, "SHOW_ADS_ERROR"},
       {NotificationToastType::NOT_ENOUGH_ENERGY, "NOT_ENOUGH_ENERGY"},
       {NotificationToastType::CHALLENGE_MODE_LOCKED, "CHALLENGE_MODE_LOCKED"},
       {NotificationToastType::COMING_SOON, "COMING_SOON"},
+      {NotificationToastType::SAVE_FAILED, "SAVE_FAILED"},
   }};
 };
 WG_JSON_ENUM(NotificationToastType)

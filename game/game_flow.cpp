@@ -72,6 +72,7 @@ LevelEndResult GameFlow::EndWordSearch(GameStatus status, const BaseGamePlayMode
   // The saved level goes before the account saves, so the save does not write it back.
   DeleteSavedLevelAfterEnd(_store, model.gameMode());
   if (auto rewards = _account.LevelUp(model.gameMode())) result.rewards = std::move(*rewards);
+  result.saved = _account.LastSaveResult();
   _analytics.TrackGameTypeComplete(_account.Level(), GameType::WORD_SEARCH);
   return result;
 }
@@ -90,6 +91,7 @@ LevelEndResult GameFlow::EndWordStack() {
   _store.SetText(AccountManager::kWordStackInProgressKey, "");
   GameScreenEvents::OnGameEnd.Invoke(GameStatus::WIN, nullptr, GameType::WORD_STACK, GameMode::TOTAL);
   if (auto rewards = _account.WordStackLevelUp()) result.rewards = std::move(*rewards);
+  result.saved = _account.LastSaveResult();
   _analytics.TrackGameTypeComplete(_account.WordStackLevel(), GameType::WORD_STACK);
   return result;
 }

@@ -35,6 +35,7 @@ struct WordSearchStart {
 struct LevelEndResult {
   GameStatus status = GameStatus::PLAYING;
   std::vector<RewardItemModel> rewards;  // episode rewards, empty when no chapter was completed
+  StoreResult saved = StoreResult::OK;   // the level-end save; anything else means it is in memory only
 };
 
 // What a found word led to beyond the board.

@@ -21,11 +21,9 @@ bool WordStackSession::Start(ActionHandler onActions, bool* resumed) {
   const int level = _account.WordStackLevel();
   auto levelModel = _chapters.GetLevel(level);
   if (!levelModel) return false;
-  std::optional<WSLevelProgressDataModel> saved;
-  if (auto text = _store.GetText(AccountManager::kWordStackInProgressKey); text && !text->empty()) {
-    saved = ReadLevelProgress(*text);
-    if (saved && saved->Id != levelModel->Id) saved.reset();  // progress of another level
-  }
+  // A damaged record is kept aside by the reader; progress of another level is not this one's.
+  std::optional<WSLevelProgressDataModel> saved = LoadLevelProgress(_store);
+  if (saved && saved->Id != levelModel->Id) saved.reset();
   if (resumed) *resumed = saved.has_value();
   _manager = std::make_unique<WordStackGameManager>(*levelModel, std::move(onActions), saved,
                                                     _wordValidator);

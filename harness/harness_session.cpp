@@ -37,11 +37,12 @@ std::unique_ptr<HarnessSession> HarnessSession::Start(const HarnessOptions& opti
     std::filesystem::create_directories(UserDataFolder(), ignored);
     storePath = UserDataFolder() / "harness.db";
   }
-  auto store = SqliteKeyValueStore::Open(storePath);
-  if (!store) {
-    if (error) *error = "cannot open the store " + storePath.string();
+  StoreOpening opening = SqliteKeyValueStore::OpenStore(storePath);
+  if (!opening.store) {
+    if (error) *error = opening.message;
     return nullptr;
   }
+  auto store = std::move(opening.store);
   auto sink = std::make_unique<RecordingAnalyticsSink>();
   RecordingAnalyticsSink* recording = sink.get();
   auto services = GameServices::Start(options.dataFolder, std::move(store), std::move(sink), options.adOptions, error);
@@ -118,8 +119,15 @@ Json HarnessSession::Handle(const Json& command) {
     const std::string name = RequireText(command, "cmd");
     auto it = _commands.find(name);
     if (it == _commands.end()) throw CommandError("unknown command \"" + name + "\"");
+    const uint64_t savesBefore = _services->account->SaveCount();
     Json reply = it->second(command);
     reply["ok"] = true;
+    // A command whose save did not reach the disk is not acknowledged: what it changed lives only in memory.
+    const AccountManager& account = *_services->account;
+    if (account.SaveCount() != savesBefore && account.LastSaveResult() != StoreResult::OK) {
+      reply["ok"] = false;
+      reply["error"] = "progress could not be saved: " + std::string(StoreResultReason(account.LastSaveResult()));
+    }
     return reply;
   } catch (const CommandError& e) {
     return {{"ok", false}, {"error", e.what()}};

@@ -2,18 +2,26 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/platform/json_limits.h"
 
 namespace wg {
 
 using Json = nlohmann::json;
 
 // Parses text without throwing; on failure returns nullopt and, when given, the reason.
+// Text nested deeper than kMaxJsonDepth is refused.
 std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
 // Parses text that must hold a JSON object.
 std::optional<Json> ParseJsonObject(std::string_view text, std::string* error = nullptr);
@@ -48,18 +56,89 @@ std::optional<E> EnumFromJson(const Json& j) {
 }
 
 namespace json_detail {
+template <typename T>
+struct IsVector : std::false_type {};
+template <typename T, typename A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
+// A number only when it fits: a float read as an integer must be whole and in range
+// (converting one that is not is undefined behaviour), a bool must be a boolean.
+template <typename T>
+bool ReadNumber(const Json& j, T& out) {
+  using Limits = std::numeric_limits<T>;
+  if constexpr (std::is_same_v<T, bool>) {
+    if (!j.is_boolean()) return false;
+    out = j.get<bool>();
+    return true;
+  } else if constexpr (std::is_integral_v<T>) {
+    if (j.is_number_unsigned()) {
+      const auto value = j.get<uint64_t>();
+      if (value > static_cast<uint64_t>(Limits::max())) return false;
+      out = static_cast<T>(value);
+      return true;
+    }
+    if (j.is_number_integer()) {
+      const auto value = j.get<int64_t>();
+      if constexpr (std::is_signed_v<T>) {
+        if (value < static_cast<int64_t>(Limits::min()) || value > static_cast<int64_t>(Limits::max())) return false;
+      } else {
+        if (value < 0 || static_cast<uint64_t>(value) > static_cast<uint64_t>(Limits::max())) return false;
+      }
+      out = static_cast<T>(value);
+      return true;
+    }
+    if (!j.is_number_float()) return false;
+    const double value = j.get<double>();
+    // max() + 1 is a power of two, exact as a double, so the bound is exact too.
+    if (!std::isfinite(value) || value != std::trunc(value) || value < static_cast<double>(Limits::min()) ||
+        value >= static_cast<double>(Limits::max()) + 1.0) {
+      return false;
+    }
+    out = static_cast<T>(value);
+    return true;
+  } else {
+    if (!j.is_number()) return false;
+    const double value = j.get<double>();
+    if (!std::isfinite(value) || std::fabs(value) > static_cast<double>(Limits::max())) return false;
+    out = static_cast<T>(value);
+    return true;
+  }
+}
+
+// Reads one value onto `out`; false, with `out` untouched, when the JSON does not fit its type.
+template <typename T>
+bool ReadValue(const Json& j, T& out) {
+  if constexpr (std::is_arithmetic_v<T>) {
+    return ReadNumber(j, out);
+  } else if constexpr (IsVector<T>::value) {
+    if (!j.is_array()) return false;
+    T values;
+    values.reserve(j.size());
+    for (const Json& element : j) {
+      typename T::value_type value{};
+      if (!ReadValue(element, value)) return false;
+      values.push_back(std::move(value));
+    }
+    out = std::move(values);
+    return true;
+  } else {
+    try {
+      T value = out;
+      j.get_to(value);
+      out = std::move(value);
+      return true;
+    } catch (const nlohmann::json::exception&) {
+      return false;
+    }
+  }
+}
+
 // Reads one member onto `out` when it is present and of a usable type; otherwise keeps `out`.
 template <typename T>
 void ReadMember(const Json& j, const char* name, T& out) {
   auto it = j.find(name);
   if (it == j.end() || it->is_null()) return;
-  try {
-    T value = out;
-    it->get_to(value);
-    out = std::move(value);
-  } catch (const nlohmann::json::exception&) {
-    // A member of the wrong type keeps its default.
-  }
+  (void)ReadValue(*it, out);  // a member of the wrong type keeps its default
 }
 
 // An optional member becomes present when the JSON has it (applied onto its current value).
@@ -67,12 +146,8 @@ template <typename T>
 void ReadMember(const Json& j, const char* name, std::optional<T>& out) {
   auto it = j.find(name);
   if (it == j.end() || it->is_null()) return;
-  try {
-    T value = out ? *out : T{};
-    it->get_to(value);
-    out = std::move(value);
-  } catch (const nlohmann::json::exception&) {
-  }
+  T value = out ? *out : T{};
+  if (ReadValue(*it, value)) out = std::move(value);
 }
 }  // namespace json_detail
 

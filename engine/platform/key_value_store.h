@@ -8,7 +8,32 @@
 
 namespace wg {
 
-enum class StoreResult { OK, WRITE_FAILED };
+// What a store operation came to. CORRUPT is the only value that means the file itself is damaged;
+// the others leave it as it is.
+enum class StoreResult { OK, WRITE_FAILED, BUSY, DISK_FULL, READ_ONLY, IO_ERROR, CANNOT_OPEN, CORRUPT };
+
+// A few words on why, fit for a player ("the disk is full").
+[[nodiscard]] constexpr std::string_view StoreResultReason(StoreResult result) {
+  switch (result) {
+    case StoreResult::OK:
+      return "saved";
+    case StoreResult::WRITE_FAILED:
+      return "the save file could not be written";
+    case StoreResult::BUSY:
+      return "the save file is in use by another program";
+    case StoreResult::DISK_FULL:
+      return "the disk is full";
+    case StoreResult::READ_ONLY:
+      return "the save file is read-only";
+    case StoreResult::IO_ERROR:
+      return "the disk reported an error";
+    case StoreResult::CANNOT_OPEN:
+      return "the save file cannot be opened";
+    case StoreResult::CORRUPT:
+      return "the save file is damaged";
+  }
+  return "the save file could not be written";
+}
 
 // Sets and deletes are visible to reads at once; WriteToStorage makes every
 // change since the previous write durable together, or none of them.

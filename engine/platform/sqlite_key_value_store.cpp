@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <system_error>
 
 #include "engine/platform/clock.h"
@@ -12,56 +13,75 @@ namespace wg {
 namespace {
 constexpr int kTextKind = 0;
 constexpr int kIntegerKind = 1;
-
-bool Exec(sqlite3* db, const char* sql) {
-  char* message = nullptr;
-  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
-  if (rc != SQLITE_OK) {
-    Log::Error(std::string("Key-value store: ") + sql + " failed: " + (message ? message : sqlite3_errstr(rc)));
-    sqlite3_free(message);
-    return false;
-  }
-  return true;
-}
+using Rows = std::map<std::string, std::variant<std::string, int64_t>, std::less<>>;
 
 struct Statement {
   sqlite3_stmt* stmt = nullptr;
-  Statement(sqlite3* db, const char* sql) {
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) stmt = nullptr;
-  }
+  int code = SQLITE_OK;
+  Statement(sqlite3* db, const char* sql) { code = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr); }
   ~Statement() { sqlite3_finalize(stmt); }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 };
 
-// Opens the file and reads every row; false when the file is not a sound database.
-bool OpenAndLoad(const std::filesystem::path& path, sqlite3** outDb,
-                 std::map<std::string, std::variant<std::string, int64_t>, std::less<>>& rows) {
+// One open attempt's outcome: the store's reading of it and SQLite's own words.
+struct Attempt {
+  StoreResult result = StoreResult::OK;
+  std::string detail;
+};
+
+Attempt Failed(sqlite3* db, int code) {
+  return {StoreResultFromSqlite(code), db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
+}
+
+// Opens the file and reads every row; the database handle only when everything went well.
+Attempt OpenAndLoad(const std::filesystem::path& path, const StoreOpenOptions& options, sqlite3** outDb, Rows& rows) {
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                      nullptr) != SQLITE_OK) {
-    Log::Error(std::string("Key-value store: cannot open ") + path.string() + ": " +
-               (db ? sqlite3_errmsg(db) : "out of memory"));
+  const int openCode =
+      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+  Attempt attempt;
+  if (openCode != SQLITE_OK) {
+    attempt = Failed(db, openCode);
     sqlite3_close(db);
-    return false;
+    return attempt;
   }
-  sqlite3_busy_timeout(db, 2000);
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, options.busyTimeoutMillis);
   const bool memory = path == ":memory:";
-  bool ok = Exec(db, memory ? "PRAGMA journal_mode=MEMORY" : "PRAGMA journal_mode=WAL") &&
-            Exec(db, "PRAGMA synchronous=FULL") &&
-            Exec(db, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
-                     "text_value TEXT, int_value INTEGER)");
-  if (ok) {
-    Statement check(db, "PRAGMA quick_check");
-    ok = check.stmt && sqlite3_step(check.stmt) == SQLITE_ROW &&
-         std::string(reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0))) == "ok";
-    if (!ok) Log::Error("Key-value store: integrity check failed for " + path.string());
+  // A file the process may only read would take every save and keep none.
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    sqlite3_close(db);
+    return {StoreResult::READ_ONLY, "opened read-only"};
   }
-  if (ok) {
+  for (const char* sql : {memory ? "PRAGMA journal_mode=MEMORY" : "PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+                          "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+                          "text_value TEXT, int_value INTEGER)"}) {
+    const int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) {
+      attempt = Failed(db, code);
+      sqlite3_close(db);
+      return attempt;
+    }
+  }
+  {
+    Statement check(db, "PRAGMA quick_check");
+    int code = check.code;
+    if (code == SQLITE_OK) code = sqlite3_step(check.stmt);
+    if (code == SQLITE_ROW) {
+      const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
+      if (!verdict || std::string(verdict) != "ok") {
+        attempt = {StoreResult::CORRUPT, std::string("integrity check: ") + (verdict ? verdict : "no answer")};
+      }
+    } else {
+      attempt = Failed(db, code);
+    }
+  }
+  if (attempt.result == StoreResult::OK) {
     Statement select(db, "SELECT key, kind, text_value, int_value FROM kv");
-    ok = select.stmt != nullptr;
-    int rc = SQLITE_DONE;
-    while (ok && (rc = sqlite3_step(select.stmt)) == SQLITE_ROW) {
+    int code = select.code;
+    while (code == SQLITE_OK || code == SQLITE_ROW) {
+      code = sqlite3_step(select.stmt);
+      if (code != SQLITE_ROW) break;
       const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select.stmt, 0));
       if (!key) continue;
       if (sqlite3_column_int(select.stmt, 1) == kIntegerKind) {
@@ -72,55 +92,133 @@ bool OpenAndLoad(const std::filesystem::path& path, sqlite3** outDb,
         rows.insert_or_assign(key, std::string(text ? text : "", static_cast<std::size_t>(bytes)));
       }
     }
-    ok = ok && rc == SQLITE_DONE;
+    if (code != SQLITE_DONE) attempt = Failed(db, code);
   }
-  if (!ok) {
+  if (attempt.result != StoreResult::OK) {
     sqlite3_close(db);
     rows.clear();
-    return false;
+    return attempt;
   }
   *outDb = db;
-  return true;
+  return attempt;
 }
 
-std::filesystem::path MoveAside(const std::filesystem::path& path) {
+bool AnyExists(const std::string& base) {
+  std::error_code ignored;
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+    if (std::filesystem::exists(base + suffix, ignored)) return true;
+  }
+  return false;
+}
+
+// Moves the damaged file (and its side files) to a name that no file has yet; nullopt, with the reason, on failure.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string* reason) {
   std::string stamp = FormatIsoUtc(Clock::Global().UtcMillis());
   for (char& c : stamp) {
     if (c == ':') c = '-';
   }
-  const std::filesystem::path target = path.string() + ".corrupt-" + stamp;
+  const std::string base = path.string() + ".corrupt-" + stamp;
+  std::string target = base;
+  // Two damaged files within the same clock reading must not share a name.
+  for (int n = 2; AnyExists(target); ++n) target = base + "-" + std::to_string(n);
   std::error_code error;
   std::filesystem::rename(path, target, error);
-  for (const char* suffix : {"-wal", "-shm"}) {
-    std::error_code ignored;
-    const std::filesystem::path side = path.string() + suffix;
-    if (std::filesystem::exists(side, ignored)) std::filesystem::rename(side, target.string() + suffix, ignored);
+  if (error) {
+    *reason = error.message();
+    return std::nullopt;
   }
-  if (error) Log::Error("Key-value store: cannot move aside " + path.string() + ": " + error.message());
-  return target;
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    const std::filesystem::path side = path.string() + suffix;
+    std::error_code ignored;
+    if (!std::filesystem::exists(side, ignored)) continue;
+    // A journal left beside the fresh file would be read into it: the move must be whole.
+    std::filesystem::rename(side, target + suffix, error);
+    if (error) {
+      *reason = "moved " + path.string() + " to " + target + " but not " + side.string() + ": " + error.message();
+      return std::nullopt;
+    }
+  }
+  return std::filesystem::path(target);
+}
+
+// Rolls back quietly: SQLite may already have rolled the transaction back after a failed write.
+void RollBackIfOpen(sqlite3* db) {
+  if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 }  // namespace
+
+StoreResult StoreResultFromSqlite(int code) {
+  switch (code & 0xff) {
+    case SQLITE_OK:
+    case SQLITE_DONE:
+    case SQLITE_ROW:
+      return StoreResult::OK;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return StoreResult::BUSY;
+    case SQLITE_FULL:
+      return StoreResult::DISK_FULL;
+    case SQLITE_READONLY:
+      return StoreResult::READ_ONLY;
+    case SQLITE_IOERR:
+      return StoreResult::IO_ERROR;
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return StoreResult::CANNOT_OPEN;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      return StoreResult::CORRUPT;
+    default:
+      return StoreResult::WRITE_FAILED;
+  }
+}
 
 SqliteKeyValueStore::SqliteKeyValueStore(sqlite3* db, std::filesystem::path path) : _db(db), _path(std::move(path)) {}
 
 SqliteKeyValueStore::~SqliteKeyValueStore() { sqlite3_close(_db); }
 
 std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::filesystem::path& path) {
-  std::map<std::string, Value, std::less<>> rows;
+  return OpenStore(path).store;
+}
+
+StoreOpening SqliteKeyValueStore::OpenStore(const std::filesystem::path& path, const StoreOpenOptions& options) {
+  Rows rows;
   sqlite3* db = nullptr;
+  Attempt attempt;
+  for (int n = 0; n < std::max(1, options.busyAttempts); ++n) {
+    attempt = OpenAndLoad(path, options, &db, rows);
+    if (attempt.result != StoreResult::BUSY) break;
+    Log::Warning("Key-value store: " + path.string() + " is busy (" + attempt.detail + "); trying again");
+  }
+  const auto fail = [&](StoreResult result, const std::string& message) {
+    Log::Error("Key-value store: " + message);
+    return StoreOpening{nullptr, result, message};
+  };
   std::optional<std::filesystem::path> movedTo;
-  if (!OpenAndLoad(path, &db, rows)) {
-    std::error_code error;
-    if (path == ":memory:" || !std::filesystem::exists(path, error)) return nullptr;
-    movedTo = MoveAside(path);
-    Log::Error("Key-value store: " + path.string() + " is not a usable database; moved it to " + movedTo->string() +
-               " and started a fresh store");
-    if (!OpenAndLoad(path, &db, rows)) return nullptr;
+  if (attempt.result == StoreResult::CORRUPT) {
+    std::error_code ignored;
+    if (path == ":memory:" || !std::filesystem::exists(path, ignored)) {
+      return fail(attempt.result, path.string() + " is damaged (" + attempt.detail + ")");
+    }
+    std::string reason;
+    movedTo = MoveAside(path, &reason);
+    if (!movedTo) {
+      return fail(StoreResult::CORRUPT, path.string() + " is damaged (" + attempt.detail +
+                                            ") and could not be moved aside (" + reason + "); it is left as it is");
+    }
+    Log::Error("Key-value store: " + path.string() + " is damaged (" + attempt.detail + "); moved it to " +
+               movedTo->string() + " and started a fresh store");
+    attempt = OpenAndLoad(path, options, &db, rows);
+  }
+  if (attempt.result != StoreResult::OK) {
+    return fail(attempt.result, "cannot use the save file " + path.string() + ": " +
+                                    std::string(StoreResultReason(attempt.result)) + " (" + attempt.detail + ")");
   }
   std::unique_ptr<SqliteKeyValueStore> store(new SqliteKeyValueStore(db, path));
   store->_committed = std::move(rows);
   store->_movedAsideTo = movedTo;
-  return store;
+  return {std::move(store), StoreResult::OK, ""};
 }
 
 const SqliteKeyValueStore::Value* SqliteKeyValueStore::Find(std::string_view key) const {
@@ -155,37 +253,40 @@ void SqliteKeyValueStore::Delete(std::string_view key) { _pending.insert_or_assi
 
 StoreResult SqliteKeyValueStore::WriteToStorage() {
   if (_pending.empty()) return StoreResult::OK;
-  if (!Exec(_db, "BEGIN IMMEDIATE")) return StoreResult::WRITE_FAILED;
-  Statement upsert(_db, "INSERT OR REPLACE INTO kv (key, kind, text_value, int_value) VALUES (?1, ?2, ?3, ?4)");
-  Statement remove(_db, "DELETE FROM kv WHERE key = ?1");
-  bool ok = upsert.stmt && remove.stmt;
-  for (const auto& [key, value] : _pending) {
-    if (!ok) break;
-    sqlite3_stmt* stmt = value ? upsert.stmt : remove.stmt;
-    sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
-    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (value) {
-      if (const auto* text = std::get_if<std::string>(&*value)) {
-        sqlite3_bind_int(stmt, 2, kTextKind);
-        sqlite3_bind_text(stmt, 3, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
-        sqlite3_bind_null(stmt, 4);
-      } else {
-        sqlite3_bind_int(stmt, 2, kIntegerKind);
-        sqlite3_bind_null(stmt, 3);
-        sqlite3_bind_int64(stmt, 4, std::get<int64_t>(*value));
+  int code = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (code == SQLITE_OK) {
+    Statement upsert(_db, "INSERT OR REPLACE INTO kv (key, kind, text_value, int_value) VALUES (?1, ?2, ?3, ?4)");
+    Statement remove(_db, "DELETE FROM kv WHERE key = ?1");
+    code = upsert.code != SQLITE_OK ? upsert.code : remove.code;
+    for (auto it = _pending.begin(); code == SQLITE_OK && it != _pending.end(); ++it) {
+      const std::string& key = it->first;
+      const std::optional<Value>& value = it->second;
+      sqlite3_stmt* stmt = value ? upsert.stmt : remove.stmt;
+      sqlite3_reset(stmt);
+      sqlite3_clear_bindings(stmt);
+      sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+      if (value) {
+        if (const auto* text = std::get_if<std::string>(&*value)) {
+          sqlite3_bind_int(stmt, 2, kTextKind);
+          sqlite3_bind_text(stmt, 3, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+          sqlite3_bind_null(stmt, 4);
+        } else {
+          sqlite3_bind_int(stmt, 2, kIntegerKind);
+          sqlite3_bind_null(stmt, 3);
+          sqlite3_bind_int64(stmt, 4, std::get<int64_t>(*value));
+        }
       }
+      code = sqlite3_step(stmt);
+      if (code == SQLITE_DONE) code = SQLITE_OK;
     }
-    ok = sqlite3_step(stmt) == SQLITE_DONE;
+    if (code == SQLITE_OK) code = sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr);
   }
-  if (!ok) {
-    Log::Error(std::string("Key-value store: write failed: ") + sqlite3_errmsg(_db));
-    Exec(_db, "ROLLBACK");
-    return StoreResult::WRITE_FAILED;  // the changes stay pending and are retried by the next write
-  }
-  if (!Exec(_db, "COMMIT")) {
-    Exec(_db, "ROLLBACK");
-    return StoreResult::WRITE_FAILED;
+  if (code != SQLITE_OK) {
+    const StoreResult result = StoreResultFromSqlite(code);
+    Log::Warning("Key-value store: write to " + _path.string() + " failed: " + sqlite3_errmsg(_db));
+    RollBackIfOpen(_db);
+    // The changes stay pending: the next write takes them along.
+    return result == StoreResult::OK ? StoreResult::WRITE_FAILED : result;
   }
   for (auto& [key, value] : _pending) {
     if (value) {

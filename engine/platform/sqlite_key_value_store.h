@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <variant>
 
 #include "engine/platform/key_value_store.h"
@@ -12,12 +14,30 @@ struct sqlite3;
 
 namespace wg {
 
+class SqliteKeyValueStore;
+
+struct StoreOpenOptions {
+  // How long one attempt waits for another program's lock, and how many attempts
+  // an open makes before it gives up on a busy file.
+  int busyTimeoutMillis = 2000;
+  int busyAttempts = 5;
+};
+
+struct StoreOpening {
+  std::unique_ptr<SqliteKeyValueStore> store;  // null when the store cannot be used
+  StoreResult error = StoreResult::OK;         // why not
+  std::string message;                         // one line naming the file and the reason
+};
+
 class SqliteKeyValueStore : public KeyValueStore {
  public:
   // Opens (or creates) the store at `path`; ":memory:" gives a throw-away store.
-  // A file that is not a database, or is corrupt, is moved aside with a time
-  // stamp and a fresh store starts. Null only when no store can be opened at
-  // all (for example an unwritable folder); the reason is logged.
+  // Only a damaged file (not a database, or failing its integrity check) is moved
+  // aside, under a name no other file has, and a fresh store starts. A busy file is
+  // waited for a bounded time; any other failure leaves the file as it is and
+  // gives no store, with the reason.
+  static StoreOpening OpenStore(const std::filesystem::path& path, const StoreOpenOptions& options = {});
+  // The same; null when no store could be opened (the reason is logged).
   static std::unique_ptr<SqliteKeyValueStore> Open(const std::filesystem::path& path);
   ~SqliteKeyValueStore() override;
   SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
@@ -29,11 +49,14 @@ class SqliteKeyValueStore : public KeyValueStore {
   void SetText(std::string_view key, std::string_view value) override;
   void SetInteger(std::string_view key, int64_t value) override;
   void Delete(std::string_view key) override;
+  // On failure every change stays pending, visible to reads, and goes with the next write.
   StoreResult WriteToStorage() override;
 
   [[nodiscard]] const std::filesystem::path& Path() const { return _path; }
-  // Where a corrupt file was moved on open, if that happened.
+  // Where a damaged file was moved on open, if that happened.
   [[nodiscard]] const std::optional<std::filesystem::path>& MovedAsideTo() const { return _movedAsideTo; }
+  // Whether changes are waiting for a write (a failed one leaves them waiting).
+  [[nodiscard]] bool HasPendingChanges() const { return !_pending.empty(); }
 
  private:
   using Value = std::variant<std::string, int64_t>;
@@ -47,5 +70,8 @@ class SqliteKeyValueStore : public KeyValueStore {
   // Changes since the last write; nullopt marks a delete.
   std::map<std::string, std::optional<Value>, std::less<>> _pending;
 };
+
+// The store's reading of an SQLite result code.
+[[nodiscard]] StoreResult StoreResultFromSqlite(int code);
 
 }  // namespace wg

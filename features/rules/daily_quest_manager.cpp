@@ -2,10 +2,10 @@
 #include "features/rules/daily_quest_manager.h"
 
 #include "account/game_events.h"
-#include "core/saved_record.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
+#include "engine/platform/saved_record.h"
 #include "features/rules/ordered_record_text.h"
 #include "features/rules/time_of_day.h"
 #include "features/rules/word_stack_events.h"
@@ -55,12 +55,19 @@ void DailyQuestManager::Init(bool isNewPlayer) {
   _currentDailyQuest.reset();
   const auto text = _store.GetText(kStoreKey);
   if (!text || text->empty()) return;
-  const auto json = ReadSavedRecord(_store, kStoreKey);
-  if (!json || !json->contains("type")) return;  // corrupt: kept aside by the reader
   DailyQuestProgressModel record;
-  from_json(*json, record);
-  const bool knownType = !EnumToName(record.type).empty() && GetDailyQuestByType(record.type).has_value();
-  if (!knownType || EnumToName(record.status).empty()) {
+  const auto check = [](const DailyQuestProgressModel& quest) -> std::string {
+    if (EnumToName(quest.type).empty()) return "member \"type\" holds no kind of quest";
+    if (EnumToName(quest.status).empty()) return "member \"status\" holds no quest status";
+    if (quest.currentQuantity < 0) return "member \"currentQuantity\" is negative";
+    if (quest.startTime < 0 || quest.endTime < 0 || quest.lastAutoSurface < 0) return "a time member is negative";
+    return "";
+  };
+  // An object without a type has never held a quest.
+  if (auto json = ParseJsonObject(*text); json && !json->contains("type")) return;
+  // A corrupt record is kept aside by the reader; the day's quest then starts afresh.
+  if (ReadSavedRecordInto(_store, kStoreKey, record, check) != SavedRecordRead::OK) return;
+  if (!GetDailyQuestByType(record.type).has_value()) {
     // Its popup could not describe or claim it, and a completed one would block every later quest.
     Log::Warning("DailyQuestManager: the stored quest " + *text + " is not of a configured type; treated as none");
     return;

@@ -1,9 +1,9 @@
 // The rate-us prompt: its timing rules, the player's answers and their analytics.
 #include "features/rules/rate_us_manager.h"
 
-#include "core/saved_record.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/log.h"
+#include "engine/platform/saved_record.h"
 #include "features/rules/ordered_record_text.h"
 
 namespace wg {
@@ -11,8 +11,17 @@ namespace wg {
 RateUsManager::RateUsManager(KeyValueStore& store, const GameConfigManager& config, AccountManager& account,
                              AnalyticManager& analytics)
     : _store(store), _config(config), _account(account), _analytics(analytics) {
-  if (auto json = ReadSavedRecord(_store, kStoreKey); json && !json->empty()) {
-    from_json(*json, _record);
+  const auto check = [](const RateUsDataModel& record) -> std::string {
+    if (EnumToName(record.Status).empty()) return "member \"Status\" holds no prompt status";
+    if (record.ShowedCount < 0) return "member \"ShowedCount\" is negative";
+    if (record.LastShowedTime < 0 || record.StartDate < 0) return "a time member is negative";
+    return "";
+  };
+  RateUsDataModel record;
+  // An empty object holds no first start: it begins now, as on a first start.
+  if (ReadSavedRecordInto(_store, kStoreKey, record, check) == SavedRecordRead::OK &&
+      _store.GetTextOr(kStoreKey, "{}") != "{}") {
+    _record = record;
   } else {
     // A first start, or a corrupt record (kept aside by the reader): the wait starts now.
     _record = RateUsDataModel(RateUsStatus::NOT_SHOW, 0, 0, Clock::Global().UtcMillis());

@@ -73,7 +73,7 @@ TEST_F(AccountTest, RecordWithoutTheMarkerIsUpgradedOnce) {
 }
 
 TEST_F(AccountTest, LoadRepairsBadNumbersAndFillsMissingMembers) {
-  store.SetText("pd", R"({"level": 0, "stackLevel": -4, "levelRewardTotal": 0, "enableSound": "loud",
+  store.SetText("pd", R"({"level": 0, "stackLevel": -4, "levelRewardTotal": 0,
                           "facebookId": "fb-1", "unknown": 3})");
   store.SetInteger("upws", 1);
   test::Economy economy(store);
@@ -81,7 +81,6 @@ TEST_F(AccountTest, LoadRepairsBadNumbersAndFillsMissingMembers) {
   EXPECT_EQ(account.Level(), 1);
   EXPECT_EQ(account.WordStackLevel(), 1);
   EXPECT_EQ(account.LevelRewardTotal(), 1);
-  EXPECT_TRUE(account.EnableSound());  // wrong type keeps the fresh value
   EXPECT_TRUE(account.EnableMusic());  // missing
   EXPECT_EQ(account.FacebookId(), "fb-1");
   account.Save();
@@ -102,6 +101,48 @@ TEST_F(AccountTest, CorruptRecordIsKeptAsideAndTheInventorySurvives) {
   account.Save();
   EXPECT_EQ(Saved(store)["level"], 1);
   EXPECT_EQ(std::get<std::string>(store.Written().at("pd.corrupt")), "{\"level\": 40,");
+}
+
+TEST_F(AccountTest, AMemberOfTheWrongTypeOrOutOfRangeMakesTheRecordCorrupt) {
+  struct Case {
+    const char* text;
+    const char* member;
+  };
+  const Case cases[] = {
+      {R"({"level": 1e300, "stackLevel": 9})", "level"},
+      {R"({"level": "10", "stackLevel": 9})", "level"},
+      {R"({"level": 12.5, "stackLevel": 9})", "level"},
+      {R"({"level": 2147483647, "stackLevel": 9})", "level"},
+      {R"({"level": 5, "stackLevel": null})", "stackLevel"},
+      {R"({"level": 5, "enableSound": "loud"})", "enableSound"},
+      {R"({"level": 5, "lastClaimDailyGift": 1.0e19})", "lastClaimDailyGift"},
+      {R"({"level": 5, "lastClaimDailyGift": -1})", "lastClaimDailyGift"},
+      {R"({"level": 5, "bonusWordCount": -3})", "bonusWordCount"},
+      {R"({"level": 5, "letterSize": 4})", "letterSize"},
+      {R"({"level": 5, "facebookId": 12})", "facebookId"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    MemoryKeyValueStore saved;
+    saved.SetText("pd", c.text);
+    saved.SetInteger("upws", 1);
+    test::Economy economy(saved);
+    LogCapture log;
+    AccountManager& account = economy.Start();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "\"pd\""));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("\"") + c.member + "\""));
+    EXPECT_EQ(saved.GetTextOr("pd.corrupt", ""), c.text);
+    EXPECT_EQ(account.Level(), 1);  // a fresh record
+    EXPECT_EQ(account.WordStackLevel(), 1);
+    account.Save();
+    EXPECT_EQ(saved.GetTextOr("pd.corrupt", ""), c.text);  // the save does not overwrite the kept copy
+  }
+  // A whole number written as a float is still that number.
+  store.SetText("pd", R"({"level": 7.0, "lastClaimDailyGift": 1767225600000.0})");
+  store.SetInteger("upws", 1);
+  test::Economy economy(store);
+  EXPECT_EQ(economy.Start().Level(), 7);
+  EXPECT_FALSE(store.Has("pd.corrupt"));
 }
 
 TEST_F(AccountTest, ChaptersPayAfterFourThenSixThenEveryTenCountedLevels) {

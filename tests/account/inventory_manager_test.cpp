@@ -67,12 +67,11 @@ TEST_F(InventoryTest, SavedInventoryComesBackWithItsCountdown) {
   EXPECT_EQ(reloaded->GetCommodityModel(C::ENERGY)->rechargeTimeLeftMilli, 25 * kMillisPerMinute);
 }
 
-TEST_F(InventoryTest, ExistingPlayerGainsMissingTypesSkipsUnknownOnesAndKeepsTheLastDuplicate) {
+TEST_F(InventoryTest, ExistingPlayerGainsMissingTypesAndSkipsUnknownOnes) {
   store.SetText("in", R"({"items": [
-      {"type": 4, "quantity": 10},
+      {"type": 4, "quantity": 999},
       {"type": 9, "quantity": 77},
-      {"type": 0, "quantity": 1, "maxQuantity": 99, "isRechargeable": false, "rechargeTimeForOneItemMilli": 5},
-      {"type": 4, "quantity": 999}]})");
+      {"type": 0, "quantity": 1, "maxQuantity": 99, "isRechargeable": false, "rechargeTimeForOneItemMilli": 5}]})");
   LogCapture log;
   inventory.Init(false);
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "type 9"));
@@ -112,8 +111,36 @@ TEST_F(InventoryTest, CorruptSavedInventoryIsKeptAsideAndStartsFresh) {
   store.SetText("in", "[1, 2]");
   EXPECT_EQ(Reloaded()->GetQuantity(C::COIN), 200);
   EXPECT_EQ(store.GetTextOr("in.corrupt.3", ""), "[1, 2]");
-  store.SetText("in", R"({"items": [{"type": 4, "quantity": "lots"}]})");
-  EXPECT_EQ(Reloaded()->GetQuantity(C::COIN), 0);
+}
+
+TEST_F(InventoryTest, AnItemOfTheWrongTypeOrOutOfRangeMakesTheInventoryCorrupt) {
+  struct Case {
+    const char* text;
+    const char* member;
+  };
+  const Case cases[] = {
+      {R"({"items": [{"type": 4, "quantity": "lots"}]})", "items[0].quantity"},
+      {R"({"items": [{"type": 4, "quantity": 1e300}]})", "items[0].quantity"},
+      {R"({"items": [{"type": 4, "quantity": -2147483648}]})", "items[0].quantity"},
+      {R"({"items": [{"type": 4, "quantity": 10}, {"type": 4, "quantity": 999}]})", "items[1].type"},
+      {R"({"items": [{"type": 0, "quantity": 1, "lastRechargeDateMilli": 1e300}]})", "items[0].lastRechargeDateMilli"},
+      {R"({"items": [{"type": 0, "quantity": 1, "lastRechargeDateMilli": -5}]})", "items[0].lastRechargeDateMilli"},
+      {R"({"items": [{"type": 0, "quantity": 1, "isRechargeable": 1}]})", "items[0].isRechargeable"},
+      {R"({"items": {"type": 4}})", "items"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    MemoryKeyValueStore saved;
+    saved.SetText("in", c.text);
+    test::Economy again(saved);
+    LogCapture log;
+    again.inventory.Init(false);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "\"in\""));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("\"") + c.member));
+    EXPECT_EQ(saved.GetTextOr("in.corrupt", ""), c.text);
+    EXPECT_EQ(again.inventory.GetQuantity(C::COIN), 200);  // the configured start
+    EXPECT_EQ(again.inventory.GetQuantity(C::ENERGY), 5);
+  }
 }
 
 TEST_F(InventoryTest, AdjustRaisesTheChangeAndReportsSourceOrSink) {
@@ -180,6 +207,10 @@ TEST_F(InventoryTest, AdjustSaturatesInsteadOfWrapping) {
   inventory.Init(true);
   inventory.AdjustCommodity(C::COIN, INT32_MAX, "ads_coin", false);
   EXPECT_EQ(inventory.GetQuantity(C::COIN), INT32_MAX);
+  // Down to the negation of the largest quantity, never to INT32_MIN, which a saved inventory may not hold.
+  inventory.AdjustCommodity(C::COIN, INT32_MIN, "use_hint", false);
+  inventory.AdjustCommodity(C::COIN, INT32_MIN, "use_hint", false);
+  EXPECT_EQ(inventory.GetQuantity(C::COIN), -INT32_MAX);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Child process plumbing for the harness tests.
 #include "tests/harness/harness_process.h"
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +48,17 @@ std::string HarnessProcess::SendLine(const std::string& line) {
   int c;
   while ((c = std::fgetc(_from)) != EOF && c != '\n') reply += static_cast<char>(c);
   return reply;
+}
+
+void HarnessProcess::SendOnly(const std::string& line) {
+  std::fputs(line.c_str(), _to);
+  std::fputc('\n', _to);
+  std::fflush(_to);
+}
+
+void HarnessProcess::Kill() {
+  if (_pid > 0) kill(_pid, SIGKILL);
+  Finish();
 }
 
 Json HarnessProcess::Send(const Json& command) {

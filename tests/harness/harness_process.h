@@ -21,6 +21,10 @@ class HarnessProcess {
   // Sends one line and reads the one reply line (empty when the harness ended).
   std::string SendLine(const std::string& line);
   Json Send(const Json& command);
+  // Sends one line and does not wait for its reply.
+  void SendOnly(const std::string& line);
+  // Ends the harness with SIGKILL, wherever it is, and reaps it.
+  void Kill();
   // Closes its input and waits; the exit status.
   int Finish();
 

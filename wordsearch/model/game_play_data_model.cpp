@@ -6,6 +6,7 @@
 
 #include "core/game_types.h"
 #include "core/word_search_utils.h"
+#include "engine/platform/saved_record.h"
 
 namespace wg {
 namespace {
@@ -22,7 +23,8 @@ bool Fail(std::string* error, std::string reason) {
 
 bool CheckBoard(const GamePlayDataModel& data, std::string* error) {
   const int32_t side = data.boardSize;
-  if (side < 1 || side > kLargestSavedBoard) return Fail(error, "board size " + std::to_string(side) + " is not usable");
+  if (side < 1 || side > kLargestSavedBoard)
+    return Fail(error, "board size " + std::to_string(side) + " is not usable");
   if (data.boardTileData.size() != static_cast<std::size_t>(side) * static_cast<std::size_t>(side)) {
     return Fail(error, "board size " + std::to_string(side) + " needs " + std::to_string(side * side) +
                            " tiles, the save has " + std::to_string(data.boardTileData.size()));
@@ -85,8 +87,14 @@ std::optional<GamePlayDataModel> ParseGamePlayData(std::string_view text, std::s
     return std::nullopt;
   }
   GamePlayDataModel data;
-  // A member of the wrong kind (an array where a number belongs) keeps its default and is caught below.
   from_json(*json, data);
+  // A member of the wrong type or out of range was skipped by the reader: the save is not the level it claims.
+  Json written;
+  to_json(written, data);
+  if (std::string problem = FindUnreadMember(*json, written); !problem.empty()) {
+    Fail(error, problem);
+    return std::nullopt;
+  }
   if (!json->contains("gameMode") || !json->contains("boardSize") || !json->contains("words") ||
       !json->contains("boardTileData")) {
     Fail(error, "gameMode, boardSize, words or boardTileData is missing");

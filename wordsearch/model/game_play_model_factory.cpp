@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "core/saved_record.h"
+#include "engine/platform/saved_record.h"
 #include "engine/platform/log.h"
 #include "wordsearch/model/butterfly_game_play_model.h"
 #include "wordsearch/model/hidden_letter_game_play_model.h"

@@ -9,6 +9,7 @@
 
 #include "core/game_types.h"
 #include "engine/platform/json.h"
+#include "engine/platform/key_value_store.h"
 #include "wordstack/model/ws_level_model.h"
 
 namespace wg {
@@ -37,5 +38,9 @@ WG_JSON_RECORD(WSLevelProgressDataModel, Id, Layout, WordList, SolvedWords, Hint
 // Reads a saved record. A text that is not a JSON object, or whose board is missing or malformed,
 // is logged and yields nullopt, so the level starts fresh instead of from a broken board.
 [[nodiscard]] std::optional<WSLevelProgressDataModel> ReadLevelProgress(std::string_view text);
+
+// The level in progress under "wsgp"; nullopt when none is saved (absent or empty text)
+// or it cannot be used, in which case the text is kept under a side key.
+[[nodiscard]] std::optional<WSLevelProgressDataModel> LoadLevelProgress(KeyValueStore& store);
 
 }  // namespace wg

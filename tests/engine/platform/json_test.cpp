@@ -75,5 +75,51 @@ TEST(ParseJson, ReportsWhyTextIsNotUsable) {
   EXPECT_TRUE(ParseJsonObject("{}"));
 }
 
+TEST(ParseJson, NestingBeyondTheLimitIsRefusedBeforeParsing) {
+  const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  EXPECT_TRUE(ParseJson(nested(kMaxJsonDepth)));
+  std::string error;
+  EXPECT_FALSE(ParseJson(nested(kMaxJsonDepth + 1), &error));
+  EXPECT_NE(error.find("nested deeper"), std::string::npos);
+  EXPECT_FALSE(ParseJson(nested(100000)));  // would overflow the stack when written back
+  // Brackets inside strings, escaped quotes included, are text.
+  EXPECT_TRUE(ParseJson("{\"a\":\"" + std::string(500, '[') + "\\\"" + std::string(500, '{') + "\"}"));
+}
+
+TEST(JsonRecord, NumbersAreReadOnlyWhenTheyFitTheirMember) {
+  struct Case {
+    const char* text;
+    int32_t expected;  // 5 is the default, kept when the value does not fit
+  };
+  const Case cases[] = {
+      {R"({"n": 7})", 7},
+      {R"({"n": 7.0})", 7},
+      {R"({"n": 7.5})", 5},
+      {R"({"n": 1e300})", 5},
+      {R"({"n": -1e300})", 5},
+      {R"({"n": 2147483648})", 5},
+      {R"({"n": -2147483648})", INT32_MIN},
+      {R"({"n": 18446744073709551615})", 5},
+      {R"({"n": true})", 5},
+      {R"({"n": "7"})", 5},
+  };
+  for (const Case& c : cases) {
+    int32_t n = 5;
+    json_detail::ReadMember(*ParseJson(c.text), "n", n);
+    EXPECT_EQ(n, c.expected) << c.text;
+  }
+  int64_t big = 0;
+  json_detail::ReadMember(*ParseJson(R"({"n": 9.3e18})"), "n", big);
+  EXPECT_EQ(big, 0);
+  json_detail::ReadMember(*ParseJson(R"({"n": 9.2e18})"), "n", big);
+  EXPECT_EQ(big, 9200000000000000000LL);
+  float ratio = 1.0f;
+  json_detail::ReadMember(*ParseJson(R"({"n": 1e300})"), "n", ratio);
+  EXPECT_EQ(ratio, 1.0f);
+  std::vector<int32_t> list = {4, 6};
+  json_detail::ReadMember(*ParseJson(R"({"n": [1, 1e300]})"), "n", list);
+  EXPECT_EQ(list, (std::vector<int32_t>{4, 6}));
+}
+
 }  // namespace
 }  // namespace wg

@@ -313,10 +313,17 @@ TEST_F(DailyQuestTest, StoredQuestOfAnUnconfiguredTypeOrUnreadableIsNone) {
     // Restored, the completed quest blocks today's; treated as none, today's quest starts.
     EXPECT_EQ(f.quests.GenerateNewDailyQuest(), !c.restored) << c.name;
   }
-  MemoryKeyValueStore store;
-  store.SetText("dq", "{{{");
-  Features f(QuestConfig(OneQuest("WIN_ALL_LEVEL")), 5, &store);
-  EXPECT_EQ(store.GetTextOr("dq.corrupt", ""), "{{{");  // the bad text is kept aside
+  // Unreadable or out of range: the bad text is kept aside.
+  for (const std::string& bad : {std::string("{{{"), std::string(R"({"type":77,"status":0})"),
+                                 std::string(R"({"type":0,"status":0,"currentQuantity":1e300})"),
+                                 std::string(R"({"type":0,"status":0,"startTime":"today"})")}) {
+    MemoryKeyValueStore store;
+    store.SetText("dq", bad);
+    Features f(QuestConfig(OneQuest("WIN_ALL_LEVEL")), 5, &store);
+    EXPECT_FALSE(f.quests.CurrentDailyQuest()) << bad;
+    EXPECT_EQ(store.GetTextOr("dq.corrupt", ""), bad);
+    EXPECT_TRUE(f.log.Contains(LogLevel::Error, "\"dq\"")) << bad;
+  }
 }
 
 }  // namespace

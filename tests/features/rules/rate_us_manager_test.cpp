@@ -128,6 +128,17 @@ TEST_F(RateUsTest, RecordSavedWithTheAccountKeepsTheFirstStart) {
   EXPECT_EQ(fresh.rateUs.Record().StartDate, Clock::Global().UtcMillis());
   EXPECT_EQ(fresh.rateUs.Record().Status, RateUsStatus::NOT_SHOW);
   EXPECT_EQ(store.GetTextOr("rate.corrupt", ""), "[1,2");
+
+  // So is a record whose members are of the wrong type or out of range.
+  for (const std::string& bad :
+       {std::string(R"({"Status":2,"ShowedCount":1e300})"), std::string(R"({"Status":"rated"})"),
+        std::string(R"({"Status":9})"), std::string(R"({"Status":2,"StartDate":-7})")}) {
+    MemoryKeyValueStore saved;
+    saved.SetText("rate", bad);
+    Features odd(QuestConfig(OneQuest("WIN_ALL_LEVEL")), 5, &saved);
+    EXPECT_EQ(odd.rateUs.Record().Status, RateUsStatus::NOT_SHOW) << bad;
+    EXPECT_EQ(saved.GetTextOr("rate.corrupt", ""), bad);
+  }
 }
 
 }  // namespace

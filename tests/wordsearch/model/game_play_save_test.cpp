@@ -108,8 +108,11 @@ Json ValidSave() {
   const std::string rows[3] = {"cat", "zzz", "zzz"};
   for (int x = 0; x < 3; ++x) {
     for (int y = 0; y < 3; ++y) {
-      tiles.push_back({{"character", std::string(1, rows[y][x])}, {"posX", x}, {"posY", y},
-                       {"isFakeTile", y != 0}, {"displayType", 0}});
+      tiles.push_back({{"character", std::string(1, rows[y][x])},
+                       {"posX", x},
+                       {"posY", y},
+                       {"isFakeTile", y != 0},
+                       {"displayType", 0}});
     }
   }
   return {{"gameMode", 0},
@@ -147,6 +150,12 @@ TEST_F(GamePlaySaveTest, ASaveThatIsNotAPlayableLevelIsRefusedWithAnError) {
       {"unknown display type", changed([](Json& s) { s["boardTileData"][4]["displayType"] = 7; })},
       {"found word not listed", changed([](Json& s) { s["foundWords"] = {"dog"}; })},
       {"words of the wrong kind", changed([](Json& s) { s["words"] = "cat"; })},
+      // A float far beyond an int: converting it would be undefined behaviour.
+      {"tile row of 1.18e20", changed([](Json& s) { s["boardTileData"][1]["posY"] = 1.18e20; })},
+      {"word start of -1e300", changed([](Json& s) { s["words"][0]["startPosX"] = -1e300; })},
+      {"board size as text", changed([](Json& s) { s["boardSize"] = "3"; })},
+      {"found flag as a number", changed([](Json& s) { s["words"][0]["isSolved"] = 1; })},
+      {"nested a thousand deep", "{\"gameMode\":" + std::string(1000, '[') + std::string(1000, ']') + "}"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -7,6 +7,7 @@
 
 #include "core/dictionary_manager.h"
 #include "engine/platform/log.h"
+#include "engine/platform/memory_key_value_store.h"
 #include "engine/platform/random.h"
 #include "tests/support/test_paths.h"
 #include "tests/wordstack/model/ws_test_boards.h"
@@ -144,14 +145,41 @@ TEST(ReadLevelProgress, BrokenRecordsAreIgnoredWithALoggedError) {
     EXPECT_FALSE(ReadLevelProgress(text)) << text;
     EXPECT_EQ(log.Count(LogLevel::Error), 1) << text;
   }
-  // Members of the wrong type keep their defaults rather than losing the record.
-  const auto odd = ReadLevelProgress(
-      "{\"Id\":\"WS_001\",\"Layout\":{\"Rows\":[{\"Letters\":[\"a\",null,3]}]},\"SolvedWords\":5,"
-      "\"HintedWords\":[{\"Word\":\"a\",\"BoostType\":\"BOOST_CLEAR\"}]}");
-  ASSERT_TRUE(odd);
-  EXPECT_EQ(odd->Layout, Board({"a.."}));
-  EXPECT_TRUE(odd->SolvedWords.empty());
-  EXPECT_EQ(odd->HintedWords[0].BoostType, CommodityType::BOOST_CLEAR);
+  // A member of the wrong type makes the record unusable, and the error names it.
+  const std::vector<std::pair<std::string, std::string>> odd = {
+      {R"({"Id":"WS_001","Layout":{"Rows":[{"Letters":["a",null,3]}]}})", "Layout.Rows[0].Letters[1]"},
+      {R"({"Id":"WS_001","Layout":{"Rows":[{"Letters":["a"]}]},"SolvedWords":5})", "SolvedWords"},
+      {R"({"Id":7,"Layout":{"Rows":[{"Letters":["a"]}]}})", "Id"},
+      {R"({"Id":"WS_001","Layout":{"Rows":[{"Letters":["a"]}]},"HintedWords":[{"Word":"a","PosX":1e300}]})",
+       "HintedWords[0].PosX"},
+  };
+  for (const auto& [text, member] : odd) {
+    LogCapture log;
+    EXPECT_FALSE(ReadLevelProgress(text)) << text;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "\"" + member + "\"")) << text;
+  }
+}
+
+TEST(LoadLevelProgress, ABadSavedLevelIsKeptAsideAndAGoodOneIsRead) {
+  MemoryKeyValueStore store;
+  EXPECT_FALSE(LoadLevelProgress(store));
+  store.SetText("wsgp", "");
+  EXPECT_FALSE(LoadLevelProgress(store));
+  EXPECT_FALSE(store.Has("wsgp.corrupt"));
+
+  const std::string bad = R"({"Id":"WS_001","Layout":{"Rows":[{"Letters":["a"]}]},"SolvedWords":"cow"})";
+  store.SetText("wsgp", bad);
+  LogCapture log;
+  EXPECT_FALSE(LoadLevelProgress(store));
+  EXPECT_EQ(store.GetTextOr("wsgp.corrupt", ""), bad);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "\"wsgp\""));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "\"SolvedWords\""));
+
+  store.SetText("wsgp", R"({"Id":"WS_002","Layout":{"Rows":[{"Letters":["a","b"]}]},"SolvedWords":["ab"]})");
+  const auto good = LoadLevelProgress(store);
+  ASSERT_TRUE(good);
+  EXPECT_EQ(good->Id, "WS_002");
+  EXPECT_EQ(good->SolvedWords, std::vector<std::string>{"ab"});
 }
 
 }  // namespace
