@@ -108,8 +108,7 @@ struct RecordedGame {
   RecordedGame() {
     auto recording = std::make_unique<RecordingStore>();
     store = recording.get();
-    std::string error;
-    services = GameServices::Start(test::ShippedDataDir(), std::move(recording), nullptr, &error);
+    services = GameServices::Start(test::ShippedDataDir(), std::move(recording), nullptr, &startError);
     if (!services) return;
     ends = GameScreenEvents::OnGameEnd.Subscribe(
         [this](GameStatus status, const BaseGamePlayModel* model, GameType type, GameMode mode) {
@@ -118,11 +117,9 @@ struct RecordedGame {
     search = std::make_unique<WordSearchSession>(*services);
     stack = std::make_unique<WordStackSession>(*services);
   }
-  ~RecordedGame() {
-    search.reset();
-    stack.reset();
-  }
 
+  // Declared before the sessions, so the sessions go first.
+  std::string startError;
   RecordingStore* store = nullptr;
   std::unique_ptr<GameServices> services;
   std::vector<GameEnd> heard;
@@ -371,7 +368,7 @@ TEST(LevelSession, LevelsEndOnceRemoveTheirSaveBeforeThePlayerRecordAndResumeAft
     LogCapture log;
     Random::SeedAll(11);
     RecordedGame game;
-    ASSERT_NE(game.services, nullptr);
+    ASSERT_NE(game.services, nullptr) << game.startError;
     // A failed assertion stops only its own case.
     if (c.game == Game::SEARCH) {
       PlayWordSearch(c, game);
