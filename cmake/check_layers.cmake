@@ -22,7 +22,8 @@ function(owning_layer path out)
 endfunction()
 
 # Test folders that do not sit opposite a layer of the same name.
-set(test_folder_layers "content=wordstack/tools" "support=engine/platform" "engine/backend=engine/backend/headless")
+set(test_folder_layers "content=wordstack/tools" "support=engine/platform" "engine/backend=engine/backend/headless"
+    "cmake=engine/platform")
 
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/*.h ${ROOT}/*.cpp)
 set(failures "")

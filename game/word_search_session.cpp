@@ -46,6 +46,11 @@ void WordSearchSession::Begin(std::unique_ptr<BaseGamePlayModel> model) {
 }
 
 void WordSearchSession::Leave() {
+  // A level that has ended gets its end (the level advance) before it goes; one in progress is saved.
+  if (FinishIfEnded()) {
+    Abandon();
+    return;
+  }
   if (_model && !_endHandled) _flow.LeaveToHome();
   Abandon();
 }

@@ -32,6 +32,7 @@ class WordSearchSession {
   void Begin(std::unique_ptr<BaseGamePlayModel> model);
   void DropPreviousLevel() { _previous.reset(); }
   // Leaving the level for home: a full save of the account (the level in progress with it), then no level.
+  // A level that has ended but whose end has not been run gets its end first.
   void Leave();
   // Drops the level without saving it (a jump to another level number).
   void Abandon();

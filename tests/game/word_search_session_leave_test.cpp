@@ -1,0 +1,35 @@
+// Leaving a word-search level that has ended before its end was run: the end still runs, once.
+#include <gtest/gtest.h>
+
+#include "engine/platform/log.h"
+#include "account/game_events.h"
+#include "tests/game/session_economy.h"
+
+namespace wg {
+namespace {
+
+TEST(WordSearchSessionLeave, AWonLevelLeftBeforeItsEndRanStillAdvancesTheLevelOnce) {
+  LogCapture log;
+  test::SessionEconomy economy{0, 0, 1000};
+  economy.account->Load();
+  const int before = economy.account->Level();
+  BaseGamePlayModel& level = economy.Begin(test::MakeRowLevel(GameMode::NORMAL, {"cat", "dog"}));
+  level.ResumeGame();
+  for (const auto& word : level.puzzleWords()) {
+    economy.session->ReleaseSelection(word->word(), word->direction(), word->startPos(), {});
+  }
+  ASSERT_TRUE(economy.session->HasEnded());
+  ASSERT_FALSE(economy.session->EndHandled());
+  int ends = 0;
+  auto counted = GameScreenEvents::OnGameEnd.Subscribe([&](GameStatus, const BaseGamePlayModel*, GameType, GameMode) { ++ends; });
+  economy.session->Leave();
+  EXPECT_EQ(ends, 1);
+  EXPECT_EQ(economy.account->Level(), before + 1);
+  EXPECT_FALSE(economy.store.Has("ngp")) << "the won level is not saved back";
+  EXPECT_EQ(economy.session->Model(), nullptr);
+  economy.session->Leave();  // nothing more to end or save
+  EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
+}  // namespace wg
