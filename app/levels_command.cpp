@@ -1,18 +1,20 @@
 // `wordgame levels download` and `wordgame levels build-chapters`: the word-stack level-table tools.
 #include <CLI/CLI.hpp>
-
 #include <cstdlib>
 #include <iostream>
 
 #include "app/app_options.h"
 #include "wordstack/tools/chapter_builder.h"
+#if WG_BUILD_TOOLS
 #include "wordstack/tools/word_stack_level_downloader.h"
+#endif
 
 namespace wg::app {
 
 CLI::App* AddLevelsCommand(CLI::App& app, LevelsCommandOptions& levels) {
   auto* command = app.add_subcommand("levels", "word-stack level-table tools");
   command->require_subcommand(1);
+#if WG_BUILD_TOOLS  // the downloader is an authoring tool, left out of builds without them (the browser's)
   levels.download = command->add_subcommand("download", "fetch answers pages into a level table");
   levels.download->add_option("--source", levels.source, "stack or crush")
       ->required()
@@ -25,6 +27,7 @@ CLI::App* AddLevelsCommand(CLI::App& app, LevelsCommandOptions& levels) {
   levels.download->add_option("--table", levels.table,
                               "table to write (default: WordStackLevels/Levels.tsv or WordCrushLevels/Levels.tsv "
                               "in the data folder)");
+#endif
   levels.buildChapters =
       command->add_subcommand("build-chapters", "turn the level table into chapter collections of 20 levels");
   levels.buildChapters->add_option("--table", levels.table, "level table (default: WordStackLevels/Levels.tsv)");
@@ -34,6 +37,7 @@ CLI::App* AddLevelsCommand(CLI::App& app, LevelsCommandOptions& levels) {
 
 namespace {
 
+#if WG_BUILD_TOOLS
 int RunDownload(const AppOptions& options, const LevelsCommandOptions& levels) {
   std::string url = levels.url;
   if (url.empty()) {
@@ -48,10 +52,12 @@ int RunDownload(const AppOptions& options, const LevelsCommandOptions& levels) {
   if (!levels.table.empty()) table = levels.table;
   return RunLevelsDownload(levels.source, levels.from, levels.to, url, options.dataFolder, table);
 }
+#endif
 
 int RunBuildChapters(const AppOptions& options, const LevelsCommandOptions& levels) {
   const std::filesystem::path folder = options.dataFolder / "WordStackLevels";
-  const std::filesystem::path table = levels.table.empty() ? folder / "Levels.tsv" : std::filesystem::path(levels.table);
+  const std::filesystem::path table =
+      levels.table.empty() ? folder / "Levels.tsv" : std::filesystem::path(levels.table);
   const std::filesystem::path out = levels.out.empty() ? folder : std::filesystem::path(levels.out);
   const auto result = BuildChapters(table, out);
   for (const auto& problem : result.problems) std::cerr << "wordgame: " << table.string() << ": " << problem << "\n";
@@ -68,7 +74,9 @@ int RunBuildChapters(const AppOptions& options, const LevelsCommandOptions& leve
 }  // namespace
 
 int RunLevels(const AppOptions& options, const LevelsCommandOptions& levels) {
+#if WG_BUILD_TOOLS
   if (levels.download && *levels.download) return RunDownload(options, levels);
+#endif
   if (levels.buildChapters && *levels.buildChapters) return RunBuildChapters(options, levels);
   return 1;
 }

@@ -76,7 +76,11 @@ class AssetBundleService : public Component {
   static Loaded Read(const std::filesystem::path& archive);
   void Take(Loaded loaded);
   static inline AssetBundleService* _instance = nullptr;
+#ifdef __EMSCRIPTEN__
+  static inline bool _background = false;  // no threads in the browser: the first frame loads the archive
+#else
   static inline bool _background = true;
+#endif
 
   std::filesystem::path _archive;
   std::future<Loaded> _loading;
