@@ -26,20 +26,14 @@ Json ActionJson(const WSPuzzleActionModel& action) {
     case WSPuzzleActionType::LETTER_DROP_DOWN:
     case WSPuzzleActionType::SHUFFLE: {
       Json pairs = Json::array();
-      for (const WSCellPair& pair : action.SwapGems)
-        pairs.push_back({{"from", CellJson(pair.from)}, {"to", CellJson(pair.to)}});
+      for (const WSCellPair& pair : action.SwapGems) pairs.push_back({{"from", CellJson(pair.from)}, {"to", CellJson(pair.to)}});
       json["pairs"] = pairs;
       json["extent"] = CellJson(action.HintedLetter);
       break;
     }
-    case WSPuzzleActionType::HINT:
-      json["cell"] = CellJson(action.HintedLetter);
-      break;
-    case WSPuzzleActionType::HINT_FULL_WORD:
-      json["words"] = action.Words;
-      break;
-    default:
-      break;
+    case WSPuzzleActionType::HINT: json["cell"] = CellJson(action.HintedLetter); break;
+    case WSPuzzleActionType::HINT_FULL_WORD: json["words"] = action.Words; break;
+    default: break;
   }
   return json;
 }
@@ -85,8 +79,7 @@ Json HarnessSession::StackStart() {
   SetStackLevel(nullptr);
   const int level = _services->account->WordStackLevel();
   auto levelModel = _services->chapters->GetLevel(level);
-  if (!levelModel)
-    throw CommandError("word-stack level " + std::to_string(level) + " is not available yet (coming soon)");
+  if (!levelModel) throw CommandError("word-stack level " + std::to_string(level) + " is not available yet (coming soon)");
   std::optional<WSLevelProgressDataModel> saved;
   if (auto text = _services->store->GetText(AccountManager::kWordStackInProgressKey); text && !text->empty()) {
     saved = ReadLevelProgress(*text);
@@ -95,8 +88,7 @@ Json HarnessSession::StackStart() {
   const bool resumed = saved.has_value();
   _stackActions.clear();
   auto manager = std::make_unique<WordStackGameManager>(
-      *levelModel,
-      [this](std::vector<WSPuzzleActionModel>& actions) {
+      *levelModel, [this](std::vector<WSPuzzleActionModel>& actions) {
         for (auto& action : actions) _stackActions.push_back(action);
       },
       saved, _services->dictionary.get());
@@ -184,15 +176,9 @@ Json HarnessSession::StackBoost(CommodityType boost) {
   UseBoostErrorCode result = _services->flow->CheckBoost(boost, GameType::WORD_STACK);
   if (result == UseBoostErrorCode::SUCCESS) {
     switch (boost) {
-      case CommodityType::BOOST_HINT:
-        result = manager.UseHintBoost();
-        break;
-      case CommodityType::BOOST_CLEAR:
-        result = manager.UseClearBoost();
-        break;
-      default:
-        result = manager.Shuffle() ? UseBoostErrorCode::SUCCESS : UseBoostErrorCode::CANT_SHUFFLE;
-        break;
+      case CommodityType::BOOST_HINT: result = manager.UseHintBoost(); break;
+      case CommodityType::BOOST_CLEAR: result = manager.UseClearBoost(); break;
+      default: result = manager.Shuffle() ? UseBoostErrorCode::SUCCESS : UseBoostErrorCode::CANT_SHUFFLE; break;
     }
     // The word-stack game pays only for a boost that did something.
     if (result == UseBoostErrorCode::SUCCESS) _services->flow->PayForBoost(boost);

@@ -64,7 +64,6 @@ Json LevelState(WordSearchGameViewModel& controller, const PageMapping& page) {
     tiles.push_back(row);
   }
   level["tiles"] = tiles;
-  level["tileSize"] = board->GetTileWidth() * page.scale;
   return level;
 }
 
@@ -100,11 +99,24 @@ EMSCRIPTEN_KEEPALIVE const char* wg_test_state() {
     state["screen"] = controller->LevelEnded() ? "level-end" : "level";
     if (!controller->LevelEnded()) state["level"] = web::LevelState(*controller, web::PageMapping(*web::g_engine));
   }
+  const Input& input = web::g_engine->GetInput();
+  const Vector2 pointer = input.PointerLayoutPosition();
+  state["pointer"] = {{"held", input.PointerHeld()}, {"layout", Json::array({pointer.x, pointer.y})}};
   const int syncing = EM_ASM_INT({ return Module.wgSync && Module.wgSync.running ? 1 : 0; });
   const int synced = EM_ASM_INT({ return Module.wgSync ? Module.wgSync.done : 0; });
   const int failed = EM_ASM_INT({ return Module.wgSync ? Module.wgSync.failed : 0; });
   state["sync"] = {{"running", syncing != 0}, {"done", synced}, {"failed", failed}};
   text = state.dump();
   return text.c_str();
+}
+
+// The developer move to a word-search level, then the screen again, so that a test can reach a level such as
+// the first 15 x 15 one without playing up to it. Returns the account's level.
+EMSCRIPTEN_KEEPALIVE int wg_test_move_to(int level) {
+  using namespace wg;
+  if (web::g_services == nullptr || web::g_engine == nullptr) return 0;
+  web::g_services->account->MoveToLevel(level);
+  web::g_engine->Scenes().LoadScene(web::g_engine->Scenes().ActiveSceneIndex());
+  return web::g_services->account->Level();
 }
 }
