@@ -137,6 +137,9 @@ try {
   await page.screenshot({path: join(shots, 'level-1-won.png')});
   state = await waitFor(page, 'the save synced to IndexedDB', (s) => s.sync.done > 0 && !s.sync.running);
   check(state.sync.failed === 0, 'the saves reached IndexedDB');
+  const saveFiles = await page.evaluate(() => FS.readdir(SAVE_FOLDER).filter((f) => f !== '.' && f !== '..'));
+  check(saveFiles.includes('wordgame.db') && !saveFiles.some((f) => f.endsWith('-wal')),
+        `the save is one SQLite file without a write-ahead log (${saveFiles.join(', ')})`);
   await page.evaluate(() => navigator.serviceWorker.ready);
 
   await page.reload({waitUntil: 'load'});
