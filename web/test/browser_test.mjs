@@ -52,11 +52,11 @@ async function waitFor(page, what, accept, timeoutMs = 30000) {
 const STEP = {TOP: [0, -1], TOP_RIGHT: [1, -1], RIGHT: [1, 0], BOTTOM_RIGHT: [1, 1], BOTTOM: [0, 1],
               BOTTOM_LEFT: [-1, 1], LEFT: [-1, 0], TOP_LEFT: [-1, -1]};
 
-// The level with its tiles where they stay: the entrance animation is over once two looks agree.
+// The level once its entrance is over (the level runs from then on) and its tiles stand still.
 async function settledLevel(page) {
   let before = null;
-  return waitFor(page, 'a level whose tiles stand still', (s) => {
-    if (s.screen !== 'level' || !s.level) return false;
+  return waitFor(page, 'a running level whose tiles stand still', (s) => {
+    if (s.screen !== 'level' || !s.level || s.level.status !== 'PLAYING') return false;
     const tiles = JSON.stringify(s.level.tiles);
     const still = tiles === before;
     before = tiles;
