@@ -1,6 +1,5 @@
 // `wordgame levels download` and `wordgame levels build-chapters`: the word-stack level-table tools.
 #include <CLI/CLI.hpp>
-
 #include <cstdlib>
 #include <iostream>
 
@@ -51,7 +50,8 @@ int RunDownload(const AppOptions& options, const LevelsCommandOptions& levels) {
 
 int RunBuildChapters(const AppOptions& options, const LevelsCommandOptions& levels) {
   const std::filesystem::path folder = options.dataFolder / "WordStackLevels";
-  const std::filesystem::path table = levels.table.empty() ? folder / "Levels.tsv" : std::filesystem::path(levels.table);
+  const std::filesystem::path table =
+      levels.table.empty() ? folder / "Levels.tsv" : std::filesystem::path(levels.table);
   const std::filesystem::path out = levels.out.empty() ? folder : std::filesystem::path(levels.out);
   const auto result = BuildChapters(table, out);
   for (const auto& problem : result.problems) std::cerr << "wordgame: " << table.string() << ": " << problem << "\n";

@@ -1,9 +1,9 @@
 // `wordgame` in a window or headless, and `wordgame gallery`.
 #include "app/window_command.h"
 
-#include <CLI/CLI.hpp>
 #include <SDL.h>
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
 
@@ -24,6 +24,23 @@
 #include "game/game_services.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
+
+#ifdef __EMSCRIPTEN__
+// The browser build: saves in the page's IndexedDB and the page's test interface (web/), and a game that
+// outlives RunWindow, since the page keeps calling its frames after main() has handed them over.
+#include "web/src/browser_front_end.h"
+namespace wg::app {
+constexpr bool kBrowser = true;
+using web::ExposeToTestInterface;
+using web::KeepInBrowser;
+}  // namespace wg::app
+#else
+namespace wg::app {
+constexpr bool kBrowser = false;
+inline std::unique_ptr<KeyValueStore> KeepInBrowser(std::unique_ptr<KeyValueStore> store) { return store; }
+inline void ExposeToTestInterface(GameServices&, Engine&) {}
+}  // namespace wg::app
+#endif
 
 namespace wg::app {
 namespace {
@@ -48,11 +65,25 @@ std::unique_ptr<GameServices> StartServices(const AppOptions& options) {
   }
   auto store = std::move(opening.store);
   std::string error;
-  auto services = GameServices::Start(options.dataFolder, std::move(store), std::make_unique<JsonLinesAnalyticsSink>(JsonLinesAnalyticsSink::DefaultFile()),
-                                      &error);
+  auto services =
+      GameServices::Start(options.dataFolder, KeepInBrowser(std::move(store)),
+                          std::make_unique<JsonLinesAnalyticsSink>(JsonLinesAnalyticsSink::DefaultFile()), &error);
   if (!services) std::cerr << "wordgame: " << error;
   return services;
 }
+
+// What the window's game keeps while it runs: on the heap, since in the browser it outlives RunWindow.
+// Destroyed in this order after the window closes: audio, engine, then the services.
+struct WindowGame {
+  std::unique_ptr<GameServices> services;
+  std::unique_ptr<GameContext> context;  // handed to the screens; lives as long as the services
+  std::unique_ptr<Engine> engine;
+  std::unique_ptr<SdlMixerAudioDevice> audio;
+  ~WindowGame() {
+    audio.reset();
+    engine.reset();
+  }
+};
 
 }  // namespace
 
@@ -80,8 +111,8 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
   }
   const int startScene = gallery ? kMainScene : kSplashScene;
   // Until the home screen exists, the game opens on the account's word-search level.
-  std::unique_ptr<GameServices> services;
-  std::unique_ptr<GameContext> context;  // handed to the screens; lives as long as the services
+  auto game = std::make_unique<WindowGame>();
+  std::unique_ptr<GameServices>& services = game->services;
   std::function<void(Node&)> buildContent = [](Node& content) { BuildGallery(content); };
   if (!window.headless && !SdlWindow::Init()) {
     std::cerr << "wordgame: no display; try --headless\n";
@@ -98,9 +129,10 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
     services = StartServices(appOptions);
     if (!services) return 1;
     const bool developerKeys = window.developerKeys;
-    buildContent = [&services, &context, developerKeys](Node& content) {
-      context = std::make_unique<GameContext>(GameContext{*services, AssetBundleService::Instance(), AudioManager::Instance()});
-      BuildWordSearchStandIn(content, *context, developerKeys);
+    buildContent = [game = game.get(), developerKeys](Node& content) {
+      game->context = std::make_unique<GameContext>(
+          GameContext{*game->services, AssetBundleService::Instance(), AudioManager::Instance()});
+      BuildWordSearchStandIn(content, *game->context, developerKeys);
     };
   }
 
@@ -124,14 +156,17 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
     return 0;
   }
 
-  Engine engine;
-  SdlMixerAudioDevice audio;
-  engine.SetAudio(&audio);
+  game->engine = std::make_unique<Engine>();
+  game->audio = std::make_unique<SdlMixerAudioDevice>();
+  Engine& engine = *game->engine;
+  engine.SetAudio(game->audio.get());
   RegisterGameScenes(engine, buildContent);
   engine.Scenes().LoadSceneNow(startScene);
+  if (services) ExposeToTestInterface(*services, engine);
   WindowOptions options;
   options.width = width;
   options.height = height;
+  if (kBrowser) (void)game.release();  // the page's frames go on using it after Run has handed them over
   const int result = SdlWindow::Run(engine, options);
   engine.Root().DestroyChildren();
   engine.PersistentRoot().DestroyChildren();

@@ -2,7 +2,8 @@ cmake_minimum_required(VERSION 3.22)
 # The include check over the layer table, run in every build (cmake -DROOT=<tree> -P check_layers.cmake).
 # Every source file belongs to the layer of the longest table folder it sits in; it may include the headers
 # of the layers visible from there. Tests see what their layer sees plus the test helpers and the headless
-# host; benchmarks and fuzz targets see everything. SDL headers belong to the SDL backend and app/ only.
+# host; benchmarks, fuzz targets and the browser front end (web/, part of the program) see everything. SDL
+# headers belong to the SDL backend and app/ only.
 # A source file outside every layer fails the check, so no folder escapes it.
 include(${CMAKE_CURRENT_LIST_DIR}/layers.cmake)
 
@@ -33,7 +34,7 @@ foreach(rel ${files})
   endif()
   set(everything FALSE)
   set(isTest FALSE)
-  if(rel MATCHES "^(bench|tests/fuzz)/")
+  if(rel MATCHES "^(bench|tests/fuzz|web)/")
     set(everything TRUE)
   elseif(rel MATCHES "^tests/([^/]+)/")
     set(isTest TRUE)

@@ -10,6 +10,7 @@
 #include "engine/platform/sqlite_key_value_store.h"
 #include "engine/platform/user_folder.h"
 #include "harness/command_fields.h"
+#include "harness/harness_replies.h"
 
 namespace wg::harness {
 namespace {
@@ -64,7 +65,9 @@ HarnessSession::~HarnessSession() {
 }
 
 void HarnessSession::RegisterCommands() {
-  auto plain = [this](Json (HarnessSession::*method)()) { return [this, method](const Json&) { return (this->*method)(); }; };
+  auto plain = [this](Json (HarnessSession::*method)()) {
+    return [this, method](const Json&) { return (this->*method)(); };
+  };
   auto with = [this](Json (HarnessSession::*method)(const Json&)) {
     return [this, method](const Json& command) { return (this->*method)(command); };
   };
@@ -78,7 +81,8 @@ void HarnessSession::RegisterCommands() {
       {"moveTo", with(&HarnessSession::MoveTo)},
       {"quest.start", plain(&HarnessSession::QuestStart)},
       {"quest.claim", plain(&HarnessSession::QuestClaim)},
-      {"quit", [this](const Json&) {
+      {"quit",
+       [this](const Json&) {
          _quit = true;
          return Json::object();
        }},
@@ -138,14 +142,7 @@ Json HarnessSession::Handle(const Json& command) {
   }
 }
 
-Json HarnessSession::InventoryJson() {
-  Json inventory = Json::object();
-  for (int type = 0; type < static_cast<int>(CommodityType::TOTAL); ++type) {
-    const auto commodity = static_cast<CommodityType>(type);
-    inventory[EnumName(commodity)] = _services->inventory->GetQuantity(commodity);
-  }
-  return inventory;
-}
+Json HarnessSession::InventoryJson() { return InventoryReply(*_services); }
 
 Json HarnessSession::RewardsJson(const std::vector<RewardItemModel>& rewards) {
   Json list = Json::array();
@@ -162,20 +159,7 @@ Json HarnessSession::EndJson(const LevelEndResult& result) {
           {"chapter", account.GetCurrentChapter()}};
 }
 
-Json HarnessSession::Account() {
-  AccountManager& account = *_services->account;
-  Json reply = {{"level", account.Level()},
-                {"stackLevel", account.WordStackLevel()},
-                {"chapter", account.GetCurrentChapter()},
-                {"chapterProgress", account.LevelRewardProgress()},
-                {"chapterLength", account.GetNumberOfLevelForClaimReward(false)},
-                {"bonusWordCount", account.BonusWordCount()},
-                {"lostStreak", account.LostStreakCount()},
-                {"inventory", InventoryJson()},
-                {"dailyGift", {{"unlocked", account.IsDailyGiftUnlocked()}, {"canClaim", account.CanClaimDailyGift()}}}};
-  reply["quest"] = QuestJson();
-  return reply;
-}
+Json HarnessSession::Account() { return AccountReply(*_services); }
 
 Json HarnessSession::Save() {
   _services->account->Save();
@@ -247,13 +231,7 @@ Json HarnessSession::MoveTo(const Json& command) {
   return {{"level", _services->account->Level()}, {"stackLevel", _services->account->WordStackLevel()}};
 }
 
-Json HarnessSession::QuestJson() {
-  const auto& quest = _services->dailyQuests->CurrentDailyQuest();
-  if (!quest) return nullptr;
-  Json json;
-  to_json(json, *quest);
-  return json;
-}
+Json HarnessSession::QuestJson() { return QuestReply(*_services); }
 
 Json HarnessSession::QuestStart() {
   const bool created = _services->flow->StartDailyQuestIfDue();

@@ -4,58 +4,13 @@
 #include "account/account_manager.h"
 #include "core/word_search_utils.h"
 #include "harness/command_fields.h"
+#include "harness/harness_replies.h"
 #include "harness/harness_session.h"
 
 namespace wg::harness {
 namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-char ShownLetter(const BoardTileModel& tile) {
-  switch (tile.DisplayType()) {
-    case TileDisplayType::HIDDEN: return '?';
-    case TileDisplayType::CLEARED: return '.';
-    default: return static_cast<char>(std::toupper(static_cast<unsigned char>(tile.characterModel().character)));
-  }
-}
-
-Json LevelJson(const BaseGamePlayModel& model, int level) {
-  const BoardTileGrid& board = model.boardTileModels();
-  Json rows = Json::array(), letters = Json::array(), words = Json::array();
-  for (int y = 0; y < board.Height(); ++y) {
-    std::string shown, real;
-    for (int x = 0; x < board.Width(); ++x) {
-      const BoardTileModel* tile = board.At(x, y);
-      shown += tile ? ShownLetter(*tile) : ' ';
-      real += tile ? tile->characterModel().character : ' ';
-    }
-    rows.push_back(shown);
-    letters.push_back(real);
-  }
-  for (const auto& word : model.puzzleWords()) {
-    words.push_back({{"word", word->word()},
-                     {"x", word->startPos().x},
-                     {"y", word->startPos().y},
-                     {"direction", EnumName(word->direction())},
-                     {"type", EnumName(word->wordType())},
-                     {"found", word->IsSolved()},
-                     {"hinted", word->Hinted()}});
-  }
-  Json reply = {{"level", level},
-                {"mode", EnumName(model.gameMode())},
-                {"width", board.Width()},
-                {"height", board.Height()},
-                {"rows", rows},
-                {"letters", letters},
-                {"words", words},
-                {"status", EnumName(model.gameStatus())}};
-  reply["timeLeft"] = model.IsTimeBased() ? Json(model.GetTimeLeftSeconds()) : Json(nullptr);
-  reply["butterfly"] = nullptr;
-  if (model.IsButterflyGame()) {
-    reply["butterfly"] = {{"found", model.ButterflyWordFound()},
-                          {"target", static_cast<int>(std::lround(model.GetTargetWordCountForButterfly()))}};
-  }
-  return reply;
-}
 }  // namespace
 
 BaseGamePlayModel& HarnessSession::RunningWordSearch() {
@@ -84,12 +39,14 @@ Json HarnessSession::WordSearchStart(const Json& command) {
     case StartRefusal::CHALLENGE_LOCKED:
       throw CommandError("the time challenge unlocks at level " +
                          std::to_string(_services->config->ConfigDataModel().TIME_CHALLENGE_CONFIG->unlockLevel));
-    case StartRefusal::NOT_ENOUGH_ENERGY: throw CommandError("not enough energy for the time challenge");
-    case StartRefusal::NO_LEVEL: throw CommandError("no level could be generated");
+    case StartRefusal::NOT_ENOUGH_ENERGY:
+      throw CommandError("not enough energy for the time challenge");
+    case StartRefusal::NO_LEVEL:
+      throw CommandError("no level could be generated");
   }
   _wordSearch->DropPreviousLevel();
   RunningWordSearch().ResumeGame();
-  Json reply = LevelJson(RunningWordSearch(), _services->account->Level());
+  Json reply = WordSearchLevelReply(RunningWordSearch(), _services->account->Level());
   reply["resumed"] = resumed;
   return reply;
 }
@@ -142,7 +99,9 @@ Json HarnessSession::WordSearchTick(const Json& command) {
   return reply;
 }
 
-Json HarnessSession::WordSearchState() { return LevelJson(RunningWordSearch(), _services->account->Level()); }
+Json HarnessSession::WordSearchState() {
+  return WordSearchLevelReply(RunningWordSearch(), _services->account->Level());
+}
 
 Json HarnessSession::WordSearchLeave() {
   RunningWordSearch();

@@ -40,3 +40,28 @@ build() {
   cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
   cmake --build "$dir" -j "$(nproc)"
 }
+
+# The browser test: Debian's Chromium and node with npm; puppeteer-core from npm, as locked in web/test/.
+install_web_test_packages() {
+  local missing=() p
+  for p in chromium nodejs npm; do
+    # node and npm may come from another package than Debian's; only a missing command needs one.
+    case "$p" in
+      nodejs) command -v node >/dev/null 2>&1 && continue ;;
+      npm) command -v npm >/dev/null 2>&1 && continue ;;
+    esac
+    dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing Debian packages: ${missing[*]}"
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" || return 1
+  fi
+  local modules="$ROOT/web/test/node_modules"
+  if [ ! -f "$modules/.locked" ] || ! cmp -s "$modules/.locked" "$ROOT/web/test/package-lock.json"; then
+    (cd "$ROOT/web/test" && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error) || return 1
+    cp "$ROOT/web/test/package-lock.json" "$modules/.locked"
+  fi
+}

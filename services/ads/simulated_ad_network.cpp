@@ -199,7 +199,12 @@ void SimulatedAdNetwork::Close(AdState& ad) {
 void SimulatedAdNetwork::Pay(AdState& ad) {
   Record(ad.format, _settings.rewardOnBackgroundThread ? "reward (background thread)" : "reward");
   if (!ad.callbacks.onUserEarnedReward) return;
-  if (!_settings.rewardOnBackgroundThread) {
+#ifdef __EMSCRIPTEN__
+  constexpr bool kThreads = false;  // one thread in the browser: the reward comes inside the frame there
+#else
+  constexpr bool kThreads = true;
+#endif
+  if (!_settings.rewardOnBackgroundThread || !kThreads) {
     ad.callbacks.onUserEarnedReward("reward", 1);
     return;
   }

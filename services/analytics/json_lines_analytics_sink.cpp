@@ -17,8 +17,9 @@ std::filesystem::path JsonLinesAnalyticsSink::DefaultFile() { return UserDataFol
 
 std::string JsonLinesAnalyticsSink::ToJsonLine(const AnalyticsEvent& event) {
   Json parameters = Json::object();
-  for (const auto& [key, value] : event.parameters) {
-    std::visit([&](const auto& v) { parameters[key] = v; }, value);
+  for (const auto& parameter : event.parameters) {
+    const auto& key = parameter.first;  // a structured binding cannot be captured under clang 14
+    std::visit([&](const auto& v) { parameters[key] = v; }, parameter.second);
   }
   Json line = Json::object();
   line["name"] = event.name;

@@ -80,7 +80,11 @@ class AssetBundleService : public RegisteredInstance<AssetBundleService>, public
   };
   static Loaded Read(const std::filesystem::path& archive);
   void Take(Loaded loaded);
+#ifdef __EMSCRIPTEN__
+  static inline bool _background = false;  // no threads in the browser: the first frame loads the archive
+#else
   static inline bool _background = true;
+#endif
 
   std::filesystem::path _archive;
   std::future<Loaded> _loading;

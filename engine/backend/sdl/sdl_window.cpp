@@ -15,16 +15,64 @@
 
 namespace wg::SdlWindow {
 namespace {
+struct Loop;
+bool Frame(Loop& loop);
+void Close(Loop& loop);
+}  // namespace
+}  // namespace wg::SdlWindow
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+namespace wg::SdlWindow {
+namespace {
+// The browser: its animation frames drive the loop, so Run hands the loop over and does not come back (the
+// loop and what it drives live on the heap). A hidden page is the game's pause: the page may be closed, or
+// the phone may end it, before it is shown again.
+constexpr bool kBrowser = true;
+void HandOver(Loop* loop) {
+  emscripten_set_main_loop_arg(
+      [](void* arg) {
+        auto* loop = static_cast<Loop*>(arg);
+        if (Frame(*loop)) return;
+        emscripten_cancel_main_loop();
+        Close(*loop);
+      },
+      loop, 0, 1);
+}
+}  // namespace
+}  // namespace wg::SdlWindow
+#else
+namespace wg::SdlWindow {
+namespace {
+constexpr bool kBrowser = false;
+void HandOver(Loop*) {}
+}  // namespace
+}  // namespace wg::SdlWindow
+#endif
+
+namespace wg::SdlWindow {
+namespace {
 
 // The operating system may allow no time after these; the game saves in OnApplicationPause.
 int SDLCALL MobileEventFilter(void* userdata, SDL_Event* event) {
   auto* engine = static_cast<Engine*>(userdata);
   switch (event->type) {
     case SDL_APP_WILLENTERBACKGROUND:
-    case SDL_APP_DIDENTERBACKGROUND: engine->OnApplicationPause.Invoke(true); return 0;
-    case SDL_APP_DIDENTERFOREGROUND: engine->OnApplicationPause.Invoke(false); return 0;
-    case SDL_APP_TERMINATING: engine->OnApplicationQuit.Invoke(); return 0;
-    default: return 1;
+    case SDL_APP_DIDENTERBACKGROUND:
+      engine->OnApplicationPause.Invoke(true);
+      return 0;
+    case SDL_APP_DIDENTERFOREGROUND:
+      engine->OnApplicationPause.Invoke(false);
+      return 0;
+    case SDL_APP_TERMINATING:
+      engine->OnApplicationQuit.Invoke();
+      return 0;
+    case SDL_WINDOWEVENT:
+      if (kBrowser && event->window.event == SDL_WINDOWEVENT_HIDDEN) engine->OnApplicationPause.Invoke(true);
+      if (kBrowser && event->window.event == SDL_WINDOWEVENT_SHOWN) engine->OnApplicationPause.Invoke(false);
+      return 1;
+    default:
+      return 1;
   }
 }
 
@@ -62,9 +110,8 @@ bool Init() {
 }
 
 int Run(Engine& engine, const WindowOptions& options, const std::function<void()>& onOpened) {
-  SDL_Window* window =
-      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                       options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        options.width, options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window == nullptr) {
     Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
     return 1;
@@ -80,71 +127,105 @@ int Run(Engine& engine, const WindowOptions& options, const std::function<void()
   engine.SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
   Resize(engine, window, renderer);
   if (onOpened) onOpened();
-  {
-    SdlRenderer draw(renderer);
-    DrawList list;
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
-    Uint64 last = SDL_GetPerformanceCounter();
-    bool running = true;
-    while (running && !engine.QuitRequested()) {
-      SDL_Event e;
-      Input& input = engine.GetInput();
-      while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-          case SDL_QUIT: running = false; break;
-          case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resize(engine, window, renderer);
-            break;
-          case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.PressBack();
-            if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z && !e.key.repeat) {
-              input.PressKey(static_cast<char>('a' + (e.key.keysym.sym - SDLK_a)));
-            }
-            break;
-          // Touches also arrive as mouse events from SDL_TOUCH_MOUSEID: those are skipped, or one tap counts twice.
-          case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-              input.PointerDown(kMousePointerId, ToCanvas(e.button.x, e.button.y));
-            break;
-          case SDL_MOUSEBUTTONUP:
-            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-              input.PointerUp(kMousePointerId, ToCanvas(e.button.x, e.button.y));
-            break;
-          case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID)
-              input.PointerMove(kMousePointerId, ToCanvas(e.motion.x, e.motion.y));
-            break;
-          case SDL_FINGERDOWN:
-          case SDL_FINGERMOTION:
-          case SDL_FINGERUP: {
-            const Vector2 canvas = engine.CanvasSize();
-            const Vector2 p{e.tfinger.x * canvas.x, e.tfinger.y * canvas.y};
-            const int id = static_cast<int>(e.tfinger.fingerId & 0x7FFFFFFF);
-            if (e.type == SDL_FINGERDOWN) input.PointerDown(id, p);
-            if (e.type == SDL_FINGERMOTION) input.PointerMove(id, p);
-            if (e.type == SDL_FINGERUP) input.PointerUp(id, p);
-            break;
-          }
-          default: break;
-        }
-      }
-      const Uint64 now = SDL_GetPerformanceCounter();
-      const float delta = std::min(0.1f, static_cast<float>(now - last) / static_cast<float>(frequency));
-      last = now;
-      engine.Step(delta);
-      engine.BuildDrawList(list);
-      draw.Present(list);
-      // Without vsync (or with a faster display) wait out the rest of the frame.
-      const double target = 1.0 / engine.TargetFrameRate();
-      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / static_cast<double>(frequency);
-      if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000));
-    }
+  auto loop = std::make_unique<Loop>(engine, window, renderer);
+  if (kBrowser) {
+    HandOver(loop.release());
+    return 0;
   }
-  engine.OnApplicationQuit.Invoke();
-  SDL_SetEventFilter(nullptr, nullptr);
-  SDL_DestroyRenderer(renderer);
-  SDL_DestroyWindow(window);
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (true) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    if (!Frame(*loop)) break;
+    // Without vsync (or with a faster display) wait out the rest of the frame.
+    const double target = 1.0 / engine.TargetFrameRate();
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency;
+    if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000));
+  }
+  Close(*loop);
   return 0;
 }
+
+namespace {
+
+// What one frame needs, kept from frame to frame.
+struct Loop {
+  Loop(Engine& e, SDL_Window* w, SDL_Renderer* r)
+      : engine(e), window(w), renderer(r), draw(std::make_unique<SdlRenderer>(r)), last(SDL_GetPerformanceCounter()) {}
+  Engine& engine;
+  SDL_Window* window;
+  SDL_Renderer* renderer;
+  std::unique_ptr<SdlRenderer> draw;
+  DrawList list;
+  Uint64 last;
+};
+
+// Events, one step and the picture; false once the window is to close.
+bool Frame(Loop& loop) {
+  Engine& engine = loop.engine;
+  if (engine.QuitRequested()) return false;
+  bool running = true;
+  SDL_Event e;
+  Input& input = engine.GetInput();
+  while (SDL_PollEvent(&e)) {
+    switch (e.type) {
+      case SDL_QUIT:
+        running = false;
+        break;
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resize(engine, loop.window, loop.renderer);
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.PressBack();
+        if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z && !e.key.repeat) {
+          input.PressKey(static_cast<char>('a' + (e.key.keysym.sym - SDLK_a)));
+        }
+        break;
+      // Touches also arrive as mouse events from SDL_TOUCH_MOUSEID: those are skipped, or one tap counts twice.
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+          input.PointerDown(kMousePointerId, ToCanvas(e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+          input.PointerUp(kMousePointerId, ToCanvas(e.button.x, e.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        if (e.motion.which != SDL_TOUCH_MOUSEID) input.PointerMove(kMousePointerId, ToCanvas(e.motion.x, e.motion.y));
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        const Vector2 canvas = engine.CanvasSize();
+        const Vector2 p{e.tfinger.x * canvas.x, e.tfinger.y * canvas.y};
+        const int id = static_cast<int>(e.tfinger.fingerId & 0x7FFFFFFF);
+        if (e.type == SDL_FINGERDOWN) input.PointerDown(id, p);
+        if (e.type == SDL_FINGERMOTION) input.PointerMove(id, p);
+        if (e.type == SDL_FINGERUP) input.PointerUp(id, p);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  if (!running) return false;
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const float delta =
+      std::min(0.1f, static_cast<float>(now - loop.last) / static_cast<float>(SDL_GetPerformanceFrequency()));
+  loop.last = now;
+  engine.Step(delta);
+  engine.BuildDrawList(loop.list);
+  loop.draw->Present(loop.list);
+  return true;
+}
+
+void Close(Loop& loop) {
+  loop.draw.reset();
+  loop.engine.OnApplicationQuit.Invoke();
+  SDL_SetEventFilter(nullptr, nullptr);
+  SDL_DestroyRenderer(loop.renderer);
+  SDL_DestroyWindow(loop.window);
+}
+
+}  // namespace
 
 }  // namespace wg::SdlWindow

@@ -18,7 +18,8 @@ namespace SdlWindow {
 // Initialises SDL video, the font decoder and TTF; false (with a logged reason) when there is no display.
 [[nodiscard]] bool Init();
 // Runs frames until the window closes or Engine::Quit; raises OnApplicationQuit
-// before returning. `onOpened` runs once the window and renderer exist. 0 on a clean end.
+// before returning. `onOpened` runs once the window and renderer exist. 0 on a clean end. In the browser
+// it hands the loop to the page and does not return: what the engine uses must live on the heap.
 int Run(Engine& engine, const WindowOptions& options, const std::function<void()>& onOpened = {});
 // The canvas for a window of that size: 1920 high, as wide as the window's shape allows up to 1080.
 [[nodiscard]] float CanvasWidthFor(int windowWidth, int windowHeight);

@@ -1,0 +1,23 @@
+// The browser build's part of the front end: saves kept in the page's IndexedDB, and the page's test interface.
+#pragma once
+
+#include <memory>
+
+#include "engine/platform/key_value_store.h"
+
+namespace wg {
+class Engine;
+class GameServices;
+}  // namespace wg
+
+namespace wg::web {
+
+// The page mounts IndexedDB at SDL_GetPrefPath's folder and loads it before start-up. The returned store
+// starts a sync of that folder after every write that succeeded: a save counts as done once its sync has
+// completed, and a sync that fails is logged as a failed save.
+[[nodiscard]] std::unique_ptr<KeyValueStore> KeepInBrowser(std::unique_ptr<KeyValueStore> store);
+
+// Lets wg_test_state() read the running game; both must outlive the page's frames.
+void ExposeToTestInterface(GameServices& services, Engine& engine);
+
+}  // namespace wg::web

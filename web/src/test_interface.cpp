@@ -1,0 +1,122 @@
+// The browser build's test interface: wg_test_state() tells a browser test what the game shows and where.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/platform/json.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/node.h"
+#include "harness/harness_replies.h"
+#include "game/game_services.h"
+#include "web/src/browser_front_end.h"
+#include "wordsearch/view/board_tile_view_model.h"
+#include "wordsearch/view/board_view_model.h"
+#include "wordsearch/view/word_search_game_view_model.h"
+
+namespace wg::web {
+namespace {
+
+GameServices* g_services = nullptr;
+Engine* g_engine = nullptr;
+
+// Canvas pixels (top left, y down) to page pixels: the canvas is letterboxed in the element, like the window.
+struct PageMapping {
+  double left = 0, top = 0, scale = 1, offsetX = 0, offsetY = 0;
+  Vector2 canvas;
+
+  explicit PageMapping(const Engine& engine) : canvas(engine.CanvasSize()) {
+    const double width = EM_ASM_DOUBLE({ return Module.canvas.getBoundingClientRect().width; });
+    const double height = EM_ASM_DOUBLE({ return Module.canvas.getBoundingClientRect().height; });
+    left = EM_ASM_DOUBLE({ return Module.canvas.getBoundingClientRect().left + window.scrollX; });
+    top = EM_ASM_DOUBLE({ return Module.canvas.getBoundingClientRect().top + window.scrollY; });
+    if (canvas.x <= 0 || canvas.y <= 0) return;
+    scale = std::min(width / canvas.x, height / canvas.y);
+    offsetX = (width - canvas.x * scale) / 2;
+    offsetY = (height - canvas.y * scale) / 2;
+  }
+  // A layout point (from the canvas centre, y up) on the page.
+  [[nodiscard]] Json Page(Vector2 layout) const {
+    const double x = layout.x + canvas.x / 2, y = canvas.y / 2 - layout.y;
+    return Json::array({left + offsetX + x * scale, top + offsetY + y * scale});
+  }
+};
+
+Json LevelState(WordSearchGameViewModel& controller, const PageMapping& page) {
+  BaseGamePlayModel* model = controller.GamePlayModel();
+  BoardViewModel* board = controller.boardViewModel;
+  if (model == nullptr || board == nullptr) return nullptr;
+  Json level = harness::WordSearchLevelReply(*model, g_services->account->Level());
+  // Tile centres by row from the top, as the words' x (column) and y (row) count them.
+  Json tiles = Json::array();
+  for (int y = 0; y < board->Height(); ++y) {
+    Json row = Json::array();
+    for (int x = 0; x < board->Width(); ++x) {
+      BoardTileViewModel* tile = board->GetBoardTileViewModelByPos(x, y);
+      Node* node = tile ? tile->GetNode() : nullptr;
+      if (node == nullptr) {
+        row.push_back(nullptr);
+        continue;
+      }
+      const Rect r = node->LocalRect();
+      row.push_back(page.Page(node->WorldMatrix().Apply({r.x + r.width / 2, r.y + r.height / 2})));
+    }
+    tiles.push_back(row);
+  }
+  level["tiles"] = tiles;
+  return level;
+}
+
+}  // namespace
+
+void ExposeToTestInterface(GameServices& services, Engine& engine) {
+  g_services = &services;
+  g_engine = &engine;
+}
+
+}  // namespace wg::web
+
+extern "C" {
+// JSON: "account" (as the harness's account reply), "scene", "screen" (loading, level, level-end), "level" (the
+// running word-search level as the harness shows it, with "tiles": page-pixel centres by row), "sync" (saves
+// synced to IndexedDB). Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* wg_test_state() {
+  using namespace wg;
+  static std::string text;
+  Json state = Json::object();
+  if (web::g_services == nullptr || web::g_engine == nullptr) {
+    state["screen"] = "starting";
+    text = state.dump();
+    return text.c_str();
+  }
+  state["account"] = harness::AccountReply(*web::g_services);
+  state["scene"] = web::g_engine->Scenes().ActiveSceneName();
+  state["level"] = nullptr;
+  auto* controller = web::g_engine->Root().GetComponentInChildren<WordSearchGameViewModel>();
+  if (controller == nullptr) {
+    state["screen"] = "loading";
+  } else {
+    state["screen"] = controller->LevelEnded() ? "level-end" : "level";
+    if (!controller->LevelEnded()) state["level"] = web::LevelState(*controller, web::PageMapping(*web::g_engine));
+  }
+  const Input& input = web::g_engine->GetInput();
+  const Vector2 pointer = input.PointerLayoutPosition();
+  state["pointer"] = {{"held", input.PointerHeld()}, {"layout", Json::array({pointer.x, pointer.y})}};
+  const int syncing = EM_ASM_INT({ return Module.wgSync && Module.wgSync.running ? 1 : 0; });
+  const int synced = EM_ASM_INT({ return Module.wgSync ? Module.wgSync.done : 0; });
+  const int failed = EM_ASM_INT({ return Module.wgSync ? Module.wgSync.failed : 0; });
+  state["sync"] = {{"running", syncing != 0}, {"done", synced}, {"failed", failed}};
+  text = state.dump();
+  return text.c_str();
+}
+
+// The developer move to a word-search level, then the screen again, so that a test can reach a level such as
+// the first 15 x 15 one without playing up to it. Returns the account's level.
+EMSCRIPTEN_KEEPALIVE int wg_test_move_to(int level) {
+  using namespace wg;
+  if (web::g_services == nullptr || web::g_engine == nullptr) return 0;
+  web::g_services->account->MoveToLevel(level);
+  web::g_engine->Scenes().LoadScene(web::g_engine->Scenes().ActiveSceneIndex());
+  return web::g_services->account->Level();
+}
+}

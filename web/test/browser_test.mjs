@@ -1,0 +1,189 @@
+// The browser test: Debian's Chromium at a phone's size plays level 1 by finger drags on the tiles the test
+// interface reports, checks the win, reloads and resumes at level 2 from IndexedDB, starts offline, and
+// prints the figures (download, first frame, frame time of a 15 x 15 level).
+//   node browser_test.mjs SITE_FOLDER SCREENSHOT_FOLDER
+import {spawn} from 'node:child_process';
+import {mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
+import {gzipSync} from 'node:zlib';
+import puppeteer from 'puppeteer-core';
+
+const [site, shots] = process.argv.slice(2);
+if (!site || !shots) {
+  console.error('usage: node browser_test.mjs SITE_FOLDER SCREENSHOT_FOLDER');
+  process.exit(2);
+}
+mkdirSync(shots, {recursive: true});
+const BIG_LEVEL = 150;  // a 15 x 15 board
+let passed = 0, failed = 0;
+function check(ok, what) {
+  if (ok) passed++; else failed++;
+  console.log(`${ok ? 'PASS' : 'FAIL'} ${what}`);
+  return ok;
+}
+
+// The site on loopback, on a port the system picks.
+function serve(folder) {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', folder],
+                         {stdio: ['ignore', 'pipe', 'pipe']});
+    server.on('error', reject);
+    server.stdout.on('data', (data) => {
+      const m = /port (\d+)/.exec(String(data));
+      if (m) resolve({server, url: `http://127.0.0.1:${m[1]}/`});
+    });
+    server.on('exit', (code) => reject(new Error(`the web server ended (${code})`)));
+  });
+}
+
+// Polls `probe` (run in the page) until `accept` holds for its result; the result, or the last one on time-out.
+async function waitFor(page, what, accept, timeoutMs = 30000) {
+  const end = Date.now() + timeoutMs;
+  let last;
+  while (Date.now() < end) {
+    last = await page.evaluate(() => (window.wgTestState ? window.wgTestState() : null));
+    if (last && accept(last)) return last;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error(`timed out waiting for ${what}; last state: ${JSON.stringify(last)?.slice(0, 3000)}`);
+}
+
+const STEP = {TOP: [0, -1], TOP_RIGHT: [1, -1], RIGHT: [1, 0], BOTTOM_RIGHT: [1, 1], BOTTOM: [0, 1],
+              BOTTOM_LEFT: [-1, 1], LEFT: [-1, 0], TOP_LEFT: [-1, -1]};
+
+// The level once its entrance is over (the level runs from then on) and its tiles stand still.
+async function settledLevel(page) {
+  let before = null;
+  return waitFor(page, 'a running level whose tiles stand still', (s) => {
+    if (s.screen !== 'level' || !s.level || s.level.status !== 'PLAYING') return false;
+    const tiles = JSON.stringify(s.level.tiles);
+    const still = tiles === before;
+    before = tiles;
+    return still;
+  });
+}
+
+// The game reads touches once a frame: each step of a drag gets a frame of its own, as a finger's would.
+const nextFrame = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+
+// One finger from the word's first tile to its last, through the tiles between.
+async function dragWord(page, level, word) {
+  const [dx, dy] = STEP[word.direction];
+  const points = [];
+  for (let i = 0; i < word.word.length; i++) points.push(level.tiles[word.y + dy * i][word.x + dx * i]);
+  // A tile joins once the finger reaches its centre; touches land on whole pixels, so end a little past it.
+  const [ax, ay] = level.tiles[0][0], [bx, by] = level.tiles[0][1];
+  const [lx, ly] = points[points.length - 1], quarter = Math.hypot(bx - ax, by - ay) / 4;
+  const norm = Math.hypot(dx, dy);
+  points[points.length - 1] = [lx + dx * quarter / norm, ly + dy * quarter / norm];
+  const [x0, y0] = points[0];
+  await page.touchscreen.touchStart(x0, y0);
+  await nextFrame(page);
+  for (let i = 1; i < points.length; i++) {
+    const [px, py] = points[i - 1], [x, y] = points[i];
+    for (const t of [0.5, 1]) {
+      await page.touchscreen.touchMove(px + (x - px) * t, py + (y - py) * t);
+      await nextFrame(page);
+    }
+  }
+  await page.touchscreen.touchEnd();
+  await nextFrame(page);
+}
+
+async function playLevel(page) {
+  let level = (await settledLevel(page)).level;
+  for (const word of level.words) {
+    if (word.found) continue;
+    await dragWord(page, level, word);
+    const state = await waitFor(page, `"${word.word}" found`, (s) =>
+      s.screen !== 'level' || s.level.words.some((w) => w.word === word.word && w.found), 5000);
+    if (state.screen !== 'level') break;
+    level = state.level;
+  }
+}
+
+const {server, url} = await serve(site);
+const profile = mkdtempSync(join(tmpdir(), 'wordgame-chromium-'));
+const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+              '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
+if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+const browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: false, args,
+                                        ignoreDefaultArgs: ['--enable-automation'], protocolTimeout: 120000});
+const errors = [];
+try {
+  const page = await browser.newPage();
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  await page.emulate({
+    viewport: {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
+    userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 ' +
+               'Mobile Safari/537.36'});
+
+  // A fresh install: level 1 with ?seed=1.
+  await page.goto(`${url}?seed=1`, {waitUntil: 'load'});
+  let state = await settledLevel(page);
+  const firstFrameMs = await page.evaluate(() => Module.wgFirstFrame);
+  check(state.account.level === 1 && state.level.level === 1, 'a fresh install starts at level 1');
+  const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+  check(canvas[0] === 390 * 3 && canvas[1] === 844 * 3, `the canvas is drawn at the pixel ratio (${canvas})`);
+  const scroll = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]);
+  check(scroll[0] <= 390 && scroll[1] <= 844, 'the page does not scroll');
+  await page.screenshot({path: join(shots, 'level-1.png')});
+
+  await playLevel(page);
+  state = await waitFor(page, 'the win', (s) => s.account.level === 2);
+  check(state.account.level === 2, 'level 1 is won by finger drags');
+  await page.screenshot({path: join(shots, 'level-1-won.png')});
+  state = await waitFor(page, 'the save synced to IndexedDB', (s) => s.sync.done > 0 && !s.sync.running);
+  check(state.sync.failed === 0, 'the saves reached IndexedDB');
+  const saveFiles = await page.evaluate(() => FS.readdir(SAVE_FOLDER).filter((f) => f !== '.' && f !== '..'));
+  check(saveFiles.includes('wordgame.db') && !saveFiles.some((f) => f.endsWith('-wal')),
+        `the save is one SQLite file without a write-ahead log (${saveFiles.join(', ')})`);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+
+  await page.reload({waitUntil: 'load'});
+  state = await settledLevel(page);
+  check(state.account.level === 2 && state.level.level === 2, 'after a reload the game resumes at level 2');
+  await page.screenshot({path: join(shots, 'level-2-after-reload.png')});
+
+  await page.setOfflineMode(true);
+  await page.reload({waitUntil: 'load'});
+  state = await settledLevel(page);
+  check(state.level.level === 2, 'offline, the game starts from the service worker\'s files');
+  await page.setOfflineMode(false);
+
+  // Figures: a 15 x 15 level, frame times while a finger drags across it.
+  await page.evaluate((n) => window.wgTestMoveTo(n), BIG_LEVEL);
+  state = await waitFor(page, 'the 15 x 15 level', (s) => s.level && s.level.width === 15);
+  state = await settledLevel(page);
+  await page.screenshot({path: join(shots, 'level-15x15.png')});
+  await page.evaluate(() => { Module.wgFrameTimes.length = 0; });
+  const row = state.level.tiles[7];
+  for (let pass = 0; pass < 4; pass++) {
+    await page.touchscreen.touchStart(row[0][0], row[0][1]);
+    for (let i = 1; i < 15; i++) {
+      await page.touchscreen.touchMove(row[i][0], row[i][1]);
+      await nextFrame(page);
+    }
+    await page.touchscreen.touchEnd();
+  }
+  const times = (await page.evaluate(() => Module.wgFrameTimes.slice())).sort((a, b) => a - b);
+  const mean = times.reduce((a, b) => a + b, 0) / Math.max(1, times.length);
+  const p95 = times[Math.floor(times.length * 0.95)] || 0;
+  check(errors.length === 0, `no error on the page${errors.length ? ': ' + errors.slice(0, 3).join(' | ') : ''}`);
+
+  const gzipped = readdirSync(site).reduce((sum, f) => sum + gzipSync(readFileSync(join(site, f)), {level: 9}).length, 0);
+  console.log(`figure: gzipped download ${(gzipped / 1048576).toFixed(2)} MB`);
+  console.log(`figure: first frame ${firstFrameMs.toFixed(0)} ms after navigation (fresh profile, loopback)`);
+  console.log(`figure: 15 x 15 level frame time during a drag: mean ${mean.toFixed(2)} ms, ` +
+              `95th percentile ${p95.toFixed(2)} ms over ${times.length} frames`);
+} catch (e) {
+  check(false, `the browser test ran to its end: ${e.stack}`);
+} finally {
+  await browser.close();
+  server.kill();
+  rmSync(profile, {recursive: true, force: true});
+}
+console.log(`browser: ${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
