@@ -17,8 +17,10 @@ std::filesystem::path JsonLinesAnalyticsSink::DefaultFile() { return UserDataFol
 
 std::string JsonLinesAnalyticsSink::ToJsonLine(const AnalyticsEvent& event) {
   Json parameters = Json::object();
-  for (const auto& [key, value] : event.parameters) {
-    std::visit([&](const auto& v) { parameters[key] = v; }, value);
+  // A plain pair, not a structured binding: clang 14 cannot capture bindings in a lambda.
+  for (const auto& entry : event.parameters) {
+    const std::string& key = entry.first;
+    std::visit([&](const auto& v) { parameters[key] = v; }, entry.second);
   }
   Json line = Json::object();
   line["name"] = event.name;
