@@ -2,7 +2,7 @@
 # headers (imported targets), so the errors are about our own code only.
 option(WG_WARNINGS_AS_ERRORS "Treat the project's warnings as errors" ON)
 add_library(wg_options INTERFACE)
-target_compile_options(wg_options INTERFACE -Wall -Wextra)
+target_compile_options(wg_options INTERFACE -Wall -Wextra -Wshadow)
 if(WG_WARNINGS_AS_ERRORS)
   target_compile_options(wg_options INTERFACE -Werror)
 endif()

@@ -7,10 +7,13 @@ PACKAGES=(build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   fonts-dejavu-core fonts-comfortaa)
+# The hygiene gates of scripts/test (clang 14 syntax check, format check) and the opt-in tidy target.
+GATE_PACKAGES=(clang-14 clang-format-14 clang-tidy-14 python3)
 
+# install_packages [EXTRA_PACKAGE…]: PACKAGES and the extras, those not yet installed.
 install_packages() {
   local missing=()
-  for p in "${PACKAGES[@]}"; do
+  for p in "${PACKAGES[@]}" "$@"; do
     dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -33,12 +36,16 @@ install_fuzz_packages() {
   return $status
 }
 
-# build DIR BUILD_TYPE [cmake options…]
-build() {
+# configure DIR BUILD_TYPE [cmake options…]: also writes DIR/compile_commands.json.
+configure() {
   local dir="$1" type="$2"
   shift 2
   cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="$type" "$@" >/dev/null
-  cmake --build "$dir" -j "$(nproc)"
+}
+
+# build DIR BUILD_TYPE [cmake options…]
+build() {
+  configure "$@" && cmake --build "$1" -j "$(nproc)"
 }
 
 # The browser test: Debian's Chromium and node with npm; puppeteer-core from npm, as locked in web/test/.

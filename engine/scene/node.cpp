@@ -154,7 +154,7 @@ void Node::SetActive(bool active) {
 
 void Node::NotifyActivation(bool active) {
   if (_destroyed) return;
-  // As in the engines this game's design comes from, leaving the active hierarchy ends a node's routines.
+  // Leaving the active hierarchy ends a node's routines: a hidden panel must not go on waiting and acting.
   if (!active && _routineCount > 0) {
     if (Engine* engine = Engine::Current()) engine->RoutineSystem().StopOwnedBy(this);
   }

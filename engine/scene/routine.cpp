@@ -86,12 +86,12 @@ void WaitForAwaiter::await_suspend(Routine::Handle h) {
 
 bool Routine::ChildAwaiter::await_suspend(Handle parent) {
   RoutineState& p = StateOf(parent);
-  auto child = p.runner->Launch(this->child, p.owner);
-  this->child = nullptr;
-  if (child->ended) return false;  // finished at once: the parent goes on without suspending
-  p.children.push_back(child);
+  auto started = p.runner->Launch(child, p.owner);
+  child = nullptr;
+  if (started->ended) return false;  // finished at once: the parent goes on without suspending
+  p.children.push_back(started);
   p.wait = WaitKind::Routine;
-  child->waiters.push_back(p.self);
+  started->waiters.push_back(p.self);
   return true;
 }
 

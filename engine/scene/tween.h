@@ -93,7 +93,7 @@ class Tween {
 
 class SequenceTween : public Tween {
  public:
-  explicit SequenceTween(Node* owner) : Tween(owner, 0) { ease = Ease::Linear; }
+  explicit SequenceTween(Node* ownerNode) : Tween(ownerNode, 0) { ease = Ease::Linear; }
   void Add(std::shared_ptr<Tween> child, float start);
   [[nodiscard]] float LastStart() const { return _lastStart; }
 

@@ -130,8 +130,8 @@ enum class GridAlignment { UpperLeft, UpperCenter, MiddleCenter };
 class GridLayout : public Cloneable<GridLayout> {
  public:
   GridLayout() = default;
-  GridLayout(int columns, Vector2 cellSize, Vector2 spacing = {0, 0})
-      : columns(columns), cellSize(cellSize), spacing(spacing) {}
+  GridLayout(int columnCount, Vector2 cell, Vector2 gap = {0, 0})
+      : columns(columnCount), cellSize(cell), spacing(gap) {}
   void Rebuild() const;
   void Update(float) override { Rebuild(); }
 

@@ -17,9 +17,10 @@ std::filesystem::path JsonLinesAnalyticsSink::DefaultFile() { return UserDataFol
 
 std::string JsonLinesAnalyticsSink::ToJsonLine(const AnalyticsEvent& event) {
   Json parameters = Json::object();
-  for (const auto& parameter : event.parameters) {
-    const auto& key = parameter.first;  // a structured binding cannot be captured under clang 14
-    std::visit([&](const auto& v) { parameters[key] = v; }, parameter.second);
+  // A plain pair, not a structured binding: clang 14 cannot capture bindings in a lambda.
+  for (const auto& entry : event.parameters) {
+    const std::string& key = entry.first;
+    std::visit([&](const auto& v) { parameters[key] = v; }, entry.second);
   }
   Json line = Json::object();
   line["name"] = event.name;

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A zero period would otherwise grant units for ever.
         RechargeCase{"zero_period_grants_nothing", 2, -1, kT0, 0, 0, 60 * kMinute, 2, 0, kNow},
         RechargeCase{"no_maximum_saturates", INT32_MAX - 1, -1, kT0, 1, 1, 10 * kMillisPerDay, INT32_MAX, 1, kNow}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(CommodityModel, NotRechargeableNeverChanges) {
   ScopedFixedClock clock(kT0 + 60 * kMinute);

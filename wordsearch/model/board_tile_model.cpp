@@ -33,13 +33,13 @@ void from_json(const Json& j, BoardTileDataModel& m) {
 
 BoardTileModel::BoardTileModel(CharacterModel characterModel, BoardPositionModel boardPositionModel, bool isFakeTile,
                                TileDisplayType displayType)
-    : isFakeTile(isFakeTile),
-      displayType(displayType),
+    : _isFakeTile(isFakeTile),
+      _displayType(displayType),
       _characterModel(characterModel),
       _boardPositionModel(boardPositionModel) {}
 
 char BoardTileModel::GetCharacter(bool revealHiddenChar) const {
-  if (displayType == TileDisplayType::HIDDEN && !revealHiddenChar) return GameConstants::HIDDEN_CHARACTER_DISPLAY;
+  if (_displayType == TileDisplayType::HIDDEN && !revealHiddenChar) return GameConstants::HIDDEN_CHARACTER_DISPLAY;
   return _characterModel.character;
 }
 
@@ -47,13 +47,13 @@ const BoardTileDataModel& BoardTileModel::ToRawData() {
   _dataModel.character = _characterModel.character;
   _dataModel.posX = _boardPositionModel.x;
   _dataModel.posY = _boardPositionModel.y;
-  _dataModel.isFakeTile = isFakeTile;
-  _dataModel.displayType = static_cast<int32_t>(displayType);
+  _dataModel.isFakeTile = _isFakeTile;
+  _dataModel.displayType = static_cast<int32_t>(_displayType);
   return _dataModel;
 }
 
 void BoardTileModel::ChangeDisplayType(TileDisplayType type) {
-  displayType = type;
+  _displayType = type;
   OnDisplayTypeChanged.Invoke();
 }
 

@@ -39,8 +39,8 @@ class BoardTileModel {
   BoardTileModel(const BoardTileModel&) = delete;
   BoardTileModel& operator=(const BoardTileModel&) = delete;
 
-  [[nodiscard]] bool IsFakeTile() const { return isFakeTile; }
-  [[nodiscard]] TileDisplayType DisplayType() const { return displayType; }
+  [[nodiscard]] bool IsFakeTile() const { return _isFakeTile; }
+  [[nodiscard]] TileDisplayType DisplayType() const { return _displayType; }
   [[nodiscard]] const CharacterModel& characterModel() const { return _characterModel; }
   [[nodiscard]] const BoardPositionModel& boardPositionModel() const { return _boardPositionModel; }
 
@@ -58,8 +58,8 @@ class BoardTileModel {
  private:
   void ChangeDisplayType(TileDisplayType type);
 
-  bool isFakeTile;
-  TileDisplayType displayType;
+  bool _isFakeTile;
+  TileDisplayType _displayType;
   BoardTileDataModel _dataModel;
   CharacterModel _characterModel;
   BoardPositionModel _boardPositionModel;

@@ -38,46 +38,46 @@ WordDirection CurrentSelectingWordModel::GetDirectionFromAngle(float angleDegree
 
 void CurrentSelectingWordModel::StartConnectTile(ISelectableTile* startTile) {
   if (!startTile) return;
-  rootTile = startTile;
-  currentSelectedTiles.push_back(startTile);
+  _rootTile = startTile;
+  _currentSelectedTiles.push_back(startTile);
   startTile->OnSelected(1, false);
 }
 
 ISelectableTile* CurrentSelectingWordModel::OnConnectingTiles(WordDirection newDirection, float distance,
                                                               ISelectableTile* startTile) {
   bool directionChanged = false;
-  if (newDirection != direction) {
-    for (ISelectableTile* tile : currentSelectedTiles) tile->OnDeselected(ConnectActionStatus::WRONG_WORD);
-    currentSelectedTiles.clear();
+  if (newDirection != _direction) {
+    for (ISelectableTile* tile : _currentSelectedTiles) tile->OnDeselected(ConnectActionStatus::WRONG_WORD);
+    _currentSelectedTiles.clear();
     directionChanged = true;
   }
-  direction = newDirection;
+  _direction = newDirection;
 
-  GetTilesByDirection(rootTile, direction, -1, allPossibleTileFromDirection);
-  if (allPossibleTileFromDirection.empty() || !startTile) return nullptr;
+  GetTilesByDirection(_rootTile, _direction, -1, _allPossibleTileFromDirection);
+  if (_allPossibleTileFromDirection.empty() || !startTile) return nullptr;
 
   const Vector2 origin = startTile->GetCenterPosition();
-  for (ISelectableTile* tile : allPossibleTileFromDirection) {
+  for (ISelectableTile* tile : _allPossibleTileFromDirection) {
     if (DistanceBetween(tile->GetCenterPosition(), origin) > distance && IsSelected(tile)) {
-      currentSelectedTiles.erase(std::find(currentSelectedTiles.begin(), currentSelectedTiles.end(), tile));
+      _currentSelectedTiles.erase(std::find(_currentSelectedTiles.begin(), _currentSelectedTiles.end(), tile));
       if (!directionChanged) {
-        tile->OnDeselected(ConnectActionStatus::WRONG_WORD, static_cast<int>(currentSelectedTiles.size()));
+        tile->OnDeselected(ConnectActionStatus::WRONG_WORD, static_cast<int>(_currentSelectedTiles.size()));
       }
     }
   }
-  for (ISelectableTile* tile : allPossibleTileFromDirection) {
+  for (ISelectableTile* tile : _allPossibleTileFromDirection) {
     if (DistanceBetween(tile->GetCenterPosition(), origin) <= distance && !IsSelected(tile)) {
-      currentSelectedTiles.push_back(tile);
-      tile->OnSelected(static_cast<int>(currentSelectedTiles.size()), directionChanged);
+      _currentSelectedTiles.push_back(tile);
+      tile->OnSelected(static_cast<int>(_currentSelectedTiles.size()), directionChanged);
     }
   }
-  return allPossibleTileFromDirection.back();
+  return _allPossibleTileFromDirection.back();
 }
 
 std::string CurrentSelectingWordModel::BuildWord(bool revealHiddenChar) const {
   std::string word;
-  word.reserve(currentSelectedTiles.size());
-  for (const ISelectableTile* tile : currentSelectedTiles) {
+  word.reserve(_currentSelectedTiles.size());
+  for (const ISelectableTile* tile : _currentSelectedTiles) {
     word += tile->GetBoardTileModel().GetCharacter(revealHiddenChar);
   }
   return word;
@@ -87,16 +87,16 @@ std::string CurrentSelectingWordModel::CurrentWord() const { return BuildWord(fa
 std::string CurrentSelectingWordModel::CurrentWordRevealHiddenChar() const { return BuildWord(true); }
 
 ISelectableTile* CurrentSelectingWordModel::GetLastTile() const {
-  return currentSelectedTiles.empty() ? nullptr : currentSelectedTiles.back();
+  return _currentSelectedTiles.empty() ? nullptr : _currentSelectedTiles.back();
 }
 
 bool CurrentSelectingWordModel::IsSelected(const ISelectableTile* tile) const {
-  return std::find(currentSelectedTiles.begin(), currentSelectedTiles.end(), tile) != currentSelectedTiles.end();
+  return std::find(_currentSelectedTiles.begin(), _currentSelectedTiles.end(), tile) != _currentSelectedTiles.end();
 }
 
 float CurrentSelectingWordModel::GetRotationByDirection(int newDirection) {
-  if (newDirection >= 0 && newDirection <= 7) tempAngel = -45.0f * static_cast<float>(newDirection);
-  return tempAngel;
+  if (newDirection >= 0 && newDirection <= 7) _tempAngel = -45.0f * static_cast<float>(newDirection);
+  return _tempAngel;
 }
 
 void CurrentSelectingWordModel::GetTilesByDirection(const ISelectableTileBoard& board, ISelectableTile* startTile,
@@ -119,9 +119,9 @@ void CurrentSelectingWordModel::GetTilesByDirection(const ISelectableTileBoard& 
 void CurrentSelectingWordModel::OnFingerReleased(const std::string& /*word*/, ConnectActionStatus actionStatus,
                                                  const std::vector<ISelectableTile*>& /*selectedTileViewModels*/) {
   // The event may be raised with this very list; work on a copy.
-  const std::vector<ISelectableTile*> selected = currentSelectedTiles;
-  currentSelectedTiles.clear();
-  rootTile = nullptr;
+  const std::vector<ISelectableTile*> selected = _currentSelectedTiles;
+  _currentSelectedTiles.clear();
+  _rootTile = nullptr;
   for (ISelectableTile* tile : selected) tile->OnDeselected(actionStatus);
 }
 

@@ -32,9 +32,9 @@ class CurrentSelectingWordModel {
   [[nodiscard]] std::string CurrentWord() const;
   [[nodiscard]] std::string CurrentWordRevealHiddenChar() const;
   [[nodiscard]] ISelectableTile* GetLastTile() const;
-  [[nodiscard]] ISelectableTile* RootTile() const { return rootTile; }
-  [[nodiscard]] WordDirection Direction() const { return direction; }
-  [[nodiscard]] const std::vector<ISelectableTile*>& CurrentSelectedTiles() const { return currentSelectedTiles; }
+  [[nodiscard]] ISelectableTile* RootTile() const { return _rootTile; }
+  [[nodiscard]] WordDirection Direction() const { return _direction; }
+  [[nodiscard]] const std::vector<ISelectableTile*>& CurrentSelectedTiles() const { return _currentSelectedTiles; }
 
   // -45° per direction step; for a number outside 0–7 the last value returned.
   [[nodiscard]] static float GetRotationByDirection(int direction);
@@ -54,11 +54,11 @@ class CurrentSelectingWordModel {
   [[nodiscard]] bool IsSelected(const ISelectableTile* tile) const;
 
   const ISelectableTileBoard& _board;
-  std::vector<ISelectableTile*> currentSelectedTiles;
-  WordDirection direction = WordDirection::TOP;
-  ISelectableTile* rootTile = nullptr;
-  std::vector<ISelectableTile*> allPossibleTileFromDirection;
-  static inline float tempAngel = 0;
+  std::vector<ISelectableTile*> _currentSelectedTiles;
+  WordDirection _direction = WordDirection::TOP;
+  ISelectableTile* _rootTile = nullptr;
+  std::vector<ISelectableTile*> _allPossibleTileFromDirection;
+  static inline float _tempAngel = 0;
   Subscription _fingerReleased;
 };
 

@@ -12,7 +12,7 @@ namespace {
 using Dir = WSSelectionDirection;
 
 struct FakeTile : IWSLetterTile {
-  FakeTile(int x, int y, char letter) : letter(x, y, letter) {}
+  FakeTile(int x, int y, char character) : letter(x, y, character) {}
   WSLetterModel letter;
   int selected = 0;
   int deselectedQuietly = 0;
