@@ -15,9 +15,7 @@ AccountManager::AccountManager(KeyValueStore& store, const GameConfigManager& co
   RegisterInstance();
 }
 
-AccountManager::~AccountManager() {
-  UnregisterInstance();
-}
+AccountManager::~AccountManager() { UnregisterInstance(); }
 
 Subscription AccountManager::RegisterSaveParticipant(SaveSlot slot, std::function<void()> save) {
   switch (slot) {

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "core/registered_instance.h"
 #include "account/game_events.h"
 #include "account/inventory_manager.h"
 #include "account/player_data_model.h"
 #include "account/prize_box_manager.h"
-#include "core/reward_item_model.h"
 #include "core/game_config_manager.h"
+#include "core/registered_instance.h"
+#include "core/reward_item_model.h"
 #include "engine/platform/event.h"
 #include "engine/platform/key_value_store.h"
 
@@ -36,7 +36,6 @@ class AccountManager : public RegisteredInstance<AccountManager> {
   ~AccountManager();
   AccountManager(const AccountManager&) = delete;
   AccountManager& operator=(const AccountManager&) = delete;
-
 
   // Loads the player record, upgrades it once, starts the inventory and the
   // daily quests, listens for game ends and sets IsReady. Runs once; later calls do nothing.

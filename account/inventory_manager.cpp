@@ -20,9 +20,7 @@ InventoryManager::InventoryManager(KeyValueStore& store, const GameConfigManager
   RegisterInstance();
 }
 
-InventoryManager::~InventoryManager() {
-  UnregisterInstance();
-}
+InventoryManager::~InventoryManager() { UnregisterInstance(); }
 
 void InventoryManager::Init(bool isNewPlayer) {
   if (isNewPlayer) {

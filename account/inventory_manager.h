@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/registered_instance.h"
 #include "account/inventory_data_model.h"
 #include "core/commodity_model.h"
 #include "core/game_config_manager.h"
+#include "core/registered_instance.h"
 #include "engine/platform/event.h"
 #include "engine/platform/key_value_store.h"
 #include "services/analytics/analytic_manager.h"
@@ -26,7 +26,6 @@ class InventoryManager : public RegisteredInstance<InventoryManager> {
   ~InventoryManager();
   InventoryManager(const InventoryManager&) = delete;
   InventoryManager& operator=(const InventoryManager&) = delete;
-
 
   // Called once by the account while it loads.
   void Init(bool isNewPlayer);

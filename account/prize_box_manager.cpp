@@ -27,9 +27,7 @@ PrizeBoxManager::PrizeBoxManager(const Resources& resources) : PrizeBoxManager(s
   for (auto& data : *boxes) _prizeBoxes.emplace_back(std::move(data));
 }
 
-PrizeBoxManager::~PrizeBoxManager() {
-  UnregisterInstance();
-}
+PrizeBoxManager::~PrizeBoxManager() { UnregisterInstance(); }
 
 std::optional<std::vector<PrizeBoxDataModel>> PrizeBoxManager::ParsePrizeBoxes(std::string_view text,
                                                                                std::string* error) {

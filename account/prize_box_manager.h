@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/registered_instance.h"
 #include "account/prize_box_model.h"
 #include "core/config_data_model.h"
+#include "core/registered_instance.h"
 #include "engine/platform/resources.h"
 
 namespace wg {
@@ -27,7 +27,6 @@ class PrizeBoxManager : public RegisteredInstance<PrizeBoxManager> {
   ~PrizeBoxManager();
   PrizeBoxManager(const PrizeBoxManager&) = delete;
   PrizeBoxManager& operator=(const PrizeBoxManager&) = delete;
-
 
   // Reads the definitions from a "PrizeBoxes" text; nullopt and the reason when it is unusable.
   static std::optional<std::vector<PrizeBoxDataModel>> ParsePrizeBoxes(std::string_view text, std::string* error);

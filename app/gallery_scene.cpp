@@ -7,16 +7,16 @@
 #include "engine/scene/animator.h"
 #include "engine/scene/easing.h"
 #include "engine/scene/engine.h"
-#include "ui/widgets/layout_helpers.h"
 #include "engine/scene/node.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
-#include "ui/audio/audio_manager.h"
+#include "shell/boot/loading_view_model.h"
 #include "ui/assets/asset_bundle_service.h"
 #include "ui/assets/atlas_binding.h"
-#include "shell/boot/loading_view_model.h"
 #include "ui/assets/sprite_painter.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/widgets/layout_helpers.h"
 
 namespace wg::app {
 namespace {
@@ -113,12 +113,14 @@ void Widgets(Node* root) {
   knob->AddComponent<Image>(Colors::White)->SetShape(ImageShape::Ellipse);
   auto* animator = sw->AddComponent<Animator>();
   animator->AddState("Switch On", [knob, track](Node& n) {
-    return Animate::Sequence(&n).Append(Animate::MoveLocal(knob, {32, 0}, 0.15f)).Join(
-        Animate::ColorTo(track, Color::Hex(0x66BB6A), 0.15f));
+    return Animate::Sequence(&n)
+        .Append(Animate::MoveLocal(knob, {32, 0}, 0.15f))
+        .Join(Animate::ColorTo(track, Color::Hex(0x66BB6A), 0.15f));
   });
   animator->AddState("Switch Off", [knob, track](Node& n) {
-    return Animate::Sequence(&n).Append(Animate::MoveLocal(knob, {-32, 0}, 0.15f)).Join(
-        Animate::ColorTo(track, Color::Hex(0xBDBDBD), 0.15f));
+    return Animate::Sequence(&n)
+        .Append(Animate::MoveLocal(knob, {-32, 0}, 0.15f))
+        .Join(Animate::ColorTo(track, Color::Hex(0xBDBDBD), 0.15f));
   });
   auto* button2 = sw->AddComponent<Button>();
   auto* toggle = sw->AddComponent<SwitchButton>();
@@ -148,8 +150,8 @@ void Widgets(Node* root) {
 
 void Easing(Node* root) {
   Node* s = Section(root, "Easing", 270, 310);
-  const std::array<Ease, 10> eases{Ease::Linear, Ease::InQuad,   Ease::OutQuad, Ease::InOutQuad, Ease::InCubic,
-                                   Ease::OutCubic, Ease::InOutCubic, Ease::InQuart, Ease::OutQuart, Ease::InOutQuart};
+  const std::array<Ease, 10> eases{Ease::Linear,   Ease::InQuad,     Ease::OutQuad, Ease::InOutQuad, Ease::InCubic,
+                                   Ease::OutCubic, Ease::InOutCubic, Ease::InQuart, Ease::OutQuart,  Ease::InOutQuart};
   for (size_t i = 0; i < eases.size(); ++i) {
     const float x = -410.0f + static_cast<float>(i % 5) * 205;
     const float y = i < 5 ? 45.0f : -92.0f;

@@ -5,12 +5,12 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/font.h"
 #include "engine/scene/routine.h"
-#include "ui/audio/audio_manager.h"
+#include "shell/boot/loading_view_model.h"
+#include "shell/boot/splash_manager.h"
 #include "ui/assets/asset_bundle_service.h"
 #include "ui/assets/atlas_binding.h"
-#include "shell/boot/loading_view_model.h"
 #include "ui/assets/my_template_manager.h"
-#include "shell/boot/splash_manager.h"
+#include "ui/audio/audio_manager.h"
 
 namespace wg::app {
 namespace {

@@ -2,7 +2,6 @@
 #include "app/harness_command.h"
 
 #include <CLI/CLI.hpp>
-
 #include <iostream>
 
 #include "harness/harness_session.h"
@@ -10,8 +9,10 @@
 namespace wg::app {
 
 CLI::App* AddHarnessCommand(CLI::App& app, HarnessCommandOptions& harness) {
-  auto* command = app.add_subcommand("harness", "play the game over JSON lines (one command per line in, one reply out)");
-  command->add_option("--utc", harness.utc, "fix the clock at this UTC time (2026-12-23T08:00:00Z); it then moves only by command");
+  auto* command =
+      app.add_subcommand("harness", "play the game over JSON lines (one command per line in, one reply out)");
+  command->add_option("--utc", harness.utc,
+                      "fix the clock at this UTC time (2026-12-23T08:00:00Z); it then moves only by command");
   command->add_option("--tz-offset-minutes", harness.tzOffsetMinutes, "local time zone offset from UTC, in minutes");
   command->add_option("--ads", harness.ads,
                       "simulated advertising network settings, e.g. fillRate=0.5,rewardTiming=AFTER_CLOSE");

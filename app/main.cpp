@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
     options.seed = seed;
     wg::Random::SeedAll(seed);
   }
-  options.dataFolder = dataFolder.empty() ? wg::Resources::DefaultDataFolder(argv[0]) : std::filesystem::path(dataFolder);
+  options.dataFolder =
+      dataFolder.empty() ? wg::Resources::DefaultDataFolder(argv[0]) : std::filesystem::path(dataFolder);
   wg::Resources::SetGlobal(options.dataFolder);
 
   if (*summary) return wg::app::RunSummary(options);

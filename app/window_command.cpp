@@ -19,9 +19,9 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/sqlite_key_value_store.h"
 #include "engine/platform/user_folder.h"
+#include "game/game_services.h"
 #include "services/analytics/json_lines_analytics_sink.h"
 #include "ui/assets/asset_bundle_service.h"
-#include "game/game_services.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 

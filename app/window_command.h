@@ -12,7 +12,7 @@ struct WindowCommandOptions {
   bool headless = false;
   int frames = 1;
   std::string screenshot;
-  bool developerKeys = false;  // H, C, S, W, L in the level window
+  bool developerKeys = false;   // H, C, S, W, L in the level window
   CLI::App* gallery = nullptr;  // the `gallery` subcommand, when given
 };
 

@@ -6,16 +6,16 @@
 
 #include "engine/platform/log.h"
 #include "engine/scene/engine.h"
-#include "ui/widgets/layout_helpers.h"
 #include "engine/scene/node.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/transform_extension.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
+#include "game/game_services.h"
 #include "ui/assets/atlas_binding.h"
 #include "ui/assets/my_template_manager.h"
-#include "game/game_services.h"
 #include "ui/game_context.h"
+#include "ui/widgets/layout_helpers.h"
 #include "wordsearch/view/board_view_model.h"
 #include "wordsearch/view/word_search_game_view_model.h"
 #include "wordsearch/view/word_search_look.h"
@@ -131,7 +131,8 @@ class WordSearchStandIn : public Component, public IGameScreenHost {
     Node* bolt = challenge->AddChild("Icon");
     bolt->SetSize({80, 80});
     auto* boltImage = bolt->AddComponent<Image>();
-    if (GeneralAtlasBinding* atlas = GeneralAtlasBinding::Instance()) boltImage->SetSprite(atlas->GetSprite("Bolt-Icon"));
+    if (GeneralAtlasBinding* atlas = GeneralAtlasBinding::Instance())
+      boltImage->SetSprite(atlas->GetSprite("Bolt-Icon"));
     boltImage->SetPreserveAspect(true);
     challenge->AddComponent<Button>()->AddListener([this] { StartChallenge(); });
     BuildCard(content);
@@ -152,9 +153,8 @@ class WordSearchStandIn : public Component, public IGameScreenHost {
     if (_controller == nullptr || _controller->LevelEnded() || _blocker->ActiveSelf()) return;
     if (_controller->GetGameMode() == GameMode::TIME_CHALLENGE) return;
     _services.flow->LeaveToHome();
-    if (_controller->StartLevel(this, GameMode::TIME_CHALLENGE, [this](const LevelEndResult& result) {
-          OnGameEnd(result);
-        }) != StartRefusal::NONE) {
+    if (_controller->StartLevel(this, GameMode::TIME_CHALLENGE,
+                                [this](const LevelEndResult& result) { OnGameEnd(result); }) != StartRefusal::NONE) {
       Log::Info("The time challenge is not open yet (level or energy)");
       return;
     }
@@ -183,8 +183,8 @@ class WordSearchStandIn : public Component, public IGameScreenHost {
   }
 
   void StartNextLevel() {
-    const StartRefusal refusal = _controller->StartLevel(
-        this, GameMode::TOTAL, [this](const LevelEndResult& result) { OnGameEnd(result); });
+    const StartRefusal refusal =
+        _controller->StartLevel(this, GameMode::TOTAL, [this](const LevelEndResult& result) { OnGameEnd(result); });
     if (refusal != StartRefusal::NONE) {
       Log::Error("No word-search level could be started");
       return;

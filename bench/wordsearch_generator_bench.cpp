@@ -1,4 +1,5 @@
-// Word-search generation cost: every level from 1 to 1000 (median, 99th percentile, board growths) and the challenge board.
+// Word-search generation cost: every level from 1 to 1000 (median, 99th percentile, board growths) and the challenge
+// board.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -9,10 +9,10 @@
 #include "engine/platform/random.h"
 #include "engine/platform/sqlite_key_value_store.h"
 #include "engine/scene/transform_extension.h"
-#include "ui/audio/audio_manager.h"
+#include "game/game_services.h"
 #include "ui/assets/asset_bundle_service.h"
 #include "ui/assets/my_template_manager.h"
-#include "game/game_services.h"
+#include "ui/audio/audio_manager.h"
 #include "wordsearch/model/puzzle_generator_manager.h"
 #include "wordsearch/view/board_tile_view_model.h"
 #include "wordsearch/view/board_view_model.h"
@@ -52,7 +52,8 @@ struct Screen {
     root.AddChild("Templates")->AddComponent<MyTemplateManager>();
     root.AddChild("Audio")->AddComponent<AudioManager>();
     RegisterWordSearchTemplates();
-    Node* node = TransformExtension::InstantiateElement(&root, MyTemplateManager::LoadTemplate(WordSearchGameViewModel::kTemplate));
+    Node* node = TransformExtension::InstantiateElement(
+        &root, MyTemplateManager::LoadTemplate(WordSearchGameViewModel::kTemplate));
     controller = node->GetComponent<WordSearchGameViewModel>();
     for (int level = 1; level < 5000; ++level) {
       if (PuzzleGeneratorManager::GenerateLevelDataModel(level).BoardSize == 15) {
@@ -71,7 +72,9 @@ struct Screen {
     controller->StartGame(PuzzleGeneratorManager::GenerateGamePlayBaseOnLevel(bigLevel), screen.get(), {});
     host->StepSeconds(1.5f);
   }
-  static Vector2 Pixel(Vector2 layout) { return {layout.x + Engine::kCanvasWidth / 2, Engine::kCanvasHeight / 2 - layout.y}; }
+  static Vector2 Pixel(Vector2 layout) {
+    return {layout.x + Engine::kCanvasWidth / 2, Engine::kCanvasHeight / 2 - layout.y};
+  }
 
   std::filesystem::path folder;
   std::unique_ptr<GameServices> services;

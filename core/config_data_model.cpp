@@ -73,10 +73,9 @@ const std::map<CommodityType, CommodityModel>& ConfigDataModel::NEW_PLAYER_INVEN
     if (NEW_PLAYER_INVENTORY_LIST) {
       for (const CommodityDataModel& entry : *NEW_PLAYER_INVENTORY_LIST) {
         const auto type = static_cast<CommodityType>(entry.type);
-        inventory->insert_or_assign(
-            type, CommodityModel(type, entry.quantity, entry.maxQuantity, entry.isRechargeable,
-                                 entry.lastRechargeDateMilli, entry.rechargeTimeLeftMilli,
-                                 entry.rechargeTimeForOneItemMilli, true));
+        inventory->insert_or_assign(type, CommodityModel(type, entry.quantity, entry.maxQuantity, entry.isRechargeable,
+                                                         entry.lastRechargeDateMilli, entry.rechargeTimeLeftMilli,
+                                                         entry.rechargeTimeForOneItemMilli, true));
       }
     }
   }

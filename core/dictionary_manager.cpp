@@ -16,9 +16,7 @@ DictionaryManager::DictionaryManager(const Resources& resources) : _resources(re
   ReadAllDictionaries();
 }
 
-DictionaryManager::~DictionaryManager() {
-  UnregisterInstance();
-}
+DictionaryManager::~DictionaryManager() { UnregisterInstance(); }
 
 std::string DictionaryManager::ListPath(std::string_view folder, int length) {
   return std::string(folder) + "/" + dictionaryFileNamePrefix + std::to_string(length);

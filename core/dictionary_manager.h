@@ -33,7 +33,6 @@ class DictionaryManager : public RegisteredInstance<DictionaryManager>, public I
   DictionaryManager(const DictionaryManager&) = delete;
   DictionaryManager& operator=(const DictionaryManager&) = delete;
 
-
   void ReadAllDictionaries();
   std::vector<std::string> ReadDictionaryByFileName(std::string_view fileName);
   // `quantity` distinct entries of that length, each drawn uniformly. Asked for

@@ -17,9 +17,7 @@ std::unique_ptr<GameConfigManager> GameConfigManager::FromJsonText(std::string_v
   return manager;
 }
 
-GameConfigManager::~GameConfigManager() {
-  UnregisterInstance();
-}
+GameConfigManager::~GameConfigManager() { UnregisterInstance(); }
 
 void GameConfigManager::InitGameConfigs(const Resources& resources) {
   auto path = resources.Find(kResourcePath);

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/registered_instance.h"
 #include "core/config_data_model.h"
+#include "core/registered_instance.h"
 #include "engine/platform/resources.h"
 
 namespace wg {
@@ -26,7 +26,6 @@ class GameConfigManager : public RegisteredInstance<GameConfigManager> {
   ~GameConfigManager();
   GameConfigManager(const GameConfigManager&) = delete;
   GameConfigManager& operator=(const GameConfigManager&) = delete;
-
 
   const wg::ConfigDataModel& ConfigDataModel() const { return _config; }
   // Why the configuration is unusable (missing file, malformed JSON, a required record absent), if it is.

@@ -12,13 +12,30 @@
 namespace wg {
 
 // Direction of a word on the board and of a drag (clockwise from straight up).
-enum class WordDirection : int32_t { TOP = 0, TOP_RIGHT = 1, RIGHT = 2, BOTTOM_RIGHT = 3, BOTTOM = 4, BOTTOM_LEFT = 5, LEFT = 6, TOP_LEFT = 7 };
+enum class WordDirection : int32_t {
+  TOP = 0,
+  TOP_RIGHT = 1,
+  RIGHT = 2,
+  BOTTOM_RIGHT = 3,
+  BOTTOM = 4,
+  BOTTOM_LEFT = 5,
+  LEFT = 6,
+  TOP_LEFT = 7
+};
 
 // Role of a listed word in a level.
 enum class WordType : int32_t { NORMAL = 0, BUTTERFLY = 1, HIDDEN_FIRST_LETTER = 2 };
 
 // Mode of a word-search level; TOTAL is the count.
-enum class GameMode : int32_t { NORMAL = 0, BUTTERFLY = 1, TIME_PER_WORD = 2, TIME_PER_LEVEL = 3, HIDDEN_LETTER = 4, TIME_CHALLENGE = 5, TOTAL = 6 };
+enum class GameMode : int32_t {
+  NORMAL = 0,
+  BUTTERFLY = 1,
+  TIME_PER_WORD = 2,
+  TIME_PER_LEVEL = 3,
+  HIDDEN_LETTER = 4,
+  TIME_CHALLENGE = 5,
+  TOTAL = 6
+};
 
 // The two game types.
 enum class GameType : int32_t { WORD_SEARCH = 0, WORD_STACK = 1 };
@@ -30,34 +47,84 @@ enum class GameStatus : int32_t { PLAYING = 0, WIN = 1, LOSE = 2, PAUSE = 3 };
 enum class AssetBundleLoadType : int32_t { LOCAL_TEMPLATE = 0, STREAMING_ASSETS = 1 };
 
 // Outcome of checking a selected word.
-enum class ConnectActionStatus : int32_t { CORRECT_WORD = 0, ALREADY_FOUND_WORD = 1, WRONG_WORD = 2, CORRECT_BONUS_WORD = 3, ALREADY_FOUND_BONUS_WORD = 4, NOTHING = 5 };
+enum class ConnectActionStatus : int32_t {
+  CORRECT_WORD = 0,
+  ALREADY_FOUND_WORD = 1,
+  WRONG_WORD = 2,
+  CORRECT_BONUS_WORD = 3,
+  ALREADY_FOUND_BONUS_WORD = 4,
+  NOTHING = 5
+};
 
 // How a board tile shows its letter.
 enum class TileDisplayType : int32_t { NORMAL = 0, HINTED = 1, HIDDEN = 2, CLEARED = 3 };
 
 // The five commodities; TOTAL is the count.
-enum class CommodityType : int32_t { ENERGY = 0, BOOST_HINT = 1, BOOST_CLEAR = 2, BOOST_SHUFFLE = 3, COIN = 4, TOTAL = 5 };
+enum class CommodityType : int32_t {
+  ENERGY = 0,
+  BOOST_HINT = 1,
+  BOOST_CLEAR = 2,
+  BOOST_SHUFFLE = 3,
+  COIN = 4,
+  TOTAL = 5
+};
 
 // The two screens.
 enum class ScreenType : int32_t { SCREEN_HOME = 0, SCREEN_GAME = 1 };
 
 // Popups (2 and 3 stay unassigned).
-enum class PopupType : int32_t { POPUP_SETTING = 0, POPUP_QUIT_GAME = 1, POPUP_CONFIRM = 4, POPUP_REWARD_ADS = 5, POPUP_RATE_US = 6, POPUP_DAILY_GIFT = 7, POPUP_DAILY_QUEST = 8, POPUP_BONUS_WORD = 9 };
+enum class PopupType : int32_t {
+  POPUP_SETTING = 0,
+  POPUP_QUIT_GAME = 1,
+  POPUP_CONFIRM = 4,
+  POPUP_REWARD_ADS = 5,
+  POPUP_RATE_US = 6,
+  POPUP_DAILY_GIFT = 7,
+  POPUP_DAILY_QUEST = 8,
+  POPUP_BONUS_WORD = 9
+};
 
 // Advertising network of a placement.
 enum class AdsProvider : int32_t { PRIMARY_NETWORK = 0 };
 
 // Result of using a boost.
-enum class UseBoostErrorCode : int32_t { SUCCESS = 0, NOT_ENOUGH = 1, ALREADY_USED = 2, LOCKED = 3, CANT_FIND_WORD = 4, CANT_SHUFFLE = 5 };
+enum class UseBoostErrorCode : int32_t {
+  SUCCESS = 0,
+  NOT_ENOUGH = 1,
+  ALREADY_USED = 2,
+  LOCKED = 3,
+  CANT_FIND_WORD = 4,
+  CANT_SHUFFLE = 5
+};
 
 // Kinds of in-game toast (2 stays unassigned; SAVE_FAILED tells the player progress is not on disk yet).
-enum class NotificationToastType : int32_t { HINT_NOTIF = 0, CLEAR_NOTIF = 1, SHOW_ADS_ERROR = 3, NOT_ENOUGH_ENERGY = 4, CHALLENGE_MODE_LOCKED = 5, COMING_SOON = 6, SAVE_FAILED = 7 };
+enum class NotificationToastType : int32_t {
+  HINT_NOTIF = 0,
+  CLEAR_NOTIF = 1,
+  SHOW_ADS_ERROR = 3,
+  NOT_ENOUGH_ENERGY = 4,
+  CHALLENGE_MODE_LOCKED = 5,
+  COMING_SOON = 6,
+  SAVE_FAILED = 7
+};
 
 // What a rewarded advertisement pays for.
-enum class AdsPlacement : int32_t { REWARD_DOUBLE_LEVEL_END = 0, REWARD_ENERGY = 1, REWARD_DOUBLE_DAILY_GIFT = 2, REWARD_DOUBLE_DAILY_QUEST = 3, REWARD_COIN = 4 };
+enum class AdsPlacement : int32_t {
+  REWARD_DOUBLE_LEVEL_END = 0,
+  REWARD_ENERGY = 1,
+  REWARD_DOUBLE_DAILY_GIFT = 2,
+  REWARD_DOUBLE_DAILY_QUEST = 3,
+  REWARD_COIN = 4
+};
 
 // Progress of the level-end doubling advertisement.
-enum class LevelEndRewardAdsState : int32_t { NO_ADS = 0, SHOWING_ADS = 1, CLOSED_ADS = 2, REWARD_CALLBACK_SUCCESS = 3, REWARD_ADDED = 4 };
+enum class LevelEndRewardAdsState : int32_t {
+  NO_ADS = 0,
+  SHOWING_ADS = 1,
+  CLOSED_ADS = 2,
+  REWARD_CALLBACK_SUCCESS = 3,
+  REWARD_ADDED = 4
+};
 
 // State of the rate-us prompt.
 enum class RateUsStatus : int32_t { NOT_SHOW = 0, SHOWED = 1, CLICK_RATE = 2, CLICK_LATER = 3, CLICK_NO = 4 };
@@ -66,7 +133,14 @@ enum class RateUsStatus : int32_t { NOT_SHOW = 0, SHOWED = 1, CLICK_RATE = 2, CL
 enum class LetterSize : int32_t { SMALL = 0, LARGE = 1 };
 
 // Kinds of daily quest.
-enum class DailyQuestType : int32_t { WIN_ALL_LEVEL = 0, WIN_TIME_LEVEL = 1, WIN_HIDDEN_LEVEL = 2, FIND_WORD = 3, WIN_CHALLENGE_MODE = 4, WIN_STACK_LEVELS = 5 };
+enum class DailyQuestType : int32_t {
+  WIN_ALL_LEVEL = 0,
+  WIN_TIME_LEVEL = 1,
+  WIN_HIDDEN_LEVEL = 2,
+  FIND_WORD = 3,
+  WIN_CHALLENGE_MODE = 4,
+  WIN_STACK_LEVELS = 5
+};
 
 // Progress of the current daily quest.
 enum class DailyQuestStatus : int32_t { IN_PROGRESS = 0, COMPLETED = 1, CLAIMED = 2 };

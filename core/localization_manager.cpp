@@ -7,9 +7,7 @@ namespace wg {
 
 LocalizationManager::LocalizationManager(const Resources& resources) : _resources(resources) { RegisterInstance(); }
 
-LocalizationManager::~LocalizationManager() {
-  UnregisterInstance();
-}
+LocalizationManager::~LocalizationManager() { UnregisterInstance(); }
 
 void LocalizationManager::LoadLocalizedText(std::string_view fileName) {
   _localizedText.clear();

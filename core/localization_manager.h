@@ -35,7 +35,6 @@ class LocalizationManager : public RegisteredInstance<LocalizationManager> {
   LocalizationManager(const LocalizationManager&) = delete;
   LocalizationManager& operator=(const LocalizationManager&) = delete;
 
-
   // Replaces the table with the resource's entries; a missing resource logs
   // "Cannot find file!" and leaves the table empty. Ready either way.
   void LoadLocalizedText(std::string_view fileName);

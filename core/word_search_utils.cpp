@@ -11,14 +11,22 @@ namespace wg {
 
 Vector2Int DirectionStep(WordDirection direction) {
   switch (direction) {
-    case WordDirection::TOP: return {0, -1};
-    case WordDirection::TOP_RIGHT: return {1, -1};
-    case WordDirection::RIGHT: return {1, 0};
-    case WordDirection::BOTTOM_RIGHT: return {1, 1};
-    case WordDirection::BOTTOM: return {0, 1};
-    case WordDirection::BOTTOM_LEFT: return {-1, 1};
-    case WordDirection::LEFT: return {-1, 0};
-    case WordDirection::TOP_LEFT: return {-1, -1};
+    case WordDirection::TOP:
+      return {0, -1};
+    case WordDirection::TOP_RIGHT:
+      return {1, -1};
+    case WordDirection::RIGHT:
+      return {1, 0};
+    case WordDirection::BOTTOM_RIGHT:
+      return {1, 1};
+    case WordDirection::BOTTOM:
+      return {0, 1};
+    case WordDirection::BOTTOM_LEFT:
+      return {-1, 1};
+    case WordDirection::LEFT:
+      return {-1, 0};
+    case WordDirection::TOP_LEFT:
+      return {-1, -1};
   }
   return {0, 0};
 }
@@ -84,11 +92,16 @@ Vector3 GetScaleBaseScreenHeight() {
 
 std::string GetCommoditySpriteName(CommodityType type) {
   switch (type) {
-    case CommodityType::BOOST_HINT: return "Hint-Icon";
-    case CommodityType::BOOST_CLEAR: return "Fire-Icon";
-    case CommodityType::BOOST_SHUFFLE: return "Shuffle-Icon";
-    case CommodityType::COIN: return "Coin-Icon";
-    default: return "Bolt-Icon";
+    case CommodityType::BOOST_HINT:
+      return "Hint-Icon";
+    case CommodityType::BOOST_CLEAR:
+      return "Fire-Icon";
+    case CommodityType::BOOST_SHUFFLE:
+      return "Shuffle-Icon";
+    case CommodityType::COIN:
+      return "Coin-Icon";
+    default:
+      return "Bolt-Icon";
   }
 }
 

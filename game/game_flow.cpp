@@ -2,8 +2,8 @@
 #include "game/game_flow.h"
 
 #include "account/game_events.h"
-#include "features/rules/word_stack_events.h"
 #include "engine/platform/log.h"
+#include "features/rules/word_stack_events.h"
 #include "wordsearch/model/finger_released_event.h"
 #include "wordsearch/model/game_play_model_factory.h"
 #include "wordsearch/model/puzzle_generator_manager.h"

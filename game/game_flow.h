@@ -10,9 +10,9 @@
 
 #include "account/account_manager.h"
 #include "account/inventory_manager.h"
-#include "core/reward_item_model.h"
 #include "core/game_config_manager.h"
 #include "core/game_types.h"
+#include "core/reward_item_model.h"
 #include "engine/platform/key_value_store.h"
 #include "features/rules/daily_quest_manager.h"
 #include "features/rules/rate_us_manager.h"

@@ -13,14 +13,14 @@
 #include "core/localization_manager.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/resources.h"
-#include "services/analytics/analytic_manager.h"
-#include "services/analytics/analytics_sink.h"
 #include "features/rules/daily_quest_manager.h"
 #include "features/rules/rate_us_manager.h"
+#include "game/game_flow.h"
 #include "services/ads/ad_network_manager.h"
 #include "services/ads/my_ads_manager.h"
 #include "services/ads/simulated_ad_network.h"
-#include "game/game_flow.h"
+#include "services/analytics/analytic_manager.h"
+#include "services/analytics/analytics_sink.h"
 #include "wordstack/model/ws_chapter_manager.h"
 
 namespace wg {
@@ -30,14 +30,13 @@ class GameServices {
   // Checks the shipped data, then creates the managers and loads the account.
   // Null with the reasons (one line per broken file) when the data is unusable.
   static std::unique_ptr<GameServices> Start(const std::filesystem::path& dataFolder,
-                                             std::unique_ptr<KeyValueStore> store,
-                                             std::unique_ptr<AnalyticsSink> sink, std::string* error);
+                                             std::unique_ptr<KeyValueStore> store, std::unique_ptr<AnalyticsSink> sink,
+                                             std::string* error);
   // The same, with the simulated advertising network's settings changed by
   // "key=value,…" text (the command line's --ads); an unusable text is an error.
   static std::unique_ptr<GameServices> Start(const std::filesystem::path& dataFolder,
-                                             std::unique_ptr<KeyValueStore> store,
-                                             std::unique_ptr<AnalyticsSink> sink, const std::string& adOptions,
-                                             std::string* error);
+                                             std::unique_ptr<KeyValueStore> store, std::unique_ptr<AnalyticsSink> sink,
+                                             const std::string& adOptions, std::string* error);
   ~GameServices();
   // Per-frame work of the managers that have any (the advertising hand-over and timers).
   void Update(double deltaSeconds);

@@ -78,9 +78,12 @@ UseBoostErrorCode WordSearchSession::UseBoost(CommodityType boost) {
   UseBoostErrorCode result = _flow.CheckBoost(boost, GameType::WORD_SEARCH);
   if (result != UseBoostErrorCode::SUCCESS) return result;
   switch (boost) {
-    case CommodityType::BOOST_HINT: return _model->UseHintBoost();
-    case CommodityType::BOOST_CLEAR: return _model->UseClearBoost();
-    default: return UseBoostErrorCode::LOCKED;  // the word-search game has no shuffle
+    case CommodityType::BOOST_HINT:
+      return _model->UseHintBoost();
+    case CommodityType::BOOST_CLEAR:
+      return _model->UseClearBoost();
+    default:
+      return UseBoostErrorCode::LOCKED;  // the word-search game has no shuffle
   }
 }
 

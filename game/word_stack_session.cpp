@@ -25,8 +25,7 @@ bool WordStackSession::Start(ActionHandler onActions, bool* resumed) {
   std::optional<WSLevelProgressDataModel> saved = LoadLevelProgress(_store);
   if (saved && saved->Id != levelModel->Id) saved.reset();
   if (resumed) *resumed = saved.has_value();
-  _manager = std::make_unique<WordStackGameManager>(*levelModel, std::move(onActions), saved,
-                                                    _wordValidator);
+  _manager = std::make_unique<WordStackGameManager>(*levelModel, std::move(onActions), saved, _wordValidator);
   _level = level;
   _endHandled = false;
   // Every account save also stores the board in progress.
@@ -57,9 +56,15 @@ UseBoostErrorCode WordStackSession::UseBoost(CommodityType boost) {
   UseBoostErrorCode result = _flow.CheckBoost(boost, GameType::WORD_STACK);
   if (result != UseBoostErrorCode::SUCCESS) return result;
   switch (boost) {
-    case CommodityType::BOOST_HINT: result = _manager->UseHintBoost(); break;
-    case CommodityType::BOOST_CLEAR: result = _manager->UseClearBoost(); break;
-    default: result = _manager->Shuffle() ? UseBoostErrorCode::SUCCESS : UseBoostErrorCode::CANT_SHUFFLE; break;
+    case CommodityType::BOOST_HINT:
+      result = _manager->UseHintBoost();
+      break;
+    case CommodityType::BOOST_CLEAR:
+      result = _manager->UseClearBoost();
+      break;
+    default:
+      result = _manager->Shuffle() ? UseBoostErrorCode::SUCCESS : UseBoostErrorCode::CANT_SHUFFLE;
+      break;
   }
   // The word-stack game pays only for a boost that did something, always in the shuffle's context.
   if (result == UseBoostErrorCode::SUCCESS) _flow.PayForBoost(boost, "use_shuffle");

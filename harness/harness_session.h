@@ -12,10 +12,10 @@
 
 #include "engine/platform/event.h"
 #include "engine/platform/json.h"
-#include "services/analytics/recording_analytics_sink.h"
 #include "game/game_services.h"
 #include "game/word_search_session.h"
 #include "game/word_stack_session.h"
+#include "services/analytics/recording_analytics_sink.h"
 #include "wordstack/model/word_stack_game_manager.h"
 
 namespace wg::harness {

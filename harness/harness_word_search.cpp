@@ -35,7 +35,8 @@ Json HarnessSession::WordSearchStart(const Json& command) {
   _wordSearch->Leave();
   bool resumed = false;
   switch (_wordSearch->Start(forced, &resumed)) {
-    case StartRefusal::NONE: break;
+    case StartRefusal::NONE:
+      break;
     case StartRefusal::CHALLENGE_LOCKED:
       throw CommandError("the time challenge unlocks at level " +
                          std::to_string(_services->config->ConfigDataModel().TIME_CHALLENGE_CONFIG->unlockLevel));

@@ -27,14 +27,20 @@ Json ActionJson(const WSPuzzleActionModel& action) {
     case WSPuzzleActionType::LETTER_DROP_DOWN:
     case WSPuzzleActionType::SHUFFLE: {
       Json pairs = Json::array();
-      for (const WSCellPair& pair : action.SwapGems) pairs.push_back({{"from", CellJson(pair.from)}, {"to", CellJson(pair.to)}});
+      for (const WSCellPair& pair : action.SwapGems)
+        pairs.push_back({{"from", CellJson(pair.from)}, {"to", CellJson(pair.to)}});
       json["pairs"] = pairs;
       json["extent"] = CellJson(action.HintedLetter);
       break;
     }
-    case WSPuzzleActionType::HINT: json["cell"] = CellJson(action.HintedLetter); break;
-    case WSPuzzleActionType::HINT_FULL_WORD: json["words"] = action.Words; break;
-    default: break;
+    case WSPuzzleActionType::HINT:
+      json["cell"] = CellJson(action.HintedLetter);
+      break;
+    case WSPuzzleActionType::HINT_FULL_WORD:
+      json["words"] = action.Words;
+      break;
+    default:
+      break;
   }
   return json;
 }

@@ -71,8 +71,8 @@ int64_t FromCalendar(const CalendarTime& t) {
 std::string FormatIsoUtc(int64_t millis) {
   const CalendarTime t = ToCalendar(millis);
   char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", t.year, t.month, t.day, t.hour,
-                t.minute, t.second, t.millisecond);
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", t.year, t.month, t.day, t.hour, t.minute,
+                t.second, t.millisecond);
   return buffer;
 }
 

@@ -80,8 +80,8 @@ class Event {
     std::shared_ptr<State> state = _state;
     std::vector<Entry> snapshot = state->handlers;
     for (const Entry& entry : snapshot) {
-      const bool stillSubscribed = std::any_of(state->handlers.begin(), state->handlers.end(),
-                                               [&](const Entry& e) { return e.id == entry.id; });
+      const bool stillSubscribed =
+          std::any_of(state->handlers.begin(), state->handlers.end(), [&](const Entry& e) { return e.id == entry.id; });
       if (stillSubscribed) (*entry.handler)(args...);
     }
   }

@@ -5,14 +5,13 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/platform/json_limits.h"
 
@@ -158,20 +157,20 @@ void ReadMember(const Json& j, const char* name, std::optional<T>& out) {
 // ignores unknown keys and keeps a member whose value has the wrong type.
 #define WG_JSON_READ_MEMBER(member) ::wg::json_detail::ReadMember(nlohmann_json_j, #member, nlohmann_json_t.member);
 #define WG_JSON_WRITE_MEMBER(member) nlohmann_json_j[#member] = nlohmann_json_t.member;
-#define WG_JSON_RECORD(Type, ...)                                                           \
-  inline void to_json(::wg::Json& nlohmann_json_j, const Type& nlohmann_json_t) {          \
-    nlohmann_json_j = ::wg::Json::object();                                                 \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(WG_JSON_WRITE_MEMBER, __VA_ARGS__))            \
-  }                                                                                         \
-  inline void from_json(const ::wg::Json& nlohmann_json_j, Type& nlohmann_json_t) {        \
-    if (!nlohmann_json_j.is_object()) return;                                               \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(WG_JSON_READ_MEMBER, __VA_ARGS__))             \
+#define WG_JSON_RECORD(Type, ...)                                                   \
+  inline void to_json(::wg::Json& nlohmann_json_j, const Type& nlohmann_json_t) {   \
+    nlohmann_json_j = ::wg::Json::object();                                         \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(WG_JSON_WRITE_MEMBER, __VA_ARGS__))    \
+  }                                                                                 \
+  inline void from_json(const ::wg::Json& nlohmann_json_j, Type& nlohmann_json_t) { \
+    if (!nlohmann_json_j.is_object()) return;                                       \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(WG_JSON_READ_MEMBER, __VA_ARGS__))     \
   }
 
 // Declares to_json (the stored number) and from_json (number or name) for an
 // enumeration with an EnumNames specialisation. A name that is unknown keeps the value.
-#define WG_JSON_ENUM(E)                                                          \
+#define WG_JSON_ENUM(E)                                                               \
   inline void to_json(::wg::Json& j, const E& value) { j = static_cast<int>(value); } \
-  inline void from_json(const ::wg::Json& j, E& value) {                         \
-    if (auto parsed = ::wg::EnumFromJson<E>(j)) value = *parsed;                 \
+  inline void from_json(const ::wg::Json& j, E& value) {                              \
+    if (auto parsed = ::wg::EnumFromJson<E>(j)) value = *parsed;                      \
   }

@@ -12,15 +12,24 @@ Vector2 RectGridItem::GetSize() const { return GetNode()->Size(); }
 Vector2 FlexibleGrid::CalculateOffset(GridAnchor a, Vector2 wh) {
   const float W = wh.x, H = wh.y;
   switch (a) {
-    case GridAnchor::CENTER: return {-W / 2, H / 2};
-    case GridAnchor::TOP: return {-W / 2, 0};
-    case GridAnchor::BOTTOM: return {-W / 2, H};
-    case GridAnchor::LEFT: return {0, H / 2};
-    case GridAnchor::RIGHT: return {-W, H / 2};
-    case GridAnchor::TOP_LEFT: return {0, 0};
-    case GridAnchor::TOP_RIGHT: return {-W, 0};
-    case GridAnchor::BOTTOM_LEFT: return {0, H};
-    case GridAnchor::BOTTOM_RIGHT: return {-W, H};
+    case GridAnchor::CENTER:
+      return {-W / 2, H / 2};
+    case GridAnchor::TOP:
+      return {-W / 2, 0};
+    case GridAnchor::BOTTOM:
+      return {-W / 2, H};
+    case GridAnchor::LEFT:
+      return {0, H / 2};
+    case GridAnchor::RIGHT:
+      return {-W, H / 2};
+    case GridAnchor::TOP_LEFT:
+      return {0, 0};
+    case GridAnchor::TOP_RIGHT:
+      return {-W, 0};
+    case GridAnchor::BOTTOM_LEFT:
+      return {0, H};
+    case GridAnchor::BOTTOM_RIGHT:
+      return {-W, H};
   }
   return {0, 0};
 }

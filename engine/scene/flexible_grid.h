@@ -24,7 +24,15 @@ class RectGridItem : public Cloneable<RectGridItem, FlexibleGridItem> {
 class FlexibleGrid : public Cloneable<FlexibleGrid> {
  public:
   enum class GridAnchor {
-    CENTER = 0, TOP = 1, BOTTOM = 2, LEFT = 3, RIGHT = 4, TOP_LEFT = 5, TOP_RIGHT = 6, BOTTOM_LEFT = 7, BOTTOM_RIGHT = 8
+    CENTER = 0,
+    TOP = 1,
+    BOTTOM = 2,
+    LEFT = 3,
+    RIGHT = 4,
+    TOP_LEFT = 5,
+    TOP_RIGHT = 6,
+    BOTTOM_LEFT = 7,
+    BOTTOM_RIGHT = 8
   };
   struct GridRowData {
     int index = 0;

@@ -13,7 +13,10 @@ Font::Decoder g_decoder;
 
 Font::Font(std::shared_ptr<Texture> atlas, float pixelSize, float ascent, float lineHeight,
            std::unordered_map<char32_t, Glyph> glyphs)
-    : _atlas(std::move(atlas)), _pixelSize(pixelSize), _ascent(ascent), _lineHeight(lineHeight),
+    : _atlas(std::move(atlas)),
+      _pixelSize(pixelSize),
+      _ascent(ascent),
+      _lineHeight(lineHeight),
       _glyphs(std::move(glyphs)) {}
 
 std::shared_ptr<Font> Font::Fallback() {

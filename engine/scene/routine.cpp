@@ -21,7 +21,7 @@ struct RoutineState {
   double until = 0;
   int64_t waitFrame = 0;
   std::function<bool()> condition;
-  std::vector<std::weak_ptr<RoutineState>> waiters;  // routines waiting for this one to end
+  std::vector<std::weak_ptr<RoutineState>> waiters;   // routines waiting for this one to end
   std::vector<std::weak_ptr<RoutineState>> children;  // started by co_await, stopped with this one
   bool running = false;
   bool ended = false;
@@ -171,12 +171,24 @@ void RoutineRunner::Tick(int64_t frame, double gameTime, double realTime) {
     if (s->ended || s->running) continue;
     bool ready = false;
     switch (s->wait) {
-      case WaitKind::None: ready = false; break;
-      case WaitKind::GameSeconds: ready = frame > s->waitFrame && gameTime + kTimeEpsilon >= s->until; break;
-      case WaitKind::RealSeconds: ready = frame > s->waitFrame && realTime + kTimeEpsilon >= s->until; break;
-      case WaitKind::Frames: ready = frame >= s->waitFrame; break;
-      case WaitKind::Condition: ready = frame > s->waitFrame && (!s->condition || s->condition()); break;
-      case WaitKind::Routine: ready = false; break;
+      case WaitKind::None:
+        ready = false;
+        break;
+      case WaitKind::GameSeconds:
+        ready = frame > s->waitFrame && gameTime + kTimeEpsilon >= s->until;
+        break;
+      case WaitKind::RealSeconds:
+        ready = frame > s->waitFrame && realTime + kTimeEpsilon >= s->until;
+        break;
+      case WaitKind::Frames:
+        ready = frame >= s->waitFrame;
+        break;
+      case WaitKind::Condition:
+        ready = frame > s->waitFrame && (!s->condition || s->condition());
+        break;
+      case WaitKind::Routine:
+        ready = false;
+        break;
     }
     if (ready) Resume(s);
   }
@@ -192,7 +204,8 @@ void RoutineRunner::StopOwnedBy(Node* owner) {
 }
 
 size_t RoutineRunner::RunningCount() const {
-  return static_cast<size_t>(std::count_if(_routines.begin(), _routines.end(), [](const auto& s) { return !s->ended; }));
+  return static_cast<size_t>(
+      std::count_if(_routines.begin(), _routines.end(), [](const auto& s) { return !s->ended; }));
 }
 
 }  // namespace wg

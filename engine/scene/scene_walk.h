@@ -11,9 +11,9 @@ class Node;
 
 struct VisitItem {
   const Node* node;
-  Affine2D world;       // own space to layout space (canvas centre, y up)
-  float alpha;          // cascaded canvas-group opacity
-  bool touchBlocked;    // inside a canvas group that does not block raycasts
+  Affine2D world;     // own space to layout space (canvas centre, y up)
+  float alpha;        // cascaded canvas-group opacity
+  bool touchBlocked;  // inside a canvas group that does not block raycasts
 };
 
 // Appends the active nodes under each root (in the given root order) to `out`

@@ -46,8 +46,8 @@ struct SliceBorder {
 struct Sprite {
   std::string name;
   std::shared_ptr<Texture> texture;
-  Rect region;          // in texture pixels (x, y from the top left)
-  SliceBorder border;   // nine-slice borders, zero when the sprite stretches as a whole
+  Rect region;         // in texture pixels (x, y from the top left)
+  SliceBorder border;  // nine-slice borders, zero when the sprite stretches as a whole
   [[nodiscard]] Vector2 Size() const { return {region.width, region.height}; }
 };
 

@@ -14,7 +14,8 @@ Node* InstantiateElement(Node* parent, const Node* displayTemplate) {
 Node* InstantiateElement(Node* parent, std::unique_ptr<Node> element) {
   if (!element) return nullptr;
   if (parent == nullptr) {
-    Log::Error("Error: Trying to instantiate an element with a null parent. It will instantiate at the root of hierarchy");
+    Log::Error(
+        "Error: Trying to instantiate an element with a null parent. It will instantiate at the root of hierarchy");
     Engine* engine = Engine::Current();
     if (engine == nullptr) return nullptr;
     parent = &engine->Root();

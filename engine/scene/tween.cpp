@@ -250,13 +250,16 @@ TweenHandle Value(Node* owner, float seconds, V to, Get get, SetF set) {
 }  // namespace
 
 TweenHandle MoveLocal(Node* n, Vector2 to, float s) {
-  return Value(n, s, to, [n] { return n->LocalPosition(); }, [n](Vector2 v) { n->SetLocalPosition(v); });
+  return Value(
+      n, s, to, [n] { return n->LocalPosition(); }, [n](Vector2 v) { n->SetLocalPosition(v); });
 }
 TweenHandle MoveLayout(Node* n, Vector2 to, float s) {
-  return Value(n, s, to, [n] { return n->LayoutPosition(); }, [n](Vector2 v) { n->SetLayoutPosition(v); });
+  return Value(
+      n, s, to, [n] { return n->LayoutPosition(); }, [n](Vector2 v) { n->SetLayoutPosition(v); });
 }
 TweenHandle MoveWorld(Node* n, Vector2 to, float s) {
-  return Value(n, s, to, [n] { return n->WorldPosition(); }, [n](Vector2 v) { n->SetWorldPosition(v); });
+  return Value(
+      n, s, to, [n] { return n->WorldPosition(); }, [n](Vector2 v) { n->SetWorldPosition(v); });
 }
 TweenHandle MoveLocalAtSpeed(Node* n, Vector2 to, float speed) {
   const float d = (to - n->LocalPosition()).Length();
@@ -267,7 +270,8 @@ TweenHandle MoveWorldAtSpeed(Node* n, Vector2 to, float speed) {
   return MoveWorld(n, to, speed > 0 ? d / speed : 0).SetEase(Ease::Linear);
 }
 TweenHandle ScaleTo(Node* n, Vector2 to, float s) {
-  return Value(n, s, to, [n] { return n->LocalScale(); }, [n](Vector2 v) { n->SetLocalScale(v); });
+  return Value(
+      n, s, to, [n] { return n->LocalScale(); }, [n](Vector2 v) { n->SetLocalScale(v); });
 }
 TweenHandle ScaleTo(Node* n, float to, float s) { return ScaleTo(n, Vector2{to, to}, s); }
 
@@ -307,33 +311,40 @@ TweenHandle RotateTo(Node* n, float degrees, float s, RotateMode mode) {
 }
 
 TweenHandle Fade(CanvasGroup* g, float to, float s) {
-  return Value(g->GetNode(), s, to, [g] { return g->Alpha(); }, [g](float v) { g->SetAlpha(v); });
+  return Value(
+      g->GetNode(), s, to, [g] { return g->Alpha(); }, [g](float v) { g->SetAlpha(v); });
 }
 TweenHandle Fade(Image* i, float to, float s) {
-  return Value(i->GetNode(), s, to, [i] { return i->GetColor().a; },
-               [i](float v) { i->SetColor(i->GetColor().WithAlpha(v)); });
+  return Value(
+      i->GetNode(), s, to, [i] { return i->GetColor().a; }, [i](float v) { i->SetColor(i->GetColor().WithAlpha(v)); });
 }
 TweenHandle Fade(Label* l, float to, float s) {
-  return Value(l->GetNode(), s, to, [l] { return l->GetColor().a; },
-               [l](float v) { l->SetColor(l->GetColor().WithAlpha(v)); });
+  return Value(
+      l->GetNode(), s, to, [l] { return l->GetColor().a; }, [l](float v) { l->SetColor(l->GetColor().WithAlpha(v)); });
 }
 TweenHandle ColorTo(Image* i, Color to, float s) {
-  return Value(i->GetNode(), s, to, [i] { return i->GetColor(); }, [i](Color c) { i->SetColor(c); });
+  return Value(
+      i->GetNode(), s, to, [i] { return i->GetColor(); }, [i](Color c) { i->SetColor(c); });
 }
 TweenHandle ColorTo(Label* l, Color to, float s) {
-  return Value(l->GetNode(), s, to, [l] { return l->GetColor(); }, [l](Color c) { l->SetColor(c); });
+  return Value(
+      l->GetNode(), s, to, [l] { return l->GetColor(); }, [l](Color c) { l->SetColor(c); });
 }
 TweenHandle FontSizeTo(Label* l, float to, float s) {
-  return Value(l->GetNode(), s, to, [l] { return l->FontSize(); }, [l](float v) { l->SetFontSize(v); });
+  return Value(
+      l->GetNode(), s, to, [l] { return l->FontSize(); }, [l](float v) { l->SetFontSize(v); });
 }
 TweenHandle FillTo(Image* i, float to, float s) {
-  return Value(i->GetNode(), s, to, [i] { return i->FillAmount(); }, [i](float v) { i->SetFillAmount(v); });
+  return Value(
+      i->GetNode(), s, to, [i] { return i->FillAmount(); }, [i](float v) { i->SetFillAmount(v); });
 }
 TweenHandle SizeTo(Node* n, Vector2 to, float s) {
-  return Value(n, s, to, [n] { return n->Size(); }, [n](Vector2 v) { n->SetSize(v); });
+  return Value(
+      n, s, to, [n] { return n->Size(); }, [n](Vector2 v) { n->SetSize(v); });
 }
 TweenHandle Float(Node* owner, float from, float to, float s, std::function<void(float)> setter) {
-  return Value(owner, s, to, [from] { return from; }, std::move(setter));
+  return Value(
+      owner, s, to, [from] { return from; }, std::move(setter));
 }
 TweenHandle Delay(Node* owner, float s, std::function<void()> callback) {
   auto t = Make(owner, s);

@@ -70,9 +70,9 @@ class Tween {
   bool unscaled = false;
   bool paused = false;
   std::string id;
-  std::function<void()> onBegin;          // reads the start values
-  std::function<void(float)> apply;       // eased progress 0..1
-  std::function<void(float)> applyRaw;    // raw progress 0..1 (punch), used instead of apply when set
+  std::function<void()> onBegin;        // reads the start values
+  std::function<void(float)> apply;     // eased progress 0..1
+  std::function<void(float)> applyRaw;  // raw progress 0..1 (punch), used instead of apply when set
   std::function<void()> onComplete;
 
   float elapsed = 0;
@@ -115,15 +115,27 @@ class SequenceTween : public Tween {
 template <typename Self>
 class TweenSettings {
  public:
-  Self& SetEase(Ease e) { return Set([&](Tween& t) { t.ease = e; }); }
-  Self& SetDelay(float seconds) { return Set([&](Tween& t) { t.delay = seconds; }); }
+  Self& SetEase(Ease e) {
+    return Set([&](Tween& t) { t.ease = e; });
+  }
+  Self& SetDelay(float seconds) {
+    return Set([&](Tween& t) { t.delay = seconds; });
+  }
   Self& SetLoops(int count, LoopType type = LoopType::Restart) {
     return Set([&](Tween& t) { t.loops = count == 0 ? 1 : count, t.loopType = type; });
   }
-  Self& SetUnscaled(bool unscaled = true) { return Set([&](Tween& t) { t.unscaled = unscaled; }); }
-  Self& SetId(std::string id) { return Set([&](Tween& t) { t.id = id; }); }
-  Self& OnComplete(std::function<void()> callback) { return Set([&](Tween& t) { t.onComplete = callback; }); }
-  Self& SetPaused(bool paused) { return Set([&](Tween& t) { t.paused = paused; }); }
+  Self& SetUnscaled(bool unscaled = true) {
+    return Set([&](Tween& t) { t.unscaled = unscaled; });
+  }
+  Self& SetId(std::string id) {
+    return Set([&](Tween& t) { t.id = id; });
+  }
+  Self& OnComplete(std::function<void()> callback) {
+    return Set([&](Tween& t) { t.onComplete = callback; });
+  }
+  Self& SetPaused(bool paused) {
+    return Set([&](Tween& t) { t.paused = paused; });
+  }
 
   // With `complete`, jumps to the end value and runs OnComplete first.
   void Kill(bool complete = false);

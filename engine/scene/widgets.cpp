@@ -47,8 +47,8 @@ Polygon Quad(Rect r, Rect uv) {
 }
 
 // Nine quads: corners keep their size (borders in layout units), edges and centre stretch.
-void NineSlice(Rect r, float left, float bottom, float right, float top, float texW, float texH, Rect region,
-               float bl, float bb, float br, float bt, std::vector<Polygon>& out) {
+void NineSlice(Rect r, float left, float bottom, float right, float top, float texW, float texH, Rect region, float bl,
+               float bb, float br, float bt, std::vector<Polygon>& out) {
   const float xs[4] = {r.x, r.x + left, r.x + r.width - right, r.x + r.width};
   const float ys[4] = {r.y, r.y + bottom, r.y + r.height - top, r.y + r.height};
   // texture pixels, y down from the region's top
@@ -113,8 +113,8 @@ void Image::Draw(DrawContext& ctx) const {
       // Borders shrink together when the rectangle is smaller than they are.
       const float kx = std::min(1.0f, r.width / std::max(1e-3f, b.left + b.right));
       const float ky = std::min(1.0f, r.height / std::max(1e-3f, b.bottom + b.top));
-      NineSlice(r, b.left * kx, b.bottom * ky, b.right * kx, b.top * ky, tw, th, reg, b.left, b.bottom, b.right,
-                b.top, polys);
+      NineSlice(r, b.left * kx, b.bottom * ky, b.right * kx, b.top * ky, tw, th, reg, b.left, b.bottom, b.right, b.top,
+                polys);
     } else {
       polys.push_back(Quad(r, Rect{reg.x / tw, reg.y / th, reg.width / tw, reg.height / th}));
     }
@@ -129,7 +129,9 @@ void Image::Draw(DrawContext& ctx) const {
         polys.push_back(Quad(r, Rect{c, c, 0, 0}));
         break;
       }
-      case ImageShape::Ellipse: polys.push_back(Quad(r, Rect{0, 0, 1, 1})); break;
+      case ImageShape::Ellipse:
+        polys.push_back(Quad(r, Rect{0, 0, 1, 1}));
+        break;
       case ImageShape::RoundedRectangle:
       case ImageShape::Pill: {
         float radius = _shape == ImageShape::Pill ? std::min(r.width, r.height) / 2 : _cornerRadius;
@@ -174,7 +176,8 @@ void Image::Draw(DrawContext& ctx) const {
           }
           break;
         }
-        case FillMethod::None: break;
+        case FillMethod::None:
+          break;
       }
     }
     polys.swap(clipped);
@@ -183,8 +186,14 @@ void Image::Draw(DrawContext& ctx) const {
 }
 
 Label::Label(const Label& other)
-    : Cloneable(), _text(other._text), _fontSize(other._fontSize), _color(other._color), _align(other._align),
-      _vertical(other._vertical), _wrap(other._wrap), _font(other._font) {}
+    : Cloneable(),
+      _text(other._text),
+      _fontSize(other._fontSize),
+      _color(other._color),
+      _align(other._align),
+      _vertical(other._vertical),
+      _wrap(other._wrap),
+      _font(other._font) {}
 
 void Label::SetText(std::string text) {
   if (text == _text) return;

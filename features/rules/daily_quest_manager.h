@@ -10,9 +10,9 @@
 #include "account/account_manager.h"
 #include "account/inventory_manager.h"
 #include "account/prize_box_manager.h"
-#include "core/reward_item_model.h"
 #include "core/config_data_model.h"
 #include "core/game_config_manager.h"
+#include "core/reward_item_model.h"
 #include "engine/platform/event.h"
 #include "engine/platform/key_value_store.h"
 #include "features/rules/daily_quest_progress_model.h"
@@ -35,7 +35,6 @@ class DailyQuestManager {
   ~DailyQuestManager();
   DailyQuestManager(const DailyQuestManager&) = delete;
   DailyQuestManager& operator=(const DailyQuestManager&) = delete;
-
 
   // Raised when the quest is created, advances, completes or is claimed.
   static inline Event<> OnDailyQuestUpdate;

@@ -27,7 +27,6 @@ class RateUsManager {
   RateUsManager(const RateUsManager&) = delete;
   RateUsManager& operator=(const RateUsManager&) = delete;
 
-
   // The popup manager, once it exists; until then OnLevelWin opens nothing.
   void SetPopupOpener(IPopupOpener* opener) { _popupOpener = opener; }
 

@@ -7,8 +7,7 @@
 
 namespace wg {
 
-AdNetworkManager::AdNetworkManager(AdNetwork& network, KeyValueStore& store) : _network(network), _store(store) {
-}
+AdNetworkManager::AdNetworkManager(AdNetwork& network, KeyValueStore& store) : _network(network), _store(store) {}
 
 AdNetworkManager::~AdNetworkManager() {
   // The advertisements go first, so no report of theirs reaches a half-destroyed adapter.

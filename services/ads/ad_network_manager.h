@@ -35,7 +35,6 @@ class AdNetworkManager {
   AdNetworkManager(const AdNetworkManager&) = delete;
   AdNetworkManager& operator=(const AdNetworkManager&) = delete;
 
-
   void SetListener(RewardedAdsListener* listener) { _listener = listener; }
 
   // Initialises the service; once it reports ready (handed to the main loop

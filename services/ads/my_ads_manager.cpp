@@ -17,9 +17,7 @@ MyAdsManager::MyAdsManager(KeyValueStore& store, AdNetworkManager& adapter, cons
   _adapter.SetListener(this);
 }
 
-MyAdsManager::~MyAdsManager() {
-  _adapter.SetListener(nullptr);
-}
+MyAdsManager::~MyAdsManager() { _adapter.SetListener(nullptr); }
 
 // --- consent and start-up ---
 

@@ -36,7 +36,6 @@ class MyAdsManager : public RewardedAdsListener {
   MyAdsManager(const MyAdsManager&) = delete;
   MyAdsManager& operator=(const MyAdsManager&) = delete;
 
-
   // (placement) — the placement is always currentRewardAdsPlacement.
   static inline Event<AdsPlacement> OnUserEarnedRewardEvent;
   static inline Event<AdsPlacement, const std::string&> OnRewardAdsFailedToShowEvent;

@@ -14,9 +14,7 @@ AnalyticManager::AnalyticManager()
   RegisterInstance();
 }
 
-AnalyticManager::~AnalyticManager() {
-  UnregisterInstance();
-}
+AnalyticManager::~AnalyticManager() { UnregisterInstance(); }
 
 void AnalyticManager::Send(AnalyticsEventKind kind, std::string name, AnalyticsParameters parameters) {
   AnalyticsEvent event;

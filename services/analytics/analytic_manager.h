@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/registered_instance.h"
 #include "core/game_types.h"
+#include "core/registered_instance.h"
 #include "services/analytics/analytics_sink.h"
 
 namespace wg {
@@ -33,7 +33,6 @@ class AnalyticManager : public RegisteredInstance<AnalyticManager> {
   ~AnalyticManager();
   AnalyticManager(const AnalyticManager&) = delete;
   AnalyticManager& operator=(const AnalyticManager&) = delete;
-
 
   [[nodiscard]] static AnalyticsParameters GenerateLevelExtraData(const LevelExtraData& level);
   void TrackLevelStart(int level, const LevelExtraData& extra);

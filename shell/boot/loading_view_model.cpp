@@ -21,9 +21,7 @@ void LoadingViewModel::Awake() {
   GetNode()->SetActive(false);
 }
 
-void LoadingViewModel::OnDestroy() {
-  UnregisterInstance();
-}
+void LoadingViewModel::OnDestroy() { UnregisterInstance(); }
 
 void LoadingViewModel::Show(std::optional<std::string> text) {
   GetNode()->SetActive(true);

@@ -41,8 +41,7 @@ TEST(WordgameCli, ABrokenDataFileStopsStartUpWithOneLineNamingIt) {
   dir.Write("gameConfig.json", "{ not json");
   const ProgramRun run = RunWordgame("summary --data " + dir.Path().string());
   EXPECT_EQ(run.exitCode, 1);
-  EXPECT_NE(run.output.find("wordgame: " + (dir / "gameConfig.json").string() + ": "), std::string::npos)
-      << run.output;
+  EXPECT_NE(run.output.find("wordgame: " + (dir / "gameConfig.json").string() + ": "), std::string::npos) << run.output;
 }
 
 TEST(WordgameCli, HelpListsTheOptions) {

@@ -31,9 +31,9 @@ TEST(WordSearchUtils, ToReadableStringShowsDaysHoursMinutesOnly) {
 
 TEST(WordSearchUtils, FormatNumberShortensLargeCounts) {
   const std::pair<int64_t, const char*> cases[] = {
-      {0, "0"},          {999, "999"},     {9999, "9,999"},     {10000, "10K"},          {12345, "12.35K"},
-      {150000, "150K"},  {999999, "1000K"}, {1500000, "1.5M"},  {1234567, "1.23M"},      {100000000, "100M"},
-      {123456789, "123.5M"}, {-1234, "-1,234"},
+      {0, "0"},           {999, "999"},        {9999, "9,999"},       {10000, "10K"},
+      {12345, "12.35K"},  {150000, "150K"},    {999999, "1000K"},     {1500000, "1.5M"},
+      {1234567, "1.23M"}, {100000000, "100M"}, {123456789, "123.5M"}, {-1234, "-1,234"},
   };
   for (const auto& [num, text] : cases) EXPECT_EQ(FormatNumber(num), text) << num;
 }

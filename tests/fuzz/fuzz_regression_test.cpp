@@ -47,7 +47,9 @@ TEST_P(FuzzRegression, SeedsAndFoundInputsRunCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzRegression, ::testing::ValuesIn(Targets()),
-                         [](const ::testing::TestParamInfo<Target>& caseInfo) { return std::string(caseInfo.param.name); });
+                         [](const ::testing::TestParamInfo<Target>& caseInfo) {
+                           return std::string(caseInfo.param.name);
+                         });
 
 }  // namespace
 }  // namespace wg::fuzz

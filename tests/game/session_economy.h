@@ -24,17 +24,21 @@ namespace wg::test {
 // memory store, with a word-search level session over them: the levels' boosts and chests are paid here.
 struct SessionEconomy {
   explicit SessionEconomy(int hints = 0, int clears = 0, int coins = 1000, std::string extraConfig = "") {
-    config = GameConfigManager::FromJsonText(
-        R"({"NEW_PLAYER_INVENTORY_LIST": [)"
-        R"({"type": "ENERGY", "quantity": 5, "maxQuantity": 5},)"
-        R"({"type": "BOOST_HINT", "quantity": )" + std::to_string(hints) + R"(},)"
-        R"({"type": "BOOST_CLEAR", "quantity": )" + std::to_string(clears) + R"(},)"
-        R"({"type": "BOOST_SHUFFLE", "quantity": 0},)"
-        R"({"type": "COIN", "quantity": )" + std::to_string(coins) + R"(}])" + extraConfig + "}");
+    config = GameConfigManager::FromJsonText(R"({"NEW_PLAYER_INVENTORY_LIST": [)"
+                                             R"({"type": "ENERGY", "quantity": 5, "maxQuantity": 5},)"
+                                             R"({"type": "BOOST_HINT", "quantity": )" +
+                                             std::to_string(hints) +
+                                             R"(},)"
+                                             R"({"type": "BOOST_CLEAR", "quantity": )" +
+                                             std::to_string(clears) +
+                                             R"(},)"
+                                             R"({"type": "BOOST_SHUFFLE", "quantity": 0},)"
+                                             R"({"type": "COIN", "quantity": )" +
+                                             std::to_string(coins) + R"(}])" + extraConfig + "}");
     analytics = std::make_unique<AnalyticManager>(sink);
     inventory = std::make_unique<InventoryManager>(store, *config, *analytics);
-    prizeBoxes = std::make_unique<PrizeBoxManager>(std::vector<PrizeBoxDataModel>{
-        {"ButterflyPrizeBox", {{CommodityType::COIN, 40, 40, 1}}}});
+    prizeBoxes = std::make_unique<PrizeBoxManager>(
+        std::vector<PrizeBoxDataModel>{{"ButterflyPrizeBox", {{CommodityType::COIN, 40, 40, 1}}}});
     account = std::make_unique<AccountManager>(store, *config, *inventory, *prizeBoxes);
     inventory->Init(true);
     dailyQuests = std::make_unique<DailyQuestManager>(store, *config, *account, *inventory, *prizeBoxes);

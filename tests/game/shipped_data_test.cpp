@@ -1,6 +1,4 @@
 // Every shipped data file passes its format's rules; a broken file is reported by name.
-#include "game/shipped_data_check.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 
 #include "core/dictionary_manager.h"
 #include "core/localization_manager.h"
+#include "game/shipped_data_check.h"
 #include "game/text_keys.h"
 #include "tests/support/test_paths.h"
 #include "wordsearch/model/level_data_model.h"

@@ -1,8 +1,8 @@
 // Leaving a word-search level that has ended before its end was run: the end still runs, once.
 #include <gtest/gtest.h>
 
-#include "engine/platform/log.h"
 #include "account/game_events.h"
+#include "engine/platform/log.h"
 #include "tests/game/session_economy.h"
 
 namespace wg {
@@ -21,7 +21,8 @@ TEST(WordSearchSessionLeave, AWonLevelLeftBeforeItsEndRanStillAdvancesTheLevelOn
   ASSERT_TRUE(economy.session->HasEnded());
   ASSERT_FALSE(economy.session->EndHandled());
   int ends = 0;
-  auto counted = GameScreenEvents::OnGameEnd.Subscribe([&](GameStatus, const BaseGamePlayModel*, GameType, GameMode) { ++ends; });
+  auto counted =
+      GameScreenEvents::OnGameEnd.Subscribe([&](GameStatus, const BaseGamePlayModel*, GameType, GameMode) { ++ends; });
   economy.session->Leave();
   EXPECT_EQ(ends, 1);
   EXPECT_EQ(economy.account->Level(), before + 1);

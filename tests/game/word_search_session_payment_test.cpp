@@ -118,7 +118,8 @@ TEST_F(WordSearchSessionPaysTest, TheClearBoostOnSevenAndOnOneFillerTile) {
     BaseGamePlayModel* small = &coinsOnly.Begin(test::MakeLevel(GameMode::NORMAL, c.rows, c.words));
     EXPECT_EQ(small->UseClearBoost(), UseBoostErrorCode::SUCCESS);
     int cleared = 0;
-    for (const auto& tile : small->boardTileModels().Cells()) cleared += tile->DisplayType() == TileDisplayType::CLEARED;
+    for (const auto& tile : small->boardTileModels().Cells())
+      cleared += tile->DisplayType() == TileDisplayType::CLEARED;
     EXPECT_EQ(cleared, c.expectedCleared);
     EXPECT_EQ(coinsOnly.Quantity(CommodityType::COIN), 350) << "paid with the clear boost's price";
   }

@@ -10,9 +10,9 @@
 namespace wg {
 namespace {
 
-std::vector<std::string> Arguments(const std::filesystem::path& store, const std::string& utc = "2026-12-23T10:00:00Z") {
-  return {"harness", "--data", test::ShippedDataDir().string(), "--store", store.string(), "--seed", "7",
-          "--utc",   utc};
+std::vector<std::string> Arguments(const std::filesystem::path& store,
+                                   const std::string& utc = "2026-12-23T10:00:00Z") {
+  return {"harness", "--data", test::ShippedDataDir().string(), "--store", store.string(), "--seed", "7", "--utc", utc};
 }
 
 // Plays the running word-search level to its end by selecting every listed word; the final reply.
@@ -104,16 +104,15 @@ TEST(Harness, BadLinesGetAClearRefusalAndTheHarnessGoesOn) {
     const auto reply = ParseJson(harness.SendLine(line));
     ASSERT_TRUE(reply) << line;
     EXPECT_FALSE((*reply)["ok"].get<bool>()) << line;
-    EXPECT_NE((*reply)["error"].get<std::string>().find(message), std::string::npos)
-        << line << " -> " << reply->dump();
+    EXPECT_NE((*reply)["error"].get<std::string>().find(message), std::string::npos) << line << " -> " << reply->dump();
   }
   const Json level = harness.Send({{"cmd", "ws.start"}});
   ASSERT_TRUE(level["ok"].get<bool>()) << level.dump();
-  for (const char* line : {R"({"cmd":"ws.select","x":-1,"y":0,"direction":"RIGHT","length":3})",
-                           R"({"cmd":"ws.select","x":0,"y":0,"direction":"UPWARDS","length":3})",
-                           R"({"cmd":"ws.select","x":0,"y":0,"direction":"RIGHT","length":0})",
-                           R"({"cmd":"ws.select","x":0,"y":0,"direction":"RIGHT"})",
-                           R"({"cmd":"ws.tick","seconds":-1})"}) {
+  for (const char* line :
+       {R"({"cmd":"ws.select","x":-1,"y":0,"direction":"RIGHT","length":3})",
+        R"({"cmd":"ws.select","x":0,"y":0,"direction":"UPWARDS","length":3})",
+        R"({"cmd":"ws.select","x":0,"y":0,"direction":"RIGHT","length":0})",
+        R"({"cmd":"ws.select","x":0,"y":0,"direction":"RIGHT"})", R"({"cmd":"ws.tick","seconds":-1})"}) {
     const auto reply = ParseJson(harness.SendLine(line));
     ASSERT_TRUE(reply) << line;
     EXPECT_FALSE((*reply)["ok"].get<bool>()) << line;
@@ -127,8 +126,8 @@ TEST(Harness, BadLinesGetAClearRefusalAndTheHarnessGoesOn) {
 
 TEST(Harness, StartUpProblemsEndTheHarnessWithAClearMessage) {
   test::TempDir dir;
-  test::HarnessProcess badAds({"harness", "--data", test::ShippedDataDir().string(), "--store", ":memory:", "--ads",
-                               "fillRate=lots"});
+  test::HarnessProcess badAds(
+      {"harness", "--data", test::ShippedDataDir().string(), "--store", ":memory:", "--ads", "fillRate=lots"});
   EXPECT_EQ(badAds.SendLine(R"({"cmd":"account"})"), "");
   EXPECT_EQ(badAds.Finish(), 1);
   test::HarnessProcess badClock({"harness", "--store", ":memory:", "--utc", "noon"});
@@ -234,9 +233,9 @@ TEST(Harness, AWordStackLevelLeftForHomeResumesInANewProcess) {
   for (const char* field : {"id", "grid", "found", "hinted", "width", "height"}) {
     EXPECT_EQ(after[field], before[field]) << field;
   }
-  for (const char* bad : {R"({"cmd":"stack.select","cells":[[0,0],[2,0]]})", R"({"cmd":"stack.select","cells":[[0,0],[1,1]]})",
-                          R"({"cmd":"stack.select","cells":[]})", R"({"cmd":"stack.select","cells":[[99,0]]})",
-                          R"({"cmd":"stack.select","cells":"0,0"})"}) {
+  for (const char* bad : {R"({"cmd":"stack.select","cells":[[0,0],[2,0]]})",
+                          R"({"cmd":"stack.select","cells":[[0,0],[1,1]]})", R"({"cmd":"stack.select","cells":[]})",
+                          R"({"cmd":"stack.select","cells":[[99,0]]})", R"({"cmd":"stack.select","cells":"0,0"})"}) {
     const auto reply = ParseJson(harness.SendLine(bad));
     ASSERT_TRUE(reply);
     EXPECT_FALSE((*reply)["ok"].get<bool>()) << bad;

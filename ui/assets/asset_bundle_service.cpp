@@ -57,9 +57,7 @@ AssetBundleService::~AssetBundleService() {
 
 void AssetBundleService::Awake() { RegisterInstance(); }
 
-void AssetBundleService::OnDestroy() {
-  UnregisterInstance();
-}
+void AssetBundleService::OnDestroy() { UnregisterInstance(); }
 
 void AssetBundleService::Start() {
   if (GameConstants::BundleLoadType != AssetBundleLoadType::STREAMING_ASSETS) return;

@@ -42,7 +42,6 @@ class AssetBundleService : public RegisteredInstance<AssetBundleService>, public
   explicit AssetBundleService(std::optional<std::filesystem::path> archive = std::nullopt);
   ~AssetBundleService() override;
 
-
   void Awake() override;
   void Start() override;
   void Update(float deltaTime) override;

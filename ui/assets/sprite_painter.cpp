@@ -40,7 +40,7 @@ Sdf Polygon(std::vector<Vector2> v) {
       const Vector2 e = v[j] - v[i], w = p - v[i];
       const Vector2 b = w - e * std::clamp(Dot(w, e) / Dot(e, e), 0.0f, 1.0f);
       d = std::min(d, Dot(b, b));
-      const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+      const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
       if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);
@@ -125,8 +125,9 @@ Bitmap Hint() {
   Canvas c(128, 128);
   for (int i = 0; i < 5; ++i) {
     const float a = kPi + i * kPi / 4;
-    c.Fill(Segment({64 + 50 * std::cos(a), 52 + 50 * std::sin(a)}, {64 + 60 * std::cos(a), 52 + 60 * std::sin(a)}, 3.5f),
-           Color::Hex(0xFFD54F));
+    c.Fill(
+        Segment({64 + 50 * std::cos(a), 52 + 50 * std::sin(a)}, {64 + 60 * std::cos(a), 52 + 60 * std::sin(a)}, 3.5f),
+        Color::Hex(0xFFD54F));
   }
   const Sdf bulb = Union(Circle({64, 52}, 32), Polygon({{44, 70}, {84, 70}, {76, 92}, {52, 92}}));
   c.Shadow(bulb, 3, 0.25f);
@@ -289,10 +290,10 @@ Bitmap Chapter(int n) {
 }  // namespace
 
 const std::vector<std::string>& GeneralSpriteNames() {
-  static const std::vector<std::string> names{"Hint-Icon", "Fire-Icon", "Shuffle-Icon", "Coin-Icon",
-                                              "Bolt-Icon", "Music-Icon", "Music-Off", "SoundOn",
-                                              "SoundOff", "popup_btn_89", "Tx_star_02", "Button_Green",
-                                              "Button_Orange", "Button_Blue", "Panel"};
+  static const std::vector<std::string> names{"Hint-Icon",     "Fire-Icon",    "Shuffle-Icon", "Coin-Icon",
+                                              "Bolt-Icon",     "Music-Icon",   "Music-Off",    "SoundOn",
+                                              "SoundOff",      "popup_btn_89", "Tx_star_02",   "Button_Green",
+                                              "Button_Orange", "Button_Blue",  "Panel"};
   return names;
 }
 

@@ -14,7 +14,8 @@ const std::map<AudioDataReference::AudioID, AudioDataReference::AudioData>& Audi
     add(AudioID::LEVEL_LOSE, "Level_Lose", ".wav", 1);
     add(AudioID::LEVEL_WIN, "Level_Win", ".mp3", 0.5f);
     add(AudioID::BACKGROUND_MUSIC, "backgroundMusic", ".mp3", 0.4f);
-    for (int n = 1; n <= 12; ++n) add(TileConnect(n), std::string("sound") + static_cast<char>('A' + n - 1), ".mp3", 0.2f);
+    for (int n = 1; n <= 12; ++n)
+      add(TileConnect(n), std::string("sound") + static_cast<char>('A' + n - 1), ".mp3", 0.2f);
     add(AudioID::TILE_FADEOUT, "tile_fadeout", ".wav", 1);
     add(AudioID::REWARD_BOX_OPEN, "Reward_Box_Open", ".wav", 1);
     add(AudioID::SOLVED_WORD, "tile_connect_6", ".wav", 0.5f);
@@ -30,24 +31,32 @@ const AudioDataReference::AudioData& AudioDataReference::GetAudioData(AudioID id
   return it == t.end() ? t.at(AudioID::NONE) : it->second;
 }
 
-AudioDataReference::AudioID AudioDataReference::TileConnect(int n) {
-  return static_cast<AudioID>(4 + n);
-}
+AudioDataReference::AudioID AudioDataReference::TileConnect(int n) { return static_cast<AudioID>(4 + n); }
 
 std::string AudioDataReference::IdName(AudioID id) {
   const int v = static_cast<int>(id);
   if (v >= 5 && v <= 16) return "TILE_CONNECT_" + std::to_string(v - 4);
   switch (id) {
-    case AudioID::NONE: return "NONE";
-    case AudioID::BUTTON_CLICK: return "BUTTON_CLICK";
-    case AudioID::LEVEL_LOSE: return "LEVEL_LOSE";
-    case AudioID::LEVEL_WIN: return "LEVEL_WIN";
-    case AudioID::BACKGROUND_MUSIC: return "BACKGROUND_MUSIC";
-    case AudioID::TILE_FADEOUT: return "TILE_FADEOUT";
-    case AudioID::REWARD_BOX_OPEN: return "REWARD_BOX_OPEN";
-    case AudioID::SOLVED_WORD: return "SOLVED_WORD";
-    case AudioID::WORD_STACK_TILE_CONNECT: return "WORD_STACK_TILE_CONNECT";
-    default: return std::to_string(v);
+    case AudioID::NONE:
+      return "NONE";
+    case AudioID::BUTTON_CLICK:
+      return "BUTTON_CLICK";
+    case AudioID::LEVEL_LOSE:
+      return "LEVEL_LOSE";
+    case AudioID::LEVEL_WIN:
+      return "LEVEL_WIN";
+    case AudioID::BACKGROUND_MUSIC:
+      return "BACKGROUND_MUSIC";
+    case AudioID::TILE_FADEOUT:
+      return "TILE_FADEOUT";
+    case AudioID::REWARD_BOX_OPEN:
+      return "REWARD_BOX_OPEN";
+    case AudioID::SOLVED_WORD:
+      return "SOLVED_WORD";
+    case AudioID::WORD_STACK_TILE_CONNECT:
+      return "WORD_STACK_TILE_CONNECT";
+    default:
+      return std::to_string(v);
   }
 }
 

@@ -15,7 +15,8 @@ void AudioManager::Awake() {
     return;
   }
   RegisterInstance();
-  if (Engine* engine = Engine::Current(); engine && GetNode()->Parent() && GetNode()->Parent() != &engine->PersistentRoot())
+  if (Engine* engine = Engine::Current();
+      engine && GetNode()->Parent() && GetNode()->Parent() != &engine->PersistentRoot())
     engine->DontDestroyOnLoad(GetNode());
 }
 

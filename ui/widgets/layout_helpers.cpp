@@ -92,8 +92,8 @@ Node* MyTouchInputModule::ObjectUnderPointer(int pointerId) {
 
 MyTouchInputModule::PointerEventData MyTouchInputModule::GetLastFingerPointerEventData() {
   Engine* engine = Engine::Current();
-  const int id = engine && engine->GetInput().TouchCount() > 0 ? engine->GetInput().Touches().front().fingerId
-                                                                : kMousePointerId;
+  const int id =
+      engine && engine->GetInput().TouchCount() > 0 ? engine->GetInput().Touches().front().fingerId : kMousePointerId;
   _pointerId = id;
   (void)ObjectUnderPointer(id);
   return _pointerEventData;

@@ -21,7 +21,10 @@ class ImageFitText : public Cloneable<ImageFitText> {
  public:
   ImageFitText() = default;
   ImageFitText(const ImageFitText& other)
-      : Cloneable(), targetText(other.targetText), padding(other.padding), fitWidth(other.fitWidth),
+      : Cloneable(),
+        targetText(other.targetText),
+        padding(other.padding),
+        fitWidth(other.fitWidth),
         fitHeight(other.fitHeight) {}
   void Start() override;
   void OnEnable() override;

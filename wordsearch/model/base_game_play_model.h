@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/reward_item_model.h"
 #include "core/game_types.h"
+#include "core/reward_item_model.h"
 #include "engine/platform/event.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/vector.h"
@@ -34,9 +34,8 @@ class BaseGamePlayModel {
   BaseGamePlayModel& operator=(const BaseGamePlayModel&) = delete;
 
   // Takes the words and the board; the last three arguments matter to the modes only.
-  virtual void Init(GameMode gameMode, Vector2Int boardSize, PuzzleWordList puzzleWords,
-                    BoardTileGrid boardTileModels, int32_t butterflyFoundCount, bool butterflyBoxOpened,
-                    bool isOldLevel);
+  virtual void Init(GameMode gameMode, Vector2Int boardSize, PuzzleWordList puzzleWords, BoardTileGrid boardTileModels,
+                    int32_t butterflyFoundCount, bool butterflyBoxOpened, bool isOldLevel);
 
   // The listed word with exactly this text, or null.
   [[nodiscard]] WordModel* HasThisWord(std::string_view word) const;

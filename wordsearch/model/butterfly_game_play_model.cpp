@@ -9,11 +9,10 @@
 
 namespace wg {
 
-void ButterflyGamePlayModel::Init(GameMode gameMode, Vector2Int boardSize, PuzzleWordList words,
-                                  BoardTileGrid board, int32_t butterflyFoundCount,
-                                  bool butterflyBoxOpened_, bool isOldLevel) {
-  BaseGamePlayModel::Init(gameMode, boardSize, std::move(words), std::move(board),
-                          butterflyFoundCount, butterflyBoxOpened_, isOldLevel);
+void ButterflyGamePlayModel::Init(GameMode gameMode, Vector2Int boardSize, PuzzleWordList words, BoardTileGrid board,
+                                  int32_t butterflyFoundCount, bool butterflyBoxOpened_, bool isOldLevel) {
+  BaseGamePlayModel::Init(gameMode, boardSize, std::move(words), std::move(board), butterflyFoundCount,
+                          butterflyBoxOpened_, isOldLevel);
   if (isOldLevel) {
     // The butterfly word comes back with the saved word types.
     butterflyWordFound = butterflyFoundCount;

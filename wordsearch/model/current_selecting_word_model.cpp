@@ -20,8 +20,8 @@ CurrentSelectingWordModel::CurrentSelectingWordModel(const ISelectableTileBoard&
 }
 
 float CurrentSelectingWordModel::GetAngleFromCenter(Vector2 rootCenter, Vector2 finger) {
-  const double radians = std::atan2(static_cast<double>(rootCenter.y - finger.y),
-                                    static_cast<double>(rootCenter.x - finger.x));
+  const double radians =
+      std::atan2(static_cast<double>(rootCenter.y - finger.y), static_cast<double>(rootCenter.x - finger.x));
   double angle = -radians * 180.0 / std::numbers::pi - 90.0;
   if (angle < 0) angle += 360.0;
   return static_cast<float>(angle);

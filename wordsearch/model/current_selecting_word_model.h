@@ -38,7 +38,8 @@ class CurrentSelectingWordModel {
 
   // -45° per direction step; for a number outside 0–7 the last value returned.
   [[nodiscard]] static float GetRotationByDirection(int direction);
-  // Tiles from `startTile` (included) stepping in `direction` to the edge, or only the first `length` when it is 1 or more.
+  // Tiles from `startTile` (included) stepping in `direction` to the edge, or only the first `length` when it is 1 or
+  // more.
   static void GetTilesByDirection(const ISelectableTileBoard& board, ISelectableTile* startTile,
                                   WordDirection direction, int length, std::vector<ISelectableTile*>& tiles);
   void GetTilesByDirection(ISelectableTile* startTile, WordDirection direction, int length,

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "engine/platform/saved_record.h"
 #include "engine/platform/log.h"
+#include "engine/platform/saved_record.h"
 #include "wordsearch/model/butterfly_game_play_model.h"
 #include "wordsearch/model/hidden_letter_game_play_model.h"
 #include "wordsearch/model/time_challenge_game_play_model.h"
@@ -16,13 +16,19 @@ namespace wg {
 
 std::unique_ptr<BaseGamePlayModel> CreateGamePlayModel(GameMode mode) {
   switch (mode) {
-    case GameMode::BUTTERFLY: return std::make_unique<ButterflyGamePlayModel>();
-    case GameMode::TIME_PER_WORD: return std::make_unique<TimePerWordGamePlayModel>();
-    case GameMode::TIME_PER_LEVEL: return std::make_unique<TimePerLevelGamePlayModel>();
-    case GameMode::HIDDEN_LETTER: return std::make_unique<HiddenLetterGamePlayModel>();
-    case GameMode::TIME_CHALLENGE: return std::make_unique<TimeChallengeGamePlayModel>();
+    case GameMode::BUTTERFLY:
+      return std::make_unique<ButterflyGamePlayModel>();
+    case GameMode::TIME_PER_WORD:
+      return std::make_unique<TimePerWordGamePlayModel>();
+    case GameMode::TIME_PER_LEVEL:
+      return std::make_unique<TimePerLevelGamePlayModel>();
+    case GameMode::HIDDEN_LETTER:
+      return std::make_unique<HiddenLetterGamePlayModel>();
+    case GameMode::TIME_CHALLENGE:
+      return std::make_unique<TimeChallengeGamePlayModel>();
     case GameMode::NORMAL:
-    case GameMode::TOTAL: break;
+    case GameMode::TOTAL:
+      break;
   }
   return std::make_unique<BaseGamePlayModel>();
 }
@@ -50,10 +56,10 @@ std::unique_ptr<BaseGamePlayModel> RestoreGamePlayModel(std::string_view savedTe
   const int side = data->boardSize;
   BoardTileGrid board(side, side);
   for (const BoardTileDataModel& saved : data->boardTileData) {
-    board.Set(saved.posX, saved.posY,
-              std::make_unique<BoardTileModel>(CharacterModel{saved.character},
-                                               BoardPositionModel{saved.posX, saved.posY}, saved.isFakeTile,
-                                               static_cast<TileDisplayType>(saved.displayType)));
+    board.Set(
+        saved.posX, saved.posY,
+        std::make_unique<BoardTileModel>(CharacterModel{saved.character}, BoardPositionModel{saved.posX, saved.posY},
+                                         saved.isFakeTile, static_cast<TileDisplayType>(saved.displayType)));
   }
   model->Init(mode, {side, side}, std::move(words), std::move(board), data->butterflyFound, data->butterflyBoxOpened,
               true);

@@ -9,11 +9,10 @@
 
 namespace wg {
 
-void HiddenLetterGamePlayModel::Init(GameMode gameMode, Vector2Int boardSize, PuzzleWordList words,
-                                     BoardTileGrid board, int32_t butterflyFoundCount,
-                                     bool butterflyBoxOpened_, bool isOldLevel) {
-  BaseGamePlayModel::Init(gameMode, boardSize, std::move(words), std::move(board),
-                          butterflyFoundCount, butterflyBoxOpened_, isOldLevel);
+void HiddenLetterGamePlayModel::Init(GameMode gameMode, Vector2Int boardSize, PuzzleWordList words, BoardTileGrid board,
+                                     int32_t butterflyFoundCount, bool butterflyBoxOpened_, bool isOldLevel) {
+  BaseGamePlayModel::Init(gameMode, boardSize, std::move(words), std::move(board), butterflyFoundCount,
+                          butterflyBoxOpened_, isOldLevel);
   // A restored level keeps its saved word types and tile states.
   if (isOldLevel) return;
   std::vector<int> positions(static_cast<std::size_t>(GetMaxWordCount()));

@@ -133,8 +133,7 @@ LevelDataModel PuzzleGeneratorManager::GenerateLevelDataModel(int level) {
   const LevelDataModel& base = rows[static_cast<std::size_t>(baseLevel - 1)];
   const int multiplier = std::max(level, 0) / MAX_SAMPLE_LEVEL;
   const int odd = std::max(level, 0) % MAX_SAMPLE_LEVEL;
-  const LevelDataModel& pattern =
-      odd != 0 && odd <= rowCount ? rows[static_cast<std::size_t>(odd - 1)] : base;
+  const LevelDataModel& pattern = odd != 0 && odd <= rowCount ? rows[static_cast<std::size_t>(odd - 1)] : base;
   Log::Info("GenerateLevelDataModel== level " + std::to_string(level) + " levelMultiplier " +
             std::to_string(multiplier) + " levelOdd " + std::to_string(odd));
 
@@ -262,16 +261,17 @@ BoardTileGrid PuzzleGeneratorManager::GeneratePuzzleBoard(Vector2Int& boardSize,
   std::vector<char> cells;
   std::string failedWord;
   // Letters are placed on a plain grid of characters; tiles are made once every word has its place.
-  while (!TryPlaceAllWords(boardSize.x, boardSize.y, words, forceOtherLetterAsChosenWord, cells, wordModels,
-                           failedWord)) {
+  while (
+      !TryPlaceAllWords(boardSize.x, boardSize.y, words, forceOtherLetterAsChosenWord, cells, wordModels, failedWord)) {
     Log::Error("Cant place this word: " + failedWord);
     ++boardSize.x;
     ++boardSize.y;
     ++GrowthCount();
   }
 
-  const std::string_view fillerLetters =
-      forceOtherLetterAsChosenWord && !words.empty() ? std::string_view(words.front()) : WordSearch::Utils::allCharacters;
+  const std::string_view fillerLetters = forceOtherLetterAsChosenWord && !words.empty()
+                                             ? std::string_view(words.front())
+                                             : WordSearch::Utils::allCharacters;
   BoardTileGrid board(boardSize.x, boardSize.y);
   for (int x = 0; x < boardSize.x; ++x) {
     for (int y = 0; y < boardSize.y; ++y) {

@@ -46,8 +46,7 @@ class PuzzleGeneratorManager {
 
   // Longest words first; their letters add up to `points` less a remainder of at most 2.
   [[nodiscard]] static std::vector<std::string> GeneratePuzzleWords(int points, int minLetters, int maxLetters);
-  [[nodiscard]] static std::vector<std::string> GenerateRandomWordByLength(int minLetter, int maxLetter,
-                                                                           int maxCount);
+  [[nodiscard]] static std::vector<std::string> GenerateRandomWordByLength(int minLetter, int maxLetter, int maxCount);
   // `boardSize` grows when a word cannot be placed; `wordModels` gets one placed word per entry of `words`.
   [[nodiscard]] static BoardTileGrid GeneratePuzzleBoard(Vector2Int& boardSize, const std::vector<std::string>& words,
                                                          bool forceOtherLetterAsChosenWord, PuzzleWordList& wordModels);

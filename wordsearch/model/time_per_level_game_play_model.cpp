@@ -7,9 +7,8 @@
 
 namespace wg {
 
-void TimePerLevelGamePlayModel::Init(GameMode gameMode, Vector2Int boardSize, PuzzleWordList words,
-                                     BoardTileGrid board, int32_t butterflyFoundCount, bool butterflyBoxOpened_,
-                                     bool isOldLevel) {
+void TimePerLevelGamePlayModel::Init(GameMode gameMode, Vector2Int boardSize, PuzzleWordList words, BoardTileGrid board,
+                                     int32_t butterflyFoundCount, bool butterflyBoxOpened_, bool isOldLevel) {
   TimePerWordGamePlayModel::Init(gameMode, boardSize, std::move(words), std::move(board), butterflyFoundCount,
                                  butterflyBoxOpened_, isOldLevel);
   timeSecondLeft =

@@ -17,7 +17,9 @@
 namespace wg {
 namespace {
 
-std::string UpperLetter(char c) { return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(c)))); }
+std::string UpperLetter(char c) {
+  return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+}
 
 }  // namespace
 

@@ -48,7 +48,9 @@ class BoardTileViewModel : public Cloneable<BoardTileViewModel>, public ISelecta
   [[nodiscard]] Vector2 GetCenterPosition() const override;
   void OnSelected(int indexInSelection, bool directionChanged) override;
   void OnDeselected(ConnectActionStatus status) override;
-  void OnDeselected(ConnectActionStatus status, int selectionSize) override { OnDeselectedWithSound(status, selectionSize); }
+  void OnDeselected(ConnectActionStatus status, int selectionSize) override {
+    OnDeselectedWithSound(status, selectionSize);
+  }
   void OnDeselectedWithSound(ConnectActionStatus status, int selectionSize);
 
   // An opaque copy of the letter flies into character `index` of the word label.

@@ -5,10 +5,10 @@
 
 #include "account/account_manager.h"
 #include "engine/scene/engine.h"
-#include "ui/widgets/layout_helpers.h"
 #include "engine/scene/node.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
+#include "ui/widgets/layout_helpers.h"
 #include "wordsearch/view/board_tile_view_model.h"
 #include "wordsearch/view/connect_line_sprite_view_model.h"
 #include "wordsearch/view/word_search_game_view_model.h"
@@ -246,9 +246,9 @@ void BoardViewModel::OnFingerReleased() {
   const BoardPositionModel root =
       selection.RootTile() ? selection.RootTile()->GetBoardTileModel().boardPositionModel() : BoardPositionModel{};
   // Judged, announced to the word list and the daily quests, and the level's status checked, by the shared flow.
-  const ConnectActionStatus status =
-      wordSearchGameViewModel ? wordSearchGameViewModel->JudgeSelection(word, direction, root, tiles)
-                              : ConnectActionStatus::WRONG_WORD;
+  const ConnectActionStatus status = wordSearchGameViewModel
+                                         ? wordSearchGameViewModel->JudgeSelection(word, direction, root, tiles)
+                                         : ConnectActionStatus::WRONG_WORD;
   if (line->OnFingerReleased(status, last)) solvedConnectLineViewModels.push_back(line);
   OnUpdateSelectedLetters.Invoke("", 0);
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/registered_instance.h"
 #include "core/game_types.h"
+#include "core/registered_instance.h"
 #include "engine/platform/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"

@@ -7,8 +7,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/widgets.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/assets/atlas_binding.h"
+#include "ui/audio/audio_manager.h"
 #include "wordsearch/model/base_game_play_model.h"
 #include "wordsearch/view/word_search_game_view_model.h"
 #include "wordsearch/view/word_search_look.h"
@@ -112,8 +112,7 @@ void ButterflyProgressBarViewModel::LaunchReward(const RewardItemModel& reward, 
     image->SetSprite(atlas->GetSprite(WordSearch::Utils::GetCommoditySpriteName(reward.type)));
   }
   image->SetPreserveAspect(true);
-  Node* target = wordSearchGameViewModel ? wordSearchGameViewModel->GetBoostButtonViewModel(reward.type)
-                                         : nullptr;
+  Node* target = wordSearchGameViewModel ? wordSearchGameViewModel->GetBoostButtonViewModel(reward.type) : nullptr;
   const Vector2 rise = icon->LayoutPosition() + Vector2{static_cast<float>(order) * 90.0f - 45.0f, 140};
   auto sequence = Animate::Sequence(icon);
   sequence.Append(Animate::MoveLayout(icon, rise, 0.5f).SetEase(Ease::OutBack)).AppendInterval(1.5f);

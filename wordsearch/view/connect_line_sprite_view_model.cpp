@@ -8,8 +8,8 @@
 #include "engine/scene/transform_extension.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/assets/my_template_manager.h"
+#include "ui/audio/audio_manager.h"
 #include "wordsearch/model/current_selecting_word_model.h"
 #include "wordsearch/view/board_tile_view_model.h"
 #include "wordsearch/view/board_view_model.h"
@@ -20,8 +20,8 @@ namespace {
 constexpr float kDegrees = 57.29578f;
 
 std::array<Color, 10> Palette(float alpha) {
-  const uint8_t rgb[10][3] = {{0, 143, 255},  {255, 222, 23}, {0, 189, 102}, {105, 100, 159}, {255, 134, 61},
-                              {253, 82, 146}, {92, 46, 145},  {226, 69, 233}, {249, 38, 72},  {112, 190, 68}};
+  const uint8_t rgb[10][3] = {{0, 143, 255},  {255, 222, 23}, {0, 189, 102},  {105, 100, 159}, {255, 134, 61},
+                              {253, 82, 146}, {92, 46, 145},  {226, 69, 233}, {249, 38, 72},   {112, 190, 68}};
   std::array<Color, 10> colors;
   for (size_t i = 0; i < colors.size(); ++i) colors[i] = Color::Bytes(rgb[i][0], rgb[i][1], rgb[i][2]).WithAlpha(alpha);
   return colors;
@@ -69,7 +69,9 @@ ConnectLineSpriteViewModel* ConnectLineSpriteViewModel::Create(Node* parent, Boa
 
 void ConnectLineSpriteViewModel::RemapReferences(const CloneMap& map) { image = map.Map(image); }
 
-float ConnectLineSpriteViewModel::LetterSize() const { return _board ? static_cast<float>(_board->GetFontSize()) : 100; }
+float ConnectLineSpriteViewModel::LetterSize() const {
+  return _board ? static_cast<float>(_board->GetFontSize()) : 100;
+}
 
 float ConnectLineSpriteViewModel::LayoutToLocal() const {
   const Node* parent = GetNode()->Parent();
@@ -115,8 +117,7 @@ void ConnectLineSpriteViewModel::DoUpdate(Vector2 position) {
   tempBoardTileViewModel = _board->OnConnectingTiles(direction, distance, startTile);
   Vector2 end;
   bool following = true;
-  if (tempBoardTileViewModel != nullptr &&
-      distance > (tempBoardTileViewModel->GetCenterPosition() - start).Length()) {
+  if (tempBoardTileViewModel != nullptr && distance > (tempBoardTileViewModel->GetCenterPosition() - start).Length()) {
     end = tempBoardTileViewModel->GetCenterPosition();
     following = false;
   } else {

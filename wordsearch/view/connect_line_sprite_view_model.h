@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "core/game_types.h"
-#include "engine/scene/color.h"
 #include "engine/platform/vector.h"
+#include "engine/scene/color.h"
 #include "engine/scene/component.h"
 
 namespace wg {

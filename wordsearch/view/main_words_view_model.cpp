@@ -59,8 +59,8 @@ void MainWordsViewModel::Init(BaseGamePlayModel* model) {
   for (const auto& word : model->puzzleWords()) {
     WordViewModel* label = PopCacheWordViewModel();
     if (label == nullptr) {
-      Node* node =
-          TransformExtension::InstantiateElement(grid->GetNode(), MyTemplateManager::LoadTemplate(WordViewModel::kTemplate));
+      Node* node = TransformExtension::InstantiateElement(grid->GetNode(),
+                                                          MyTemplateManager::LoadTemplate(WordViewModel::kTemplate));
       if (node == nullptr) continue;
       label = node->GetComponent<WordViewModel>();
     }

@@ -1,13 +1,13 @@
 // Word-search controller: level start, the entrance and exit chains, the frame update and the end, once.
 #include "wordsearch/view/word_search_game_view_model.h"
 
-#include "game/game_services.h"
 #include "engine/platform/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/transform_extension.h"
 #include "engine/scene/widgets.h"
-#include "ui/audio/audio_manager.h"
+#include "game/game_services.h"
 #include "ui/assets/my_template_manager.h"
+#include "ui/audio/audio_manager.h"
 #include "wordsearch/model/game_play_model_factory.h"
 #include "wordsearch/view/board_view_model.h"
 #include "wordsearch/view/butterfly_progress_bar_view_model.h"
@@ -42,7 +42,8 @@ void WordSearchGameViewModel::OnDestroy() {
 void WordSearchGameViewModel::SetBoostPanel(IBoostPanelSlot* panel) {
   boostViewModel = panel;
   _boostPanelIn.Reset();
-  if (panel) _boostPanelIn = panel->OnBoostViewTransitionInComplete.Subscribe([this] { OnBoostViewTransitionInComplete(); });
+  if (panel)
+    _boostPanelIn = panel->OnBoostViewTransitionInComplete.Subscribe([this] { OnBoostViewTransitionInComplete(); });
 }
 
 WordSearchSession& WordSearchGameViewModel::Session(IGameScreenHost* gameScreen) {
@@ -93,7 +94,8 @@ void WordSearchGameViewModel::StartViews(IGameScreenHost* gameScreen, GameEndHan
 
   if (gamePlayModel->IsTimeBased()) {
     if (timerViewModel == nullptr) {
-      Node* node = TransformExtension::InstantiateElement(GetNode(), MyTemplateManager::LoadTemplate(TimerViewModel::kTemplate));
+      Node* node =
+          TransformExtension::InstantiateElement(GetNode(), MyTemplateManager::LoadTemplate(TimerViewModel::kTemplate));
       timerViewModel = node ? node->GetComponent<TimerViewModel>() : nullptr;
     }
     if (timerViewModel) {
@@ -256,6 +258,8 @@ void WordSearchGameViewModel::OnTutorialGameModeTimeLevelComplete() {
   if (BaseGamePlayModel* model = GamePlayModel()) model->ResumeGame();
 }
 
-void WordSearchGameViewModel::OnTutorialGameModeButterflyStart() { mainWordsViewModel->TutorialGameModeButterflyStart(); }
+void WordSearchGameViewModel::OnTutorialGameModeButterflyStart() {
+  mainWordsViewModel->TutorialGameModeButterflyStart();
+}
 
 }  // namespace wg

@@ -12,9 +12,9 @@
 #include "engine/scene/component.h"
 #include "game/game_flow.h"
 #include "game/word_search_session.h"
-#include "wordsearch/model/base_game_play_model.h"
 #include "ui/boost_panel_slot.h"
 #include "ui/game_view_model.h"
+#include "wordsearch/model/base_game_play_model.h"
 
 namespace wg {
 

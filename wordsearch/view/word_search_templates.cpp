@@ -24,7 +24,8 @@ void RegisterWordSearchTemplates() {
   AssetBundleService::RegisterTemplate(TimerViewModel::kTemplate, &TimerViewModel::BuildTemplate);
   AssetBundleService::RegisterTemplate(ButterflyProgressBarViewModel::kTemplate,
                                        &ButterflyProgressBarViewModel::BuildTemplate);
-  AssetBundleService::RegisterTemplate(ConnectLineSpriteViewModel::kTemplate, &ConnectLineSpriteViewModel::BuildTemplate);
+  AssetBundleService::RegisterTemplate(ConnectLineSpriteViewModel::kTemplate,
+                                       &ConnectLineSpriteViewModel::BuildTemplate);
   AssetBundleService::RegisterTemplate(ConnectingWordViewModel::kTemplate, &ConnectingWordViewModel::BuildTemplate);
   AssetBundleService::RegisterTemplate(ProjectTileViewModel::kTemplate, &BuildHintProjectTileTemplate);
 }

@@ -115,8 +115,10 @@ Vector2 WordViewModel::CharacterLayoutPosition(int index) const {
   for (size_t k = 0; k <= i && k < text.size(); ++k) {
     const Glyph* g = font->Find(text[k]);
     const float advance = g ? g->advance * size / font->PixelSize() : 0;
-    if (k < i) before += advance;
-    else own = advance;
+    if (k < i)
+      before += advance;
+    else
+      own = advance;
   }
   const Node* textNode = wordText->GetNode();
   return textNode->WorldMatrix().Apply({-total / 2 + before + own / 2, 0});

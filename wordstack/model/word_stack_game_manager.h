@@ -24,8 +24,7 @@ class WordStackGameManager : public WSBoardOwner {
   // With a saved record, its found and bonus words are restored before the board, which asks for the
   // remaining words while it restores the hint marks. The validator, when given, must outlive the manager.
   WordStackGameManager(WSLevelModel levelModel, WSBoardChangeCallback onBoardChange,
-                       const std::optional<WSLevelProgressDataModel>& oldProgress,
-                       const IWordValidator* wordValidator);
+                       const std::optional<WSLevelProgressDataModel>& oldProgress, const IWordValidator* wordValidator);
   WordStackGameManager(const WordStackGameManager&) = delete;
   WordStackGameManager& operator=(const WordStackGameManager&) = delete;
 
@@ -37,7 +36,8 @@ class WordStackGameManager : public WSBoardOwner {
   [[nodiscard]] GameState State() const { return _state; }
 
   // Judges a finished selection; a new listed word is removed from the board.
-  [[nodiscard]] ConnectActionStatus ValidateWord(const std::string& word, const std::vector<Vector2Int>& selectedtilesPos);
+  [[nodiscard]] ConnectActionStatus ValidateWord(const std::string& word,
+                                                 const std::vector<Vector2Int>& selectedtilesPos);
   [[nodiscard]] bool HasThisWord(std::string_view word) const;
   [[nodiscard]] std::vector<std::string> GetRemainWords() const override;
   void OnFoundWord(const std::string& word, const std::vector<Vector2Int>& selectedtilesPos);

@@ -16,9 +16,12 @@ std::string CellText(Vector2Int p) { return "(" + std::to_string(p.x) + ", " + s
 
 Vector2Int WSLetterBoardManager::GetCharPasFactorBaseOnWordDirection(WordDirection direction) {
   switch (direction) {
-    case WordDirection::HORIZONTAL: return {1, 0};
-    case WordDirection::VERTICAL: return {0, 1};
-    default: return {0, 0};
+    case WordDirection::HORIZONTAL:
+      return {1, 0};
+    case WordDirection::VERTICAL:
+      return {0, 1};
+    default:
+      return {0, 0};
   }
 }
 
@@ -146,8 +149,8 @@ Vector2Int WSLetterBoardManager::GetNewWordStartPosByDirection(std::string_view 
 std::vector<Vector2Int> WSLetterBoardManager::GetAllPossiblePositionToPlaceWord(std::string_view word,
                                                                                 WordDirection direction,
                                                                                 PlacementRule rule,
-                                                                                const WSLetterGrid& grid,
-                                                                                int maxWidth, int maxHeight) {
+                                                                                const WSLetterGrid& grid, int maxWidth,
+                                                                                int maxHeight) {
   const int length = static_cast<int>(word.size());
   if (direction == WordDirection::VERTICAL) {
     return GetAllPossiblePositionToPlaceWordVertical(length, rule, grid, maxWidth, maxHeight);
@@ -155,14 +158,14 @@ std::vector<Vector2Int> WSLetterBoardManager::GetAllPossiblePositionToPlaceWord(
   return GetAllPossiblePositionToPlaceWordHorizontal(length, rule, grid, maxWidth, maxHeight);
 }
 
-std::vector<Vector2Int> WSLetterBoardManager::GetAllPossiblePositionToPlaceWordVertical(int length,
-                                                                                        PlacementRule rule,
+std::vector<Vector2Int> WSLetterBoardManager::GetAllPossiblePositionToPlaceWordVertical(int length, PlacementRule rule,
                                                                                         const WSLetterGrid& grid,
                                                                                         int maxWidth, int maxHeight) {
   std::vector<Vector2Int> candidates;
   const int currentWidth = GetCurrentMaxBoardWidth(grid);
   std::vector<int> heights(static_cast<std::size_t>(currentWidth));
-  for (int x = 0; x < currentWidth; ++x) heights[static_cast<std::size_t>(x)] = GetCurrentMaxHeightOfThisColumn(grid, x);
+  for (int x = 0; x < currentWidth; ++x)
+    heights[static_cast<std::size_t>(x)] = GetCurrentMaxHeightOfThisColumn(grid, x);
   const auto fits = [&](int x) { return heights[static_cast<std::size_t>(x)] + length <= maxHeight; };
 
   if (rule == PlacementRule::PUSH_UP) {
@@ -190,8 +193,7 @@ std::vector<Vector2Int> WSLetterBoardManager::GetAllPossiblePositionToPlaceWordV
 std::vector<Vector2Int> WSLetterBoardManager::GetAllPossiblePositionToPlaceWordHorizontal(int length,
                                                                                           PlacementRule rule,
                                                                                           const WSLetterGrid& grid,
-                                                                                          int maxWidth,
-                                                                                          int maxHeight) {
+                                                                                          int maxWidth, int maxHeight) {
   std::vector<Vector2Int> candidates;
   const auto roomAbove = [&](int from) {
     for (int c = from; c < from + length; ++c) {

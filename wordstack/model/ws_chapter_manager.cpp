@@ -10,7 +10,8 @@ WSChapterManager::WSChapterManager(Resources resources) : _resources(std::move(r
 int WSChapterManager::GetChapterForWordStackLevel(int level) {
   // Floor division, so that level 0 and below fall in chapter 0, which never exists.
   const int index = level - 1;
-  const int chapter = index >= 0 ? index / WS_MAX_LEVEL_PER_CHAPTER : -((-index + WS_MAX_LEVEL_PER_CHAPTER - 1) / WS_MAX_LEVEL_PER_CHAPTER);
+  const int chapter = index >= 0 ? index / WS_MAX_LEVEL_PER_CHAPTER
+                                 : -((-index + WS_MAX_LEVEL_PER_CHAPTER - 1) / WS_MAX_LEVEL_PER_CHAPTER);
   return chapter + 1;
 }
 

@@ -71,8 +71,8 @@ IWSLetterTile* WSCurrentSelectingWordModel::OnConnectingTiles(WordDirection newD
   return allPossibleTileFromDirection.empty() ? nullptr : allPossibleTileFromDirection.back();
 }
 
-void WSCurrentSelectingWordModel::GetTilesByDirection(IWSLetterTile* startTile, WordDirection runDirection,
-                                                      int length, std::vector<IWSLetterTile*>& tiles) const {
+void WSCurrentSelectingWordModel::GetTilesByDirection(IWSLetterTile* startTile, WordDirection runDirection, int length,
+                                                      std::vector<IWSLetterTile*>& tiles) const {
   tiles.clear();
   if (!startTile) return;
   const Vector2Int step = GetCharPasFactorBaseOnWordDirection(runDirection);
@@ -107,12 +107,16 @@ WSCurrentSelectingWordModel::WordDirection WSCurrentSelectingWordModel::GetDirec
   const int sector = static_cast<int>(std::floor(angle / 45.0f));
   switch (sector) {
     case 1:
-    case 2: return WordDirection::RIGHT;
+    case 2:
+      return WordDirection::RIGHT;
     case 3:
-    case 4: return WordDirection::BOTTOM;
+    case 4:
+      return WordDirection::BOTTOM;
     case 5:
-    case 6: return WordDirection::LEFT;
-    default: return WordDirection::TOP;
+    case 6:
+      return WordDirection::LEFT;
+    default:
+      return WordDirection::TOP;
   }
 }
 
@@ -126,10 +130,14 @@ float WSCurrentSelectingWordModel::GetAngelBetweenRootTile(Vector2 pos) const {
 
 Vector2Int WSCurrentSelectingWordModel::GetCharPasFactorBaseOnWordDirection(WordDirection direction) {
   switch (direction) {
-    case WordDirection::TOP: return {0, 1};
-    case WordDirection::RIGHT: return {1, 0};
-    case WordDirection::BOTTOM: return {0, -1};
-    case WordDirection::LEFT: return {-1, 0};
+    case WordDirection::TOP:
+      return {0, 1};
+    case WordDirection::RIGHT:
+      return {1, 0};
+    case WordDirection::BOTTOM:
+      return {0, -1};
+    case WordDirection::LEFT:
+      return {-1, 0};
   }
   return {0, 0};
 }

@@ -97,13 +97,15 @@ class WSLetterBoardManager {
   [[nodiscard]] static std::vector<Vector2Int> GetAllPossiblePositionToPlaceWord(std::string_view word,
                                                                                  WordDirection direction,
                                                                                  PlacementRule rule,
-                                                                                 const WSLetterGrid& grid,
-                                                                                 int maxWidth, int maxHeight);
+                                                                                 const WSLetterGrid& grid, int maxWidth,
+                                                                                 int maxHeight);
   [[nodiscard]] static std::vector<Vector2Int> GetAllPossiblePositionToPlaceWordVertical(int length, PlacementRule rule,
                                                                                          const WSLetterGrid& grid,
                                                                                          int maxWidth, int maxHeight);
-  [[nodiscard]] static std::vector<Vector2Int> GetAllPossiblePositionToPlaceWordHorizontal(
-      int length, PlacementRule rule, const WSLetterGrid& grid, int maxWidth, int maxHeight);
+  [[nodiscard]] static std::vector<Vector2Int> GetAllPossiblePositionToPlaceWordHorizontal(int length,
+                                                                                           PlacementRule rule,
+                                                                                           const WSLetterGrid& grid,
+                                                                                           int maxWidth, int maxHeight);
   // Makes room at a cell that holds a letter; false when a letter would have to leave the grid.
   [[nodiscard]] static bool ApplyPlacementRule(WSLetterGrid& grid, Vector2Int cell, PlacementRule rule);
   [[nodiscard]] static bool SwapTileWhenGenerateBoard(Vector2Int a, Vector2Int b, WSLetterGrid& grid);

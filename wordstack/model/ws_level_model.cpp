@@ -58,8 +58,8 @@ std::optional<WSLayoutDataModel> ParseLayoutJson(std::string_view text, std::str
 }
 
 WSLevelModel::WSLevelModel()
-    : WordList{"MONKEY", "HEN", "STORK", "BABOON", "PEACOCK", "HERON", "PIGEON", "ROOSTER", "BIPED", "SWAN", "BIRD",
-               "TODDLER"} {}
+    : WordList{"MONKEY", "HEN",     "STORK", "BABOON", "PEACOCK", "HERON",
+               "PIGEON", "ROOSTER", "BIPED", "SWAN",   "BIRD",    "TODDLER"} {}
 
 WSLevelModel::WSLevelModel(int level, std::string title, const std::vector<std::string>& words,
                            std::string_view idPrefix, std::string_view layout)

@@ -169,8 +169,7 @@ std::string WSLevelParser::ParseLevelToJsonString() const {
          TitleForTableField(LevelModel->Title);
 }
 
-WordStackLevelParser::WordStackLevelParser(int level, std::string_view webRawData, bool isTSV)
-    : WSLevelParser(level) {
+WordStackLevelParser::WordStackLevelParser(int level, std::string_view webRawData, bool isTSV) : WSLevelParser(level) {
   Run(webRawData, isTSV);
 }
 
@@ -196,8 +195,7 @@ void WordStackLevelParser::Parse(int level, std::string_view webRawData) {
   LogParsed();
 }
 
-WordCrushLevelParser::WordCrushLevelParser(int level, std::string_view webRawData, bool isTSV)
-    : WSLevelParser(level) {
+WordCrushLevelParser::WordCrushLevelParser(int level, std::string_view webRawData, bool isTSV) : WSLevelParser(level) {
   Run(webRawData, isTSV);
 }
 
@@ -205,7 +203,8 @@ void WordCrushLevelParser::Parse(int level, std::string_view webRawData) {
   LevelModel.reset();
   const std::string number = std::to_string(level);
   auto title = TextAfterMarker(webRawData, "<b>Word Crush Level " + number + " Answers with hint: ", "</b>");
-  if (!title) title = TextAfterMarker(webRawData, "<b>Word Crush Level " + number + " Answers. Hint for this level is: ", "</b>");
+  if (!title)
+    title = TextAfterMarker(webRawData, "<b>Word Crush Level " + number + " Answers. Hint for this level is: ", "</b>");
   if (!title) {
     LogParseError(level, "");
     return;

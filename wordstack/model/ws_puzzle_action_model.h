@@ -70,10 +70,10 @@ class WSPuzzleActionModel {
   explicit WSPuzzleActionModel(WSPuzzleActionType type) : Type(type) {}
 
   WSPuzzleActionType Type;
-  std::vector<WSLetterModel> Gems;       // DESTROY_LETTER: the removed letters, in word order
-  std::vector<WSCellPair> SwapGems;      // LETTER_DROP_DOWN, SHUFFLE: every moved letter
-  std::vector<std::string> Words;        // DESTROY_LETTER: the found word; HINT_FULL_WORD: the revealed one
-  Vector2Int HintedLetter{0, 0};         // HINT: the marked cell; drop and shuffle: the board extent after
+  std::vector<WSLetterModel> Gems;   // DESTROY_LETTER: the removed letters, in word order
+  std::vector<WSCellPair> SwapGems;  // LETTER_DROP_DOWN, SHUFFLE: every moved letter
+  std::vector<std::string> Words;    // DESTROY_LETTER: the found word; HINT_FULL_WORD: the revealed one
+  Vector2Int HintedLetter{0, 0};     // HINT: the marked cell; drop and shuffle: the board extent after
 
   // Copies of the letters (letter and cell only, without the hint mark).
   void AddGems(const std::vector<const WSLetterModel*>& letters) {

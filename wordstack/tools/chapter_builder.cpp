@@ -4,8 +4,8 @@
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/platform/resources.h"
-#include "wordstack/model/ws_level_content_check.h"
 #include "wordstack/model/ws_letter_board_manager.h"
+#include "wordstack/model/ws_level_content_check.h"
 #include "wordstack/model/ws_level_parser.h"
 #include "wordstack/tools/level_table.h"
 

@@ -24,7 +24,7 @@ inline constexpr std::string_view TSV_HEADER = "level_id\tword_list\tprefix_layo
 // The parser holding level `level` of the table (its LevelModel absent when the line cannot be read);
 // null when the table has no such line.
 [[nodiscard]] std::unique_ptr<WordStackLevelParser> LoadLevelFromTable(const std::filesystem::path& tsvFilePath,
-                                                                      int level);
+                                                                       int level);
 // The layout editor's save: the header, then every old line from line 1 on with line `level` replaced.
 // False (logged) when the table cannot be read or written or has no such line.
 [[nodiscard]] bool ReplaceLevelTableLine(const std::filesystem::path& tsvFilePath, int level, std::string_view line);

@@ -41,8 +41,12 @@ class HeadlessHost {
   [[nodiscard]] const DrawList& LastDrawList() const { return _drawList; }
 
   // Pointer helpers in canvas pixels (top left, y down); each only queues the event.
-  void PointerDown(Vector2 pixel, int pointerId = kMousePointerId) { _engine->GetInput().PointerDown(pointerId, pixel); }
-  void PointerMove(Vector2 pixel, int pointerId = kMousePointerId) { _engine->GetInput().PointerMove(pointerId, pixel); }
+  void PointerDown(Vector2 pixel, int pointerId = kMousePointerId) {
+    _engine->GetInput().PointerDown(pointerId, pixel);
+  }
+  void PointerMove(Vector2 pixel, int pointerId = kMousePointerId) {
+    _engine->GetInput().PointerMove(pointerId, pixel);
+  }
   void PointerUp(Vector2 pixel, int pointerId = kMousePointerId) { _engine->GetInput().PointerUp(pointerId, pixel); }
   // Press, one frame, release, one frame.
   void Tap(Vector2 pixel, int pointerId = kMousePointerId);

@@ -22,8 +22,8 @@ SDL_Texture* SdlRenderer::TextureFor(const Texture& texture) {
   auto it = _textures.find(texture.Id());
   if (it != _textures.end()) return it->second;
   const Bitmap& pixels = texture.Pixels();
-  SDL_Texture* t = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width,
-                                     pixels.height);
+  SDL_Texture* t =
+      SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
   if (t == nullptr) {
     Log::Error(std::string("Cannot create a texture: ") + SDL_GetError());
     return nullptr;

@@ -13,7 +13,7 @@ TEST(Calendar, ConvertsKnownInstantsBothWays) {
   };
   const Case cases[] = {
       {0, {1970, 1, 1, 0, 0, 0, 0, 4}},
-      {951782400000LL, {2000, 2, 29, 0, 0, 0, 0, 2}},        // a leap day
+      {951782400000LL, {2000, 2, 29, 0, 0, 0, 0, 2}},         // a leap day
       {1798070399999LL, {2026, 12, 23, 23, 59, 59, 999, 3}},  // the last millisecond of a day
       {-1, {1969, 12, 31, 23, 59, 59, 999, 3}},               // before 1970
   };

@@ -116,8 +116,9 @@ TEST(SqliteKeyValueStore, AProcessKilledAfterTheWriteKeepsEveryChange) {
 }
 
 TEST(SqliteKeyValueStore, AFileThatIsNotADatabaseIsMovedAsideAndAFreshStoreStarts) {
-  for (const std::string& garbage : {std::string("this is not a database at all, just text"),
-                                    std::string("SQLite format 3") + std::string(1, '\0') + std::string(4000, '\x7f')}) {
+  for (const std::string& garbage :
+       {std::string("this is not a database at all, just text"),
+        std::string("SQLite format 3") + std::string(1, '\0') + std::string(4000, '\x7f')}) {
     test::TempDir dir;
     const auto file = dir / "save.db";
     {

@@ -86,8 +86,9 @@ TEST(Nodes, InstantiateElementResetsTheCopyAndHandlesMissingArguments) {
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
   Node* orphan = TransformExtension::InstantiateElement(nullptr, &templ);
   EXPECT_EQ(orphan->Parent(), &host.Root());
-  EXPECT_TRUE(log.Contains(LogLevel::Error,
-                           "Error: Trying to instantiate an element with a null parent. It will instantiate at the root of hierarchy"));
+  EXPECT_TRUE(log.Contains(
+      LogLevel::Error,
+      "Error: Trying to instantiate an element with a null parent. It will instantiate at the root of hierarchy"));
 }
 
 struct Lifecycle : Component {

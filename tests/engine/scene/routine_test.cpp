@@ -1,10 +1,11 @@
 // Routines on a stepped clock: waits, nesting, stopping with their node, time scale.
+#include "engine/scene/routine.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "engine/backend/headless/headless_host.h"
-#include "engine/scene/routine.h"
 
 namespace wg {
 namespace {

@@ -1,8 +1,9 @@
 // Tweens on a stepped clock: timing, easing, delays, sequences, loops, callbacks, killing, time scale.
+#include "engine/scene/tween.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/backend/headless/headless_host.h"
-#include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
 
 namespace wg {

@@ -1,11 +1,12 @@
 // Widgets and layout helpers: cascaded opacity, fills, grids, flow grid, text fitting, screen scale, switch.
+#include "engine/scene/widgets.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/backend/headless/headless_host.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/flexible_grid.h"
-#include "engine/scene/widgets.h"
 
 namespace wg {
 namespace {
@@ -107,10 +108,10 @@ TEST(FlexibleGridLayout, AnchorsOffsetEveryRow) {
     Vector2 firstItem;  // centre of item 0 of a one-row grid of two 100-wide items (W 210, H 40)
   };
   const Case cases[] = {
-      {FlexibleGrid::GridAnchor::TOP_LEFT, {50, -20}},     {FlexibleGrid::GridAnchor::TOP, {-55, -20}},
-      {FlexibleGrid::GridAnchor::TOP_RIGHT, {-160, -20}},  {FlexibleGrid::GridAnchor::LEFT, {50, 0}},
-      {FlexibleGrid::GridAnchor::RIGHT, {-160, 0}},        {FlexibleGrid::GridAnchor::BOTTOM, {-55, 20}},
-      {FlexibleGrid::GridAnchor::BOTTOM_LEFT, {50, 20}},   {FlexibleGrid::GridAnchor::BOTTOM_RIGHT, {-160, 20}},
+      {FlexibleGrid::GridAnchor::TOP_LEFT, {50, -20}},    {FlexibleGrid::GridAnchor::TOP, {-55, -20}},
+      {FlexibleGrid::GridAnchor::TOP_RIGHT, {-160, -20}}, {FlexibleGrid::GridAnchor::LEFT, {50, 0}},
+      {FlexibleGrid::GridAnchor::RIGHT, {-160, 0}},       {FlexibleGrid::GridAnchor::BOTTOM, {-55, 20}},
+      {FlexibleGrid::GridAnchor::BOTTOM_LEFT, {50, 20}},  {FlexibleGrid::GridAnchor::BOTTOM_RIGHT, {-160, 20}},
   };
   for (const Case& c : cases) {
     HeadlessHost host;

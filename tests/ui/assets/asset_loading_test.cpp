@@ -5,11 +5,11 @@
 
 #include "engine/backend/headless/headless_host.h"
 #include "engine/platform/log.h"
+#include "tests/support/test_paths.h"
 #include "ui/assets/asset_bundle_service.h"
 #include "ui/assets/atlas_binding.h"
 #include "ui/assets/my_template_manager.h"
 #include "ui/assets/sprite_painter.h"
-#include "tests/support/test_paths.h"
 
 namespace wg {
 namespace {
@@ -139,10 +139,11 @@ TEST(AssetPackFormat, MalformedArchivesAreRefusedWithAReason) {
     const char* content;
     const char* why;
   };
-  const Case cases[] = {{"PNG....", "not an asset archive"},
-                        {"WGPACK1\n{\"entries\":[", "index line"},
-                        {"WGPACK1\n{\"entries\":[{\"name\":\"a\",\"kind\":\"audio\",\"offset\":0,\"size\":99}]}\nabc", "past the end"},
-                        {"WGPACK1\n{\"entries\":[{\"name\":1}]}\n", "malformed index entry"}};
+  const Case cases[] = {
+      {"PNG....", "not an asset archive"},
+      {"WGPACK1\n{\"entries\":[", "index line"},
+      {"WGPACK1\n{\"entries\":[{\"name\":\"a\",\"kind\":\"audio\",\"offset\":0,\"size\":99}]}\nabc", "past the end"},
+      {"WGPACK1\n{\"entries\":[{\"name\":1}]}\n", "malformed index entry"}};
   for (const Case& c : cases) {
     dir.Write("pack", c.content);
     std::string error;

@@ -1,4 +1,6 @@
 // The audio manager over a recording device and over SDL_mixer's dummy driver.
+#include "ui/audio/audio_manager.h"
+
 #include <gtest/gtest.h>
 
 #include "account/account_manager.h"
@@ -7,9 +9,8 @@
 #include "engine/platform/log.h"
 #include "engine/platform/memory_key_value_store.h"
 #include "services/analytics/recording_analytics_sink.h"
-#include "ui/audio/audio_manager.h"
-#include "ui/assets/asset_bundle_service.h"
 #include "tests/support/test_paths.h"
+#include "ui/assets/asset_bundle_service.h"
 
 namespace wg {
 namespace {

@@ -1,4 +1,6 @@
 // Layout helpers: text fitting, cloning with references, screen scale, the switch, and the touch input module.
+#include "ui/widgets/layout_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/backend/headless/headless_host.h"
@@ -6,7 +8,6 @@
 #include "engine/scene/animator.h"
 #include "engine/scene/transform_extension.h"
 #include "engine/scene/widgets.h"
-#include "ui/widgets/layout_helpers.h"
 
 namespace wg {
 namespace {

@@ -1,11 +1,12 @@
 // The localized text mesh: a label filled from the texts by key.
+#include "ui/widgets/localized_text_mesh.h"
+
 #include <gtest/gtest.h>
 
 #include "core/localization_manager.h"
 #include "engine/backend/headless/headless_host.h"
 #include "engine/scene/widgets.h"
 #include "tests/support/test_paths.h"
-#include "ui/widgets/localized_text_mesh.h"
 
 namespace wg {
 namespace {

@@ -65,12 +65,11 @@ TEST(SelectionDirection, EachDirectionOwnsTheFortyFiveDegreesAroundItsOwnAngle) 
     float angle;
     WordDirection expected;
   };
-  for (const Case c : {Case{0, WordDirection::TOP}, Case{22.4f, WordDirection::TOP},
-                       Case{22.5f, WordDirection::TOP_RIGHT}, Case{67.4f, WordDirection::TOP_RIGHT},
-                       Case{67.5f, WordDirection::RIGHT}, Case{180, WordDirection::BOTTOM},
-                       Case{247.5f, WordDirection::LEFT}, Case{337.4f, WordDirection::TOP_LEFT},
-                       Case{337.5f, WordDirection::TOP}, Case{350, WordDirection::TOP},
-                       Case{359.99f, WordDirection::TOP}, Case{360, WordDirection::TOP}}) {
+  for (const Case c :
+       {Case{0, WordDirection::TOP}, Case{22.4f, WordDirection::TOP}, Case{22.5f, WordDirection::TOP_RIGHT},
+        Case{67.4f, WordDirection::TOP_RIGHT}, Case{67.5f, WordDirection::RIGHT}, Case{180, WordDirection::BOTTOM},
+        Case{247.5f, WordDirection::LEFT}, Case{337.4f, WordDirection::TOP_LEFT}, Case{337.5f, WordDirection::TOP},
+        Case{350, WordDirection::TOP}, Case{359.99f, WordDirection::TOP}, Case{360, WordDirection::TOP}}) {
     EXPECT_EQ(CurrentSelectingWordModel::GetDirectionFromAngle(c.angle), c.expected) << c.angle;
   }
 }

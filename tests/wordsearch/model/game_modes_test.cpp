@@ -120,7 +120,8 @@ TEST_F(GameModesTest, HiddenLetterModeHidesTheFirstLetterOfHalfTheWords) {
     int hiddenWords = 0;
     int hiddenTiles = 0;
     for (const auto& word : level->puzzleWords()) hiddenWords += word->IsHiddenWord();
-    for (const auto& tile : level->boardTileModels().Cells()) hiddenTiles += tile->DisplayType() == TileDisplayType::HIDDEN;
+    for (const auto& tile : level->boardTileModels().Cells())
+      hiddenTiles += tile->DisplayType() == TileDisplayType::HIDDEN;
     EXPECT_EQ(hiddenWords, expectedHidden);
     EXPECT_EQ(hiddenTiles, expectedHidden);
     for (const auto& word : level->puzzleWords()) {

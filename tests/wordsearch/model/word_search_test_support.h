@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/game_config_manager.h"
-#include "engine/platform/memory_key_value_store.h"
 #include "core/word_search_utils.h"
+#include "engine/platform/memory_key_value_store.h"
 #include "wordsearch/model/base_game_play_model.h"
 #include "wordsearch/model/game_play_model_factory.h"
 
@@ -36,11 +36,11 @@ inline BoardTileGrid MakeBoard(const std::vector<std::string>& rows, const std::
   BoardTileGrid board(width, height);
   for (int x = 0; x < width; ++x) {
     for (int y = 0; y < height; ++y) {
-      board.Set(x, y,
-                std::make_unique<BoardTileModel>(CharacterModel{rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]},
-                                                 BoardPositionModel{x, y},
-                                                 !covered[static_cast<std::size_t>(y * width + x)],
-                                                 TileDisplayType::NORMAL));
+      board.Set(
+          x, y,
+          std::make_unique<BoardTileModel>(
+              CharacterModel{rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]}, BoardPositionModel{x, y},
+              !covered[static_cast<std::size_t>(y * width + x)], TileDisplayType::NORMAL));
     }
   }
   return board;
@@ -88,7 +88,8 @@ inline ConnectActionStatus FindPlaced(BaseGamePlayModel& level, const WordModel&
 // The configuration the rules read (the boosts' prices, the modes' clocks) and a memory store for saves.
 struct RulesConfig {
   // `members`: configuration members as JSON text without the braces.
-  explicit RulesConfig(const std::string& members = "") : config(GameConfigManager::FromJsonText("{" + members + "}")) {}
+  explicit RulesConfig(const std::string& members = "")
+      : config(GameConfigManager::FromJsonText("{" + members + "}")) {}
   std::unique_ptr<GameConfigManager> config;
   MemoryKeyValueStore store;
 };

@@ -30,7 +30,8 @@ bool Near(Color a, Color b, float tolerance = 0.01f) {
 
 TEST_F(WordSearchController, FoundWordsKeepTranslucentLinesInTheTenColoursAndTheEleventhTakesTheFirstAgain) {
   Play(MakeLevel(GameMode::NORMAL, 12, RowWords(12)));
-  for (int i = 0; i < 11; ++i) DragWord(*controller->GamePlayModel()->HasThisWord(RowWords(12)[static_cast<size_t>(i)].word));
+  for (int i = 0; i < 11; ++i)
+    DragWord(*controller->GamePlayModel()->HasThisWord(RowWords(12)[static_cast<size_t>(i)].word));
   ASSERT_EQ(board->SolvedLines().size(), 11u);
   const Color blue = Color::Bytes(0, 143, 255).WithAlpha(0.6f);
   EXPECT_TRUE(Near(board->SolvedLines()[0]->LineImage()->GetColor(), blue));
@@ -129,11 +130,11 @@ TEST_F(WordSearchController, TheTimerShowsMinutesAndSecondsAndTurnsOrangeAtTenAn
     const char* text;
     Color color;
   };
-  for (const Case& c : {Case{10.4f, "00:10", TimerViewModel::NORMAL_TIME_COLOR},
-                        Case{10.0f, "00:10", TimerViewModel::WARNING_TIME_COLOR},
-                        Case{5.0f, "00:05", TimerViewModel::ALERT_TIME_COLOR},
-                        Case{-0.3f, "00:00", TimerViewModel::ALERT_TIME_COLOR},
-                        Case{75.0f, "01:15", TimerViewModel::NORMAL_TIME_COLOR}}) {
+  for (const Case& c :
+       {Case{10.4f, "00:10", TimerViewModel::NORMAL_TIME_COLOR},
+        Case{10.0f, "00:10", TimerViewModel::WARNING_TIME_COLOR}, Case{5.0f, "00:05", TimerViewModel::ALERT_TIME_COLOR},
+        Case{-0.3f, "00:00", TimerViewModel::ALERT_TIME_COLOR},
+        Case{75.0f, "01:15", TimerViewModel::NORMAL_TIME_COLOR}}) {
     controller->GamePlayModel()->OnTimeChangedEvent.Invoke(c.seconds);
     host.StepSeconds(0.25f);
     EXPECT_EQ(timer->timerText->Text(), c.text) << c.seconds;

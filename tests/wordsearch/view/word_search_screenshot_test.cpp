@@ -61,7 +61,8 @@ TEST_F(WordSearchPicture, ALevelInProgressShowsTheFoundLineTheDragLineAndTheTime
     SCOPED_TRACE(scale.width);
     const Bitmap picture = host.Screenshot(scale.width, scale.height);
     ASSERT_EQ(picture.width, scale.width);
-    EXPECT_TRUE(SdlPicture::SavePng(picture, PictureFolder() / ("level_in_progress_" + std::to_string(scale.width) + ".png")));
+    EXPECT_TRUE(
+        SdlPicture::SavePng(picture, PictureFolder() / ("level_in_progress_" + std::to_string(scale.width) + ".png")));
     // Between two letters of the found word: the first colour at 0.6 over the white board.
     const Vector2 foundGap = (Centre(Tile(4, 3)) + Centre(Tile(5, 3))) / 2;
     EXPECT_TRUE(Close(scale.At(picture, foundGap), Over(Color::Bytes(0, 143, 255).WithAlpha(0.6f), Colors::White)));
@@ -69,11 +70,12 @@ TEST_F(WordSearchPicture, ALevelInProgressShowsTheFoundLineTheDragLineAndTheTime
     const Vector2 dragGap = (Centre(Tile(3, 4)) + Centre(Tile(3, 5))) / 2;
     EXPECT_TRUE(Close(scale.At(picture, dragGap), Color::Bytes(255, 222, 23)));
     // A cell away from every word: the white board.
-    EXPECT_TRUE(Close(scale.At(picture, (Centre(Tile(5, 0)) + Centre(Tile(6, 1))) / 2 + Vector2{0, 30}),
-                      Colors::White));
+    EXPECT_TRUE(
+        Close(scale.At(picture, (Centre(Tile(5, 0)) + Centre(Tile(6, 1))) / 2 + Vector2{0, 30}), Colors::White));
     // The clock of the timer, above the board's top-right corner.
     const Node* clock = controller->Timer()->clockImage->GetNode();
-    EXPECT_TRUE(Close(scale.At(picture, clock->LayoutPosition() + Vector2{-14, -14}), TimerViewModel::NORMAL_TIME_COLOR));
+    EXPECT_TRUE(
+        Close(scale.At(picture, clock->LayoutPosition() + Vector2{-14, -14}), TimerViewModel::NORMAL_TIME_COLOR));
     // The backdrop below the board.
     EXPECT_TRUE(Close(scale.At(picture, {-500, -930}), WordSearchLook::kBackdropBottom));
   }
@@ -120,7 +122,8 @@ TEST_F(WordSearchPicture, TheWordListTheTimerAndTheBoardNeverOverlapFromSixToFif
     const float boardTop = board->TopEdgeLayoutY();
     EXPECT_LT(boardTop + 16 + 84, panelBottom);
     {
-      EXPECT_TRUE(SdlPicture::SavePng(host.Screenshot(540, 960), PictureFolder() / ("board_" + std::to_string(side) + ".png")));
+      EXPECT_TRUE(
+          SdlPicture::SavePng(host.Screenshot(540, 960), PictureFolder() / ("board_" + std::to_string(side) + ".png")));
     }
   }
 }

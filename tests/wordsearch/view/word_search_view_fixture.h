@@ -14,12 +14,12 @@
 #include "engine/scene/node.h"
 #include "engine/scene/transform_extension.h"
 #include "engine/scene/widgets.h"
-#include "ui/audio/audio_manager.h"
-#include "ui/assets/asset_bundle_service.h"
-#include "ui/assets/my_template_manager.h"
 #include "game/game_services.h"
 #include "tests/support/test_paths.h"
 #include "tests/wordsearch/model/word_search_test_support.h"
+#include "ui/assets/asset_bundle_service.h"
+#include "ui/assets/my_template_manager.h"
+#include "ui/audio/audio_manager.h"
 #include "wordsearch/model/game_play_model_factory.h"
 #include "wordsearch/view/board_tile_view_model.h"
 #include "wordsearch/view/board_view_model.h"
@@ -34,8 +34,8 @@ inline std::unique_ptr<BaseGamePlayModel> MakeLevel(GameMode mode, int size, con
   for (const PlacedWord& w : words) {
     const Vector2Int step = DirectionStep(w.direction);
     for (size_t i = 0; i < w.word.size(); ++i) {
-      rows[static_cast<size_t>(w.y + step.y * static_cast<int>(i))][static_cast<size_t>(w.x + step.x * static_cast<int>(i))] =
-          w.word[i];
+      rows[static_cast<size_t>(w.y + step.y * static_cast<int>(i))]
+          [static_cast<size_t>(w.x + step.x * static_cast<int>(i))] = w.word[i];
     }
   }
   return MakeLevel(mode, rows, words);
@@ -89,13 +89,14 @@ class WordSearchViewTest : public ::testing::Test {
     ASSERT_TRUE(services) << error;
     screen = std::make_unique<TestScreen>(*services);
     Node& root = host.Root();
-    auto* assets = root.AddChild("Assets")->AddComponent<AssetBundleService>(
-        AssetBundleService::ArchivePath(ShippedDataDir()));
+    auto* assets =
+        root.AddChild("Assets")->AddComponent<AssetBundleService>(AssetBundleService::ArchivePath(ShippedDataDir()));
     ASSERT_TRUE(assets->LoadNow()) << assets->LoadError();
     root.AddChild("Templates")->AddComponent<MyTemplateManager>();
     root.AddChild("Audio")->AddComponent<AudioManager>();
     RegisterWordSearchTemplates();
-    Node* node = TransformExtension::InstantiateElement(&root, MyTemplateManager::LoadTemplate(WordSearchGameViewModel::kTemplate));
+    Node* node = TransformExtension::InstantiateElement(
+        &root, MyTemplateManager::LoadTemplate(WordSearchGameViewModel::kTemplate));
     ASSERT_NE(node, nullptr);
     controller = node->GetComponent<WordSearchGameViewModel>();
     Node* panelNode = root.AddChild("Panel");
@@ -116,7 +117,9 @@ class WordSearchViewTest : public ::testing::Test {
   }
 
   BoardTileViewModel* Tile(int x, int y) const { return board->GetBoardTileViewModelByPos(x, y); }
-  static Vector2 Pixel(Vector2 layout) { return {layout.x + Engine::kCanvasWidth / 2, Engine::kCanvasHeight / 2 - layout.y}; }
+  static Vector2 Pixel(Vector2 layout) {
+    return {layout.x + Engine::kCanvasWidth / 2, Engine::kCanvasHeight / 2 - layout.y};
+  }
   static Vector2 Centre(const BoardTileViewModel* tile) { return tile->GetCenterPosition(); }
 
   // Presses on `from`, moves to `to` in a few frames; releases unless asked not to.
@@ -147,7 +150,8 @@ class WordSearchViewTest : public ::testing::Test {
     const auto& started = host.Audio().Started();
     for (size_t i = from; i < started.size(); ++i) {
       for (int n = 1; n <= 12; ++n) {
-        if (started[i] == AudioDataReference::GetAudioData(AudioDataReference::TileConnect(n)).name) numbers.push_back(n);
+        if (started[i] == AudioDataReference::GetAudioData(AudioDataReference::TileConnect(n)).name)
+          numbers.push_back(n);
       }
     }
     return numbers;

@@ -35,7 +35,8 @@ std::vector<std::string> RandomWords(std::mt19937& rng) {
   for (int x = 0; x < grid.Width(); ++x) {
     const int h = WSLetterBoardManager::GetCurrentMaxHeightOfThisColumn(grid, x);
     for (int y = h; y < grid.Height(); ++y) {
-      if (grid.HasLetter(x, y)) return ::testing::AssertionFailure() << "gap in column " << x << "\n" << board.PrintBoard();
+      if (grid.HasLetter(x, y))
+        return ::testing::AssertionFailure() << "gap in column " << x << "\n" << board.PrintBoard();
     }
     if (h == 0) continue;
     if (firstFilled < 0) firstFilled = x;
@@ -80,8 +81,8 @@ TEST(WSBoardProperty, RandomLevelsAlwaysEndInAWin) {
           }
         }
       }
-      ASSERT_FALSE(options.empty()) << "seed " << seed << " stuck with " << game->GetRemainWords().size()
-                                    << " words\n" << board.PrintBoard();
+      ASSERT_FALSE(options.empty()) << "seed " << seed << " stuck with " << game->GetRemainWords().size() << " words\n"
+                                    << board.PrintBoard();
       const auto& pick = options[std::uniform_int_distribution<std::size_t>(0, options.size() - 1)(rng)];
       ASSERT_EQ(game->ValidateWord(pick.Word, pick.Positions), ConnectActionStatus::CORRECT_WORD);
       ASSERT_EQ(reports, static_cast<int>(step) + 1);

@@ -19,7 +19,8 @@ std::string Chapter(int chapter, int levels) {
 }
 
 TEST(WSChapterManager, ChapterOfALevel) {
-  for (const auto& [level, chapter] : std::vector<std::pair<int, int>>{{1, 1}, {20, 1}, {21, 2}, {40, 2}, {41, 3}, {0, 0}}) {
+  for (const auto& [level, chapter] :
+       std::vector<std::pair<int, int>>{{1, 1}, {20, 1}, {21, 2}, {40, 2}, {41, 3}, {0, 0}}) {
     EXPECT_EQ(WSChapterManager::GetChapterForWordStackLevel(level), chapter) << level;
   }
   EXPECT_EQ(WSChapterManager::GetChapterName(3), "WS_Chapter_3");

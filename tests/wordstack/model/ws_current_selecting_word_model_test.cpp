@@ -57,10 +57,17 @@ TEST(WSCurrentSelectingWordModel, SectorsOfTheAngle) {
     float angle;
     Dir direction;
   };
-  for (const auto& c : std::vector<Case>{{0, Dir::TOP},      {44, Dir::TOP},      {44.99f, Dir::TOP},
-                                         {45, Dir::RIGHT},   {134.9f, Dir::RIGHT}, {135, Dir::BOTTOM},
-                                         {224.9f, Dir::BOTTOM}, {225, Dir::LEFT},   {314.9f, Dir::LEFT},
-                                         {315, Dir::TOP},    {359.9f, Dir::TOP}}) {
+  for (const auto& c : std::vector<Case>{{0, Dir::TOP},
+                                         {44, Dir::TOP},
+                                         {44.99f, Dir::TOP},
+                                         {45, Dir::RIGHT},
+                                         {134.9f, Dir::RIGHT},
+                                         {135, Dir::BOTTOM},
+                                         {224.9f, Dir::BOTTOM},
+                                         {225, Dir::LEFT},
+                                         {314.9f, Dir::LEFT},
+                                         {315, Dir::TOP},
+                                         {359.9f, Dir::TOP}}) {
     EXPECT_EQ(WSCurrentSelectingWordModel::GetDirectionByAngle(c.angle), c.direction) << c.angle;
   }
 }

@@ -35,7 +35,8 @@ TEST(WSLevelParser, TableLineWithoutLayoutIsGeneratedAndWritesBackTheSameFields)
 
 TEST(WSLevelParser, LayoutEntriesAreCellsAndTheLevelIdColumnIsRewrittenFromTheId) {
   // The level_id column (99) is never read: the line's place gives the number.
-  const std::string line = "99\t[\"hi\"]\t{\"Rows\":[{\"Letters\":[\"Hx\",\"\"]},{\"Letters\":[\"I\",\"\"]}]}\tGreeting";
+  const std::string line =
+      "99\t[\"hi\"]\t{\"Rows\":[{\"Letters\":[\"Hx\",\"\"]},{\"Letters\":[\"I\",\"\"]}]}\tGreeting";
   WordStackLevelParser parser(4, line, true);
   ASSERT_TRUE(parser.LevelModel && parser.LevelModel->HasPrefixLayout());
   const auto& rows = parser.LevelModel->PrefixLayout->Rows;
@@ -81,15 +82,15 @@ TEST(WSLevelParser, BrokenTableLinesGiveNoLevelAndALoggedError) {
   const std::vector<std::string> lines = {
       "",
       "1",
-      "1\t[\"cat\"]\t",                                            // three fields
-      "1\tcat\t\tPets",                                            // not JSON
-      "1\t{\"a\":1}\t\tPets",                                      // not an array
-      "1\t[\"cat\",2]\t\tPets",                                    // not all texts
-      "1\t[\"cat\"\t\tPets",                                       // cut short
+      "1\t[\"cat\"]\t",                                                                      // three fields
+      "1\tcat\t\tPets",                                                                      // not JSON
+      "1\t{\"a\":1}\t\tPets",                                                                // not an array
+      "1\t[\"cat\",2]\t\tPets",                                                              // not all texts
+      "1\t[\"cat\"\t\tPets",                                                                 // cut short
       "1\t[\"cat\"]\t{\"Rows\":[{\"Letters\":[\"a\",\"b\"]},{\"Letters\":[\"c\"]}]}\tPets",  // uneven rows
-      "1\t[\"cat\"]\t{\"Rows\":[{\"Letters\":[]}]}\tPets",          // no cells
-      "1\t[\"cat\"]\t[1,2]\tPets",                                 // layout not an object
-      "1\t[\"cat\"]\t{\"Rows\":5}\tPets",                          // rows not an array
+      "1\t[\"cat\"]\t{\"Rows\":[{\"Letters\":[]}]}\tPets",                                   // no cells
+      "1\t[\"cat\"]\t[1,2]\tPets",                                                           // layout not an object
+      "1\t[\"cat\"]\t{\"Rows\":5}\tPets",                                                    // rows not an array
       "1\t[\"cat\"]\t{\"Rows\":[\tPets",
       std::string("1\t[\"c\xff\"]\t\tPets"),
   };
@@ -160,7 +161,10 @@ TEST(WordCrushLevelParser, BothTitleFormsAndTrimmedWordsKeepingCase) {
 
 TEST(WSLevelParser, BrokenPagesNeverCrashAndGiveNoLevel) {
   const std::vector<std::string> stackPages = {
-      "", "<h3>Hint: no end", "<h3>Hint:</h3>", "class=\"btn btn-outline words\">cat</a><h3>Hint: x",
+      "",
+      "<h3>Hint: no end",
+      "<h3>Hint:</h3>",
+      "class=\"btn btn-outline words\">cat</a><h3>Hint: x",
   };
   for (const auto& page : stackPages) {
     LogCapture log;

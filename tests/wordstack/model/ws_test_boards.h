@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
-#include <stdexcept>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 

@@ -78,8 +78,8 @@ TEST(ChapterBuilder, AnyBadLineStopsTheBuildAndNamesTheLine) {
   };
   for (const auto& c : cases) {
     test::TempDir dir;
-    dir.Write("Levels.tsv", kHeader + "\n" + LevelLine(1) + "\n" + LevelLine(2) + "\n" + c.line + "\n" +
-                                LevelLine(4) + "\n");
+    dir.Write("Levels.tsv",
+              kHeader + "\n" + LevelLine(1) + "\n" + LevelLine(2) + "\n" + c.line + "\n" + LevelLine(4) + "\n");
     const auto result = BuildChapters(dir / "Levels.tsv", dir / "out");
     ASSERT_EQ(result.problems.size(), 1u) << c.line;
     EXPECT_NE(result.problems[0].find(c.problem), std::string::npos) << result.problems[0];

@@ -20,13 +20,16 @@ namespace {
 const std::string kHeader = "level_id\tword_list\tprefix_layout\ttheme";
 
 std::string StackPage(int level) {
-  return "<html><h3>Hint: Theme " + std::to_string(level) + " &amp; more</h3>"
+  return "<html><h3>Hint: Theme " + std::to_string(level) +
+         " &amp; more</h3>"
          "<a class=\"btn btn-outline words\">CAT</a><a class=\"btn btn-outline words\">Dog</a></html>";
 }
 
 std::string CrushPage(int level) {
-  return "<p><b>Word Crush Level " + std::to_string(level) + " Answers with hint: Sea</b></p>"
-         "<div class=\"soc_panel soc_panel_blue text-center\">Wave, Sand</div>" + std::string(3000, ' ');
+  return "<p><b>Word Crush Level " + std::to_string(level) +
+         " Answers with hint: Sea</b></p>"
+         "<div class=\"soc_panel soc_panel_blue text-center\">Wave, Sand</div>" +
+         std::string(3000, ' ');
 }
 
 class PageServer {
