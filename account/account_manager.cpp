@@ -254,6 +254,11 @@ StoreResult AccountManager::Save() {
 StoreResult AccountManager::WriteStore() {
   const StoreResult result = _store.WriteToStorage();
   ++_saveCount;
+  OnStorageResult(result);
+  return result;
+}
+
+void AccountManager::OnStorageResult(StoreResult result) {
   const bool firstOfARun = result != StoreResult::OK && _lastSaveResult == StoreResult::OK;
   _lastSaveResult = result;
   if (firstOfARun) {
@@ -261,7 +266,6 @@ StoreResult AccountManager::WriteStore() {
     Log::Error("Progress could not be saved: " + std::string(StoreResultReason(result)));
     OnSaveFailed.Invoke(result);
   }
-  return result;
 }
 
 StoreResult AccountManager::MoveToLevel(int level) {

@@ -93,6 +93,9 @@ class AccountManager : public RegisteredInstance<AccountManager> {
   // changes stay in the store's memory and go with the next save; the first
   // failure of a run of them is told (OnSaveFailed and an error line).
   StoreResult Save();
+  // A later word on the latest save's durability (the browser's copy to its own storage, which finishes after
+  // the write): a failure there is a failed save like any other, and a success ends a run of failures.
+  void OnStorageResult(StoreResult result);
   // The outcome of the latest write to storage, and how many writes were tried.
   [[nodiscard]] StoreResult LastSaveResult() const { return _lastSaveResult; }
   [[nodiscard]] uint64_t SaveCount() const { return _saveCount; }

@@ -1,14 +1,33 @@
 // The save store in the browser: every write to storage is followed by a sync of the save folder to IndexedDB.
 #include <emscripten.h>
 
+#include "account/account_manager.h"
 #include "engine/platform/log.h"
 #include "web/src/browser_front_end.h"
 
+namespace {
+// Set while the browser's storage refuses the syncs: the saves made meanwhile are not safe yet.
+bool g_syncFailing = false;
+}  // namespace
+
 extern "C" {
-// Called by the page's sync when IndexedDB refused the save.
+// Called by the page's sync when IndexedDB refused the save: on the web a save counts only once it is
+// there, so this is a failed save like any other (the account tells the player once per run of failures).
+// The changes stay in the page's file system and go with the next sync.
 EMSCRIPTEN_KEEPALIVE void wg_web_sync_failed(const char* reason) {
-  wg::Log::Error(std::string("AccountManager: writing the store to storage failed (browser storage: ") +
-                 (reason ? reason : "unknown") + ")");
+  wg::Log::Warning(std::string("The browser's storage refused the save: ") + (reason ? reason : "unknown"));
+  g_syncFailing = true;
+  if (wg::AccountManager* account = wg::AccountManager::Instance()) {
+    account->OnStorageResult(wg::StoreResult::IO_ERROR);
+  } else {
+    wg::Log::Error("Progress could not be saved: the browser's storage refused it");
+  }
+}
+
+// Called when a sync reached IndexedDB: the saves before it are safe, which ends a run of failures.
+EMSCRIPTEN_KEEPALIVE void wg_web_sync_done() {
+  g_syncFailing = false;
+  if (wg::AccountManager* account = wg::AccountManager::Instance()) account->OnStorageResult(wg::StoreResult::OK);
 }
 }
 
@@ -33,6 +52,7 @@ EM_JS(void, wg_web_start_sync, (), {
             _free(where);
           } else {
             sync.done++;
+            _wg_web_sync_done();
           }
           if (sync.again) {
             sync.again = false;
@@ -59,8 +79,10 @@ class BrowserStore final : public KeyValueStore {
   void Delete(std::string_view key) override { _inner->Delete(key); }
   StoreResult WriteToStorage() override {
     const StoreResult result = _inner->WriteToStorage();
-    if (result == StoreResult::OK) wg_web_start_sync();
-    return result;
+    if (result != StoreResult::OK) return result;
+    wg_web_start_sync();
+    // Written here but not yet safe while the browser refuses to keep it: the next sync carries it.
+    return g_syncFailing ? StoreResult::IO_ERROR : StoreResult::OK;
   }
 
  private:

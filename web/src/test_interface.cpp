@@ -90,6 +90,8 @@ EMSCRIPTEN_KEEPALIVE const char* wg_test_state() {
     return text.c_str();
   }
   state["account"] = harness::AccountReply(*web::g_services);
+  state["save"] = {{"lastResult", std::string(StoreResultReason(web::g_services->account->LastSaveResult()))},
+                   {"ok", web::g_services->account->LastSaveResult() == StoreResult::OK}};
   state["scene"] = web::g_engine->Scenes().ActiveSceneName();
   state["level"] = nullptr;
   auto* controller = web::g_engine->Root().GetComponentInChildren<WordSearchGameViewModel>();

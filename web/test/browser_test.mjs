@@ -111,10 +111,14 @@ if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
 const browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: false, args,
                                         ignoreDefaultArgs: ['--enable-automation'], protocolTimeout: 120000});
 const errors = [];
+const consoleLines = [];
 try {
   const page = await browser.newPage();
   page.on('pageerror', (e) => errors.push(String(e)));
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('console', (m) => {
+    consoleLines.push(m.text());
+    if (m.type() === 'error') errors.push(m.text());
+  });
   await page.emulate({
     viewport: {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
     userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 ' +
@@ -152,6 +156,23 @@ try {
   state = await settledLevel(page);
   check(state.level.level === 2, 'offline, the game starts from the service worker\'s files');
   await page.setOfflineMode(false);
+
+  // A save the browser's storage refuses is a failed save, told once; the next sync that works carries it.
+  await page.evaluate(() => {
+    Module.wgRealSyncfs = FS.syncfs;
+    FS.syncfs = (populate, done) => done(new Error('QuotaExceededError'));
+  });
+  const errorsBefore = errors.length, linesBefore = consoleLines.length;
+  await page.evaluate(() => window.wgTestMoveTo(2));
+  state = await waitFor(page, 'the refused sync', (s) => s.sync && s.sync.failed > 0 && !s.sync.running);
+  check(state.save && !state.save.ok, `a sync the browser refuses is a failed save (${state.save && state.save.lastResult})`);
+  const told = consoleLines.slice(linesBefore).filter((e) => e.includes('Progress could not be saved'));
+  check(told.length === 1, `the failed save is told once (${told.length})`);
+  errors.splice(errorsBefore);  // the expected error line is not a fault of the page
+  await page.evaluate(() => { FS.syncfs = Module.wgRealSyncfs; });
+  await page.evaluate(() => window.wgTestMoveTo(2));
+  state = await waitFor(page, 'the next sync', (s) => s.save && s.save.ok && !s.sync.running);
+  check(state.save.ok && state.account.level === 2, 'the next sync that works carries the save');
 
   // Figures: a 15 x 15 level, frame times while a finger drags across it.
   await page.evaluate((n) => window.wgTestMoveTo(n), BIG_LEVEL);
