@@ -100,7 +100,9 @@ void InventoryManager::AdjustCommodity(CommodityType type, int value, std::strin
   if (value > 0) {
     _analytics.TrackResourceSource(type, value, balance, context);
   } else {
-    _analytics.TrackResourceSink(type, -value, balance, context);
+    // INT32_MIN has no negation: the amount spent is reported saturated as well.
+    const auto spent = static_cast<int>(std::min<int64_t>(-static_cast<int64_t>(value), kQuantityLimit));
+    _analytics.TrackResourceSink(type, spent, balance, context);
   }
 }
 

@@ -10,7 +10,7 @@ namespace wg {
 template <typename T>
 class RegisteredInstance {
  public:
-  [[nodiscard]] static T* Instance() { return _current; }
+  [[nodiscard]] static T* Instance() { return static_cast<T*>(_current); }
 
  protected:
   RegisteredInstance() = default;
@@ -18,13 +18,14 @@ class RegisteredInstance {
   RegisteredInstance(const RegisteredInstance&) {}
   RegisteredInstance& operator=(const RegisteredInstance&) { return *this; }
 
-  void RegisterInstance() { _current = static_cast<T*>(this); }
+  void RegisterInstance() { _current = this; }
+  // Compared as the base: from the base's destructor the object is no longer a T.
   void UnregisterInstance() {
-    if (_current == static_cast<T*>(this)) _current = nullptr;
+    if (_current == this) _current = nullptr;
   }
 
  private:
-  static inline T* _current = nullptr;
+  static inline RegisteredInstance* _current = nullptr;
 };
 
 }  // namespace wg
