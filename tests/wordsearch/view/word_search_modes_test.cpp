@@ -59,6 +59,17 @@ TEST_F(WordSearchModes, TheButterflyBarFillsAtHalfABarASecondAndTheChestLetsItsR
   host.StepSeconds(0.25f);
   EXPECT_EQ(bar->progressImage->GetColor().a, 0.0f);
   EXPECT_EQ(bar->chestImage->GetColor().a, 0.0f);
+  // Nothing of the bar is left over the board but the flying rewards: no lid, lock or track.
+  std::vector<const Node*> parts{bar->GetNode()};
+  while (!parts.empty()) {
+    const Node* part = parts.back();
+    parts.pop_back();
+    if (part->Name() == "RewardIcon") continue;
+    if (const auto* picture = part->GetComponent<Image>()) {
+      EXPECT_EQ(picture->GetColor().a, 0.0f) << part->Name();
+    }
+    for (const auto& child : part->Children()) parts.push_back(child.get());
+  }
   const auto& started = host.Audio().Started();
   const std::string open = AudioDataReference::GetAudioData(AudioDataReference::AudioID::REWARD_BOX_OPEN).name;
   EXPECT_NE(std::find(started.begin() + static_cast<long>(soundsBefore), started.end(), open), started.end());
