@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "core/game_constants.h"
@@ -60,6 +61,10 @@ void BoardTileViewModel::Init(BoardTileModel* boardTileModel, int fontSize, Boar
 void BoardTileViewModel::ChangeFontSize(int newFontSize) { letter->SetFontSize(static_cast<float>(newFontSize)); }
 
 Vector2 BoardTileViewModel::GetCenterPosition() const { return GetNode()->LayoutPosition(); }
+
+float BoardTileViewModel::GetHalfSize() const {
+  return GetNode()->Size().x / 2 * std::fabs(GetNode()->WorldMatrix().ScaleX());
+}
 
 void BoardTileViewModel::ShowRestingLook() {
   const char c = _boardTileModel->characterModel().character;

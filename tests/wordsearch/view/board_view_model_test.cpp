@@ -62,7 +62,10 @@ TEST_F(BoardTouch, ADragPastTheEdgeStopsAtTheEdgeTileAndItsLineEndsOnThatCentre)
 TEST_F(BoardTouch, DrawingBackDropsTilesWithTheirStepSoundsAndAChangedDirectionReselectsSilently) {
   Play(MakeLevel(GameMode::NORMAL, 7, StarWords()));
   const size_t before = host.Audio().Started().size();
-  Drag(Centre(Tile(3, 3)), Centre(Tile(6, 3)), false);
+  // The first move turns the drag from its resting direction, which is silent: it stays on the root's half.
+  const Vector2 turned = Centre(Tile(3, 3)) + Vector2{static_cast<float>(board->GetTileWidth()) / 4, 0};
+  Drag(Centre(Tile(3, 3)), turned, false);
+  MoveTo(turned, Centre(Tile(6, 3)));
   EXPECT_EQ(StepSoundsSince(before), (std::vector<int>{1, 2, 3, 4}));
   const size_t back = host.Audio().Started().size();
   MoveTo(Centre(Tile(6, 3)), Centre(Tile(4, 3)));
@@ -79,6 +82,13 @@ TEST_F(BoardTouch, DrawingBackDropsTilesWithTheirStepSoundsAndAChangedDirectionR
   EXPECT_EQ(Selected(), "xmn");
   EXPECT_TRUE(StepSoundsSince(turn).empty());
   EXPECT_EQ(Tile(4, 3)->LetterLabel()->GetColor(), BoardTileViewModel::NORMAL_COLOR);
+}
+
+TEST_F(BoardTouch, ADragThatStopsAFewPixelsShortOfTheLastCentreFindsTheWholeWord) {
+  Play(MakeLevel(GameMode::NORMAL, 7, StarWords()));
+  const WordModel& word = *controller->GamePlayModel()->HasThisWord("xghi");
+  Drag(Centre(Tile(3, 3)), Centre(Tile(6, 3)) - Vector2{6, 0});
+  EXPECT_TRUE(word.IsSolved());
 }
 
 TEST_F(BoardTouch, ASecondFingerFreezesTheDragUntilItIsLifted) {
