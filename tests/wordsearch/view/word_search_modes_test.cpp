@@ -132,5 +132,27 @@ TEST_F(WordSearchModes, ATimedLevelRunsOutOnItsClockAndEndsOnceAsALoss) {
   EXPECT_EQ(board->DragLine(), nullptr);
 }
 
+TEST_F(WordSearchModes, ALevelLeftAloneIsNotDrawnAgainButARunningClockIsEachSecond) {
+  struct Case {
+    GameMode mode;
+    int presentedInThreeSeconds;
+  };
+  for (const Case c : {Case{GameMode::NORMAL, 0}, Case{GameMode::TIME_PER_LEVEL, 3}}) {
+    SCOPED_TRACE(EnumName(c.mode));
+    Play(MakeLevel(c.mode, 7, StarWords()));
+    host.StepSeconds(1.5f);  // the entrance is over
+    DrawList list;
+    (void)host.GetEngine().BuildFrame(list);
+    int presented = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+      host.Step();
+      presented += host.GetEngine().BuildFrame(list) ? 1 : 0;
+    }
+    // The clock's label changes once a second; each change is one frame.
+    EXPECT_EQ(presented, c.presentedInThreeSeconds);
+    ASSERT_NE(controller->GamePlayModel(), nullptr);
+  }
+}
+
 }  // namespace
 }  // namespace wg::test
