@@ -94,6 +94,7 @@ void AddWindowOptions(CLI::App& app, WindowCommandOptions& window) {
                "developer keys in the level window: H hint, C clear, S solve a word, W win, L lose");
   app.add_option("--frames", window.frames, "headless: number of frames of 1/60 s to run")->check(CLI::PositiveNumber);
   app.add_option("--screenshot", window.screenshot, "headless: write the last frame to this PNG file");
+  app.add_flag("--verbose", window.verbose, "show info lines on the console, not only warnings and errors");
   window.gallery = app.add_subcommand("gallery", "show every widget, picture, easing curve, text size and sound");
 }
 
@@ -104,6 +105,8 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
     return 2;
   }
   const bool gallery = window.gallery && *window.gallery;
+  // A player's console shows what went wrong, not the game's running commentary.
+  Log::SetMinimumLevel(window.verbose ? LogLevel::Info : LogLevel::Warning);
   // Checked before anything is shown: the boot would otherwise wait for it on a blank window for ever.
   if (std::string archiveError; !LoadFontForSplash(&archiveError)) {
     std::cerr << "wordgame: the asset archive cannot be loaded: " << archiveError << "\n";

@@ -13,10 +13,11 @@ struct WindowCommandOptions {
   int frames = 1;
   std::string screenshot;
   bool developerKeys = false;   // H, C, S, W, L in the level window
+  bool verbose = false;         // info lines on the console too, not only warnings and errors
   CLI::App* gallery = nullptr;  // the `gallery` subcommand, when given
 };
 
-// Adds --window, --headless, --frames, --screenshot and the `gallery` subcommand.
+// Adds --window, --headless, --frames, --screenshot, --verbose and the `gallery` subcommand.
 void AddWindowOptions(CLI::App& app, WindowCommandOptions& window);
 // Splash then the main scene (the gallery for now), or the gallery at once with `gallery`.
 // Headless: steps `frames` frames of 1/60 s and writes the picture of the last one.

@@ -150,6 +150,15 @@ void Engine::BuildDrawList(DrawList& list) {
   }
 }
 
+bool Engine::FrameIsMoving() const {
+  return _tweens->ActiveCount() > 0 || !_input.PrimaryEvents().empty() || _input.PointerHeld() || _input.BackPressed();
+}
+
+bool Engine::BuildFrame(DrawList& list) {
+  BuildDrawList(list);
+  return _frameChange.ShouldPresent(list, FrameIsMoving());
+}
+
 Node* Engine::ObjectUnderPoint(Vector2 layoutPoint) {
   std::vector<VisitItem> items;
   items.reserve(512);

@@ -10,7 +10,8 @@
 //   5. tweens (see tween.h);
 //   6. a scene load asked for during the frame happens; nodes destroyed during
 //      the frame are freed.
-// Drawing is separate (BuildDrawList), so headless tests need no renderer.
+// Drawing is separate (BuildDrawList), so headless tests need no renderer. BuildFrame also tells the front end
+// whether the frame must be presented at all: an idle screen is stepped but not drawn.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,7 @@
 #include "engine/platform/vector.h"
 #include "engine/scene/color.h"
 #include "engine/scene/draw_list.h"
+#include "engine/scene/frame_change.h"
 #include "engine/scene/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/routine.h"
@@ -103,6 +105,14 @@ class Engine {
 
   // --- drawing and touch ---
   void BuildDrawList(DrawList& list);
+  // BuildDrawList, then whether the frame must be presented: something moves (FrameIsMoving) or the picture
+  // differs from the last one presented. A label change, a routine's recolouring, a clock's new second all show
+  // up as a different picture; a screen where nothing changed is not presented again.
+  [[nodiscard]] bool BuildFrame(DrawList& list);
+  // Input arrived this frame, a finger is down, or a tween is running.
+  [[nodiscard]] bool FrameIsMoving() const;
+  // The window lost its picture (shown, resized, exposed): the next frame is presented.
+  void InvalidateFrame() { _frameChange.Invalidate(); }
   // The topmost touch target under a layout point (from the canvas centre), else null.
   [[nodiscard]] Node* ObjectUnderPoint(Vector2 layoutPoint);
 
@@ -136,6 +146,7 @@ class Engine {
   std::vector<Node*> _updateStack;
   Input _input;
   SceneManager _scenes;
+  FrameChange _frameChange;
   Vector2 _canvasSize;
   Color _clearColor = Color::Hex(0x2B3A67);
   float _deltaTime = 0;

@@ -51,5 +51,16 @@ TEST(WordgameCli, HelpListsTheOptions) {
   EXPECT_NE(run.output.find("--seed"), std::string::npos);
 }
 
+TEST(WordgameCli, TheGameShowsWarningsAndErrorsOnlyUnlessVerbose) {
+  test::TempDir dir;
+  const std::string common = "--headless --frames 3 --data " + test::ShippedDataDir().string() + " --store ";
+  const ProgramRun quiet = RunWordgame(common + (dir / "quiet.db").string());
+  EXPECT_EQ(quiet.exitCode, 0) << quiet.output;
+  EXPECT_EQ(quiet.output.find("[info]"), std::string::npos) << quiet.output;
+  const ProgramRun verbose = RunWordgame(common + (dir / "verbose.db").string() + " --verbose");
+  EXPECT_EQ(verbose.exitCode, 0) << verbose.output;
+  EXPECT_NE(verbose.output.find("[info] Data loaded"), std::string::npos) << verbose.output;
+}
+
 }  // namespace
 }  // namespace wg

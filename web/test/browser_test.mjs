@@ -72,11 +72,8 @@ async function dragWord(page, level, word) {
   const [dx, dy] = STEP[word.direction];
   const points = [];
   for (let i = 0; i < word.word.length; i++) points.push(level.tiles[word.y + dy * i][word.x + dx * i]);
-  // A tile joins once the finger reaches its centre; touches land on whole pixels, so end a little past it.
-  const [ax, ay] = level.tiles[0][0], [bx, by] = level.tiles[0][1];
-  const [lx, ly] = points[points.length - 1], quarter = Math.hypot(bx - ax, by - ay) / 4;
-  const norm = Math.hypot(dx, dy);
-  points[points.length - 1] = [lx + dx * quarter / norm, ly + dy * quarter / norm];
+  // A tile joins once the finger is within half a tile of its centre, so a drag may end on the last centre
+  // although touches land on whole pixels.
   const [x0, y0] = points[0];
   await page.touchscreen.touchStart(x0, y0);
   await nextFrame(page);

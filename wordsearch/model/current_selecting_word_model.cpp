@@ -9,7 +9,11 @@
 
 namespace wg {
 namespace {
-float DistanceBetween(Vector2 a, Vector2 b) { return (a - b).Length(); }
+// A finger that stops a few pixels short of the last letter's centre still means that letter: a tile counts once
+// the drag's length comes within half a tile of the tile's distance from the root.
+bool IsReached(const ISelectableTile& tile, Vector2 origin, float distance) {
+  return (tile.GetCenterPosition() - origin).Length() - tile.GetHalfSize() <= distance;
+}
 }  // namespace
 
 CurrentSelectingWordModel::CurrentSelectingWordModel(const ISelectableTileBoard& board) : _board(board) {
@@ -58,7 +62,7 @@ ISelectableTile* CurrentSelectingWordModel::OnConnectingTiles(WordDirection newD
 
   const Vector2 origin = startTile->GetCenterPosition();
   for (ISelectableTile* tile : _allPossibleTileFromDirection) {
-    if (DistanceBetween(tile->GetCenterPosition(), origin) > distance && IsSelected(tile)) {
+    if (!IsReached(*tile, origin, distance) && IsSelected(tile)) {
       _currentSelectedTiles.erase(std::find(_currentSelectedTiles.begin(), _currentSelectedTiles.end(), tile));
       if (!directionChanged) {
         tile->OnDeselected(ConnectActionStatus::WRONG_WORD, static_cast<int>(_currentSelectedTiles.size()));
@@ -66,7 +70,7 @@ ISelectableTile* CurrentSelectingWordModel::OnConnectingTiles(WordDirection newD
     }
   }
   for (ISelectableTile* tile : _allPossibleTileFromDirection) {
-    if (DistanceBetween(tile->GetCenterPosition(), origin) <= distance && !IsSelected(tile)) {
+    if (IsReached(*tile, origin, distance) && !IsSelected(tile)) {
       _currentSelectedTiles.push_back(tile);
       tile->OnSelected(static_cast<int>(_currentSelectedTiles.size()), directionChanged);
     }

@@ -14,6 +14,8 @@ class ISelectableTile {
   [[nodiscard]] virtual BoardTileModel& GetBoardTileModel() const = 0;
   // Centre of the tile on screen, in the same space as the finger.
   [[nodiscard]] virtual Vector2 GetCenterPosition() const = 0;
+  // Half the tile's side, in that same space: a drag reaches the tile within this of its centre.
+  [[nodiscard]] virtual float GetHalfSize() const = 0;
   // The tile joined the selection at `indexInSelection` (1 for the root); no sound after a direction change.
   virtual void OnSelected(int indexInSelection, bool directionChanged) = 0;
   // The tile left the selection silently, showing `status`.

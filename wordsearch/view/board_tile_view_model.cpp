@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string>
 
 #include "core/game_constants.h"
@@ -10,6 +11,7 @@
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/look.h"
 #include "wordsearch/view/board_view_model.h"
 #include "wordsearch/view/project_tile_view_model.h"
 #include "wordsearch/view/word_view_model.h"
@@ -59,6 +61,10 @@ void BoardTileViewModel::Init(BoardTileModel* boardTileModel, int fontSize, Boar
 void BoardTileViewModel::ChangeFontSize(int newFontSize) { letter->SetFontSize(static_cast<float>(newFontSize)); }
 
 Vector2 BoardTileViewModel::GetCenterPosition() const { return GetNode()->LayoutPosition(); }
+
+float BoardTileViewModel::GetHalfSize() const {
+  return GetNode()->Size().x / 2 * std::fabs(GetNode()->WorldMatrix().ScaleX());
+}
 
 void BoardTileViewModel::ShowRestingLook() {
   const char c = _boardTileModel->characterModel().character;
@@ -179,6 +185,8 @@ void BoardTileViewModel::CloneMeAndFlyToTarget(WordViewModel* wordViewModel, int
   const float layerScale = std::max(1e-3f, layer->WorldMatrix().ScaleX());
   const float targetSize = wordViewModel->FontSize() * wordViewModel->GetNode()->WorldMatrix().ScaleX() / layerScale;
   Animate::FontSizeTo(label, targetSize, FLY_DURATION).SetEase(Ease::InOutQuad);
+  // It leaves the line white but lands on the white word panel: it darkens to the text colour on its way.
+  Animate::ColorTo(label, Look::kTextOnWhite, FLY_DURATION * 0.4f).SetEase(Ease::OutQuad);
   Animate::MoveLayout(copy, wordViewModel->CharacterLayoutPosition(index), FLY_DURATION)
       .SetEase(Ease::InOutQuad)
       .OnComplete([copy] { copy->Destroy(); });

@@ -46,6 +46,7 @@ class BoardTileViewModel : public Cloneable<BoardTileViewModel>, public ISelecta
   [[nodiscard]] BoardTileModel& GetBoardTileModel() const override { return *_boardTileModel; }
   // In layout units, the space of the finger.
   [[nodiscard]] Vector2 GetCenterPosition() const override;
+  [[nodiscard]] float GetHalfSize() const override;
   void OnSelected(int indexInSelection, bool directionChanged) override;
   void OnDeselected(ConnectActionStatus status) override;
   void OnDeselected(ConnectActionStatus status, int selectionSize) override {

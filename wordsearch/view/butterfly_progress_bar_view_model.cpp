@@ -96,6 +96,10 @@ void ButterflyProgressBarViewModel::UpdateProgressComplete() {
   Animate::Fade(progressImage, 0, 0.2f);
   Animate::Fade(progressShadowImage, 0, 0.2f);
   Animate::Fade(chestImage, 0, 0.2f);
+  // The lid and the lock are pictures of their own: fading the chest's picture alone left them over the board.
+  for (const auto& part : chestImage->GetNode()->Children()) {
+    if (auto* picture = part->GetComponent<Image>()) Animate::Fade(picture, 0, 0.2f);
+  }
   if (AudioManager* audio = AudioManager::Instance()) {
     audio->PlayAudioSFX(AudioDataReference::AudioID::REWARD_BOX_OPEN);
   }

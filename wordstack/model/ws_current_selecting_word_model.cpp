@@ -89,18 +89,10 @@ void WSCurrentSelectingWordModel::GetTilesByDirection(IWSLetterTile* startTile, 
 }
 
 bool WSCurrentSelectingWordModel::IsTileInDragRange(const IWSLetterTile& tile, Vector2 startTilePos, float distance) {
-  const Vector2 centre = tile.WorldPosition();
+  // The word-search board's rule: a tile counts once the drag comes within half a tile of its centre.
   const auto corners = tile.WorldCorners();
-  const std::array<Vector2, 4> midpoints = {
-      Vector2{centre.x, corners[0].y},  // bottom
-      Vector2{corners[1].x, centre.y},  // left
-      Vector2{centre.x, corners[2].y},  // top
-      Vector2{corners[3].x, centre.y},  // right
-  };
-  for (const Vector2 midpoint : midpoints) {
-    if (distance >= (midpoint - startTilePos).Length()) return true;
-  }
-  return distance >= (centre - startTilePos).Length();
+  const float halfSize = std::min(std::fabs(corners[2].x - corners[0].x), std::fabs(corners[2].y - corners[0].y)) / 2;
+  return (tile.WorldPosition() - startTilePos).Length() - halfSize <= distance;
 }
 
 WSCurrentSelectingWordModel::WordDirection WSCurrentSelectingWordModel::GetDirectionByAngle(float angle) {

@@ -33,6 +33,7 @@ class WSCurrentSelectingWordModel {
   // The straight run from the start tile (included) up to the first gap or edge; length −1 = no limit.
   void GetTilesByDirection(IWSLetterTile* startTile, WordDirection runDirection, int length,
                            std::vector<IWSLetterTile*>& tiles) const;
+  // Reached once `distance` comes within half the tile's side of its centre's distance from `startTilePos`.
   [[nodiscard]] static bool IsTileInDragRange(const IWSLetterTile& tile, Vector2 startTilePos, float distance);
   [[nodiscard]] static WordDirection GetDirectionByAngle(float angle);
   // Clockwise from straight up, in [0, 360).

@@ -9,23 +9,76 @@
 
 #include "engine/platform/log.h"
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+
+#include <cstdarg>
+#include <cstdio>
+#endif
+
 namespace wg {
 namespace {
 constexpr int kChannels = 32;
 int ToMixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+// alsa-lib writes its own complaints to standard error (eight lines on a machine with no sound card); they become
+// info lines of ours. SDL opens the same library later and shares its handler.
+void AlsaToLog(const char* file, int line, const char* function, int err, const char* format, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  (void)file, (void)line, (void)err;
+  Log::Info(std::string("ALSA ") + (function ? function : "") + ": " + text);
+}
+
+void RouteAlsaMessagesToLog() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  // Kept loaded for the whole run: unloading it would forget the handler before SDL loads it again.
+  static void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+  if (alsa == nullptr) return;
+  auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+  if (setHandler != nullptr) (void)setHandler(&AlsaToLog);
+}
+#else
+void RouteAlsaMessagesToLog() {}
+#endif
+
+// The audio subsystem and the mixer over whichever driver SDL picks; the reason when either fails.
+bool OpenMixer(bool& ownsSubsystem, std::string& reason) {
+  if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      reason = SDL_GetError();
+      return false;
+    }
+    ownsSubsystem = true;
+  }
+  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    reason = Mix_GetError();
+    if (ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    ownsSubsystem = false;
+    return false;
+  }
+  return true;
+}
 }  // namespace
 
 SdlMixerAudioDevice::SdlMixerAudioDevice() {
-  if (!SDL_WasInit(SDL_INIT_AUDIO)) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      Log::Warning(std::string("No audio: ") + SDL_GetError());
+  RouteAlsaMessagesToLog();
+  std::string reason;
+  if (!OpenMixer(_ownsSubsystem, reason)) {
+    // No sound card (or no sound server): the game plays on in silence over SDL's dummy device, so voices still
+    // run their course and the music still waits on them.
+    Log::Warning("No sound device, playing in silence: " + reason);
+    if (SDL_WasInit(SDL_INIT_AUDIO) && !_ownsSubsystem) return;  // someone else's audio: leave it alone
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    _silentFallback = true;
+    if (!OpenMixer(_ownsSubsystem, reason)) {
+      Log::Error("Even the silent audio device cannot open: " + reason);
       return;
     }
-    _ownsSubsystem = true;
-  }
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    Log::Warning(std::string("No audio: ") + Mix_GetError());
-    return;
   }
   _open = true;
   Mix_AllocateChannels(kChannels);
@@ -39,6 +92,7 @@ SdlMixerAudioDevice::~SdlMixerAudioDevice() {
     Mix_CloseAudio();
   }
   if (_ownsSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (_silentFallback) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
 }
 
 Mix_Chunk* SdlMixerAudioDevice::ChunkFor(const AudioClip& clip) {

@@ -13,7 +13,7 @@ namespace wg {
 
 class SdlMixerAudioDevice final : public AudioDevice {
  public:
-  // Opens the audio device; with none (or the dummy driver) voices still run their course.
+  // Opens the audio device; with none, one warning and SDL's dummy device: voices still run their course.
   SdlMixerAudioDevice();
   ~SdlMixerAudioDevice() override;
   SdlMixerAudioDevice(const SdlMixerAudioDevice&) = delete;
@@ -41,6 +41,7 @@ class SdlMixerAudioDevice final : public AudioDevice {
   int _nextVoice = 1;
   bool _open = false;
   bool _ownsSubsystem = false;
+  bool _silentFallback = false;  // the dummy driver was chosen because no other opened
 };
 
 }  // namespace wg

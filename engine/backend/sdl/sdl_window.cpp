@@ -173,6 +173,8 @@ bool Frame(Loop& loop) {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resize(engine, loop.window, loop.renderer);
+        // The window's picture may be gone: draw the next frame even if the scene did not change.
+        engine.InvalidateFrame();
         break;
       case SDL_KEYDOWN:
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.PressBack();
@@ -213,8 +215,9 @@ bool Frame(Loop& loop) {
       std::min(0.1f, static_cast<float>(now - loop.last) / static_cast<float>(SDL_GetPerformanceFrequency()));
   loop.last = now;
   engine.Step(delta);
-  engine.BuildDrawList(loop.list);
-  loop.draw->Present(loop.list);
+  // Idle (nothing moves, the picture is the same): the clocks stepped, but nothing is drawn or presented; the
+  // window keeps the last picture, and the loop sleeps out the frame.
+  if (engine.BuildFrame(loop.list)) loop.draw->Present(loop.list);
   return true;
 }
 

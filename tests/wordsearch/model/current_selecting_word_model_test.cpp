@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ class FakeTile : public ISelectableTile {
     const BoardPositionModel cell = _model.boardPositionModel();
     return {100.0f * static_cast<float>(cell.x), -100.0f * static_cast<float>(cell.y)};
   }
+  float GetHalfSize() const override { return 50; }
   void OnSelected(int index, bool directionChanged) override {
     notes.push_back("select " + std::to_string(index) + (directionChanged ? " silent" : ""));
   }
@@ -132,6 +134,41 @@ TEST_F(SelectionTest, ANewDirectionClearsSilentlyAndReselectsFromTheRootWithoutS
   EXPECT_EQ(board.Tile(1, 1)->notes, (Notes{"select 2 silent"}));
 }
 
+TEST_F(SelectionTest, ATileCountsOnceTheFingerIsWithinHalfATileOfItsCentre) {
+  // Tiles are 100 wide; the finger sits on the straight line from the root, `short` units before the centre of
+  // the tile `reach` steps away (negative: past it).
+  struct Case {
+    int rootX, rootY;
+    WordDirection direction;
+    int reach;
+    float shortOf;
+    std::string word;
+  };
+  const float diagonal = 100 * std::sqrt(2.0f);
+  for (const Case& c : {
+           Case{0, 0, WordDirection::RIGHT, 3, 4, "abcd"},         // UPO for UPON, before
+           Case{0, 0, WordDirection::RIGHT, 3, 0, "abcd"},         // on the centre
+           Case{0, 0, WordDirection::RIGHT, 2, -30, "abc"},        // past it, not yet near the next
+           Case{0, 0, WordDirection::RIGHT, 3, 49, "abcd"},        // just inside half a tile
+           Case{0, 0, WordDirection::RIGHT, 3, 51, "abc"},         // just outside it
+           Case{3, 3, WordDirection::TOP, 3, 6, "plhd"},           // up
+           Case{3, 0, WordDirection::LEFT, 2, 3, "dcb"},           // left
+           Case{1, 0, WordDirection::BOTTOM, 3, 5, "bfjn"},        // down
+           Case{0, 3, WordDirection::TOP_RIGHT, 3, 6, "mjgd"},     // a diagonal
+           Case{3, 3, WordDirection::TOP_LEFT, 2, 0, "pkf"},       // a diagonal, on the centre
+           Case{0, 0, WordDirection::BOTTOM_RIGHT, 1, -20, "af"},  // a diagonal, past the centre
+       }) {
+    const bool diagonalRun = static_cast<int>(c.direction) % 2 == 1;
+    const float distance = static_cast<float>(c.reach) * (diagonalRun ? diagonal : 100) - c.shortOf;
+    FakeTile* root = board.Tile(c.rootX, c.rootY);
+    selection.StartConnectTile(root);
+    (void)selection.OnConnectingTiles(c.direction, distance, root);
+    EXPECT_EQ(selection.CurrentWord(), c.word) << EnumName(c.direction) << " " << c.reach << " short " << c.shortOf;
+    BoardSelectionEvents::OnFingerReleasedEvent.Invoke("", ConnectActionStatus::WRONG_WORD,
+                                                       selection.CurrentSelectedTiles());
+  }
+}
+
 TEST_F(SelectionTest, DraggingPastTheEdgeKeepsTheSelectionAtTheEdgeTile) {
   FakeTile* root = board.Tile(1, 2);
   selection.StartConnectTile(root);
@@ -145,7 +182,7 @@ TEST_F(SelectionTest, HiddenLettersShowAsQuestionMarksButAreCheckedWithTheirReal
   board.Tile(0, 3)->GetBoardTileModel().OnHidden();
   FakeTile* root = board.Tile(0, 3);
   selection.StartConnectTile(root);
-  (void)selection.OnConnectingTiles(WordDirection::TOP, 250, root);
+  (void)selection.OnConnectingTiles(WordDirection::TOP, 240, root);
   EXPECT_EQ(selection.CurrentWord(), "?ie");
   EXPECT_EQ(selection.CurrentWordRevealHiddenChar(), "mie");
 }

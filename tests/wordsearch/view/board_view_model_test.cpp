@@ -1,13 +1,27 @@
 // The board's touch selection: directions, the edge, drawing back, direction changes, two fingers, wrong words.
 #include "wordsearch/view/board_view_model.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "tests/wordsearch/view/word_search_view_fixture.h"
 #include "wordsearch/view/connect_line_sprite_view_model.h"
+#include "wordsearch/view/word_search_look.h"
 
 namespace wg::test {
 namespace {
 
 using BoardTouch = WordSearchViewTest;
+
+// The contrast ratio of two opaque colours, 1 (the same) to 21 (black on white).
+float Contrast(Color a, Color b) {
+  const auto luminance = [](Color c) {
+    const auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+  };
+  const float la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
 
 TEST_F(BoardTouch, ADragAcrossAWordInEachOfTheEightDirectionsFindsIt) {
   Play(MakeLevel(GameMode::NORMAL, 7, StarWords()));
@@ -48,7 +62,10 @@ TEST_F(BoardTouch, ADragPastTheEdgeStopsAtTheEdgeTileAndItsLineEndsOnThatCentre)
 TEST_F(BoardTouch, DrawingBackDropsTilesWithTheirStepSoundsAndAChangedDirectionReselectsSilently) {
   Play(MakeLevel(GameMode::NORMAL, 7, StarWords()));
   const size_t before = host.Audio().Started().size();
-  Drag(Centre(Tile(3, 3)), Centre(Tile(6, 3)), false);
+  // The first move turns the drag from its resting direction, which is silent: it stays on the root's half.
+  const Vector2 turned = Centre(Tile(3, 3)) + Vector2{static_cast<float>(board->GetTileWidth()) / 4, 0};
+  Drag(Centre(Tile(3, 3)), turned, false);
+  MoveTo(turned, Centre(Tile(6, 3)));
   EXPECT_EQ(StepSoundsSince(before), (std::vector<int>{1, 2, 3, 4}));
   const size_t back = host.Audio().Started().size();
   MoveTo(Centre(Tile(6, 3)), Centre(Tile(4, 3)));
@@ -65,6 +82,13 @@ TEST_F(BoardTouch, DrawingBackDropsTilesWithTheirStepSoundsAndAChangedDirectionR
   EXPECT_EQ(Selected(), "xmn");
   EXPECT_TRUE(StepSoundsSince(turn).empty());
   EXPECT_EQ(Tile(4, 3)->LetterLabel()->GetColor(), BoardTileViewModel::NORMAL_COLOR);
+}
+
+TEST_F(BoardTouch, ADragThatStopsAFewPixelsShortOfTheLastCentreFindsTheWholeWord) {
+  Play(MakeLevel(GameMode::NORMAL, 7, StarWords()));
+  const WordModel& word = *controller->GamePlayModel()->HasThisWord("xghi");
+  Drag(Centre(Tile(3, 3)), Centre(Tile(6, 3)) - Vector2{6, 0});
+  EXPECT_TRUE(word.IsSolved());
 }
 
 TEST_F(BoardTouch, ASecondFingerFreezesTheDragUntilItIsLifted) {
@@ -122,6 +146,35 @@ TEST_F(BoardTouch, TheEntranceOfASixBoardTakesTheBackgroundFadePlusThreeTenths) 
   EXPECT_NEAR(panel->transitionInAt - started, board->backgroundInDuration + 0.3, 1.5 / 60);
   EXPECT_EQ(screen->transitionsIn, 1);
   EXPECT_EQ(controller->GamePlayModel()->gameStatus(), GameStatus::PLAYING);
+}
+
+}  // namespace
+}  // namespace wg::test
+
+namespace wg::test {
+namespace {
+
+TEST_F(BoardTouch, TheLettersFlyingIntoTheWordListReadOnItsWhitePanel) {
+  Play(MakeLevel(GameMode::NORMAL, 7, StarWords()));
+  DragWord(*controller->GamePlayModel()->HasThisWord("xghi"));
+  const auto flying = [this] {
+    std::vector<const Label*> letters;
+    for (const auto& child : board->OverlayLayer()->Children()) {
+      if (child->Name() == "FlyingLetter" && !child->IsDestroyed()) letters.push_back(child->GetComponent<Label>());
+    }
+    return letters;
+  };
+  ASSERT_EQ(flying().size(), 4u);
+  // From the first half of the flight to the landing, over the panel, each letter reads as body text would.
+  for (const float wait : {0.2f, 0.2f}) {
+    host.StepSeconds(wait);
+    const auto letters = flying();
+    ASSERT_EQ(letters.size(), 4u);
+    for (const Label* letter : letters) {
+      EXPECT_GE(Contrast(letter->GetColor(), WordSearchLook::kWordPanel), 4.5f) << letter->Text();
+      EXPECT_EQ(letter->GetColor().a, 1.0f);
+    }
+  }
 }
 
 }  // namespace

@@ -59,6 +59,17 @@ TEST_F(WordSearchModes, TheButterflyBarFillsAtHalfABarASecondAndTheChestLetsItsR
   host.StepSeconds(0.25f);
   EXPECT_EQ(bar->progressImage->GetColor().a, 0.0f);
   EXPECT_EQ(bar->chestImage->GetColor().a, 0.0f);
+  // Nothing of the bar is left over the board but the flying rewards: no lid, lock or track.
+  std::vector<const Node*> parts{bar->GetNode()};
+  while (!parts.empty()) {
+    const Node* part = parts.back();
+    parts.pop_back();
+    if (part->Name() == "RewardIcon") continue;
+    if (const auto* picture = part->GetComponent<Image>()) {
+      EXPECT_EQ(picture->GetColor().a, 0.0f) << part->Name();
+    }
+    for (const auto& child : part->Children()) parts.push_back(child.get());
+  }
   const auto& started = host.Audio().Started();
   const std::string open = AudioDataReference::GetAudioData(AudioDataReference::AudioID::REWARD_BOX_OPEN).name;
   EXPECT_NE(std::find(started.begin() + static_cast<long>(soundsBefore), started.end(), open), started.end());
@@ -119,6 +130,28 @@ TEST_F(WordSearchModes, ATimedLevelRunsOutOnItsClockAndEndsOnceAsALoss) {
   // No model: the board takes no more drags.
   Drag(Centre(Tile(3, 3)), Centre(Tile(6, 3)));
   EXPECT_EQ(board->DragLine(), nullptr);
+}
+
+TEST_F(WordSearchModes, ALevelLeftAloneIsNotDrawnAgainButARunningClockIsEachSecond) {
+  struct Case {
+    GameMode mode;
+    int presentedInThreeSeconds;
+  };
+  for (const Case c : {Case{GameMode::NORMAL, 0}, Case{GameMode::TIME_PER_LEVEL, 3}}) {
+    SCOPED_TRACE(EnumName(c.mode));
+    Play(MakeLevel(c.mode, 7, StarWords()));
+    host.StepSeconds(1.5f);  // the entrance is over
+    DrawList list;
+    (void)host.GetEngine().BuildFrame(list);
+    int presented = 0;
+    for (int frame = 0; frame < 180; ++frame) {
+      host.Step();
+      presented += host.GetEngine().BuildFrame(list) ? 1 : 0;
+    }
+    // The clock's label changes once a second; each change is one frame.
+    EXPECT_EQ(presented, c.presentedInThreeSeconds);
+    ASSERT_NE(controller->GamePlayModel(), nullptr);
+  }
 }
 
 }  // namespace

@@ -123,12 +123,37 @@ TEST(WSCurrentSelectingWordModel, RunStopsAtTheFirstEmptyCell) {
   EXPECT_EQ(run.size(), 1u);
 }
 
-TEST(WSCurrentSelectingWordModel, RangeCountsFromTheNearestEdgeMidpoint) {
+TEST(WSCurrentSelectingWordModel, RangeCountsWithinHalfATileOfTheCentre) {
   FakeBoard board({"ab"});
   const auto& tile = *board.Tile(1, 0);
   EXPECT_TRUE(WSCurrentSelectingWordModel::IsTileInDragRange(tile, {0, 0}, 0.56f));
   EXPECT_FALSE(WSCurrentSelectingWordModel::IsTileInDragRange(tile, {0, 0}, 0.54f));
   EXPECT_TRUE(WSCurrentSelectingWordModel::IsTileInDragRange(tile, {1, 0}, 0.0f));  // its own centre
+}
+
+TEST(WSCurrentSelectingWordModel, ADragShortOfTheLastCentreByAFewPixelsStillTakesItsLetter) {
+  // Tiles one unit apart and 0.9 wide: a finger 0.05 short of a centre is a few pixels on a phone.
+  FakeBoard board({"abc", "def", "ghi"});
+  struct Case {
+    Vector2Int root;
+    Vector2 finger;
+    std::string word;
+  };
+  for (const Case& c : {
+           Case{{0, 0}, {1.95f, 0}, "ghi"},       // right, short
+           Case{{0, 0}, {2.0f, 0}, "ghi"},        // right, on the centre
+           Case{{0, 0}, {1.3f, 0}, "gh"},         // right, past the middle one only
+           Case{{0, 0}, {1.0f - 0.46f, 0}, "g"},  // farther than half a tile short
+           Case{{0, 0}, {0, 1.96f}, "gda"},       // up, short
+           Case{{2, 2}, {2, 0.04f}, "cfi"},       // down, short
+           Case{{2, 2}, {0.06f, 2}, "cba"},       // left, short
+           Case{{2, 2}, {-0.3f, 2}, "cba"},       // left, past the edge
+       }) {
+    WSCurrentSelectingWordModel model(board);
+    model.StartConnectTile(board.Tile(c.root.x, c.root.y));
+    model.DoUpdate(c.finger);
+    EXPECT_EQ(model.CurrentWord(), c.word) << c.finger.x << ", " << c.finger.y;
+  }
 }
 
 }  // namespace
