@@ -88,6 +88,10 @@ void WordStackGameViewModel::StartLevel(const WSLevelModel& levelModel,
   StartViews(oldProgress.has_value());
 }
 
+void WordStackGameViewModel::Leave() {
+  if (_session) _session->Leave();
+}
+
 void WordStackGameViewModel::StartViews(bool resumed) {
   WordStackGameManager* manager = Manager();
   _levelModel = manager->LevelModel();

@@ -45,6 +45,8 @@ class WordStackGameViewModel : public Component, public IGameViewModel {
   // A level outside the account's flow (the layout editor): no session, no saves, no payments.
   void StartLevel(const WSLevelModel& levelModel, const std::optional<WSLevelProgressDataModel>& oldProgress,
                   const IWordValidator* wordValidator);
+  // Leaving the level for home: a full save (the board in progress with it), then no level.
+  void Leave();
   // The boost panel of the screen, which comes in after the board; none is needed.
   void SetBoostPanel(IBoostPanelSlot* panel);
 
