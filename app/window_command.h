@@ -13,6 +13,7 @@ struct WindowCommandOptions {
   int frames = 1;
   std::string screenshot;
   bool developerKeys = false;   // H, C, S, W, L in the level window
+  bool wordStack = false;       // the account's word-stack level instead of the word-search one
   CLI::App* gallery = nullptr;  // the `gallery` subcommand, when given
 };
 
