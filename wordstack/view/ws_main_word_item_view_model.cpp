@@ -90,7 +90,8 @@ Label* WSMainWordItemViewModel::FlyingCopy(const Label& source, const std::strin
   copy->SetSize({DOT_WIDTH * 3, DOT_HEIGHT * 1.5f});
   copy->SetSortingOverride(1, 1);
   copy->SetWorldPosition(worldPosition);
-  auto* label = copy->AddComponent<Label>(text, fontSize, source.GetColor());
+  // White on the backdrop, whatever colour the letter had on its tile.
+  auto* label = copy->AddComponent<Label>(text, fontSize, WordStackLook::kWordText);
   label->SetFont(source.GetFont());
   return label;
 }

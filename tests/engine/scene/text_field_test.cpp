@@ -46,7 +46,7 @@ TEST(TextField, BackspaceRemovesWholeCharactersAndTheFilterAndLengthHold) {
     std::string expected;
   };
   for (const Case& c : {Case{"digits kept", "4a2", 0, "42"}, Case{"one back", "123", 1, "12"},
-                       Case{"more backs than letters", "1", 5, ""}, Case{"length capped", "123456789", 0, "12345"}}) {
+                        Case{"more backs than letters", "1", 5, ""}, Case{"length capped", "123456789", 0, "12345"}}) {
     SCOPED_TRACE(c.name);
     Field f;
     f.field->accept = [](char32_t ch) { return ch >= '0' && ch <= '9'; };
