@@ -18,13 +18,21 @@ class RegisteredInstance {
   RegisteredInstance(const RegisteredInstance&) {}
   RegisteredInstance& operator=(const RegisteredInstance&) { return *this; }
 
-  void RegisterInstance() { _current = static_cast<T*>(this); }
+  void RegisterInstance() {
+    _current = static_cast<T*>(this);
+    _currentBase = this;
+  }
+  // Compared as the base: from this base's destructor the object is no longer a T, and a downcast there is
+  // undefined (the sanitizer build stops on it).
   void UnregisterInstance() {
-    if (_current == static_cast<T*>(this)) _current = nullptr;
+    if (_currentBase != this) return;
+    _current = nullptr;
+    _currentBase = nullptr;
   }
 
  private:
   static inline T* _current = nullptr;
+  static inline const RegisteredInstance* _currentBase = nullptr;
 };
 
 }  // namespace wg
