@@ -2,6 +2,9 @@
 #include <CLI/CLI.hpp>
 
 #include "app/app_options.h"
+#ifdef WG_WITH_TOOLS
+#include "app/editor_command.h"
+#endif
 #include "app/harness_command.h"
 #include "app/window_command.h"
 #include "engine/platform/random.h"
@@ -21,6 +24,8 @@ int main(int argc, char** argv) {
 #ifdef WG_WITH_TOOLS
   wg::app::LevelsCommandOptions levelsOptions;
   auto* levels = wg::app::AddLevelsCommand(app, levelsOptions);
+  wg::app::EditorCommandOptions editorOptions;
+  auto* editor = wg::app::AddEditorCommand(app, editorOptions);
 #endif
   wg::app::HarnessCommandOptions harnessOptions;
   auto* harness = wg::app::AddHarnessCommand(app, harnessOptions);
@@ -40,6 +45,7 @@ int main(int argc, char** argv) {
   if (*harness) return wg::app::RunHarnessCommand(options, harnessOptions);
 #ifdef WG_WITH_TOOLS
   if (*levels) return wg::app::RunLevels(options, levelsOptions);
+  if (*editor) return wg::app::RunEditor(options, editorOptions);
 #endif
   // No command (or `gallery`): the game, in a window or headless.
   return wg::app::RunWindow(options, windowOptions);

@@ -10,6 +10,7 @@
 #include "app/gallery_scene.h"
 #include "app/game_scenes.h"
 #include "app/word_search_stand_in.h"
+#include "app/word_stack_stand_in.h"
 #include "engine/backend/headless/headless_host.h"
 #include "engine/backend/sdl/sdl_audio_device.h"
 #include "engine/backend/sdl/sdl_font.h"
@@ -92,6 +93,8 @@ void AddWindowOptions(CLI::App& app, WindowCommandOptions& window) {
   app.add_flag("--headless", window.headless, "run without a window or sound device");
   app.add_flag("--developer-keys", window.developerKeys,
                "developer keys in the level window: H hint, C clear, S solve a word, W win, L lose");
+  app.add_flag("--word-stack", window.wordStack,
+               "developer: open on the account's word-stack level (until the home screen leads there)");
   app.add_option("--frames", window.frames, "headless: number of frames of 1/60 s to run")->check(CLI::PositiveNumber);
   app.add_option("--screenshot", window.screenshot, "headless: write the last frame to this PNG file");
   app.add_flag("--verbose", window.verbose, "show info lines on the console, not only warnings and errors");
@@ -132,10 +135,15 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
     services = StartServices(appOptions);
     if (!services) return 1;
     const bool developerKeys = window.developerKeys;
-    buildContent = [game = game.get(), developerKeys](Node& content) {
+    const bool wordStack = window.wordStack;
+    buildContent = [game = game.get(), developerKeys, wordStack](Node& content) {
       game->context = std::make_unique<GameContext>(
           GameContext{*game->services, AssetBundleService::Instance(), AudioManager::Instance()});
-      BuildWordSearchStandIn(content, *game->context, developerKeys);
+      if (wordStack) {
+        BuildWordStackStandIn(content, *game->context, developerKeys);
+      } else {
+        BuildWordSearchStandIn(content, *game->context, developerKeys);
+      }
     };
   }
 

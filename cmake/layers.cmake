@@ -39,10 +39,11 @@ wg_layer_row(harness                  wg_harness          USES game)
 wg_layer_row(ui                       wg_ui               USES engine/scene game)
 # Views of the two game types.
 wg_layer_row(wordsearch/view          wg_wordsearch_view  USES ui wordsearch/model)
+wg_layer_row(wordstack/view           wg_wordstack_view   USES ui wordstack/model)
 # Boot and the screens.
 wg_layer_row(shell                    wg_shell            USES ui wordsearch/view)
 # The program: main() and its commands may use every layer.
-wg_layer_row(app                      wordgame            USES shell harness wordstack/tools engine/backend/sdl
+wg_layer_row(app                      wordgame            USES shell wordstack/view harness wordstack/tools engine/backend/sdl
                                                                engine/backend/headless)
 
 # Folders left out on purpose by an option.

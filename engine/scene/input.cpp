@@ -19,6 +19,12 @@ void Input::BeginFrame(Vector2 canvasSize) {
   _backQueued = false;
   _keysThisFrame.swap(_keysQueued);
   _keysQueued.clear();
+  _textThisFrame.swap(_textQueued);
+  _textQueued.clear();
+  _backspacesThisFrame = _backspacesQueued;
+  _backspacesQueued = 0;
+  _enterThisFrame = _enterQueued;
+  _enterQueued = false;
   auto toLayout = [&](Vector2 p) { return Vector2{p.x - canvasSize.x / 2, canvasSize.y / 2 - p.y}; };
   for (const Queued& e : _queue) {
     const Vector2 pos = toLayout(e.pixel);

@@ -7,6 +7,7 @@
 // y up (layout), or in world units.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/platform/vector.h"
@@ -32,6 +33,11 @@ class Input {
     if (key >= 'a' && key <= 'z') _keysQueued.push_back(key);
   }
 
+  // Typed text (UTF-8, as the keyboard composed it) and the editing keys, for text fields.
+  void TypeText(const std::string& utf8) { _textQueued += utf8; }
+  void PressBackspace() { ++_backspacesQueued; }
+  void PressEnter() { _enterQueued = true; }
+
   // --- read by the game during a frame ---
   // Fingers on the screen now (the mouse is not counted).
   [[nodiscard]] int TouchCount() const { return static_cast<int>(_touches.size()); }
@@ -52,6 +58,11 @@ class Input {
     }
     return false;
   }
+
+  // The text typed before this frame began, and how many backspaces.
+  [[nodiscard]] const std::string& TextTyped() const { return _textThisFrame; }
+  [[nodiscard]] int Backspaces() const { return _backspacesThisFrame; }
+  [[nodiscard]] bool EnterPressed() const { return _enterThisFrame; }
 
   // Applies the queued events (called by the engine at the start of a frame).
   void BeginFrame(Vector2 canvasSize);
@@ -81,6 +92,12 @@ class Input {
   bool _backThisFrame = false;
   std::vector<char> _keysQueued;
   std::vector<char> _keysThisFrame;
+  std::string _textQueued;
+  std::string _textThisFrame;
+  int _backspacesQueued = 0;
+  int _backspacesThisFrame = 0;
+  bool _enterQueued = false;
+  bool _enterThisFrame = false;
   Vector2 _position;
 };
 

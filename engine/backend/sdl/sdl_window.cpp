@@ -181,6 +181,12 @@ bool Frame(Loop& loop) {
         if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z && !e.key.repeat) {
           input.PressKey(static_cast<char>('a' + (e.key.keysym.sym - SDLK_a)));
         }
+        if (e.key.keysym.sym == SDLK_BACKSPACE) input.PressBackspace();
+        if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) input.PressEnter();
+        break;
+      // Composed text (after the keyboard layout and any input method) for text fields.
+      case SDL_TEXTINPUT:
+        input.TypeText(e.text.text);
         break;
       // Touches also arrive as mouse events from SDL_TOUCH_MOUSEID: those are skipped, or one tap counts twice.
       case SDL_MOUSEBUTTONDOWN:

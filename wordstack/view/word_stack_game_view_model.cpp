@@ -1,0 +1,254 @@
+// Word-stack controller: the level start (fresh or resumed), the entrance chain, boosts, judging and the win.
+#include "wordstack/view/word_stack_game_view_model.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "account/account_manager.h"
+#include "engine/platform/key_value_store.h"
+#include "engine/platform/log.h"
+#include "engine/scene/node.h"
+#include "engine/scene/widgets.h"
+#include "game/game_services.h"
+#include "wordstack/view/word_stack_look.h"
+#include "wordstack/view/ws_connecting_word_view_model.h"
+#include "wordstack/view/ws_letter_board_view_model.h"
+#include "wordstack/view/ws_main_word_panel_view_model.h"
+
+namespace wg {
+
+std::unique_ptr<Node> WordStackGameViewModel::BuildTemplate() {
+  auto root = std::make_unique<Node>(kTemplate);
+  root->Stretch();
+  auto* controller = root->AddComponent<WordStackGameViewModel>();
+  Node* panel = root->AddChild(WSMainWordPanelViewModel::BuildTemplate());
+  panel->SetLocalPosition({0, WordStackLook::kWordPanelTop});
+  controller->_mainWordPanelViewModel = panel->GetComponent<WSMainWordPanelViewModel>();
+  Node* board = root->AddChild(WSLetterBoardViewModel::BuildTemplate());
+  board->SetLocalPosition({0, WordStackLook::kBoardFloorY});
+  controller->_letterBoardViewModel = board->GetComponent<WSLetterBoardViewModel>();
+  Node* bubble = root->AddChild(WSConnectingWordViewModel::BuildTemplate());
+  controller->_connectingWordViewModel = bubble->GetComponent<WSConnectingWordViewModel>();
+  return root;
+}
+
+void WordStackGameViewModel::OnEnable() {
+  _selectedLetters = WSLetterBoardViewModel::OnUpdateSelectedLetters.Subscribe(
+      [this](const std::string& letters, ConnectActionStatus status, const std::string& word) {
+        OnUpdateSelectedLetters(letters, status, word);
+      });
+}
+
+void WordStackGameViewModel::OnDisable() { _selectedLetters.Reset(); }
+
+void WordStackGameViewModel::OnDestroy() {
+  _selectedLetters.Reset();
+  _boostPanelIn.Reset();
+  _session.reset();
+  _editorManager.reset();
+}
+
+void WordStackGameViewModel::SetBoostPanel(IBoostPanelSlot* panel) {
+  _boostViewModel = panel;
+  _boostPanelIn.Reset();
+  if (panel) {
+    _boostPanelIn = panel->OnBoostViewTransitionInComplete.Subscribe([this] { OnBoostViewTransitionInComplete(); });
+  }
+}
+
+WordStackGameManager* WordStackGameViewModel::Manager() const {
+  if (_session) return _session->Manager();
+  return _editorManager.get();
+}
+
+bool WordStackGameViewModel::StartLevel(IGameScreenHost* gameScreen, GameEndHandler handler,
+                                        FoundWordHandler foundWord) {
+  gameScreenViewModel = gameScreen;
+  onGameEnd = std::move(handler);
+  onFoundWord = std::move(foundWord);
+  _editorManager.reset();
+  if (!_session) _session = std::make_unique<WordStackSession>(gameScreen->Services());
+  bool resumed = false;
+  if (!_session->Start([this](std::vector<WSPuzzleActionModel>& actions) { OnLetterBoardChange(actions); }, &resumed)) {
+    Log::Error("No word-stack level for the account's level " +
+               std::to_string(gameScreen->Services().account->WordStackLevel()));
+    return false;
+  }
+  StartViews(resumed);
+  return true;
+}
+
+void WordStackGameViewModel::StartLevel(const WSLevelModel& levelModel,
+                                        const std::optional<WSLevelProgressDataModel>& oldProgress,
+                                        const IWordValidator* wordValidator) {
+  if (_session) _session->Abandon();
+  _editorManager = std::make_unique<WordStackGameManager>(
+      levelModel, [this](std::vector<WSPuzzleActionModel>& actions) { OnLetterBoardChange(actions); }, oldProgress,
+      wordValidator);
+  StartViews(oldProgress.has_value());
+}
+
+void WordStackGameViewModel::Leave() {
+  if (_session) _session->Leave();
+}
+
+void WordStackGameViewModel::StartViews(bool resumed) {
+  WordStackGameManager* manager = Manager();
+  _levelModel = manager->LevelModel();
+  _levelEnded = false;
+  _endResult.reset();
+  Log::Info("Word Stack - level " + _levelModel->Id);
+  _mainWordPanelViewModel->Init(_levelModel->WordList, manager->FoundWords(),
+                                manager->LetterBoardManager().GetHintedWordByBoost(CommodityType::BOOST_CLEAR));
+  // The bubble hangs under the word panel and the board takes the room left between it and the floor.
+  const float panelBottom =
+      _mainWordPanelViewModel->GetNode()->LocalPosition().y - _mainWordPanelViewModel->BlockHeight();
+  const float bubbleY = panelBottom - WordStackLook::kBubbleGap - WSConnectingWordViewModel::BACKGROUND_HEIGHT / 2;
+  _connectingWordViewModel->GetNode()->SetLocalPosition({0, bubbleY});
+  const float roomTop = bubbleY - WSConnectingWordViewModel::BACKGROUND_HEIGHT / 2 - WordStackLook::kBubbleGap;
+  const float floorY = _letterBoardViewModel->GetNode()->LocalPosition().y;
+  _letterBoardViewModel->SetRoomHeight(static_cast<int>(std::min(1090.0f, roomTop - floorY)));
+  _letterBoardViewModel->Init(
+      this, manager, _mainWordPanelViewModel, [this] { OnLevelWin(); }, [this] { OnLetterBoardTransitionInComplete(); },
+      resumed);
+  if (_boostViewModel) _boostViewModel->Init(this);
+}
+
+void WordStackGameViewModel::Update(float) {
+  if (gameScreenViewModel && gameScreenViewModel->IsAnyPopupOpen()) return;
+  if (!_levelEnded && _letterBoardViewModel) _letterBoardViewModel->DoUpdate();
+}
+
+void WordStackGameViewModel::OnLetterBoardTransitionInComplete() {
+  if (_boostViewModel) {
+    _boostViewModel->TransitionIn(nullptr);
+  } else {
+    OnBoostViewTransitionInComplete();
+  }
+}
+
+void WordStackGameViewModel::OnBoostViewTransitionInComplete() {
+  if (gameScreenViewModel) gameScreenViewModel->OnGameTransitionInComplete();
+}
+
+void WordStackGameViewModel::OnLetterBoardChange(std::vector<WSPuzzleActionModel>& actions) {
+  // The level is won in the rules the moment its last word is found ("wsgp" emptied, the level raised), so
+  // leaving during the win's animation cannot bring back a finished board; the game screen hears of it
+  // once the board has played the win.
+  if (_session && !_endResult) {
+    if (std::optional<LevelEndResult> result = _session->FinishIfWon(actions)) _endResult = std::move(result);
+  }
+  _letterBoardViewModel->OnLetterBoardChange(actions);
+}
+
+void WordStackGameViewModel::OnLevelWin() {
+  if (_levelEnded) return;
+  _levelEnded = true;
+  if (_session == nullptr) return;  // the editor: nothing to store, nobody to tell
+  if (_endResult && onGameEnd) onGameEnd(*_endResult);
+}
+
+ConnectActionStatus WordStackGameViewModel::JudgeSelection(const std::string& word,
+                                                           const std::vector<Vector2Int>& cells) {
+  WordStackGameManager* manager = Manager();
+  if (manager == nullptr || _levelEnded) return ConnectActionStatus::WRONG_WORD;
+  const ConnectActionStatus status = manager->ValidateWord(word, cells);
+  if (_session) _session->OnJudged(status, word);
+  return status;
+}
+
+void WordStackGameViewModel::OnUpdateSelectedLetters(const std::string&, ConnectActionStatus connectActionStatus,
+                                                     const std::string& word) {
+  if (connectActionStatus == ConnectActionStatus::WRONG_WORD || connectActionStatus == ConnectActionStatus::NOTHING ||
+      static_cast<int>(connectActionStatus) > 4) {
+    return;
+  }
+  if (onFoundWord) onFoundWord(connectActionStatus, word);
+}
+
+void WordStackGameViewModel::Save() {
+  WordStackGameManager* manager = Manager();
+  if (_session == nullptr || manager == nullptr || _session->EndHandled()) return;
+  const std::string json = manager->Save();
+  Log::Info("Word Stack Save: " + json);
+  gameScreenViewModel->Services().store->SetText(AccountManager::kWordStackInProgressKey, json);
+}
+
+WSLayoutDataModel WordStackGameViewModel::SaveCurrentLayout() const {
+  const WordStackGameManager* manager = Manager();
+  return manager ? manager->SaveCurrentLayout() : WSLayoutDataModel{};
+}
+
+bool WordStackGameViewModel::Shuffle() {
+  WordStackGameManager* manager = Manager();
+  return manager && !_levelEnded && manager->Shuffle();
+}
+
+std::string WordStackGameViewModel::GetGameTitle() const { return _levelModel ? _levelModel->Title : ""; }
+
+UseBoostErrorCode WordStackGameViewModel::UseHintBoost() {
+  if (Manager() == nullptr || _levelEnded) return UseBoostErrorCode::LOCKED;
+  return _session ? _session->UseBoost(CommodityType::BOOST_HINT) : Manager()->UseHintBoost();
+}
+
+UseBoostErrorCode WordStackGameViewModel::UseClearBoost() {
+  if (Manager() == nullptr || _levelEnded) return UseBoostErrorCode::LOCKED;
+  return _session ? _session->UseBoost(CommodityType::BOOST_CLEAR) : Manager()->UseClearBoost();
+}
+
+UseBoostErrorCode WordStackGameViewModel::UseShuffleBoost() {
+  if (Manager() == nullptr || _levelEnded) return UseBoostErrorCode::LOCKED;
+  if (_session) return _session->UseBoost(CommodityType::BOOST_SHUFFLE);
+  return Manager()->Shuffle() ? UseBoostErrorCode::SUCCESS : UseBoostErrorCode::CANT_SHUFFLE;
+}
+
+Label* WordStackGameViewModel::GetConnectWordTextUI() const {
+  return _connectingWordViewModel ? _connectingWordViewModel->WordText() : nullptr;
+}
+
+const std::vector<std::string>* WordStackGameViewModel::GetBonusWordList() const {
+  const WordStackGameManager* manager = Manager();
+  return manager ? &manager->BonusWords() : nullptr;
+}
+
+Node* WordStackGameViewModel::GetBoostViewModel(CommodityType boostType) const {
+  return _boostViewModel ? _boostViewModel->GetBoostButton(boostType) : nullptr;
+}
+
+void WordStackGameViewModel::CheatSolveOneWord() {
+  if (WordStackGameManager* manager = Manager(); manager && !_levelEnded) {
+    if (const auto info = manager->LetterBoardManager().CheatSolveOneWord()) {
+      const ConnectActionStatus status = JudgeSelection(info->Word, info->Positions);
+      OnUpdateSelectedLetters("", status, info->Word);
+    }
+  }
+}
+
+void WordStackGameViewModel::CheatWinLevel() { OnLevelWin(); }
+
+void WordStackGameViewModel::CheatLooseLevel() { Log::Error("Word Stack can't lose!"); }
+
+void WordStackGameViewModel::OnFirstTutorialStep1Start() {
+  WordStackGameManager* manager = Manager();
+  if (manager == nullptr) return;
+  const auto info = manager->LetterBoardManager().CheatSolveOneWord();
+  if (!info) return;
+  _letterBoardViewModel->HighlightTutorialWord(*info);
+  if (gameScreenViewModel == nullptr) return;
+  std::string text = gameScreenViewModel->Services().localization->GetLocalizedValue("FirstWordStackTutorialMes1");
+  std::string upper = info->Word;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, upper);
+  _tutorialToastText = text;
+}
+
+RoutineHandle WordStackGameViewModel::TransitionOut() { return GetNode()->StartRoutine(TransitionOutRoutine()); }
+
+Routine WordStackGameViewModel::TransitionOutRoutine() {
+  _letterBoardViewModel->TransitionOut();
+  _mainWordPanelViewModel->TransitionOut();
+  if (_boostViewModel) _boostViewModel->TransitionOut();
+  co_await Wait(1.0f);
+}
+
+}  // namespace wg

@@ -1,0 +1,34 @@
+// The colours and sizes of the word-stack screen that are a matter of look, not of rule.
+#pragma once
+
+#include "engine/scene/color.h"
+#include "ui/look.h"
+
+namespace wg::WordStackLook {
+
+inline constexpr Color kTileNormal = Color::Hex(0xFFF4DC);
+inline constexpr Color kTileSelected = Color::Hex(0xFFC93C);
+inline constexpr Color kTileHinted = Color::Hex(0x8FE3A0);
+inline constexpr Color kTileShade = Color::Hex(0x1F2A6B, 0.35f);
+inline constexpr Color kTileLetter = Color::Hex(0x3B2A1A);
+inline constexpr Color kBurst = Color::Hex(0xFFD54F);
+inline constexpr Color kProjectile = Color::Hex(0xFFB300);
+inline constexpr Color kDot = Color::Hex(0xFFFFFF, 0.85f);
+inline constexpr Color kWordRevealed = Color::Hex(0x3CC46B);
+inline constexpr Color kWordHighlight = Color::Hex(0xFF9F1C);
+inline constexpr Color kWordText = Color::Hex(0xFFFFFF);
+inline constexpr Color kBubble = Color::Hex(0xFFFFFF, 0.95f);
+inline constexpr Color kBubbleText = Color::Hex(0x1F2A4D);
+
+// Layout (units of the 1080 × 1920 canvas, from its centre, y up). The top bar keeps the band above
+// kTopBarBottom and the boost panel the band below kBoostPanelTop.
+inline constexpr float kTopBarBottom = 820;
+inline constexpr float kWordPanelTop = 800;
+inline constexpr float kWordPanelMaxHeight = 330;
+inline constexpr float kWordPanelMaxWidth = 980;
+inline constexpr float kBubbleGap = 16;
+inline constexpr float kBoardFloorY = -640;
+inline constexpr float kBoostPanelTop = -660;
+inline constexpr float kBoostPanelY = -790;
+
+}  // namespace wg::WordStackLook

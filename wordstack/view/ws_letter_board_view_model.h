@@ -1,0 +1,137 @@
+// The word-stack board: the tile grid sized to its room and kept centred, the touches turned into
+// selections, and the board engine's actions played one after another as animations.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game_types.h"
+#include "engine/platform/event.h"
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "wordstack/model/ws_current_selecting_word_model.h"
+#include "wordstack/model/ws_puzzle_action_model.h"
+
+namespace wg {
+
+class CanvasGroup;
+class Node;
+class WordStackGameManager;
+class WordStackGameViewModel;
+class WSLetterTileViewModel;
+class WSMainWordPanelViewModel;
+
+// Tiles by cell, [x, y] with y from the floor; a grid keeps its own extent.
+struct WSTileGrid {
+  WSTileGrid() = default;
+  WSTileGrid(int width, int height)
+      : w(width > 0 ? width : 0), h(height > 0 ? height : 0), cells(static_cast<size_t>(w) * static_cast<size_t>(h)) {}
+  [[nodiscard]] bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < w && y < h; }
+  [[nodiscard]] WSLetterTileViewModel* At(int x, int y) const {
+    return Contains(x, y) ? cells[static_cast<size_t>(x) * static_cast<size_t>(h) + static_cast<size_t>(y)] : nullptr;
+  }
+  void Set(int x, int y, WSLetterTileViewModel* tile) {
+    if (Contains(x, y)) cells[static_cast<size_t>(x) * static_cast<size_t>(h) + static_cast<size_t>(y)] = tile;
+  }
+  int w = 0;
+  int h = 0;
+  std::vector<WSLetterTileViewModel*> cells;
+};
+
+class WSLetterBoardViewModel : public Component, public IWSLetterTileBoard {
+ public:
+  static constexpr const char* kTemplate = "WSLetterBoardTemplate";
+  static constexpr int TILE_WIDTH = 100;
+  static constexpr int TILE_HEIGHT = 100;
+  enum class PuzzleBoardState { NONE, SWAPPABLE, DESTROY_GEMS, GEM_DROP_DOWN, WIN, LOSE, SHUFFLE, HINT };
+
+  // Raised on every change of the selection (letters, NOTHING, "") and on release ("", outcome, word).
+  static inline Event<const std::string&, ConnectActionStatus, const std::string&> OnUpdateSelectedLetters;
+
+  static std::unique_ptr<Node> BuildTemplate();
+
+  void OnDestroy() override;
+
+  // Builds the tiles of the manager's board and plays the opening fall (after a second's pause when fresh).
+  void Init(WordStackGameViewModel* wordStackGameViewModel, WordStackGameManager* wordStackGameManager,
+            WSMainWordPanelViewModel* mainWordPanelViewModel, std::function<void()> onLevelWin,
+            std::function<void()> onBoardTransitionInComplete, bool isFromOldProgress);
+  // The height the board may take, before Init (less what the word panel takes).
+  void SetRoomHeight(int height) { _roomHeight = height; }
+
+  void OnLetterBoardChange(std::vector<WSPuzzleActionModel>& actions);
+  // Touch handling, once a frame while no popup is open.
+  void DoUpdate();
+  [[nodiscard]] bool IsConnectingWord() const;
+  void OnFingerStart(WSLetterTileViewModel* tile);
+  void OnFingerDrag(Vector2 worldPosition);
+  void OnFingerReleased();
+
+  [[nodiscard]] IWSLetterTile* GetWSLetterTileViewModelByPos(int x, int y) const override;
+  [[nodiscard]] WSLetterTileViewModel* Tile(int x, int y) const;
+  [[nodiscard]] Vector2 GetTileLocalPosition(int x, int y) const;
+  // Columns the tiles are shown to the right of their cells, so empty columns do not push them aside.
+  [[nodiscard]] static int CentringShift(const WSTileGrid& grid);
+  void HighlightTutorialWord(const WSSearchWordInfoModel& info);
+  RoutineHandle TransitionIn();
+  void TransitionOut();
+  void SetState(PuzzleBoardState newState) { state = newState; }
+  void PrintBoard() const;
+
+  [[nodiscard]] PuzzleBoardState State() const { return state; }
+  [[nodiscard]] int BoardWidth() const { return _boardWidth; }
+  [[nodiscard]] int BoardHeight() const { return _boardHeight; }
+  [[nodiscard]] int GridMaxWidth() const { return GRID_MAX_WIDTH; }
+  [[nodiscard]] int GridMaxHeight() const { return GRID_MAX_HEIGHT; }
+  [[nodiscard]] Node* BoardGrid() const { return _boardGrid; }
+  // Where hint marks fly (above the tiles).
+  [[nodiscard]] Node* EffectLayer() const { return _effectLayer; }
+  [[nodiscard]] size_t QueuedActionCount() const { return puzzleActionModels.size(); }
+  [[nodiscard]] const WSCurrentSelectingWordModel* SelectingWord() const { return currentSelectingWordModel.get(); }
+  [[nodiscard]] std::vector<WSLetterTileViewModel*> Tiles() const;
+  [[nodiscard]] const std::vector<WSLetterTileViewModel*>& TutorialHighlights() const { return _tutorialHighlights; }
+
+  // The letter tile's factory; set in the template.
+  std::unique_ptr<Node> (*tileTemplate)() = nullptr;
+
+ private:
+  void CleanUpBoard();
+  void CreateBoard();
+  void UpdateBoardScale();
+  void ProcessPuzzleActions();
+  void DropDownGemsOnStartFinished();
+  [[nodiscard]] Vector2 BoostButtonWorldPosition(CommodityType type, Vector2 fallback) const;
+  [[nodiscard]] WSLetterTileViewModel* TileUnderFinger() const;
+  Routine DropDownGemsOnStart(bool isFromOldProgress);
+  Routine DoDestroyGemAnimation(std::vector<WSLetterModel> destroyGems, std::vector<std::string> revealedWords);
+  Routine DoGemDropDownAnimation(std::vector<WSCellPair> swapGemPos);
+  Routine DoGemShuffleAnimation(std::vector<WSCellPair> swapGemPos);
+  Routine WinRoutine();
+  Routine FadeOutAndCleanUp();
+
+  Node* _boardGrid = nullptr;
+  Node* _effectLayer = nullptr;
+  CanvasGroup* _canvasGroup = nullptr;
+  int _boardWidth = 0;
+  int _boardHeight = 0;
+  WSTileGrid _letterViewModelList;
+  int GRID_MAX_WIDTH = 820;
+  int GRID_MAX_HEIGHT = 1090;
+  int _roomHeight = 1090;
+  std::deque<WSPuzzleActionModel> puzzleActionModels;
+  PuzzleBoardState state = PuzzleBoardState::NONE;
+  std::unique_ptr<WSCurrentSelectingWordModel> currentSelectingWordModel;
+  WordStackGameManager* _wordStackGameManager = nullptr;
+  WordStackGameViewModel* _wordStackGameViewModel = nullptr;
+  WSMainWordPanelViewModel* _mainWordPanelViewModel = nullptr;
+  std::function<void()> _onDropGemAtStartFinishedCallback;
+  std::function<void()> _onLevelWinEvent;
+  std::vector<RoutineHandle> runningRoutines;
+  int gemSpawnAnimationWaitCount = 0;
+  std::vector<WSLetterTileViewModel*> _tutorialHighlights;
+};
+
+}  // namespace wg
