@@ -4,7 +4,6 @@
 #include "engine/platform/resources.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/font.h"
-#include "engine/scene/routine.h"
 #include "shell/boot/loading_view_model.h"
 #include "shell/boot/splash_manager.h"
 #include "ui/assets/asset_bundle_service.h"
@@ -13,22 +12,7 @@
 #include "ui/audio/audio_manager.h"
 
 namespace wg::app {
-namespace {
-
-Routine BuildWhenLoaded(Node* content, std::function<void(Node&)> build) {
-  co_await WaitUntil([] {
-    const AssetBundleService* bundle = AssetBundleService::Instance();
-    return bundle && (bundle->MainAssetBundleLoaded() || !bundle->LoadError().empty());
-  });
-  if (!AssetBundleService::Instance()->MainAssetBundleLoaded()) {
-    // Gone since start-up checked it: end the run rather than wait on a blank window for ever.
-    if (Engine* engine = Engine::Current()) engine->Quit();
-    co_return;
-  }
-  build(*content);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool LoadFontForSplash(std::string* error) {
   const auto pack = AssetPack::Open(AssetBundleService::ArchivePath(Resources::Global().DataFolder()), error);
@@ -48,8 +32,10 @@ void RegisterGameScenes(Engine& engine, std::function<void(Node& content)> build
     if (AudioManager::Instance() == nullptr) root.AddChild("AudioManager")->AddComponent<AudioManager>();
     Node* content = root.AddChild("Content");
     content->Stretch();
+    // Built now, before the scene-loaded notice: the consent question comes with it, and the boot routine
+    // waits for the archive and the player record itself.
+    buildContent(*content);
     BuildLoadingOverlay(root);
-    content->StartRoutine(BuildWhenLoaded(content, buildContent));
   });
 }
 

@@ -9,7 +9,6 @@
 
 #include "app/gallery_scene.h"
 #include "app/game_scenes.h"
-#include "app/word_search_stand_in.h"
 #include "engine/backend/headless/headless_host.h"
 #include "engine/backend/sdl/sdl_audio_device.h"
 #include "engine/backend/sdl/sdl_font.h"
@@ -21,6 +20,7 @@
 #include "engine/platform/user_folder.h"
 #include "game/game_services.h"
 #include "services/analytics/json_lines_analytics_sink.h"
+#include "shell/shell_scene.h"
 #include "ui/assets/asset_bundle_service.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
@@ -110,7 +110,6 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
     return 1;
   }
   const int startScene = gallery ? kMainScene : kSplashScene;
-  // Until the home screen exists, the game opens on the account's word-search level.
   auto game = std::make_unique<WindowGame>();
   std::unique_ptr<GameServices>& services = game->services;
   std::function<void(Node&)> buildContent = [](Node& content) { BuildGallery(content); };
@@ -132,7 +131,7 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
     buildContent = [game = game.get(), developerKeys](Node& content) {
       game->context = std::make_unique<GameContext>(
           GameContext{*game->services, AssetBundleService::Instance(), AudioManager::Instance()});
-      BuildWordSearchStandIn(content, *game->context, developerKeys);
+      BuildShell(content, *game->context, developerKeys);
     };
   }
 
