@@ -4,6 +4,7 @@
 #include "engine/platform/resources.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/font.h"
+#include "engine/scene/routine.h"
 #include "shell/boot/loading_view_model.h"
 #include "shell/boot/splash_manager.h"
 #include "ui/assets/asset_bundle_service.h"
@@ -12,7 +13,22 @@
 #include "ui/audio/audio_manager.h"
 
 namespace wg::app {
-namespace {}  // namespace
+namespace {
+
+Routine BuildWhenLoaded(Node* content, std::function<void(Node&)> build) {
+  co_await WaitUntil([] {
+    const AssetBundleService* bundle = AssetBundleService::Instance();
+    return bundle && (bundle->MainAssetBundleLoaded() || !bundle->LoadError().empty());
+  });
+  if (!AssetBundleService::Instance()->MainAssetBundleLoaded()) {
+    // Gone since start-up checked it: end the run rather than wait on a blank window for ever.
+    if (Engine* engine = Engine::Current()) engine->Quit();
+    co_return;
+  }
+  build(*content);
+}
+
+}  // namespace
 
 bool LoadFontForSplash(std::string* error) {
   const auto pack = AssetPack::Open(AssetBundleService::ArchivePath(Resources::Global().DataFolder()), error);
@@ -23,10 +39,10 @@ bool LoadFontForSplash(std::string* error) {
   return true;
 }
 
-void RegisterGameScenes(Engine& engine, std::function<void(Node& content)> buildContent) {
+void RegisterGameScenes(Engine& engine, std::function<void(Node& content)> buildContent, bool waitForArchive) {
   RegisterAtlasBindingTemplates();
   engine.Scenes().Register(kSplashScene, "SplashScene", [](Node& root) { BuildSplashScene(root); });
-  engine.Scenes().Register(kMainScene, "MainScene", [buildContent](Node& root) {
+  engine.Scenes().Register(kMainScene, "MainScene", [buildContent, waitForArchive](Node& root) {
     root.AddChild("AssetBundleService")->AddComponent<AssetBundleService>();
     root.AddChild("MyTemplateManager")->AddComponent<MyTemplateManager>();
     if (AudioManager::Instance() == nullptr) root.AddChild("AudioManager")->AddComponent<AudioManager>();
@@ -34,8 +50,9 @@ void RegisterGameScenes(Engine& engine, std::function<void(Node& content)> build
     content->Stretch();
     // Built now, before the scene-loaded notice: the consent question comes with it, and the boot routine
     // waits for the archive and the player record itself.
-    buildContent(*content);
+    if (!waitForArchive) buildContent(*content);
     BuildLoadingOverlay(root);
+    if (waitForArchive) content->StartRoutine(BuildWhenLoaded(content, buildContent));
   });
 }
 

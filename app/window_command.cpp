@@ -139,7 +139,7 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
     HeadlessHost host;
     AssetBundleService::SetBackgroundLoading(false);  // frame N must not depend on the disk's speed
     ScreenInfo::Current().Set(width, height);
-    RegisterGameScenes(host.GetEngine(), buildContent);
+    RegisterGameScenes(host.GetEngine(), buildContent, gallery);
     host.GetEngine().Scenes().LoadSceneNow(startScene);
     host.StepFrames(window.frames);
     if (!window.screenshot.empty()) {
@@ -159,7 +159,7 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
   game->audio = std::make_unique<SdlMixerAudioDevice>();
   Engine& engine = *game->engine;
   engine.SetAudio(game->audio.get());
-  RegisterGameScenes(engine, buildContent);
+  RegisterGameScenes(engine, buildContent, gallery);
   engine.Scenes().LoadSceneNow(startScene);
   if (services) ExposeToTestInterface(*services, engine);
   WindowOptions options;
