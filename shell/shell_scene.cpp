@@ -41,6 +41,11 @@ class ShellLifecycle : public Component {
     _loaded = engine->Scenes().OnSceneLoaded.Subscribe(
         [this](const std::string& name) { _services.ads->OnSceneLoaded(name); });
   }
+  void OnDestroy() override {
+    _quit.Reset();
+    _pause.Reset();
+    _loaded.Reset();
+  }
 
  private:
   GameServices& _services;

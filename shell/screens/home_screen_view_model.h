@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "core/registered_instance.h"
 #include "engine/platform/event.h"
 #include "engine/scene/tween.h"
 #include "shell/screens/base_screen_view_model.h"
@@ -14,13 +15,15 @@ class ButtonLevelViewModel;
 class ButtonWordStackLevelViewModel;
 class Node;
 
-class HomeScreenViewModel : public BaseScreenViewModel {
+class HomeScreenViewModel : public RegisteredInstance<HomeScreenViewModel>, public BaseScreenViewModel {
  public:
   static constexpr float kEntryDelaySeconds = 0.2f;
   static std::unique_ptr<Node> BuildTemplate();
   [[nodiscard]] ScreenType Type() const override { return ScreenType::SCREEN_HOME; }
   // Hands the context to the buttons (before they first show).
   void Bind(GameContext* gameContext);
+  void Awake() override { RegisterInstance(); }
+  void OnDestroy() override { UnregisterInstance(); }
   void OnEnable() override;
   void OnDisable() override;
 
