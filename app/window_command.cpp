@@ -127,6 +127,10 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
     }
     services = StartServices(appOptions);
     if (!services) return 1;
+    // What the game stores, shipped with it: beside the page in the browser, in the data folder elsewhere.
+    services->ads->privacyPolicyUrl =
+        kBrowser ? std::string("privacy.html")
+                 : "file://" + std::filesystem::absolute(appOptions.dataFolder / "privacy.html").generic_string();
     const bool developerKeys = window.developerKeys;
     buildContent = [game = game.get(), developerKeys](Node& content) {
       game->context = std::make_unique<GameContext>(

@@ -29,7 +29,7 @@ ConsentDialogViewModel* ConsentDialogViewModel::Build(Node& parent, MyAdsManager
   Label* body =
       Ui::AddLabel(panel, "Description", text("Text_ConsentDescription"), {0, 130}, {800, 380}, 46, Look::kTextOnWhite);
   body->SetWordWrap(true);
-  view->ShowPP = Ui::AddButton(panel, "ShowPP", text("Text_PrivacyPolicy"), {0, -150}, {560, 120}, Look::kActionNeutral,
+  view->ShowPP = Ui::AddButton(panel, "ShowPP", text("Text_PrivacyPolicy"), {0, -150}, {660, 130}, Look::kActionNeutral,
                                [view] { view->_ads->OnUserClickPrivacyPolicy(); });
   view->Cancle = Ui::AddButton(panel, "Cancle", text("Text_Decline"), {-210, -360}, {360, 150}, Look::kActionNo,
                                [view] { view->_ads->OnUserClickCancel(); });

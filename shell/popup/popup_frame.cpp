@@ -20,8 +20,10 @@ PopupFrame BuildPopupFrame(Node* root, BasePopupViewModel* popup, const std::str
   panel->SetTouchTarget(true);  // taps on the card stay on the card
   PopupFrame frame;
   frame.panel = holder;
-  frame.title = Ui::AddLabel(holder, "Title", title, {0, panelSize.y / 2 - 100}, {panelSize.x - 300, 110}, 80,
+  frame.title = Ui::AddLabel(holder, "Title", title, {0, panelSize.y / 2 - 100}, {panelSize.x - 280, 110}, 72,
                              Look::kTextOnWhite);
+  while (frame.title->FontSize() > 48 && frame.title->PreferredWidth() > panelSize.x - 280)
+    frame.title->SetFontSize(frame.title->FontSize() - 2);
   Ui::AddButton(holder, "CloseButton", "X", {panelSize.x / 2 - 90, panelSize.y / 2 - 90}, {120, 120}, Look::kActionNo,
                 [popup] { popup->Close(false); });
   return frame;

@@ -33,7 +33,7 @@ std::unique_ptr<Node> PopupRewardAdsViewModel::BuildTemplate() {
   auto* popup = root->AddComponent<PopupRewardAdsViewModel>();
   const LocalizationManager* texts = LocalizationManager::Instance();
   auto text = [texts](const char* key) { return texts ? texts->GetLocalizedValue(key) : std::string(key); };
-  PopupFrame frame = BuildPopupFrame(root.get(), popup, text("Text_FreeEnergyTitle"), {900, 900});
+  PopupFrame frame = BuildPopupFrame(root.get(), popup, text("Text_FreeEnergyTitle"), {960, 900});
   Label* body = Ui::AddLabel(frame.panel, "Description", text("Text_FreeEnergyDescription"), {0, 200}, {760, 140}, 48,
                              Look::kTextOnWhite);
   body->SetWordWrap(true);

@@ -16,7 +16,7 @@
 namespace wg {
 
 class Image;
-class Sprite;
+struct Sprite;
 class PopupManager;
 class NotificationManager;
 

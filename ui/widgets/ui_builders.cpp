@@ -53,7 +53,11 @@ Node* AddButton(Node* parent, const std::string& name, const std::string& text, 
   Node* face = button->AddChild("Face");
   face->SetSize(size);
   face->AddComponent<Image>(color)->SetShape(ImageShape::RoundedRectangle, size.y / 2.5f);
-  if (!text.empty()) AddLabel(button, "Text", text, {0, 0}, size - Vector2{24, 8}, 58, Look::kTextOnBlue);
+  if (!text.empty()) {
+    // 56 to 64 on a button; a long text steps down to fit rather than run past the button's edge.
+    Label* label = AddLabel(button, "Text", text, {0, 0}, size - Vector2{24, 8}, 58, Look::kTextOnBlue);
+    while (label->FontSize() > 40 && label->PreferredWidth() > size.x - 24) label->SetFontSize(label->FontSize() - 2);
+  }
   auto* tap = button->AddComponent<Button>();
   tap->AddListener([button, click = std::move(onClick)] {
     PressFeedback(button);
