@@ -24,7 +24,7 @@ namespace {
 
 // The level sits a little lower and smaller than the canvas, so that the top bar's two rows stay clear.
 constexpr float kLevelScale = 0.93f;
-constexpr float kLevelOffsetY = -40;
+constexpr float kLevelOffsetY = -60;
 
 std::string Format(std::string text, int value) {
   if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(value));

@@ -49,11 +49,11 @@ std::unique_ptr<Node> HomeScreenViewModel::BuildTemplate() {
   home->btnChallengeLevelViewModel = challengeView;
   // The face is tinted: grey with the lock, as it is, when open.
   challengeView->backgroundImage = challenge->FindChild("Face")->GetComponent<Image>();
-  challengeView->buttonText = Ui::AddLabel(challenge, "Text", "", {40, 0}, {560, 150}, 64, Look::kTextOnBlue);
-  Ui::AddIcon(challenge, "Bolt", "Bolt-Icon", {-290, 0}, {110, 110});
+  challengeView->buttonText = Ui::AddLabel(challenge, "Text", "", {0, 0}, {460, 150}, 56, Look::kTextOnBlue);
+  Ui::AddIcon(challenge, "Bolt", "Bolt-Icon", {-295, 0}, {100, 100});
   Node* lock = challenge->AddChild("Lock");
   lock->SetSize({90, 90});
-  lock->SetLocalPosition({290, 0});
+  lock->SetLocalPosition({295, 0});
   lock->AddComponent<Image>(Look::kTextOnWhite)->SetShape(ImageShape::RoundedRectangle, 16);
   Node* shackle = lock->AddChild("Shackle");
   shackle->SetSize({60, 70});

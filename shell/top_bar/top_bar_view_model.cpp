@@ -10,6 +10,7 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
+#include "ui/widgets/layout_helpers.h"
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
@@ -64,14 +65,20 @@ std::unique_ptr<Node> TopBarViewModel::BuildTemplate() {
   auto root = std::make_unique<Node>(ScreenManager::kTopBarTemplate);
   root->Stretch();
   auto* bar = root->AddComponent<TopBarViewModel>();
+  // Hung from the canvas top and scaled with a narrow screen, so the buttons stay on it.
+  Node* holder = root->AddChild("Bar");
+  holder->SetAnchor({0.5f, 1});
+  holder->SetPivot({0.5f, 1});
+  holder->SetSize({1080, kBarHeight});
+  holder->AddComponent<ResizeTransformBaseOnScreen>();
   // A soft band behind the bar so its texts read on any chapter picture.
-  Node* band = root->AddChild("Band");
-  band->SetSize({1400, 300});
-  band->SetLocalPosition({0, 960 - 150});
+  Node* band = holder->AddChild("Band");
+  band->SetSize({1400, 230});
+  band->SetLocalPosition({0, kBarHeight / 2 - 115});
   band->AddComponent<Image>(Look::kBackdropBottom.WithAlpha(0.55f));
 
-  bar->settingButton = Ui::AddButton(root.get(), "SettingButton", "", {-450, kRowY}, {130, 130}, Look::kActionNeutral,
-                                     [bar] { bar->OpenSettingPopup(); });
+  bar->settingButton = Ui::AddButton(holder, "SettingButton", "", {-450, kRowY - kBarCentre}, {130, 130},
+                                     Look::kActionNeutral, [bar] { bar->OpenSettingPopup(); });
   Node* gear = bar->settingButton->AddChild("Gear");
   gear->SetSize({70, 70});
   gear->AddComponent<Image>(Look::kTextOnBlue)->SetShape(ImageShape::Ellipse);
@@ -85,8 +92,8 @@ std::unique_ptr<Node> TopBarViewModel::BuildTemplate() {
     tooth->AddComponent<Image>(Look::kTextOnBlue)->SetShape(ImageShape::RoundedRectangle, 6);
     tooth->SetAsFirstSibling();
   }
-  bar->homeButton = Ui::AddButton(root.get(), "HomeButton", "", {-450, kRowY}, {130, 130}, Look::kActionNeutral,
-                                  [bar] { bar->BackToHome(); });
+  bar->homeButton = Ui::AddButton(holder, "HomeButton", "", {-450, kRowY - kBarCentre}, {130, 130},
+                                  Look::kActionNeutral, [bar] { bar->BackToHome(); });
   Node* roof = bar->homeButton->AddChild("Roof");
   roof->SetSize({56, 56});
   roof->SetLocalPosition({0, 14});
@@ -98,7 +105,7 @@ std::unique_ptr<Node> TopBarViewModel::BuildTemplate() {
   house->AddComponent<Image>(Look::kTextOnBlue);
   bar->homeButton->SetActive(false);
 
-  Node* energy = AddPill(root.get(), "EnergyBar", "Bolt-Icon", {-190, kRowY}, 320);
+  Node* energy = AddPill(holder, "EnergyBar", "Bolt-Icon", {-190, kRowY - kBarCentre}, 320);
   auto* energyView = energy->AddComponent<EnergyBarViewModel>();
   bar->energyBarViewModel = energyView;
   Node* energyText = energy->AddChild("Value");
@@ -116,17 +123,17 @@ std::unique_ptr<Node> TopBarViewModel::BuildTemplate() {
   // The value label moves as a child of the value holder.
   energyView->energyValueText->GetNode()->SetLocalPosition(EnergyBarViewModel::ENERGY_POS_NO_TIMER);
 
-  Node* gold = AddPill(root.get(), "GoldBar", "Coin-Icon", {170, kRowY}, 300);
+  Node* gold = AddPill(holder, "GoldBar", "Coin-Icon", {170, kRowY - kBarCentre}, 300);
   bar->GoldViewModel = gold->AddComponent<GoldBarViewModel>();
   bar->GoldViewModel->goldText = Ui::AddLabel(gold, "Text", "", {40, 0}, {190, 70}, 52, Look::kTextOnBlue);
 
-  bar->bonusWordButton = Ui::AddButton(root.get(), "BonusWordButton", "", {450, kRowY}, {130, 130},
+  bar->bonusWordButton = Ui::AddButton(holder, "BonusWordButton", "", {450, kRowY - kBarCentre}, {130, 130},
                                        Look::kActionSecondary, [bar] { bar->OnClickBonusWord(); });
   Ui::AddIcon(bar->bonusWordButton, "Star", "Tx_star_02", {0, 0}, {100, 100});
 
-  Node* titleNode = root->AddChild("Title");
+  Node* titleNode = holder->AddChild("Title");
   titleNode->SetSize({900, 100});
-  titleNode->SetLocalPosition({0, kTitleY});
+  titleNode->SetLocalPosition({0, kTitleY - kBarCentre});
   bar->titleViewModel = titleNode->AddComponent<TopBarTitleViewModel>();
   Node* dim = titleNode->AddChild("TitleDim");
   dim->SetSize({3000, 4000});

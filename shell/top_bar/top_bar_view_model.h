@@ -38,7 +38,10 @@ class TopBarViewModel : public RegisteredInstance<TopBarViewModel>, public Compo
  public:
   static constexpr float BONUS_WORD_FLY_DURATION = 0.5f;
   static constexpr float kRowY = 880;
-  static constexpr float kTitleY = 752;
+  static constexpr float kTitleY = 770;
+  // The bar's own rectangle, hung from the canvas top: its centre is where kRowY and kTitleY are measured from.
+  static constexpr float kBarHeight = 320;
+  static constexpr float kBarCentre = 960 - kBarHeight / 2;
 
   static std::unique_ptr<Node> BuildTemplate();
   void Awake() override { RegisterInstance(); }

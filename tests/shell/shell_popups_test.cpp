@@ -9,6 +9,7 @@
 #include "shell/top_bar/currency_bars.h"
 #include "shell/top_bar/top_bar_view_model.h"
 #include "tests/shell/shell_fixture.h"
+#include "wordsearch/view/connect_line_sprite_view_model.h"
 #include "wordsearch/view/word_search_game_view_model.h"
 
 namespace wg::test {
@@ -95,6 +96,24 @@ TEST_F(ShellPopupsTest, HomeThenPlayResumesTheSameBoardAndAChallengeNeverResumes
   EnterLevel(GameMode::TIME_CHALLENGE);
   EXPECT_EQ(GameScreenViewModel::Instance()->WordSearch()->GetGameMode(), GameMode::TIME_CHALLENGE);
   EXPECT_NE(letters(), before);
+}
+
+TEST_F(ShellPopupsTest, LetterSizeAndTheColourVisionPaletteSurviveARestart) {
+  TapNode("SettingButton");
+  host.StepSeconds(0.5f);
+  ASSERT_NE(Popups().GetOpeningPopup(PopupType::POPUP_SETTING), nullptr);
+  TapNode("LetterSizeSwitch");
+  TapNode("ColourVisionButton");
+  EXPECT_TRUE(ConnectLineSpriteViewModel::UsesColourVisionPalette());
+  Back();  // closing the popup saves the account
+  host.StepSeconds(0.5f);
+  Quit();
+  ConnectLineSpriteViewModel::SetColourVisionPalette(false);
+  Launch();
+  EXPECT_EQ(services->account->LetterSize(), static_cast<int32_t>(LetterSize::LARGE));
+  EXPECT_TRUE(ConnectLineSpriteViewModel::UsesColourVisionPalette());
+  EXPECT_NE(ConnectLineSpriteViewModel::GetFoundLineColor(0).r, 0);  // Okabe-Ito orange, not the board's blue
+  ConnectLineSpriteViewModel::SetColourVisionPalette(false);
 }
 
 TEST_F(ShellPopupsTest, TwoAdErrorToastsInQuickSuccessionShowOne) {

@@ -96,7 +96,11 @@ async function dragWord(page, level, word) {
 async function tapButton(page, state, name) {
   const at = state.buttons && state.buttons[name];
   if (!at) throw new Error(`no button ${name} on the page; state: ${JSON.stringify(state).slice(0, 2000)}`);
-  await page.touchscreen.tap(at[0], at[1]);
+  // Down and up in frames of their own, as a finger's are.
+  await page.touchscreen.touchStart(at[0], at[1]);
+  await nextFrame(page);
+  await page.touchscreen.touchEnd();
+  await nextFrame(page);
 }
 
 // From the home screen into the word-search level, by its play button.
