@@ -82,6 +82,8 @@ void HomeScreenViewModel::Bind(GameContext* gameContext) {
   btnLevelViewModel->OnEnable();
   btnChallengeLevelViewModel->OnEnable();
   btnWordStackViewModel->OnEnable();
+  // Built before it had its buttons: the bindings and the entry step start now.
+  if (IsActiveAndEnabled()) OnEnable();
 }
 
 void HomeScreenViewModel::OnEnable() {

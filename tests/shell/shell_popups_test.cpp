@@ -76,7 +76,9 @@ TEST_F(ShellPopupsTest, SettingsOnlyAtHomeAndHomeOnlyInALevel) {
 }
 
 TEST_F(ShellPopupsTest, HomeThenPlayResumesTheSameBoardAndAChallengeNeverResumesIt) {
-  EnterLevel();
+  TapNode("LevelButton");  // the play button, as a player presses it
+  host.StepSeconds(2);
+  ASSERT_EQ(Screens().CurrentScreenType(), ScreenType::SCREEN_GAME);
   auto letters = [] {
     auto* game = GameScreenViewModel::Instance()->WordSearch();
     const Json data = game->GamePlayModel()->ToGamePlayData();
