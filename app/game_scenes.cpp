@@ -39,17 +39,20 @@ bool LoadFontForSplash(std::string* error) {
   return true;
 }
 
-void RegisterGameScenes(Engine& engine, std::function<void(Node& content)> buildContent) {
+void RegisterGameScenes(Engine& engine, std::function<void(Node& content)> buildContent, bool waitForArchive) {
   RegisterAtlasBindingTemplates();
   engine.Scenes().Register(kSplashScene, "SplashScene", [](Node& root) { BuildSplashScene(root); });
-  engine.Scenes().Register(kMainScene, "MainScene", [buildContent](Node& root) {
+  engine.Scenes().Register(kMainScene, "MainScene", [buildContent, waitForArchive](Node& root) {
     root.AddChild("AssetBundleService")->AddComponent<AssetBundleService>();
     root.AddChild("MyTemplateManager")->AddComponent<MyTemplateManager>();
     if (AudioManager::Instance() == nullptr) root.AddChild("AudioManager")->AddComponent<AudioManager>();
     Node* content = root.AddChild("Content");
     content->Stretch();
+    // Built now, before the scene-loaded notice: the consent question comes with it, and the boot routine
+    // waits for the archive and the player record itself.
+    if (!waitForArchive) buildContent(*content);
     BuildLoadingOverlay(root);
-    content->StartRoutine(BuildWhenLoaded(content, buildContent));
+    if (waitForArchive) content->StartRoutine(BuildWhenLoaded(content, buildContent));
   });
 }
 

@@ -15,9 +15,10 @@ inline constexpr int kSplashScene = 0;
 inline constexpr int kMainScene = 1;
 
 // Registers both scenes. The main scene creates the asset archive service, the
-// template registry, the audio manager and the loading overlay, and once the
-// archive has arrived calls `buildContent` under its content node.
-void RegisterGameScenes(Engine& engine, std::function<void(Node& content)> buildContent);
+// template registry, the audio manager and the loading overlay, and calls
+// `buildContent` under its content node while it is built, or, with `waitForArchive` (the gallery), once the
+// archive has arrived.
+void RegisterGameScenes(Engine& engine, std::function<void(Node& content)> buildContent, bool waitForArchive = false);
 // Reads the archive's font now so that the splash can show text before the archive loads. False (with the
 // reason) when the archive is missing or unreadable: without it the boot would wait on a blank window.
 [[nodiscard]] bool LoadFontForSplash(std::string* error = nullptr);

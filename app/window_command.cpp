@@ -9,7 +9,6 @@
 
 #include "app/gallery_scene.h"
 #include "app/game_scenes.h"
-#include "app/word_search_stand_in.h"
 #include "app/word_stack_stand_in.h"
 #include "engine/backend/headless/headless_host.h"
 #include "engine/backend/sdl/sdl_audio_device.h"
@@ -22,6 +21,7 @@
 #include "engine/platform/user_folder.h"
 #include "game/game_services.h"
 #include "services/analytics/json_lines_analytics_sink.h"
+#include "shell/shell_scene.h"
 #include "ui/assets/asset_bundle_service.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
@@ -116,7 +116,6 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
     return 1;
   }
   const int startScene = gallery ? kMainScene : kSplashScene;
-  // Until the home screen exists, the game opens on the account's word-search level.
   auto game = std::make_unique<WindowGame>();
   std::unique_ptr<GameServices>& services = game->services;
   std::function<void(Node&)> buildContent = [](Node& content) { BuildGallery(content); };
@@ -134,6 +133,10 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
     }
     services = StartServices(appOptions);
     if (!services) return 1;
+    // What the game stores, shipped with it: beside the page in the browser, in the data folder elsewhere.
+    services->ads->privacyPolicyUrl =
+        kBrowser ? std::string("privacy.html")
+                 : "file://" + std::filesystem::absolute(appOptions.dataFolder / "privacy.html").generic_string();
     const bool developerKeys = window.developerKeys;
     const bool wordStack = window.wordStack;
     buildContent = [game = game.get(), developerKeys, wordStack](Node& content) {
@@ -142,7 +145,7 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
       if (wordStack) {
         BuildWordStackStandIn(content, *game->context, developerKeys);
       } else {
-        BuildWordSearchStandIn(content, *game->context, developerKeys);
+        BuildShell(content, *game->context, developerKeys);
       }
     };
   }
@@ -151,7 +154,7 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
     HeadlessHost host;
     AssetBundleService::SetBackgroundLoading(false);  // frame N must not depend on the disk's speed
     ScreenInfo::Current().Set(width, height);
-    RegisterGameScenes(host.GetEngine(), buildContent);
+    RegisterGameScenes(host.GetEngine(), buildContent, gallery || window.wordStack);
     host.GetEngine().Scenes().LoadSceneNow(startScene);
     host.StepFrames(window.frames);
     if (!window.screenshot.empty()) {
@@ -171,7 +174,7 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
   game->audio = std::make_unique<SdlMixerAudioDevice>();
   Engine& engine = *game->engine;
   engine.SetAudio(game->audio.get());
-  RegisterGameScenes(engine, buildContent);
+  RegisterGameScenes(engine, buildContent, gallery || window.wordStack);
   engine.Scenes().LoadSceneNow(startScene);
   if (services) ExposeToTestInterface(*services, engine);
   WindowOptions options;

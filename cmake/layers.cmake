@@ -40,8 +40,10 @@ wg_layer_row(ui                       wg_ui               USES engine/scene game
 # Views of the two game types.
 wg_layer_row(wordsearch/view          wg_wordsearch_view  USES ui wordsearch/model)
 wg_layer_row(wordstack/view           wg_wordstack_view   USES ui wordstack/model)
+# Feature popups and panels (the consent panel).
+wg_layer_row(features/views           wg_feature_views    USES ui)
 # Boot and the screens.
-wg_layer_row(shell                    wg_shell            USES ui wordsearch/view)
+wg_layer_row(shell                    wg_shell            USES ui wordsearch/view features/views)
 # The program: main() and its commands may use every layer.
 wg_layer_row(app                      wordgame            USES shell wordstack/view harness wordstack/tools engine/backend/sdl
                                                                engine/backend/headless)

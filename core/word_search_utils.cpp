@@ -130,7 +130,11 @@ std::string FormatNumber(int64_t num) {
   const double value = static_cast<double>(num);
   if (num >= 100000000) return TrimmedDecimal(value / 1000000.0, 1) + "M";
   if (num >= 1000000) return TrimmedDecimal(value / 1000000.0, 2) + "M";
-  if (num >= 100000) return TrimmedDecimal(value / 1000.0, 1) + "K";
+  // A count that rounds up to a thousand thousands reads in millions: 999,999 is "1M", never "1000K".
+  if (num >= 100000) {
+    const double thousands = std::round(value / 100.0) / 10.0;
+    return thousands >= 1000 ? TrimmedDecimal(value / 1000000.0, 2) + "M" : TrimmedDecimal(value / 1000.0, 1) + "K";
+  }
   if (num >= 10000) return TrimmedDecimal(value / 1000.0, 2) + "K";
   return Grouped(num);
 }

@@ -46,6 +46,7 @@ const std::vector<std::string>& RequiredLocalizationKeys() {
         "Text_NextChallenge",
         "Text_TryAgain",
         "TextAdsNotReady",
+        "Text_ColourVision",
         "FirstWordStackTutorialMes1",
     };
     for (const auto& [type, name] : EnumNames<DailyQuestType>::values) list.push_back("Quest_" + std::string(name));

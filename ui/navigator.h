@@ -6,16 +6,30 @@
 
 #include "core/game_types.h"
 #include "features/rules/popup_opener.h"
+#include "ui/popup/base_popup_view_model.h"
 
 namespace wg {
+
+class Node;
 
 class INavigator : public IPopupOpener {
  public:
   ~INavigator() override = default;
-  // Leaves the current screen for another (the game screen starts the account's level of its game type).
+  void OpenPopup(PopupType type) override { OpenPopup(type, {}); }
+  // Opens a popup of that type with its data; a type already open stays as it is (with a warning).
+  virtual void OpenPopup(PopupType type, const PopupData& data) = 0;
+  [[nodiscard]] virtual bool HasOpeningPopup() const = 0;
+  // Leaves the current screen for another; the game screen starts the account's level of its game type.
   virtual void MoveToScreen(ScreenType screen, GameType gameType) = 0;
-  // Shows a toast of that type; `text` replaces the type's own message when not empty.
+  // Shows a toast of that type with the type's own title; `text` replaces its own description when not empty.
   virtual void ShowToast(NotificationToastType type, const std::string& text) = 0;
+  // Shows a toast with a finished title and description; a toast of that type on screen drops it.
+  virtual void ShowToastNotification(NotificationToastType type, const std::string& title,
+                                     const std::string& description) = 0;
+  // Where flying rewards of that commodity land (the top bar's energy or coin bar); null when none.
+  [[nodiscard]] virtual Node* GetCurrencyTarget(CommodityType type) = 0;
+  // Where flying rewards are drawn, above the screens and popups.
+  [[nodiscard]] virtual Node* RewardLayer() = 0;
 };
 
 }  // namespace wg

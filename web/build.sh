@@ -35,7 +35,7 @@ cmake --build "$OUT/game" -j "$JOBS"
 SITE="$OUT/site"
 rm -rf "$SITE.new"
 mkdir -p "$SITE.new"
-cp "$ROOT/web/site/index.html" "$ROOT/web/site/manifest.webmanifest" "$SITE.new/"
+cp "$ROOT/web/site/index.html" "$ROOT/web/site/manifest.webmanifest" "$ROOT/data/privacy.html" "$SITE.new/"
 python3 "$ROOT/web/make_icons.py" "$SITE.new"
 cp "$OUT/game/app/wordgame.js" "$OUT/game/app/wordgame.wasm" "$OUT/game/app/wordgame.data" "$SITE.new/"
 version=$(cd "$SITE.new" && cat ./* | sha256sum | cut -c1-16)

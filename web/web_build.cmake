@@ -9,7 +9,7 @@ target_link_options(wordgame PRIVATE ${wg_web_common_link}
   -sENVIRONMENT=web
   -sFORCE_FILESYSTEM=1 -lidbfs.js
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/data@/data"
-  -sEXPORTED_FUNCTIONS=_main,_wg_test_state,_wg_test_move_to,_malloc,_free
+  -sEXPORTED_FUNCTIONS=_main,_wg_test_state,_wg_test_move_to,_wg_press_back,_malloc,_free
   -sEXPORTED_RUNTIME_METHODS=ccall,cwrap,UTF8ToString
   # SDL 2.26's audio back end calls these from its JavaScript; this emscripten leaves them out by default.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_funcs.json)

@@ -83,6 +83,7 @@ class Label : public Cloneable<Label> {
   }
   [[nodiscard]] TextAlign Alignment() const { return _align; }
   void SetWordWrap(bool wrap) { _wrap = wrap; }
+  [[nodiscard]] bool WordWrap() const { return _wrap; }
   void SetFont(std::shared_ptr<Font> font) { _font = std::move(font); }
   [[nodiscard]] std::shared_ptr<Font> GetFont() const { return _font ? _font : Font::Default(); }
 

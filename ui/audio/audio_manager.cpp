@@ -5,6 +5,7 @@
 #include "engine/platform/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/node.h"
+#include "services/ads/my_ads_manager.h"
 #include "ui/assets/asset_bundle_service.h"
 
 namespace wg {
@@ -15,6 +16,10 @@ void AudioManager::Awake() {
     return;
   }
   RegisterInstance();
+  // Music pauses while a rewarded advertisement shows, through the advertising policy's own events.
+  _subscriptions.Add(
+      MyAdsManager::OnRewardAdsShowingEvent.Subscribe([this](AdsPlacement p) { OnRewardAdsShowing(p); }));
+  _subscriptions.Add(MyAdsManager::OnRewardAdsClosedEvent.Subscribe([this](AdsPlacement p) { OnRewardAdsClosed(p); }));
   if (Engine* engine = Engine::Current();
       engine && GetNode()->Parent() && GetNode()->Parent() != &engine->PersistentRoot())
     engine->DontDestroyOnLoad(GetNode());

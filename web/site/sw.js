@@ -1,7 +1,7 @@
 // The service worker: keeps the game's files so that it starts offline after the first visit.
 // web/build.sh fills in the version (a hash of the files), so each build replaces the cache once.
 const CACHE = 'wordgame-@VERSION@';
-const FILES = ['./', 'index.html', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png',
+const FILES = ['./', 'index.html', 'manifest.webmanifest', 'privacy.html', 'icon-192.png', 'icon-512.png',
   'wordgame.js', 'wordgame.wasm', 'wordgame.data'];
 
 self.addEventListener('install', (event) => {

@@ -9,6 +9,8 @@
 #include "engine/scene/node.h"
 #include "game/game_services.h"
 #include "harness/harness_replies.h"
+#include "services/ads/my_ads_manager.h"
+#include "shell/screens/screen_manager.h"
 #include "web/src/browser_front_end.h"
 #include "wordsearch/view/board_tile_view_model.h"
 #include "wordsearch/view/board_view_model.h"
@@ -77,7 +79,8 @@ void ExposeToTestInterface(GameServices& services, Engine& engine) {
 }  // namespace wg::web
 
 extern "C" {
-// JSON: "account" (as the harness's account reply), "scene", "screen" (loading, level, level-end), "level" (the
+// JSON: "account" (as the harness's account reply), "scene", "screen" (loading, consent, home, level, level-end),
+// "buttons" (page-pixel centres of the buttons a player presses), "level" (the
 // running word-search level as the harness shows it, with "tiles": page-pixel centres by row), "sync" (saves
 // synced to IndexedDB). Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* wg_test_state() {
@@ -95,12 +98,27 @@ EMSCRIPTEN_KEEPALIVE const char* wg_test_state() {
   state["scene"] = web::g_engine->Scenes().ActiveSceneName();
   state["level"] = nullptr;
   auto* controller = web::g_engine->Root().GetComponentInChildren<WordSearchGameViewModel>();
-  if (controller == nullptr) {
+  const ScreenManager* screens = ScreenManager::Instance();
+  if (web::g_services->ads->IsConsentPanelShown()) {
+    state["screen"] = "consent";
+  } else if (screens == nullptr || !screens->Booted()) {
+    state["screen"] = "loading";
+  } else if (screens->CurrentScreenType() == ScreenType::SCREEN_HOME) {
+    state["screen"] = "home";
+  } else if (controller == nullptr) {
     state["screen"] = "loading";
   } else {
     state["screen"] = controller->LevelEnded() ? "level-end" : "level";
     if (!controller->LevelEnded()) state["level"] = web::LevelState(*controller, web::PageMapping(*web::g_engine));
   }
+  // Page-pixel centres of the buttons a player presses on the way to a level.
+  Json buttons = Json::object();
+  const web::PageMapping page(*web::g_engine);
+  for (const char* name : {"Accept", "Cancle", "ShowPP", "LevelButton", "ChallengeButton", "WordStackButton",
+                           "HomeButton", "SettingButton", "CloseButton"}) {
+    if (const Node* node = Node::Find(name)) buttons[name] = page.Page(node->LayoutPosition());
+  }
+  state["buttons"] = buttons;
   const Input& input = web::g_engine->GetInput();
   const Vector2 pointer = input.PointerLayoutPosition();
   state["pointer"] = {{"held", input.PointerHeld()}, {"layout", Json::array({pointer.x, pointer.y})}};
@@ -110,6 +128,11 @@ EMSCRIPTEN_KEEPALIVE const char* wg_test_state() {
   state["sync"] = {{"running", syncing != 0}, {"done", synced}, {"failed", failed}};
   text = state.dump();
   return text.c_str();
+}
+
+// The browser's back button: the game's back key.
+EMSCRIPTEN_KEEPALIVE void wg_press_back() {
+  if (wg::web::g_engine != nullptr) wg::web::g_engine->GetInput().PressBack();
 }
 
 // The developer move to a word-search level, then the screen again, so that a test can reach a level such as

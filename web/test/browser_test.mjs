@@ -1,4 +1,5 @@
-// The browser test: Debian's Chromium at a phone's size plays level 1 by finger drags on the tiles the test
+// The browser test: Debian's Chromium at a phone's size answers the consent question, presses play on the
+// home screen and plays level 1 by finger drags on the tiles the test
 // interface reports, checks the win, reloads and resumes at level 2 from IndexedDB, starts offline, and
 // prints the figures (download, first frame, frame time of a 15 x 15 level).
 //   node browser_test.mjs SITE_FOLDER SCREENSHOT_FOLDER
@@ -88,6 +89,26 @@ async function dragWord(page, level, word) {
   await nextFrame(page);
 }
 
+// Presses a button where the test interface says it is on the page, as a finger would.
+async function tapButton(page, state, name) {
+  const at = state.buttons && state.buttons[name];
+  if (!at) throw new Error(`no button ${name} on the page; state: ${JSON.stringify(state).slice(0, 2000)}`);
+  // Down and up in frames of their own, as a finger's are.
+  await page.touchscreen.touchStart(at[0], at[1]);
+  await nextFrame(page);
+  await page.touchscreen.touchEnd();
+  await nextFrame(page);
+}
+
+// From the home screen into the word-search level, by its play button.
+async function playFromHome(page) {
+  let state = await waitFor(page, 'the home screen', (s) => s.screen === 'home' && s.buttons.LevelButton);
+  await new Promise((r) => setTimeout(r, 500));  // the home screen's entrance
+  state = await waitFor(page, 'the home screen', (s) => s.screen === 'home');
+  await tapButton(page, state, 'LevelButton');
+  return settledLevel(page);
+}
+
 async function playLevel(page) {
   let level = (await settledLevel(page)).level;
   for (const word of level.words) {
@@ -121,9 +142,14 @@ try {
     userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 ' +
                'Mobile Safari/537.36'});
 
-  // A fresh install: level 1 with ?seed=1.
+  // A fresh install: the consent question, then home, then level 1 with ?seed=1.
   await page.goto(`${url}?seed=1`, {waitUntil: 'load'});
-  let state = await settledLevel(page);
+  let state = await waitFor(page, 'the consent question', (s) => s.screen === 'consent' && s.buttons.Accept);
+  await page.screenshot({path: join(shots, 'consent.png')});
+  await tapButton(page, state, 'Accept');
+  state = await waitFor(page, 'the home screen after the answer', (s) => s.screen === 'home');
+  await page.screenshot({path: join(shots, 'home.png')});
+  state = await playFromHome(page);
   const firstFrameMs = await page.evaluate(() => Module.wgFirstFrame);
   check(state.account.level === 1 && state.level.level === 1, 'a fresh install starts at level 1');
   const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
@@ -144,13 +170,16 @@ try {
   await page.evaluate(() => navigator.serviceWorker.ready);
 
   await page.reload({waitUntil: 'load'});
-  state = await settledLevel(page);
+  state = await waitFor(page, 'home after a reload, without the question', (s) => s.screen === 'home' ||
+                        s.screen === 'consent');
+  check(state.screen === 'home', 'the consent question is not asked again');
+  state = await playFromHome(page);
   check(state.account.level === 2 && state.level.level === 2, 'after a reload the game resumes at level 2');
   await page.screenshot({path: join(shots, 'level-2-after-reload.png')});
 
   await page.setOfflineMode(true);
   await page.reload({waitUntil: 'load'});
-  state = await settledLevel(page);
+  state = await playFromHome(page);
   check(state.level.level === 2, 'offline, the game starts from the service worker\'s files');
   await page.setOfflineMode(false);
 
@@ -173,8 +202,8 @@ try {
 
   // Figures: a 15 x 15 level, frame times while a finger drags across it.
   await page.evaluate((n) => window.wgTestMoveTo(n), BIG_LEVEL);
-  state = await waitFor(page, 'the 15 x 15 level', (s) => s.level && s.level.width === 15);
-  state = await settledLevel(page);
+  state = await playFromHome(page);
+  check(state.level.width === 15, 'the 15 x 15 level');
   await page.screenshot({path: join(shots, 'level-15x15.png')});
   await page.evaluate(() => { Module.wgFrameTimes.length = 0; });
   const row = state.level.tiles[7];

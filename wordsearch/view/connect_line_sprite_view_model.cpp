@@ -27,6 +27,18 @@ std::array<Color, 10> Palette(float alpha) {
   return colors;
 }
 
+// Okabe and Ito's colours (black left out: the letters sit on the lines) and a grey: they stay apart for the
+// common colour-vision deficiencies.
+std::array<Color, 10> ColourVisionPalette(float alpha) {
+  const uint32_t rgb[10] = {0xE69F00, 0x56B4E9, 0x009E73, 0xF0E442, 0x0072B2,
+                            0xD55E00, 0xCC79A7, 0x999999, 0x56B4E9, 0xE69F00};
+  std::array<Color, 10> colors;
+  for (size_t i = 0; i < colors.size(); ++i) colors[i] = Color::Hex(rgb[i], alpha);
+  return colors;
+}
+
+bool g_colourVision = false;
+
 int Wrap(int index) { return ((index % 10) + 10) % 10; }
 
 // The unit step of a direction on the screen (y up): up for TOP, turning clockwise.
@@ -39,13 +51,18 @@ Vector2 ScreenStep(WordDirection direction) {
 
 const std::array<Color, 10>& ConnectLineSpriteViewModel::lineColorsConnecting() {
   static const std::array<Color, 10> colors = Palette(1);
-  return colors;
+  static const std::array<Color, 10> apart = ColourVisionPalette(1);
+  return g_colourVision ? apart : colors;
 }
 
 const std::array<Color, 10>& ConnectLineSpriteViewModel::lineColorsFound() {
   static const std::array<Color, 10> colors = Palette(FOUND_OPACITY);
-  return colors;
+  static const std::array<Color, 10> apart = ColourVisionPalette(FOUND_OPACITY);
+  return g_colourVision ? apart : colors;
 }
+
+void ConnectLineSpriteViewModel::SetColourVisionPalette(bool on) { g_colourVision = on; }
+bool ConnectLineSpriteViewModel::UsesColourVisionPalette() { return g_colourVision; }
 
 Color ConnectLineSpriteViewModel::GetConnectingLineColor(int index) { return lineColorsConnecting()[Wrap(index)]; }
 Color ConnectLineSpriteViewModel::GetFoundLineColor(int index) { return lineColorsFound()[Wrap(index)]; }

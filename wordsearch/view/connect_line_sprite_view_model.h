@@ -30,6 +30,9 @@ class ConnectLineSpriteViewModel : public Cloneable<ConnectLineSpriteViewModel> 
   // Opaque entry index mod 10 (a negative index counts from 0 too).
   [[nodiscard]] static Color GetConnectingLineColor(int index);
   [[nodiscard]] static Color GetFoundLineColor(int index);
+  // The found-word lines' palette for colour-vision deficiencies instead of the board's ten colours.
+  static void SetColourVisionPalette(bool on);
+  [[nodiscard]] static bool UsesColourVisionPalette();
 
   // A new line from its template under `parent`; null without the asset archive.
   static ConnectLineSpriteViewModel* Create(Node* parent, BoardViewModel* board);

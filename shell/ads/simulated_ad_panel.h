@@ -1,0 +1,29 @@
+// What the simulated advertising network shows: a full-screen advertisement with its countdown and close
+// button, and the banner strip at the bottom once the network has started.
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace wg {
+
+class Label;
+class Node;
+class SimulatedAdNetwork;
+
+class SimulatedAdPanel : public Component {
+ public:
+  static SimulatedAdPanel* Build(Node& parent, SimulatedAdNetwork& network);
+  void Update(float deltaTime) override;
+  void OnClickClose();
+
+  Node* fullScreen = nullptr;
+  Label* countdownText = nullptr;
+  Label* kindText = nullptr;
+  Node* closeButton = nullptr;
+  Node* banner = nullptr;
+
+ private:
+  SimulatedAdNetwork* _network = nullptr;
+};
+
+}  // namespace wg

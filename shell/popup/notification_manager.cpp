@@ -1,0 +1,126 @@
+// Toasts and their manager.
+#include "shell/popup/notification_manager.h"
+
+#include <algorithm>
+
+#include "core/localization_manager.h"
+#include "engine/scene/node.h"
+#include "engine/scene/transform_extension.h"
+#include "engine/scene/widgets.h"
+#include "ui/assets/my_template_manager.h"
+#include "ui/look.h"
+#include "ui/toast/toast_panel.h"
+#include "ui/widgets/ui_builders.h"
+
+namespace wg {
+namespace {
+
+constexpr float kToastWidth = 940;
+constexpr float kToastHeight = 250;
+// Under the top bar; a second toast of another type rests below the first.
+constexpr float kFirstToastY = 960 - 230 - kToastHeight / 2;
+constexpr float kToastGap = 20;
+
+struct ToastKeys {
+  const char* title;
+  const char* description;
+};
+
+ToastKeys KeysOf(NotificationToastType type) {
+  switch (type) {
+    case NotificationToastType::SHOW_ADS_ERROR:
+      return {"TexAdsFail", "TexAdsCancel"};
+    case NotificationToastType::NOT_ENOUGH_ENERGY:
+      return {"NotEnoughEnergytTitle", "NotEnoughEnergytDescription"};
+    case NotificationToastType::CHALLENGE_MODE_LOCKED:
+      return {"ChallengeModeLockedTitle", "ChallengeModeLockedDescription"};
+    case NotificationToastType::COMING_SOON:
+      return {"ComingSoonTitle", "ComingSoonDescription"};
+    case NotificationToastType::HINT_NOTIF:
+    case NotificationToastType::CLEAR_NOTIF:
+      return {"NotEnoughBoostTitle", "NotEnoughBoostDescription"};
+    case NotificationToastType::SAVE_FAILED:
+      break;
+  }
+  return {"", ""};
+}
+
+}  // namespace
+
+std::unique_ptr<Node> BaseNotificationViewModel::BuildTemplate() {
+  auto root = std::make_unique<Node>(kTemplate);
+  root->SetSize({kToastWidth, kToastHeight});
+  auto* view = root->AddComponent<BaseNotificationViewModel>();
+  Node* panel = Ui::AddPanel(root.get(), "Panel", {0, 0}, {kToastWidth, kToastHeight}, Look::kPanelCornerRadius);
+  panel->SetTouchTarget(true);
+  view->titleText = Ui::AddLabel(root.get(), "Title", "", {0, 62}, {kToastWidth - 80, 80}, 56, Look::kActionNeutral);
+  view->contentText =
+      Ui::AddLabel(root.get(), "Content", "", {0, -40}, {kToastWidth - 80, 130}, 42, Look::kTextOnWhite);
+  view->contentText->SetWordWrap(true);
+  view->notificationAnimator = root->AddComponent<ToastPanel>();
+  return root;
+}
+
+void BaseNotificationViewModel::Init(NotificationToastType toastType, const std::string& title,
+                                     const std::string& content, float shownY,
+                                     std::function<void(BaseNotificationViewModel*)> onHide) {
+  type = toastType;
+  OnHide = std::move(onHide);
+  titleText->SetText(title);
+  notificationAnimator->Init(contentText, shownY);
+  _hidden = notificationAnimator->OnHidden.Subscribe([this] { CloseNotificationComplete(); });
+  notificationAnimator->Show(content);  // "In"; it slides out by itself after its stay
+}
+
+void BaseNotificationViewModel::CloseNotification() { notificationAnimator->Dismiss(); }
+
+void BaseNotificationViewModel::CloseNotificationComplete() {
+  _hidden.Reset();
+  if (OnHide) OnHide(this);
+  OnHide = nullptr;
+  if (!GetNode()->IsDestroyed()) GetNode()->Destroy();
+}
+
+void BaseNotificationViewModel::OnDestroy() {
+  _hidden.Reset();
+  if (OnHide) OnHide(this);  // torn down with the scene: the manager must not keep it
+  OnHide = nullptr;
+}
+
+void NotificationManager::ShowToastNotification(NotificationToastType type, const std::string& title,
+                                                const std::string& description) {
+  if (IsThisTypeShowing(type)) return;
+  Node* node = TransformExtension::InstantiateElement(
+      GetNode(), MyTemplateManager::LoadTemplate(BaseNotificationViewModel::kTemplate));
+  auto* toast = node ? node->GetComponent<BaseNotificationViewModel>() : nullptr;
+  if (toast == nullptr) return;
+  const float shownY = kFirstToastY - static_cast<float>(notificationViewModels.size()) * (kToastHeight + kToastGap);
+  notificationViewModels.push_back(toast);
+  toast->Init(type, title, description, shownY, [this](BaseNotificationViewModel* t) { OnNotificationHide(t); });
+}
+
+void NotificationManager::ShowToastOfType(NotificationToastType type, const LocalizationManager& texts,
+                                          const std::string& description) {
+  const ToastKeys keys = KeysOf(type);
+  const std::string title = *keys.title ? texts.GetLocalizedValue(keys.title) : "";
+  ShowToastNotification(
+      type, title, description.empty() && *keys.description ? texts.GetLocalizedValue(keys.description) : description);
+}
+
+void NotificationManager::OnDestroy() {
+  for (BaseNotificationViewModel* toast : notificationViewModels) toast->ForgetManager();
+  notificationViewModels.clear();
+  UnregisterInstance();
+}
+
+bool NotificationManager::IsThisTypeShowing(NotificationToastType type) const {
+  return std::any_of(notificationViewModels.begin(), notificationViewModels.end(),
+                     [type](const BaseNotificationViewModel* t) { return t->Type() == type; });
+}
+
+void NotificationManager::OnNotificationHide(BaseNotificationViewModel* toast) {
+  notificationViewModels.erase(std::remove(notificationViewModels.begin(), notificationViewModels.end(), toast),
+                               notificationViewModels.end());
+}
+
+}  // namespace wg

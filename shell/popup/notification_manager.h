@@ -1,0 +1,63 @@
+// Toasts: a title and a description that slide in from the top, stay, and slide out without blocking play;
+// at most one of each type on screen, a second of a type already showing is dropped.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game_types.h"
+#include "core/registered_instance.h"
+#include "engine/platform/event.h"
+#include "engine/scene/component.h"
+
+namespace wg {
+
+class Label;
+class LocalizationManager;
+class ToastPanel;
+
+class BaseNotificationViewModel : public Component {
+ public:
+  static constexpr const char* kTemplate = "BaseNotificationViewModelTemplate";
+  static std::unique_ptr<Node> BuildTemplate();
+
+  // Sets the texts, slides in ("In") at `shownY`, and slides out ("Out") after its stay.
+  void Init(NotificationToastType toastType, const std::string& title, const std::string& content, float shownY,
+            std::function<void(BaseNotificationViewModel*)> onHide);
+  void CloseNotification();
+  // The slide out has ended: the manager forgets the toast, which goes.
+  void CloseNotificationComplete();
+  [[nodiscard]] NotificationToastType Type() const { return type; }
+  void OnDestroy() override;
+  // The manager is going first: nothing to tell it any more.
+  void ForgetManager() { OnHide = nullptr; }
+
+  Label* titleText = nullptr;
+  Label* contentText = nullptr;
+  ToastPanel* notificationAnimator = nullptr;
+  NotificationToastType type = NotificationToastType::HINT_NOTIF;
+
+ private:
+  std::function<void(BaseNotificationViewModel*)> OnHide;
+  Subscription _hidden;
+};
+
+class NotificationManager : public RegisteredInstance<NotificationManager>, public Component {
+ public:
+  void Awake() override { RegisterInstance(); }
+  void OnDestroy() override;
+
+  // Dropped when a toast of that type is on screen.
+  void ShowToastNotification(NotificationToastType type, const std::string& title, const std::string& description);
+  // The type's own title and description from the texts; `description`, when not empty, replaces the latter.
+  void ShowToastOfType(NotificationToastType type, const LocalizationManager& texts,
+                       const std::string& description = "");
+  [[nodiscard]] bool IsThisTypeShowing(NotificationToastType type) const;
+  void OnNotificationHide(BaseNotificationViewModel* toast);
+
+  std::vector<BaseNotificationViewModel*> notificationViewModels;
+};
+
+}  // namespace wg

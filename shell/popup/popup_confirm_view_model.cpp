@@ -1,0 +1,59 @@
+// The confirm popup.
+#include "shell/popup/popup_confirm_view_model.h"
+
+#include <string>
+
+#include "core/localization_manager.h"
+#include "engine/scene/node.h"
+#include "engine/scene/widgets.h"
+#include "shell/popup/popup_frame.h"
+#include "ui/look.h"
+#include "ui/widgets/ui_builders.h"
+
+namespace wg {
+namespace {
+
+PopupConfirmViewModel::Action ActionAt(const PopupData& data, size_t index) {
+  if (index >= data.size()) return nullptr;
+  if (const auto* action = std::any_cast<PopupConfirmViewModel::Action>(&data[index])) return *action;
+  return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<Node> PopupConfirmViewModel::BuildTemplate() {
+  auto root = std::make_unique<Node>("PopupConfirmTemplate");
+  auto* popup = root->AddComponent<PopupConfirmViewModel>();
+  const LocalizationManager* texts = LocalizationManager::Instance();
+  auto text = [texts](const char* key) { return texts ? texts->GetLocalizedValue(key) : std::string(key); };
+  PopupFrame frame = BuildPopupFrame(root.get(), popup, text("Text_ConfirmTitle"), {900, 640});
+  popup->questionText = Ui::AddLabel(frame.panel, "Question", "", {0, 20}, {760, 200}, 48, Look::kTextOnWhite);
+  popup->questionText->SetWordWrap(true);
+  Ui::AddButton(frame.panel, "RedButton", text("Text_No"), {-200, -200}, {340, 140}, Look::kActionNo,
+                [popup] { popup->OnClickRed(); });
+  Ui::AddButton(frame.panel, "BlueButton", text("Text_Yes"), {200, -200}, {340, 140}, Look::kActionNeutral,
+                [popup] { popup->OnClickBlue(); });
+  return root;
+}
+
+void PopupConfirmViewModel::Init(const PopupData& data) {
+  redButtonEvent = ActionAt(data, 0);
+  blueButtonEvent = ActionAt(data, 1);
+  if (data.size() > 2) {
+    if (const auto* question = std::any_cast<std::string>(&data[2])) questionText->SetText(*question);
+  }
+}
+
+void PopupConfirmViewModel::OnClickRed() {
+  const Action action = redButtonEvent;
+  if (action) action();
+  Close(false);  // plays the click
+}
+
+void PopupConfirmViewModel::OnClickBlue() {
+  const Action action = blueButtonEvent;
+  if (action) action();
+  Close(false);
+}
+
+}  // namespace wg

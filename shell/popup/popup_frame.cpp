@@ -1,0 +1,32 @@
+// The shell popups' frame.
+#include "shell/popup/popup_frame.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/widgets.h"
+#include "ui/look.h"
+#include "ui/popup/base_popup_view_model.h"
+#include "ui/popup/popup_panel.h"
+#include "ui/widgets/ui_builders.h"
+
+namespace wg {
+
+PopupFrame BuildPopupFrame(Node* root, BasePopupViewModel* popup, const std::string& title, Vector2 panelSize) {
+  root->Stretch();
+  Node* holder = root->AddChild("Panel");
+  holder->SetSize(panelSize);
+  holder->AddComponent<CanvasGroup>(0.0f);
+  popup->animator = holder->AddComponent<PopupPanel>();
+  Node* panel = Ui::AddPanel(holder, "Card", {0, 0}, panelSize, Look::kPopupCornerRadius);
+  panel->SetTouchTarget(true);  // taps on the card stay on the card
+  PopupFrame frame;
+  frame.panel = holder;
+  frame.title = Ui::AddLabel(holder, "Title", title, {0, panelSize.y / 2 - 100}, {panelSize.x - 280, 110}, 72,
+                             Look::kTextOnWhite);
+  while (frame.title->FontSize() > 48 && frame.title->PreferredWidth() > panelSize.x - 280)
+    frame.title->SetFontSize(frame.title->FontSize() - 2);
+  Ui::AddButton(holder, "CloseButton", "X", {panelSize.x / 2 - 90, panelSize.y / 2 - 90}, {120, 120}, Look::kActionNo,
+                [popup] { popup->Close(false); });
+  return frame;
+}
+
+}  // namespace wg

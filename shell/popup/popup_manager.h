@@ -1,0 +1,50 @@
+// The popups above both screens: opened by type from their templates, one of each type at a time, stacked
+// with the last opened on top, behind one shared dim; the back key acts on the top one.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "core/game_types.h"
+#include "core/registered_instance.h"
+#include "engine/platform/event.h"
+#include "engine/scene/component.h"
+#include "ui/popup/base_popup_view_model.h"
+
+namespace wg {
+
+struct GameContext;
+
+class PopupManager : public RegisteredInstance<PopupManager>, public Component {
+ public:
+  // The template of a popup type; null for a type that has none.
+  [[nodiscard]] static const char* TemplateName(PopupType type);
+
+  // Builds the dim (hidden) and listens to the popups' close notice.
+  void Awake() override;
+  void OnDestroy() override;
+  // The back key of this frame.
+  void Update(float deltaTime) override;
+
+  // Null when a popup of that type is open (a warning is logged) or the type has no template.
+  BasePopupViewModel* OpenPopup(PopupType type, const PopupData& data = {});
+  void OnClosePopup(PopupType type);
+  void CloseTopPopup();
+  [[nodiscard]] BasePopupViewModel* GetOpeningPopup(PopupType type) const;
+  [[nodiscard]] bool HasOpeningPopup() const { return !openingPopups.empty(); }
+  void ShowDim();
+  void HideDim();
+  void AutoHideDim();
+  // The back key: the top popup, else `onBackWithoutPopup` (the screens decide: home or the quit popup).
+  void OnBackKey();
+
+  GameContext* context = nullptr;
+  std::function<void()> onBackWithoutPopup;
+  Node* dimBackground = nullptr;
+  std::vector<BasePopupViewModel*> openingPopups;
+
+ private:
+  Subscription _closeNotice;
+};
+
+}  // namespace wg

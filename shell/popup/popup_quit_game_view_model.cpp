@@ -1,0 +1,42 @@
+// The quit popup.
+#include "shell/popup/popup_quit_game_view_model.h"
+
+#include "core/localization_manager.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/node.h"
+#include "engine/scene/widgets.h"
+#include "game/game_services.h"
+#include "shell/popup/popup_frame.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/game_context.h"
+#include "ui/look.h"
+#include "ui/widgets/ui_builders.h"
+
+namespace wg {
+
+std::unique_ptr<Node> PopupQuitGameViewModel::BuildTemplate() {
+  auto root = std::make_unique<Node>("PopupQuitGameTemplate");
+  auto* popup = root->AddComponent<PopupQuitGameViewModel>();
+  const LocalizationManager* texts = LocalizationManager::Instance();
+  auto text = [texts](const char* key) { return texts ? texts->GetLocalizedValue(key) : std::string(key); };
+  PopupFrame frame = BuildPopupFrame(root.get(), popup, text("Text_QuitTitle"), {900, 700});
+  Label* body = Ui::AddLabel(frame.panel, "Description", text("Text_QuitDescription"), {0, 40}, {760, 220}, 48,
+                             Look::kTextOnWhite);
+  body->SetWordWrap(true);
+  Ui::AddButton(frame.panel, "QuitButton", text("Text_Quit"), {-200, -230}, {340, 140}, Look::kActionNo,
+                [popup] { popup->OnClickQuit(); });
+  Ui::AddButton(frame.panel, "StayButton", text("Text_Stay"), {200, -230}, {340, 140}, Look::kActionPrimary,
+                [popup] { popup->OnClickStay(); });
+  return root;
+}
+
+void PopupQuitGameViewModel::OnClickQuit() {
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::BUTTON_CLICK);
+  // Everything is saved before the run ends, the level in progress with it.
+  if (context) context->services.account->Save();
+  if (Engine* engine = Engine::Current()) engine->Quit();
+}
+
+void PopupQuitGameViewModel::OnClickStay() { Close(false); }
+
+}  // namespace wg

@@ -1,0 +1,115 @@
+// The energy offer popup.
+#include "shell/popup/popup_reward_ads_view_model.h"
+
+#include <string>
+
+#include "core/localization_manager.h"
+#include "core/word_search_utils.h"
+#include "engine/scene/node.h"
+#include "engine/scene/transform_extension.h"
+#include "engine/scene/widgets.h"
+#include "game/game_services.h"
+#include "shell/boot/loading_view_model.h"
+#include "shell/popup/popup_frame.h"
+#include "ui/assets/atlas_binding.h"
+#include "ui/assets/my_template_manager.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/game_context.h"
+#include "ui/look.h"
+#include "ui/navigator.h"
+#include "ui/reward/commodity_reward_view_model.h"
+#include "ui/widgets/ui_builders.h"
+
+namespace wg {
+
+std::string WithThousandsSeparators(int64_t value) {
+  std::string digits = std::to_string(value < 0 ? -value : value);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
+  return value < 0 ? "-" + digits : digits;
+}
+
+std::unique_ptr<Node> PopupRewardAdsViewModel::BuildTemplate() {
+  auto root = std::make_unique<Node>("PopupRewardAdsTemplate");
+  auto* popup = root->AddComponent<PopupRewardAdsViewModel>();
+  const LocalizationManager* texts = LocalizationManager::Instance();
+  auto text = [texts](const char* key) { return texts ? texts->GetLocalizedValue(key) : std::string(key); };
+  PopupFrame frame = BuildPopupFrame(root.get(), popup, text("Text_FreeEnergyTitle"), {960, 900});
+  Label* body = Ui::AddLabel(frame.panel, "Description", text("Text_FreeEnergyDescription"), {0, 200}, {760, 140}, 48,
+                             Look::kTextOnWhite);
+  body->SetWordWrap(true);
+  Node* display = frame.panel->AddChild("CommodityDisplay");
+  display->SetSize({400, 200});
+  display->SetLocalPosition({0, -20});
+  popup->commodityImage = Ui::AddIcon(display, "Icon", "Bolt-Icon", {-90, 0}, {170, 170});
+  popup->commodityText = Ui::AddLabel(display, "Amount", "", {90, 0}, {200, 110}, 84, Look::kTextOnWhite);
+  Ui::AddButton(frame.panel, "WatchButton", text("Text_Watch"), {0, -300}, {480, 150}, Look::kActionSecondary,
+                [popup] { popup->OnClickWatch(); });
+  return root;
+}
+
+void PopupRewardAdsViewModel::Init(const PopupData& data) {
+  if (!data.empty()) {
+    if (const auto* reward = std::any_cast<RewardItemModel>(&data[0])) rewardItemModel = *reward;
+  }
+  if (GeneralAtlasBinding* atlas = GeneralAtlasBinding::Instance())
+    commodityImage->SetSprite(atlas->GetSprite(WordSearch::Utils::GetCommoditySpriteName(rewardItemModel.type)));
+  commodityText->SetText("+" + WithThousandsSeparators(rewardItemModel.quantity));
+  if (context == nullptr) return;
+  GameServices& services = context->services;
+  const std::string cancel = services.localization->GetLocalizedValue("TexAdsCancel");
+  const std::string title = services.localization->GetLocalizedValue("TexAdsFail");
+  INavigator* navigator = context->navigator;
+  RewardAdsHandshake::Handlers handlers;
+  handlers.grant = [this] { Grant(); };
+  handlers.adError = [navigator, title](const std::string& description) {
+    if (navigator) navigator->ShowToastNotification(NotificationToastType::SHOW_ADS_ERROR, title, description);
+  };
+  handlers.hideLoading = [] {
+    if (LoadingViewModel* loading = LoadingViewModel::Instance()) loading->Hide();
+  };
+  _handshake = std::make_unique<RewardAdsHandshake>(GetNode(), AdsPlacement::REWARD_ENERGY, cancel, handlers);
+  _handshake->Listen(IsActiveAndEnabled());
+  services.analytics->TrackShowRewardAdsOfferForNoEnergy(services.account->Level() - 1, rewardItemModel.type,
+                                                         rewardItemModel.quantity);
+}
+
+void PopupRewardAdsViewModel::OnEnable() {
+  if (_handshake) _handshake->Listen(true);
+}
+
+void PopupRewardAdsViewModel::OnDisable() {
+  if (_handshake) _handshake->Listen(false);
+}
+
+void PopupRewardAdsViewModel::OnDestroy() {
+  _handshake.reset();
+  BasePopupViewModel::OnDestroy();
+}
+
+void PopupRewardAdsViewModel::OnClickWatch() {
+  if (context == nullptr || IsClosing()) return;
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::BUTTON_CLICK);
+  if (LoadingViewModel* loading = LoadingViewModel::Instance()) loading->Show();
+  GameServices& services = context->services;
+  services.ads->ShowRewardAds(AdsPlacement::REWARD_ENERGY);
+  services.analytics->TrackShowRewardAdsWatchedForNoEnergy(services.account->Level() - 1, rewardItemModel.type,
+                                                           rewardItemModel.quantity);
+}
+
+void PopupRewardAdsViewModel::Grant() {
+  if (context == nullptr) return;
+  context->services.inventory->AdjustCommodity(rewardItemModel.type, rewardItemModel.quantity, "ads_energy", false);
+  INavigator* navigator = context->navigator;
+  if (navigator && navigator->RewardLayer()) {
+    Node* icon = TransformExtension::InstantiateElement(
+        navigator->RewardLayer(), MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate));
+    if (auto* reward = icon ? icon->GetComponent<CommodityRewardViewModel>() : nullptr) {
+      icon->SetLayoutPosition(commodityImage->GetNode()->LayoutPosition());
+      reward->Init(rewardItemModel, 1, false, 1);
+      reward->FlyToTarget(navigator->GetCurrencyTarget(rewardItemModel.type), 1);
+    }
+  }
+  Close(false);
+}
+
+}  // namespace wg

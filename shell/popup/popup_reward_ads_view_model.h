@@ -1,0 +1,46 @@
+// The energy offer: watch a rewarded advertisement for energy. The handshake grants once, the reward flies to
+// the energy bar and the popup closes; a failure or a close without reward is a toast and the offer stays.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "core/reward_item_model.h"
+#include "ui/popup/base_popup_view_model.h"
+#include "ui/reward/reward_ads_handshake.h"
+
+namespace wg {
+
+class Image;
+class Label;
+class Node;
+
+class PopupRewardAdsViewModel : public BasePopupViewModel {
+ public:
+  static std::unique_ptr<Node> BuildTemplate();
+  [[nodiscard]] PopupType GetPopupType() const override { return PopupType::POPUP_REWARD_ADS; }
+  // Element 0: the RewardItemModel offered.
+  void Init(const PopupData& data) override;
+  [[nodiscard]] bool CanUseBackButton() const override { return true; }
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  void OnClickWatch();
+  [[nodiscard]] LevelEndRewardAdsState RewardAdsState() const {
+    return _handshake ? _handshake->State() : LevelEndRewardAdsState::NO_ADS;
+  }
+
+  Image* commodityImage = nullptr;
+  Label* commodityText = nullptr;
+  RewardItemModel rewardItemModel{CommodityType::ENERGY, 0};
+
+ private:
+  void Grant();
+  std::unique_ptr<RewardAdsHandshake> _handshake;
+};
+
+// "1,234": the thousands separated, as the offer shows its amount.
+[[nodiscard]] std::string WithThousandsSeparators(int64_t value);
+
+}  // namespace wg

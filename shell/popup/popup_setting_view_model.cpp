@@ -1,0 +1,174 @@
+// The settings popup.
+#include "shell/popup/popup_setting_view_model.h"
+
+#include <string>
+
+#include "core/game_constants.h"
+#include "core/localization_manager.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/node.h"
+#include "engine/scene/tween.h"
+#include "engine/scene/widgets.h"
+#include "game/game_services.h"
+#include "shell/popup/popup_frame.h"
+#include "ui/assets/atlas_binding.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/game_context.h"
+#include "ui/look.h"
+#include "ui/widgets/layout_helpers.h"
+#include "ui/widgets/ui_builders.h"
+#include "wordsearch/view/connect_line_sprite_view_model.h"
+
+namespace wg {
+namespace {
+
+constexpr float kKnobTravel = 55;
+
+std::string Format(std::string text, const std::string& value) {
+  if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+  return text;
+}
+
+void Click() {
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::BUTTON_CLICK);
+}
+
+}  // namespace
+
+std::unique_ptr<Node> PopupSettingViewmodel::BuildTemplate() {
+  auto root = std::make_unique<Node>("PopupSettingTemplate");
+  auto* popup = root->AddComponent<PopupSettingViewmodel>();
+  const LocalizationManager* texts = LocalizationManager::Instance();
+  auto text = [texts](const char* key) { return texts ? texts->GetLocalizedValue(key) : std::string(key); };
+  PopupFrame frame = BuildPopupFrame(root.get(), popup, text("Text_Settings"), {920, 1340});
+  Node* panel = frame.panel;
+
+  // Music and sound: an icon button each, with its name under it.
+  Node* music = Ui::AddButton(panel, "MusicButton", "", {-170, 380}, {220, 200}, Look::kActionNeutral,
+                              [popup] { popup->OnClickMusic(); });
+  popup->musicImage = Ui::AddIcon(music, "Icon", "Music-Icon", {0, 0}, {130, 130});
+  Ui::AddLabel(panel, "MusicLabel", text("Text_Music"), {-170, 225}, {300, 70}, 48, Look::kTextOnWhite);
+  Node* sound = Ui::AddButton(panel, "SoundButton", "", {170, 380}, {220, 200}, Look::kActionNeutral,
+                              [popup] { popup->OnClickSound(); });
+  popup->soundImage = Ui::AddIcon(sound, "Icon", "SoundOn", {0, 0}, {130, 130});
+  Ui::AddLabel(panel, "SoundLabel", text("Text_Sound"), {170, 225}, {300, 70}, 48, Look::kTextOnWhite);
+
+  // Letter size: Small [switch] Large.
+  Ui::AddLabel(panel, "LetterSizeLabel", text("Text_LetterSize"), {0, 110}, {760, 70}, 52, Look::kTextOnWhite);
+  popup->textSmall = Ui::AddLabel(panel, "TextSmall", text("Text_Small"), {-260, 0}, {220, 70}, 48, sizeActiveColor);
+  popup->textLarge = Ui::AddLabel(panel, "TextLarge", text("Text_Large"), {260, 0}, {220, 70}, 48, sizeInactiveColor);
+  Node* track = panel->AddChild("LetterSizeSwitch");
+  track->SetSize({220, 120});
+  track->AddComponent<Image>(Look::kTextGreyed)->SetShape(ImageShape::Pill);
+  popup->letterSizeKnob = track->AddChild("Knob");
+  popup->letterSizeKnob->SetSize({96, 96});
+  popup->letterSizeKnob->SetLocalPosition({-kKnobTravel, 0});
+  popup->letterSizeKnob->AddComponent<Image>(Look::kPanel)->SetShape(ImageShape::Ellipse);
+  popup->letterSizeSwitch = track->AddComponent<SwitchButton>();
+  popup->letterSizeSwitch->switchButton = track->AddComponent<Button>();
+
+  // The colour-vision line colours: one button that says what it is set to.
+  Node* colours = Ui::AddButton(panel, "ColourVisionButton", "", {0, -170}, {760, 130}, Look::kActionNeutral,
+                                [popup] { popup->OnClickColourVision(); });
+  popup->colourVisionText = Ui::AddLabel(colours, "Text", "", {0, 0}, {720, 110}, 46, Look::kTextOnBlue);
+
+  Ui::AddButton(panel, "SupportButton", text("Text_Support"), {-200, -360}, {340, 130}, Look::kActionSecondary,
+                [popup] { popup->OnClickSupport(); });
+  Ui::AddButton(panel, "PrivacyButton", text("Text_PrivacyPolicy"), {200, -360}, {340, 130}, Look::kActionSecondary,
+                [popup] { popup->OnClickPrivacy(); });
+  popup->versionText = Ui::AddLabel(panel, "Version", "", {0, -550}, {760, 60}, 40, Look::kTextGreyed);
+  return root;
+}
+
+void PopupSettingViewmodel::Init(const PopupData&) {
+  const LocalizationManager* texts = context ? context->services.localization.get() : LocalizationManager::Instance();
+  versionText->SetText(Format(texts ? texts->GetLocalizedValue("VersionText") : "{0}", GameConstants::Version));
+  const bool large = context && context->services.account->LetterSize() == static_cast<int32_t>(LetterSize::LARGE);
+  letterSizeSwitch->Init(large, [this](bool on) { OnLetterSizeChange(on); });
+  RefreshLetterSize();
+  RefreshIcons();
+  RefreshColourVision();
+}
+
+void PopupSettingViewmodel::OnClosing() {
+  // SetLetterSize and the toggles do not save by themselves.
+  if (context) context->services.account->Save();
+}
+
+void PopupSettingViewmodel::RefreshIcons() {
+  if (context == nullptr) return;
+  const AccountManager& account = *context->services.account;
+  if (GeneralAtlasBinding* atlas = GeneralAtlasBinding::Instance()) {
+    musicImage->SetSprite(atlas->GetSprite(account.EnableMusic() ? "Music-Icon" : "Music-Off"));
+    soundImage->SetSprite(atlas->GetSprite(account.EnableSound() ? "SoundOn" : "SoundOff"));
+  }
+  // Not by the icon alone: the button's face greys when off.
+  musicImage->GetNode()->Parent()->FindChild("Face")->GetComponent<Image>()->SetColor(
+      account.EnableMusic() ? Look::kActionNeutral : Look::kTextGreyed);
+  soundImage->GetNode()->Parent()->FindChild("Face")->GetComponent<Image>()->SetColor(
+      account.EnableSound() ? Look::kActionNeutral : Look::kTextGreyed);
+}
+
+void PopupSettingViewmodel::RefreshLetterSize() {
+  const bool large = letterSizeSwitch->isOn;
+  textLarge->SetColor(large ? sizeActiveColor : sizeInactiveColor);
+  textSmall->SetColor(large ? sizeInactiveColor : sizeActiveColor);
+  Animate::MoveLocal(letterSizeKnob, {large ? kKnobTravel : -kKnobTravel, 0}, 0.15f).SetEase(Ease::OutQuad);
+  if (Image* track = letterSizeSwitch->GetNode()->GetComponent<Image>())
+    track->SetColor(large ? sizeActiveColor : Look::kTextGreyed);
+}
+
+void PopupSettingViewmodel::RefreshColourVision() {
+  const LocalizationManager* texts = context ? context->services.localization.get() : nullptr;
+  const bool on = ConnectLineSpriteViewModel::UsesColourVisionPalette();
+  const std::string name = texts ? texts->GetLocalizedValue("Text_ColourVision") : "Colour-vision colours";
+  colourVisionText->SetText(name + (on ? ": ON" : ": OFF"));
+}
+
+void PopupSettingViewmodel::OnClickSound() {
+  Click();
+  if (context == nullptr) return;
+  context->services.account->ToggleSound();
+  RefreshIcons();
+}
+
+void PopupSettingViewmodel::OnClickMusic() {
+  Click();
+  if (context == nullptr) return;
+  AccountManager& account = *context->services.account;
+  account.ToggleMusic();
+  if (AudioManager* audio = AudioManager::Instance()) {
+    if (account.EnableMusic()) {
+      audio->PlayAudioBGM(AudioDataReference::AudioID::BACKGROUND_MUSIC, true, 1.0f);
+    } else {
+      audio->StopAllAudioBGM(0);
+    }
+  }
+  RefreshIcons();
+}
+
+void PopupSettingViewmodel::OnLetterSizeChange(bool large) {
+  Click();
+  if (context) context->services.account->SetLetterSize(large ? LetterSize::LARGE : LetterSize::SMALL);
+  RefreshLetterSize();
+}
+
+void PopupSettingViewmodel::OnClickColourVision() {
+  Click();
+  const bool on = !ConnectLineSpriteViewModel::UsesColourVisionPalette();
+  ConnectLineSpriteViewModel::SetColourVisionPalette(on);
+  if (context) context->services.store->SetInteger(kColourVisionKey, on ? 1 : 0);
+  RefreshColourVision();
+}
+
+void PopupSettingViewmodel::OnClickSupport() {
+  Click();
+  if (Engine* engine = Engine::Current()) engine->OpenURL(kSupportAddress);
+}
+
+void PopupSettingViewmodel::OnClickPrivacy() {
+  Click();
+  if (Engine* engine = Engine::Current(); engine && context) engine->OpenURL(context->services.ads->privacyPolicyUrl);
+}
+
+}  // namespace wg

@@ -1,0 +1,53 @@
+// The settings popup: music, sound, letter size, the colour-vision line colours, support, privacy, version.
+// The account is saved when it closes, so every change lasts.
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/color.h"
+#include "ui/popup/base_popup_view_model.h"
+
+namespace wg {
+
+class Image;
+class Label;
+class Node;
+class SwitchButton;
+
+class PopupSettingViewmodel : public BasePopupViewModel {
+ public:
+  // Its own key, beside the player record: 1 when the found-word lines use the colour-vision palette.
+  static constexpr const char* kColourVisionKey = "cvp";
+  static constexpr const char* kSupportAddress = "mailto:support@wordgame.example";
+  static constexpr Color sizeActiveColor{1, 0.40784314f, 0, 1};
+  static constexpr Color sizeInactiveColor{0.27058825f, 0.3647059f, 0.4509804f, 1};
+
+  static std::unique_ptr<Node> BuildTemplate();
+  [[nodiscard]] PopupType GetPopupType() const override { return PopupType::POPUP_SETTING; }
+  void Init(const PopupData& data) override;
+  [[nodiscard]] bool CanUseBackButton() const override { return true; }
+  void OnClosing() override;
+
+  void OnClickSound();
+  void OnClickMusic();
+  void OnLetterSizeChange(bool large);
+  void OnClickColourVision();
+  void OnClickSupport();
+  void OnClickPrivacy();
+
+  Label* versionText = nullptr;
+  Image* musicImage = nullptr;
+  Image* soundImage = nullptr;
+  SwitchButton* letterSizeSwitch = nullptr;
+  Node* letterSizeKnob = nullptr;
+  Label* textSmall = nullptr;
+  Label* textLarge = nullptr;
+  Label* colourVisionText = nullptr;
+
+ private:
+  void RefreshIcons();
+  void RefreshLetterSize();
+  void RefreshColourVision();
+};
+
+}  // namespace wg

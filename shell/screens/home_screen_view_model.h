@@ -1,0 +1,47 @@
+// The home screen: the three play buttons; entering it offers the daily gift 0.2 s later (game time).
+#pragma once
+
+#include <memory>
+
+#include "core/registered_instance.h"
+#include "engine/platform/event.h"
+#include "engine/scene/tween.h"
+#include "shell/screens/base_screen_view_model.h"
+
+namespace wg {
+
+class ButtonChallengeLevelViewModel;
+class ButtonLevelViewModel;
+class ButtonWordStackLevelViewModel;
+class Node;
+
+class HomeScreenViewModel : public RegisteredInstance<HomeScreenViewModel>, public BaseScreenViewModel {
+ public:
+  static constexpr float kEntryDelaySeconds = 0.2f;
+  static std::unique_ptr<Node> BuildTemplate();
+  [[nodiscard]] ScreenType Type() const override { return ScreenType::SCREEN_HOME; }
+  // Hands the context to the buttons (before they first show).
+  void Bind(GameContext* gameContext);
+  void Awake() override { RegisterInstance(); }
+  void OnDestroy() override { UnregisterInstance(); }
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void OnClickPlay();
+  void OnClickPlayWordStack();
+  void OnClickPlayChallenge();
+  void OnEnterHomeScreen();
+  void CheckDailyGift();
+  // A running tutorial holds the gift back; the tutorial issue sets it.
+  std::function<bool()> hasActiveTutorial;
+
+  ButtonLevelViewModel* btnLevelViewModel = nullptr;
+  ButtonChallengeLevelViewModel* btnChallengeLevelViewModel = nullptr;
+  ButtonWordStackLevelViewModel* btnWordStackViewModel = nullptr;
+
+ private:
+  SubscriptionSet _buttons;
+  TweenHandle _entry;
+};
+
+}  // namespace wg

@@ -1,0 +1,183 @@
+// The screen manager: moves, the chapter picture, the energy offer, the boot routine, the navigator.
+#include "shell/screens/screen_manager.h"
+
+#include "engine/platform/log.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/node.h"
+#include "engine/scene/transform_extension.h"
+#include "engine/scene/tween.h"
+#include "engine/scene/widgets.h"
+#include "game/game_services.h"
+#include "shell/popup/notification_manager.h"
+#include "shell/popup/popup_manager.h"
+#include "shell/screens/game_screen_view_model.h"
+#include "shell/screens/home_screen_view_model.h"
+#include "shell/top_bar/currency_bars.h"
+#include "shell/top_bar/top_bar_view_model.h"
+#include "ui/assets/asset_bundle_service.h"
+#include "ui/assets/my_template_manager.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/game_context.h"
+
+namespace wg {
+
+void ScreenManager::Awake() { RegisterInstance(); }
+
+void ScreenManager::Start() {
+  if (Engine* engine = Engine::Current()) engine->SetTargetFrameRate(60);
+  if (fadeBackground) fadeBackground->GetNode()->SetActive(false);
+  GetNode()->StartRoutine(BootRoutine());
+}
+
+void ScreenManager::OnDestroy() { UnregisterInstance(); }
+
+void ScreenManager::Update(float) {
+  // Real time: an advertisement on screen runs its own clock whatever the game's time scale.
+  if (Engine* engine = Engine::Current(); engine && context) context->services.Update(engine->UnscaledDeltaTime());
+}
+
+Routine ScreenManager::BootRoutine() {
+  // Whichever comes last, the archive or the player record; the time scale of the consent panel does not
+  // stop this frame-by-frame test.
+  co_await WaitUntil([this] {
+    const AssetBundleService* bundle = AssetBundleService::Instance();
+    if (bundle && !bundle->LoadError().empty()) return true;
+    return bundle && bundle->MainAssetBundleLoaded() && context && context->services.account->IsReady();
+  });
+  if (!AssetBundleService::Instance()->MainAssetBundleLoaded()) {
+    // Gone since start-up checked it: end the run rather than wait on a blank window for ever.
+    Log::Error("The asset archive could not be loaded: " + AssetBundleService::Instance()->LoadError());
+    if (Engine* engine = Engine::Current()) engine->Quit();
+    co_return;
+  }
+  Node* topBarNode = TransformExtension::InstantiateElement(screens, MyTemplateManager::LoadTemplate(kTopBarTemplate));
+  if (auto* topBar = topBarNode ? topBarNode->GetComponent<TopBarViewModel>() : nullptr) topBar->Bind(*context);
+  MoveToScreen(ScreenType::SCREEN_HOME, {});
+  if (AudioManager* audio = AudioManager::Instance())
+    audio->PlayAudioBGM(AudioDataReference::AudioID::BACKGROUND_MUSIC, true, 1.0f);
+  if (background) background->SetSprite(GetChapterImage(context->services.account->GetCurrentChapter(false)));
+  _booted = true;
+}
+
+BaseScreenViewModel* ScreenManager::HomeScreen() const {
+  for (const auto& child : screens->Children()) {
+    if (auto* home = child->GetComponent<HomeScreenViewModel>(); home && !child->IsDestroyed()) return home;
+  }
+  return nullptr;
+}
+
+void ScreenManager::MoveToScreen(ScreenType screenType, const ScreenData& data) {
+  prevScreen = currentScreen;
+  currentScreenType = screenType;
+  BaseScreenViewModel* target = nullptr;
+  if (screenType == ScreenType::SCREEN_HOME) {
+    target = HomeScreen();
+    if (target == nullptr) {
+      Node* node =
+          TransformExtension::InstantiateElement(screens, MyTemplateManager::LoadTemplate(kHomeScreenTemplate));
+      auto* home = node ? node->GetComponent<HomeScreenViewModel>() : nullptr;
+      if (home) home->Bind(context);
+      target = home;
+    }
+  } else {
+    target = GameScreenViewModel::Instance();
+    if (target == nullptr) {
+      Node* node =
+          TransformExtension::InstantiateElement(screens, MyTemplateManager::LoadTemplate(kGameScreenTemplate));
+      target = node ? node->GetComponent<GameScreenViewModel>() : nullptr;
+      if (target) target->context = context;
+    }
+  }
+  if (target == nullptr) {
+    Log::Error("MoveToScreen: the screen's template is missing");
+    return;
+  }
+  // The top bar stays above every screen.
+  if (TopBarViewModel* topBar = TopBarViewModel::Instance()) topBar->GetNode()->SetAsLastSibling();
+  currentScreen = target;
+  currentScreen->Show(data);
+  if (prevScreen && prevScreen != currentScreen) prevScreen->Hide();
+  prevScreen = nullptr;
+  OnScreenChanged.Invoke(currentScreenType);
+}
+
+std::string ScreenManager::ChapterImageName(int chapter) {
+  const int wrapped = ((chapter - 1) % 10 + 10) % 10 + 1;
+  return "chapter_" + std::to_string(wrapped);
+}
+
+std::shared_ptr<Sprite> ScreenManager::GetChapterImage(int chapter) const {
+  AssetBundleService* bundle = AssetBundleService::Instance();
+  return bundle ? bundle->LoadSprite(ChapterImageName(chapter)) : nullptr;
+}
+
+void ScreenManager::ChangeChapterImage() {
+  if (background == nullptr || fadeBackground == nullptr) return;
+  fadeBackground->SetSprite(background->GetSprite());
+  fadeBackground->GetNode()->SetActive(true);
+  fadeBackground->SetColor(Color{1, 1, 1, 1});
+  background->SetSprite(GetChapterImage(context->services.account->GetCurrentChapter(false)));
+  Animate::Fade(fadeBackground, 0, kChapterFadeSeconds).OnComplete([this] {
+    fadeBackground->GetNode()->SetActive(false);
+  });
+}
+
+void ScreenManager::OnChapterChange() { GetNode()->StartRoutine(ChapterChangeRoutine()); }
+
+Routine ScreenManager::ChapterChangeRoutine() {
+  ChangeChapterImage();
+  co_await Wait(2.0f);
+  if (GameScreenViewModel* game = GameScreenViewModel::Instance()) game->StartGame(false);
+}
+
+void ScreenManager::ShowEnergyOffer() {
+  GameServices& services = context->services;
+  const ConfigDataModel& config = services.config->ConfigDataModel();
+  if (services.ads->IsRewardAdsAvailable(AdsPlacement::REWARD_ENERGY, config.REWARD_ADS_ENERGY_CAP_PER_DAY)) {
+    OpenPopup(PopupType::POPUP_REWARD_ADS, PopupData{RewardItemModel(CommodityType::ENERGY, config.REWARD_ADS_ENERGY)});
+    return;
+  }
+  ShowToast(NotificationToastType::NOT_ENOUGH_ENERGY, "");
+}
+
+void ScreenManager::OnBackWithoutPopup() {
+  if (!_booted) return;
+  if (currentScreenType == ScreenType::SCREEN_GAME) {
+    // Saved first, as the home button does: leaving by the back key must not lose the board.
+    context->services.account->OnMoveFromGameToHomeScreen();
+    MoveToScreen(ScreenType::SCREEN_HOME, {});
+    return;
+  }
+  OpenPopup(PopupType::POPUP_QUIT_GAME, {});
+}
+
+// --- INavigator ---
+
+void ScreenManager::OpenPopup(PopupType type, const PopupData& data) {
+  if (popupManager) popupManager->OpenPopup(type, data);
+}
+
+bool ScreenManager::HasOpeningPopup() const { return popupManager && popupManager->HasOpeningPopup(); }
+
+void ScreenManager::MoveToScreen(ScreenType screen, GameType gameType) {
+  MoveToScreen(screen, screen == ScreenType::SCREEN_GAME ? ScreenData{gameType} : ScreenData{});
+}
+
+void ScreenManager::ShowToast(NotificationToastType type, const std::string& text) {
+  if (notificationManager) notificationManager->ShowToastOfType(type, *context->services.localization, text);
+}
+
+void ScreenManager::ShowToastNotification(NotificationToastType type, const std::string& title,
+                                          const std::string& description) {
+  if (notificationManager) notificationManager->ShowToastNotification(type, title, description);
+}
+
+Node* ScreenManager::GetCurrencyTarget(CommodityType type) {
+  TopBarViewModel* topBar = TopBarViewModel::Instance();
+  if (topBar == nullptr) return nullptr;
+  if (type == CommodityType::ENERGY) return topBar->energyBarViewModel->GetNode();
+  if (type == CommodityType::COIN) return topBar->GoldViewModel->GetNode();
+  return nullptr;
+}
+
+}  // namespace wg

@@ -1,0 +1,132 @@
+// Building the shell.
+#include "shell/shell_scene.h"
+
+#include "engine/scene/engine.h"
+#include "engine/scene/node.h"
+#include "engine/scene/widgets.h"
+#include "features/views/consent_dialog_view_model.h"
+#include "game/game_services.h"
+#include "shell/ads/simulated_ad_panel.h"
+#include "shell/popup/notification_manager.h"
+#include "shell/popup/popup_confirm_view_model.h"
+#include "shell/popup/popup_manager.h"
+#include "shell/popup/popup_quit_game_view_model.h"
+#include "shell/popup/popup_reward_ads_view_model.h"
+#include "shell/popup/popup_setting_view_model.h"
+#include "shell/screens/game_screen_view_model.h"
+#include "shell/screens/home_screen_view_model.h"
+#include "shell/screens/screen_manager.h"
+#include "shell/top_bar/top_bar_view_model.h"
+#include "ui/assets/asset_bundle_service.h"
+#include "ui/game_context.h"
+#include "ui/look.h"
+#include "ui/reward/commodity_reward_view_model.h"
+#include "wordsearch/view/connect_line_sprite_view_model.h"
+#include "wordsearch/view/word_search_templates.h"
+
+namespace wg {
+namespace {
+
+// Saves on quit and when the application goes to the background; lives with the shell.
+class ShellLifecycle : public Component {
+ public:
+  explicit ShellLifecycle(GameServices& services) : _services(services) {}
+  void Awake() override {
+    Engine* engine = Engine::Current();
+    if (engine == nullptr) return;
+    _quit = engine->OnApplicationQuit.Subscribe([this] { _services.account->Save(); });
+    _pause = engine->OnApplicationPause.Subscribe([this](bool paused) {
+      if (paused) _services.account->Save();
+    });
+    _loaded = engine->Scenes().OnSceneLoaded.Subscribe(
+        [this](const std::string& name) { _services.ads->OnSceneLoaded(name); });
+  }
+  void OnDestroy() override {
+    _quit.Reset();
+    _pause.Reset();
+    _loaded.Reset();
+  }
+
+ private:
+  GameServices& _services;
+  Subscription _quit;
+  Subscription _pause;
+  Subscription _loaded;
+};
+
+}  // namespace
+
+void RegisterShellTemplates() {
+  AssetBundleService::RegisterTemplate(ScreenManager::kHomeScreenTemplate,
+                                       [] { return HomeScreenViewModel::BuildTemplate(); });
+  AssetBundleService::RegisterTemplate(ScreenManager::kGameScreenTemplate,
+                                       [] { return GameScreenViewModel::BuildTemplate(); });
+  AssetBundleService::RegisterTemplate(ScreenManager::kTopBarTemplate, [] { return TopBarViewModel::BuildTemplate(); });
+  AssetBundleService::RegisterTemplate(PopupManager::TemplateName(PopupType::POPUP_SETTING),
+                                       [] { return PopupSettingViewmodel::BuildTemplate(); });
+  AssetBundleService::RegisterTemplate(PopupManager::TemplateName(PopupType::POPUP_QUIT_GAME),
+                                       [] { return PopupQuitGameViewModel::BuildTemplate(); });
+  AssetBundleService::RegisterTemplate(PopupManager::TemplateName(PopupType::POPUP_CONFIRM),
+                                       [] { return PopupConfirmViewModel::BuildTemplate(); });
+  AssetBundleService::RegisterTemplate(PopupManager::TemplateName(PopupType::POPUP_REWARD_ADS),
+                                       [] { return PopupRewardAdsViewModel::BuildTemplate(); });
+  AssetBundleService::RegisterTemplate(BaseNotificationViewModel::kTemplate,
+                                       [] { return BaseNotificationViewModel::BuildTemplate(); });
+  AssetBundleService::RegisterTemplate(CommodityRewardViewModel::kTemplate,
+                                       [] { return CommodityRewardViewModel::BuildTemplate(); });
+}
+
+void BuildShell(Node& content, GameContext& context, bool developerKeys) {
+  RegisterWordSearchTemplates();
+  RegisterShellTemplates();
+  GameServices& services = context.services;
+  content.AddComponent<ShellLifecycle>(services);
+  ConnectLineSpriteViewModel::SetColourVisionPalette(
+      services.store->GetIntegerOr(PopupSettingViewmodel::kColourVisionKey, 0) == 1);
+  if (Engine* engine = Engine::Current()) engine->SetClearColor(Look::kBackdropBottom);
+
+  Node* managerNode = content.AddChild("ScreenManager");
+  managerNode->Stretch();
+  Node* backgroundNode = managerNode->AddChild("Background");
+  backgroundNode->Stretch(-400, -400, -400, -400);
+  auto* background = backgroundNode->AddComponent<Image>(Colors::White);
+  background->SetPreserveAspect(false);
+  Node* fadeNode = managerNode->AddChild("FadeBackground");
+  fadeNode->Stretch(-400, -400, -400, -400);
+  auto* fade = fadeNode->AddComponent<Image>(Colors::White);
+  // The game's blues over the picture, where the texts sit.
+  Node* tint = managerNode->AddChild("Tint");
+  tint->Stretch(-400, -400, -400, -400);
+  tint->AddComponent<Image>(Look::kBackdropBottom.WithAlpha(0.35f));
+  Node* screens = managerNode->AddChild("Screens");
+  screens->Stretch();
+
+  Node* popupNode = content.AddChild("PopupManager");
+  popupNode->Stretch();
+  auto* popups = popupNode->AddComponent<PopupManager>();
+  popups->context = &context;
+  Node* rewardLayer = content.AddChild("RewardLayer");
+  rewardLayer->Stretch();
+  Node* toastNode = content.AddChild("NotificationManager");
+  toastNode->Stretch();
+  auto* toasts = toastNode->AddComponent<NotificationManager>();
+
+  auto* manager = managerNode->AddComponent<ScreenManager>();
+  manager->context = &context;
+  manager->background = background;
+  manager->fadeBackground = fade;
+  manager->screens = screens;
+  manager->popupManager = popups;
+  manager->notificationManager = toasts;
+  manager->rewardLayer = rewardLayer;
+  popups->onBackWithoutPopup = [manager] { manager->OnBackWithoutPopup(); };
+  context.navigator = manager;
+  GameScreenViewModel::developerKeysForAll = developerKeys;
+
+  Node* sceneRoot = content.Parent() ? content.Parent() : &content;
+  ConsentDialogViewModel::Build(*sceneRoot, *services.ads);
+  if (auto* network = dynamic_cast<SimulatedAdNetwork*>(services.adNetwork.get()))
+    SimulatedAdPanel::Build(*sceneRoot, *network);
+}
+
+}  // namespace wg

@@ -1,0 +1,211 @@
+// The top bar and its title.
+#include "shell/top_bar/top_bar_view_model.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/tween.h"
+#include "engine/scene/widgets.h"
+#include "game/game_services.h"
+#include "shell/screens/screen_manager.h"
+#include "shell/top_bar/currency_bars.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/game_context.h"
+#include "ui/look.h"
+#include "ui/widgets/layout_helpers.h"
+#include "ui/widgets/ui_builders.h"
+
+namespace wg {
+namespace {
+
+void Click() {
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::BUTTON_CLICK);
+}
+
+// A pill with an icon at its left end and a label in the rest.
+Node* AddPill(Node* parent, const std::string& name, const std::string& icon, Vector2 at, float width) {
+  Node* pill = parent->AddChild(name);
+  pill->SetSize({width, 110});
+  pill->SetLocalPosition(at);
+  pill->AddComponent<Image>(Color::Hex(0x000000, 0.35f))->SetShape(ImageShape::Pill);
+  Ui::AddIcon(pill, "Icon", icon, {-width / 2 + 55, 0}, {96, 96});
+  return pill;
+}
+
+}  // namespace
+
+void TopBarTitleViewModel::SetTitle(const std::string& text, bool animate) {
+  _title->SetText(text);
+  _entrance.Stop();
+  if (!animate) {
+    titleDim->SetColor(disableColor);
+    titleDim->GetNode()->SetActive(false);
+    _title->SetColor(Look::kTextOnBlue);
+    _title->GetNode()->SetLocalScale(1.0f);
+    _title->GetNode()->SetLocalPosition({0, 0});
+    return;
+  }
+  _entrance = GetNode()->StartRoutine(TransitionIn());
+}
+
+Routine TopBarTitleViewModel::TransitionIn() {
+  Node* title = _title->GetNode();
+  titleDim->GetNode()->SetActive(true);
+  titleDim->SetColor(disableColor);
+  Animate::Fade(titleDim, 0.67f, 0.5f);
+  title->SetLayoutPosition({0, 0});
+  _title->SetColor(titleDisableColor);
+  Animate::Fade(_title, 1, 0.5f);
+  title->SetLocalScale(1.3f);
+  co_await Wait(1.5f);
+  Animate::Fade(titleDim, 0, 0.2f).OnComplete([this] { titleDim->GetNode()->SetActive(false); });
+  Animate::ScaleTo(title, 1.0f, 1.0f);
+  Animate::MoveLocal(title, {0, 0}, 1.0f);
+}
+
+std::unique_ptr<Node> TopBarViewModel::BuildTemplate() {
+  auto root = std::make_unique<Node>(ScreenManager::kTopBarTemplate);
+  root->Stretch();
+  auto* bar = root->AddComponent<TopBarViewModel>();
+  // Hung from the canvas top and scaled with a narrow screen, so the buttons stay on it.
+  Node* holder = root->AddChild("Bar");
+  holder->SetAnchor({0.5f, 1});
+  holder->SetPivot({0.5f, 1});
+  holder->SetSize({1080, kBarHeight});
+  holder->AddComponent<ResizeTransformBaseOnScreen>();
+  // A soft band behind the bar so its texts read on any chapter picture.
+  Node* band = holder->AddChild("Band");
+  band->SetSize({1400, 230});
+  band->SetLocalPosition({0, kBarHeight / 2 - 115});
+  band->AddComponent<Image>(Look::kBackdropBottom.WithAlpha(0.55f));
+
+  bar->settingButton = Ui::AddButton(holder, "SettingButton", "", {-450, kRowY - kBarCentre}, {130, 130},
+                                     Look::kActionNeutral, [bar] { bar->OpenSettingPopup(); });
+  Node* gear = bar->settingButton->AddChild("Gear");
+  gear->SetSize({70, 70});
+  gear->AddComponent<Image>(Look::kTextOnBlue)->SetShape(ImageShape::Ellipse);
+  Node* hub = gear->AddChild("Hub");
+  hub->SetSize({30, 30});
+  hub->AddComponent<Image>(Look::kActionNeutral)->SetShape(ImageShape::Ellipse);
+  for (int i = 0; i < 4; ++i) {
+    Node* tooth = gear->AddChild("Tooth");
+    tooth->SetSize({22, 96});
+    tooth->SetLocalRotation(static_cast<float>(i) * 45.0f);
+    tooth->AddComponent<Image>(Look::kTextOnBlue)->SetShape(ImageShape::RoundedRectangle, 6);
+    tooth->SetAsFirstSibling();
+  }
+  bar->homeButton = Ui::AddButton(holder, "HomeButton", "", {-450, kRowY - kBarCentre}, {130, 130},
+                                  Look::kActionNeutral, [bar] { bar->BackToHome(); });
+  Node* roof = bar->homeButton->AddChild("Roof");
+  roof->SetSize({56, 56});
+  roof->SetLocalPosition({0, 14});
+  roof->SetLocalRotation(45);
+  roof->AddComponent<Image>(Look::kTextOnBlue)->SetShape(ImageShape::RoundedRectangle, 6);
+  Node* house = bar->homeButton->AddChild("House");
+  house->SetSize({56, 40});
+  house->SetLocalPosition({0, -16});
+  house->AddComponent<Image>(Look::kTextOnBlue);
+  bar->homeButton->SetActive(false);
+
+  Node* energy = AddPill(holder, "EnergyBar", "Bolt-Icon", {-190, kRowY - kBarCentre}, 320);
+  auto* energyView = energy->AddComponent<EnergyBarViewModel>();
+  bar->energyBarViewModel = energyView;
+  Node* energyText = energy->AddChild("Value");
+  energyText->SetSize({200, 70});
+  energyText->SetLocalPosition({40, 0});
+  Node* value = energyText->AddChild("Text");
+  value->SetSize({200, 70});
+  energyView->energyValueText = value->AddComponent<Label>("", 52, Look::kTextOnBlue);
+  energyView->timeCooldownGo = energyText->AddChild("Cooldown");
+  energyView->timeCooldownGo->SetLocalPosition({0, -30});
+  energyView->timeCooldownGo->SetSize({200, 44});
+  energyView->timeCooldownText = energyView->timeCooldownGo->AddComponent<Label>("", 38, Color::Hex(0xD4F57A));
+  energyView->timeCooldownGo->SetActive(false);
+  energy->AddComponent<Button>()->AddListener([bar] { bar->OnClickEnergy(); });
+  // The value label moves as a child of the value holder.
+  energyView->energyValueText->GetNode()->SetLocalPosition(EnergyBarViewModel::ENERGY_POS_NO_TIMER);
+
+  Node* gold = AddPill(holder, "GoldBar", "Coin-Icon", {170, kRowY - kBarCentre}, 300);
+  bar->GoldViewModel = gold->AddComponent<GoldBarViewModel>();
+  bar->GoldViewModel->goldText = Ui::AddLabel(gold, "Text", "", {40, 0}, {190, 70}, 52, Look::kTextOnBlue);
+
+  bar->bonusWordButton = Ui::AddButton(holder, "BonusWordButton", "", {450, kRowY - kBarCentre}, {130, 130},
+                                       Look::kActionSecondary, [bar] { bar->OnClickBonusWord(); });
+  Ui::AddIcon(bar->bonusWordButton, "Star", "Tx_star_02", {0, 0}, {100, 100});
+
+  Node* titleNode = holder->AddChild("Title");
+  titleNode->SetSize({900, 100});
+  titleNode->SetLocalPosition({0, kTitleY - kBarCentre});
+  bar->titleViewModel = titleNode->AddComponent<TopBarTitleViewModel>();
+  Node* dim = titleNode->AddChild("TitleDim");
+  dim->SetSize({3000, 4000});
+  dim->SetActive(false);
+  bar->titleViewModel->titleDim = dim->AddComponent<Image>(TopBarTitleViewModel::disableColor);
+  Node* text = titleNode->AddChild("Text");
+  text->SetSize({900, 100});
+  bar->titleViewModel->_title = text->AddComponent<Label>("", 68, Look::kTextOnBlue);
+  return root;
+}
+
+void TopBarViewModel::Bind(GameContext& gameContext) {
+  context = &gameContext;
+  energyBarViewModel->Bind(*gameContext.services.inventory);
+  GoldViewModel->Bind(*gameContext.services.inventory);
+  _screenChanged = ScreenManager::OnScreenChanged.Subscribe([this](ScreenType type) { OnScreenChanged(type); });
+  if (ScreenManager* screens = ScreenManager::Instance()) OnScreenChanged(screens->CurrentScreenType());
+}
+
+void TopBarViewModel::OnDestroy() {
+  _screenChanged.Reset();
+  UnregisterInstance();
+}
+
+void TopBarViewModel::OnScreenChanged(ScreenType screenType) {
+  settingButton->SetActive(screenType == ScreenType::SCREEN_HOME);
+  homeButton->SetActive(screenType == ScreenType::SCREEN_GAME);
+}
+
+void TopBarViewModel::OpenSettingPopup() {
+  Click();
+  if (context && context->navigator) context->navigator->OpenPopup(PopupType::POPUP_SETTING, {});
+}
+
+void TopBarViewModel::BackToHome() {
+  Click();
+  ScreenManager* screens = ScreenManager::Instance();
+  if (screens == nullptr) return;
+  if (screens->CurrentScreenType() == ScreenType::SCREEN_GAME && context)
+    context->services.account->OnMoveFromGameToHomeScreen();
+  screens->MoveToScreen(ScreenType::SCREEN_HOME, {});
+}
+
+void TopBarViewModel::OnClickEnergy() {
+  Click();
+  if (ScreenManager* screens = ScreenManager::Instance()) screens->ShowEnergyOffer();
+}
+
+void TopBarViewModel::OnClickBonusWord() {
+  Click();
+  if (context && context->navigator) context->navigator->OpenPopup(PopupType::POPUP_BONUS_WORD, {});
+}
+
+void TopBarViewModel::SetTitle(const std::string& text, bool animate) { titleViewModel->SetTitle(text, animate); }
+
+void TopBarViewModel::ShowBonusWordAnim(const std::string& word, Label* source) {
+  if (source == nullptr) return;
+  Node* copy = GetNode()->AddChild("BonusWordFlight");
+  copy->SetSize(source->GetNode()->Size());
+  copy->SetLayoutPosition(source->GetNode()->LayoutPosition());
+  std::string upper = word;
+  for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+  auto* label = copy->AddComponent<Label>(upper, source->FontSize(), source->GetColor());
+  Animate::FontSizeTo(label, source->FontSize() / 1.5f, BONUS_WORD_FLY_DURATION);
+  Animate::MoveLayout(copy, bonusWordButton->LayoutPosition(), BONUS_WORD_FLY_DURATION)
+      .SetEase(Ease::OutCubic)
+      .OnComplete([this, copy] {
+        copy->Destroy();
+        Animate::PunchScale(bonusWordButton, {0.2f, 0.2f}, 0.4f, 5);
+      });
+}
+
+void TopBarViewModel::ShowBonusWordDuplicateAnim() { Ui::ShakeFeedback(bonusWordButton); }
+
+}  // namespace wg

@@ -1,0 +1,114 @@
+// A headless main scene with the whole shell over a store in memory, stepped frame by frame.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/backend/headless/headless_host.h"
+#include "engine/platform/memory_key_value_store.h"
+#include "engine/scene/node.h"
+#include "engine/scene/widgets.h"
+#include "game/game_services.h"
+#include "shell/boot/loading_view_model.h"
+#include "shell/popup/notification_manager.h"
+#include "shell/popup/popup_manager.h"
+#include "shell/screens/screen_manager.h"
+#include "shell/shell_scene.h"
+#include "tests/support/test_paths.h"
+#include "ui/assets/asset_bundle_service.h"
+#include "ui/assets/atlas_binding.h"
+#include "ui/assets/my_template_manager.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/game_context.h"
+
+namespace wg::test {
+
+class ShellTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AssetBundleService::SetBackgroundLoading(false);
+    RegisterAtlasBindingTemplates();
+  }
+  void TearDown() override {
+    host.Root().DestroyChildren();
+    host.GetEngine().PersistentRoot().DestroyChildren();
+    host.Step();
+  }
+
+  // A run of the game over the saved store; with `withArchive` false the archive is left to the test
+  // (delayedArchive->AddComponent<AssetBundleService>(…)).
+  void Launch(bool withArchive = true) {
+    host.Root().DestroyChildren();
+    std::string error;
+    auto memory = std::make_unique<MemoryKeyValueStore>();
+    // Only what reached storage survives a restart.
+    for (const auto& [key, value] : saved) {
+      if (const auto* text = std::get_if<std::string>(&value)) {
+        memory->SetText(key, *text);
+      } else {
+        memory->SetInteger(key, std::get<int64_t>(value));
+      }
+    }
+    (void)memory->WriteToStorage();
+    context.reset();
+    services.reset();
+    services = GameServices::Start(ShippedDataDir(), std::move(memory), nullptr, &error);
+    ASSERT_TRUE(services) << error;
+    context = std::make_unique<GameContext>(GameContext{*services});
+    Engine& engine = host.GetEngine();
+    engine.SetTimeScale(1);
+    engine.Scenes().Register(1, "MainScene", [this, withArchive](Node& root) {
+      Node* assets = root.AddChild("AssetBundleService");
+      if (withArchive) {
+        assets->AddComponent<AssetBundleService>(AssetBundleService::ArchivePath(ShippedDataDir()));
+      } else {
+        delayedArchive = assets;
+      }
+      root.AddChild("MyTemplateManager")->AddComponent<MyTemplateManager>();
+      if (AudioManager::Instance() == nullptr) root.AddChild("AudioManager")->AddComponent<AudioManager>();
+      Node* content = root.AddChild("Content");
+      content->Stretch();
+      BuildShell(*content, *context);
+      BuildLoadingOverlay(root);
+    });
+    engine.Scenes().LoadSceneNow(1);
+    host.StepFrames(2);
+  }
+  // Ends a run as the window does: the account saved, the store kept for the next launch.
+  void Quit() {
+    host.GetEngine().OnApplicationQuit.Invoke();
+    saved = dynamic_cast<MemoryKeyValueStore&>(*services->store).Written();
+  }
+  void AnswerConsent(bool accept) {
+    ASSERT_TRUE(services->ads->IsConsentPanelShown());
+    TapNode(accept ? "Accept" : "Cancle");
+  }
+
+  ScreenManager& Screens() { return *ScreenManager::Instance(); }
+  PopupManager& Popups() { return *PopupManager::Instance(); }
+  NotificationManager& Toasts() { return *NotificationManager::Instance(); }
+  SimulatedAdNetwork& Network() { return dynamic_cast<SimulatedAdNetwork&>(*services->adNetwork); }
+
+  // Taps the centre of the first active node of that name, as a finger would.
+  void TapNode(const std::string& name) {
+    Node* node = Node::Find(name);
+    ASSERT_NE(node, nullptr) << name;
+    const Vector2 at = node->LayoutPosition();
+    host.Tap({at.x + Engine::kCanvasWidth / 2, Engine::kCanvasHeight / 2 - at.y});
+  }
+  void Back() {
+    host.GetEngine().GetInput().PressBack();
+    host.Step();
+  }
+
+  HeadlessHost host;
+  std::unique_ptr<GameServices> services;
+  std::unique_ptr<GameContext> context;
+  std::map<std::string, MemoryKeyValueStore::Value, std::less<>> saved;
+  Node* delayedArchive = nullptr;
+};
+
+}  // namespace wg::test

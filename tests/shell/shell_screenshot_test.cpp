@@ -1,0 +1,81 @@
+// Pictures of the shell for a person to look at (consent, home, a popup, a toast, a big level under the top
+// bar), at both sizes, and a check that no label of the shell is wider than its own rectangle.
+#include <filesystem>
+
+#include "engine/scene/scene_walk.h"
+#include "shell/screens/game_screen_view_model.h"
+#include "tests/shell/shell_fixture.h"
+#include "wordsearch/view/board_view_model.h"
+#include "wordsearch/view/word_search_game_view_model.h"
+
+namespace wg::test {
+namespace {
+
+std::filesystem::path PictureFolder() {
+  auto folder = std::filesystem::temp_directory_path() / "wordgame_screenshots" / "shell";
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+// Every active unwrapped label that needs more width than its rectangle gives (its text would be cut).
+std::vector<std::string> ClippedLabels(const Node& root) {
+  std::vector<std::string> clipped;
+  std::function<void(const Node&)> walk = [&](const Node& node) {
+    if (!node.ActiveSelf()) return;
+    if (const auto* label = node.GetComponent<Label>()) {
+      if (!label->WordWrap() && !label->Text().empty() && node.Size().x > 0 &&
+          label->PreferredWidth() > node.Size().x + 2)
+        clipped.push_back(node.Name() + " \"" + label->Text() + "\"");
+    }
+    for (const auto& child : node.Children()) walk(*child);
+  };
+  walk(root);
+  return clipped;
+}
+
+class ShellScreenshotTest : public ShellTest {
+ protected:
+  void Shoot(const std::string& name) {
+    for (const int width : {540, 1080}) {
+      EXPECT_TRUE(
+          host.SaveScreenshot(PictureFolder() / (name + "_" + std::to_string(width) + ".png"), width, width * 16 / 9));
+    }
+    EXPECT_EQ(ClippedLabels(host.Root()), std::vector<std::string>{}) << name;
+  }
+};
+
+TEST_F(ShellScreenshotTest, ConsentHomePopupToastAndBigLevelsUnderTheTopBar) {
+  Launch();
+  host.StepSeconds(0.5f);
+  Shoot("consent");
+  AnswerConsent(true);
+  host.StepSeconds(3);
+  Shoot("home");
+  Screens().OpenPopup(PopupType::POPUP_SETTING, {});
+  host.StepSeconds(0.5f);
+  Shoot("popup_settings");
+  Popups().CloseTopPopup();
+  Screens().OpenPopup(PopupType::POPUP_REWARD_ADS, PopupData{RewardItemModel(CommodityType::ENERGY, 2)});
+  host.StepSeconds(0.5f);
+  Shoot("popup_energy_offer");
+  Popups().CloseTopPopup();
+  host.StepSeconds(0.5f);
+  TapNode("ChallengeButton");  // locked at level 1: its toast
+  host.StepSeconds(0.5f);
+  Shoot("toast_challenge_locked");
+  host.StepSeconds(6);
+  for (const int level : {150, 400}) {
+    services->account->MoveToLevel(level);
+    Screens().MoveToScreen(ScreenType::SCREEN_GAME, ScreenData{GameType::WORD_SEARCH});
+    host.StepSeconds(3);
+    auto* game = GameScreenViewModel::Instance()->WordSearch();
+    ASSERT_NE(game, nullptr);
+    const int side = game->boardViewModel->Width();
+    Shoot("level_" + std::to_string(side) + "x" + std::to_string(side));
+    Screens().MoveToScreen(ScreenType::SCREEN_HOME, {});
+    host.StepSeconds(1);
+  }
+}
+
+}  // namespace
+}  // namespace wg::test

@@ -1,0 +1,53 @@
+// The base of every popup: its type, its data, the open and close animations of its panel, and the close
+// notice that keeps the popup manager's stack right.
+#pragma once
+
+#include <any>
+#include <vector>
+
+#include "core/game_types.h"
+#include "engine/platform/event.h"
+#include "engine/scene/component.h"
+
+namespace wg {
+
+class PopupPanel;
+struct GameContext;
+
+// What OpenPopup hands a popup: loosely typed, read by position.
+using PopupData = std::vector<std::any>;
+
+class BasePopupViewModel : public Component {
+ public:
+  // Raised by every popup as its close begins; the popup manager keeps its stack with it.
+  static inline Event<PopupType> OnClosePopup;
+
+  [[nodiscard]] virtual PopupType GetPopupType() const = 0;
+  virtual void Init(const PopupData& data) = 0;
+  [[nodiscard]] virtual bool CanUseBackButton() const = 0;
+  virtual void OnBackButtonPressed() { Close(false); }
+
+  // The popup manager calls it once the popup is built and initialised: the panel opens.
+  void OpenAnimation();
+  // Plays the click, leaves the stack at once, then animates away (or goes at once) and is destroyed.
+  void Close(bool ignoreAnim);
+  virtual void OnCloseAnimFinished();
+  virtual void OnOpenAnimFinished() {}
+  // The close has begun (the popup is already out of the stack).
+  virtual void OnClosing() {}
+  [[nodiscard]] bool IsClosing() const { return _closing; }
+
+  void OnDestroy() override;
+
+  // The game's services, set by the popup manager before Init.
+  GameContext* context = nullptr;
+  // The animated panel; a popup without one opens and closes at once.
+  PopupPanel* animator = nullptr;
+
+ private:
+  Subscription _opened;
+  Subscription _closed;
+  bool _closing = false;
+};
+
+}  // namespace wg

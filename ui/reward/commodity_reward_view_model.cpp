@@ -1,0 +1,85 @@
+// The flying reward icon.
+#include "ui/reward/commodity_reward_view_model.h"
+
+#include <string>
+
+#include "core/word_search_utils.h"
+#include "engine/scene/node.h"
+#include "engine/scene/tween.h"
+#include "engine/scene/widgets.h"
+#include "ui/assets/atlas_binding.h"
+#include "ui/look.h"
+#include "ui/reward/reward_target.h"
+#include "ui/widgets/ui_builders.h"
+
+namespace wg {
+
+std::unique_ptr<Node> CommodityRewardViewModel::BuildTemplate() {
+  auto root = std::make_unique<Node>(kTemplate);
+  root->SetSize({200, 240});
+  auto* view = root->AddComponent<CommodityRewardViewModel>();
+  view->canvasGroup = root->AddComponent<CanvasGroup>();
+  view->canvasGroup->SetBlocksRaycasts(false);
+  view->commodityImage = Ui::AddIcon(root.get(), "Icon", "", {0, 30}, {160, 160});
+  view->quantityText = Ui::AddLabel(root.get(), "Quantity", "", {0, -90}, {220, 70}, 56, Look::kTextOnBlue);
+  return root;
+}
+
+void CommodityRewardViewModel::Init(const RewardItemModel& reward, float targetScale, bool flyToCenter, float flyDelay,
+                                    Vector2 targetPosition) {
+  rewardItemModel = reward;
+  if (GeneralAtlasBinding* atlas = GeneralAtlasBinding::Instance()) {
+    if (commodityImage)
+      commodityImage->SetSprite(atlas->GetSprite(WordSearch::Utils::GetCommoditySpriteName(reward.type)));
+  }
+  if (quantityText) quantityText->SetText("x" + std::to_string(reward.quantity));
+  _intro = GetNode()->StartRoutine(IntroRoutine(targetScale, flyToCenter, flyDelay, targetPosition));
+}
+
+Routine CommodityRewardViewModel::IntroRoutine(float targetScale, bool flyToCenter, float flyDelay,
+                                               Vector2 targetPosition) {
+  Node* node = GetNode();
+  node->SetLocalScale(0.4f);
+  Animate::ScaleTo(node, targetScale, 0.5f).SetEase(Ease::OutQuart);
+  if (flyDelay > 0) co_await Wait(flyDelay);
+  if (flyToCenter) {
+    Animate::MoveLayout(node, targetPosition, 0.5f).SetEase(Ease::OutQuad);
+    co_await Wait(2.0f);
+  }
+}
+
+void CommodityRewardViewModel::FlyToTarget(Node* target, float delay, std::function<void()> onArrived) {
+  GetNode()->StartRoutine(FlyRoutine(target, delay, std::move(onArrived)));
+}
+
+Routine CommodityRewardViewModel::FlyRoutine(Node* target, float delay, std::function<void()> onArrived) {
+  if (delay > 0) co_await Wait(delay);
+  Node* node = GetNode();
+  // The bars live as long as the top bar, for the whole run; a missing one only ends the flight.
+  if (target && !target->IsDestroyed()) {
+    Animate::MoveLayout(node, target->LayoutPosition(), 1.0f).SetEase(Ease::InCubic);
+    if (canvasGroup) Animate::Fade(canvasGroup, 0.3f, 1.0f).SetEase(Ease::InCubic);
+    Animate::ScaleTo(node, 0.3f, 1.0f).SetEase(Ease::InCubic);
+    co_await Wait(1.0f);
+    if (!target->IsDestroyed()) {
+      for (const auto& component : target->Components()) {
+        if (auto* listener = dynamic_cast<IRewardTarget*>(component.get())) listener->OnCollisionEvent();
+      }
+    }
+  }
+  if (onArrived) onArrived();
+  node->Destroy();
+}
+
+void CommodityRewardViewModel::OnDoubleReward(Node* target) {
+  if (quantityText) {
+    Node* label = quantityText->GetNode();
+    Animate::ScaleTo(label, 1.1f, 0.3f).SetEase(Ease::InQuart).OnComplete([this, label] {
+      quantityText->SetText("x" + std::to_string(rewardItemModel.quantity * 2));
+      Animate::ScaleTo(label, 1.0f, 0.3f);
+    });
+  }
+  FlyToTarget(target, 1.5f);
+}
+
+}  // namespace wg

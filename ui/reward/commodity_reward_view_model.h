@@ -1,0 +1,48 @@
+// One flying reward icon: it grows in, may fly to the centre, then flies to a bar and tells it when it lands.
+// Every reward popup and the level-end screen use it.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "core/reward_item_model.h"
+#include "engine/platform/vector.h"
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+
+namespace wg {
+
+class CanvasGroup;
+class Image;
+class Label;
+class Node;
+
+class CommodityRewardViewModel : public Component {
+ public:
+  static constexpr const char* kTemplate = "CommodityRewardTemplate";
+  static std::unique_ptr<Node> BuildTemplate();
+
+  // Shows the reward ("x5"), grows from 0.4 to `targetScale` in 0.5 s, waits `flyDelay`, and with
+  // `flyToCenter` moves to `targetPosition` (layout units) and waits 2 s there.
+  void Init(const RewardItemModel& reward, float targetScale, bool flyToCenter, float flyDelay,
+            Vector2 targetPosition = {0, 0});
+  // After `delay`, flies to `target` in 1 s while fading to 0.3 and shrinking to 0.3; on arrival the target
+  // hears OnCollisionEvent, `onArrived` runs and the icon goes. A target gone meanwhile just ends the flight.
+  void FlyToTarget(Node* target, float delay, std::function<void()> onArrived = nullptr);
+  // The label doubles ("x5" to "x10") and the icon flies to `target` 1.5 s later.
+  void OnDoubleReward(Node* target);
+  // Done with the grow and the optional flight to the centre.
+  [[nodiscard]] bool IsIntroDone() const { return !_intro.IsRunning(); }
+
+  Image* commodityImage = nullptr;
+  Label* quantityText = nullptr;
+  CanvasGroup* canvasGroup = nullptr;
+  RewardItemModel rewardItemModel{CommodityType::TOTAL, 0};
+
+ private:
+  Routine IntroRoutine(float targetScale, bool flyToCenter, float flyDelay, Vector2 targetPosition);
+  Routine FlyRoutine(Node* target, float delay, std::function<void()> onArrived);
+  RoutineHandle _intro;
+};
+
+}  // namespace wg

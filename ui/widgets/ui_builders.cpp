@@ -1,0 +1,87 @@
+// The shared node builders.
+#include "ui/widgets/ui_builders.h"
+
+#include "engine/scene/node.h"
+#include "engine/scene/tween.h"
+#include "engine/scene/widgets.h"
+#include "ui/assets/atlas_binding.h"
+#include "ui/look.h"
+
+namespace wg::Ui {
+
+Label* AddLabel(Node* parent, const std::string& name, const std::string& text, Vector2 position, Vector2 size,
+                float fontSize, Color color) {
+  Node* node = parent->AddChild(name);
+  node->SetSize(size);
+  node->SetLocalPosition(position);
+  return node->AddComponent<Label>(text, fontSize, color);
+}
+
+Image* AddIcon(Node* parent, const std::string& name, const std::string& sprite, Vector2 position, Vector2 size) {
+  Node* node = parent->AddChild(name);
+  node->SetSize(size);
+  node->SetLocalPosition(position);
+  auto* image = node->AddComponent<Image>();
+  if (GeneralAtlasBinding* atlas = GeneralAtlasBinding::Instance()) image->SetSprite(atlas->GetSprite(sprite));
+  image->SetPreserveAspect(true);
+  return image;
+}
+
+Node* AddPanel(Node* parent, const std::string& name, Vector2 position, Vector2 size, float cornerRadius) {
+  Node* shadow = parent->AddChild(name + "Shadow");
+  shadow->SetSize(size);
+  shadow->SetLocalPosition(position + Vector2{0, -Look::kShadowOffset});
+  shadow->AddComponent<Image>(Look::kShadow)->SetShape(ImageShape::RoundedRectangle, cornerRadius);
+  Node* panel = parent->AddChild(name);
+  panel->SetSize(size);
+  panel->SetLocalPosition(position);
+  panel->AddComponent<Image>(Look::kPanel)->SetShape(ImageShape::RoundedRectangle, cornerRadius);
+  return panel;
+}
+
+Node* AddButton(Node* parent, const std::string& name, const std::string& text, Vector2 position, Vector2 size,
+                Color color, std::function<void()> onClick) {
+  Node* button = parent->AddChild(name);
+  button->SetSize(size);
+  button->SetLocalPosition(position);
+  // A darker rim under the face, as the look asks of action buttons.
+  Node* rim = button->AddChild("Rim");
+  rim->SetSize(size);
+  rim->SetLocalPosition({0, -8});
+  rim->AddComponent<Image>(Color{color.r * 0.75f, color.g * 0.75f, color.b * 0.75f, color.a})
+      ->SetShape(ImageShape::RoundedRectangle, size.y / 2.5f);
+  Node* face = button->AddChild("Face");
+  face->SetSize(size);
+  face->AddComponent<Image>(color)->SetShape(ImageShape::RoundedRectangle, size.y / 2.5f);
+  if (!text.empty()) {
+    // 56 to 64 on a button; a long text steps down to fit rather than run past the button's edge.
+    Label* label = AddLabel(button, "Text", text, {0, 0}, size - Vector2{24, 8}, 58, Look::kTextOnBlue);
+    while (label->FontSize() > 40 && label->PreferredWidth() > size.x - 24) label->SetFontSize(label->FontSize() - 2);
+  }
+  auto* tap = button->AddComponent<Button>();
+  tap->AddListener([button, click = std::move(onClick)] {
+    PressFeedback(button);
+    if (click) click();
+  });
+  return button;
+}
+
+void PressFeedback(Node* button) {
+  if (button == nullptr || button->IsDestroyed()) return;
+  button->SetLocalScale(1.0f);
+  Animate::Sequence(button)
+      .Append(Animate::ScaleTo(button, Look::kButtonPressScale, Look::kButtonPressSeconds))
+      .Append(Animate::ScaleTo(button, 1.0f, Look::kButtonPressSeconds));
+}
+
+void ShakeFeedback(Node* node) {
+  if (node == nullptr || node->IsDestroyed()) return;
+  const Vector2 at = node->LocalPosition();
+  Animate::Sequence(node)
+      .Append(Animate::MoveLocal(node, at + Vector2{6, 0}, 0.05f))
+      .Append(Animate::MoveLocal(node, at - Vector2{6, 0}, 0.1f))
+      .Append(Animate::MoveLocal(node, at + Vector2{6, 0}, 0.1f))
+      .Append(Animate::MoveLocal(node, at, 0.05f));
+}
+
+}  // namespace wg::Ui

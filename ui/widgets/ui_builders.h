@@ -1,0 +1,35 @@
+// Small builders for the shell's and the popups' nodes: labels, icons, panels and buttons in the shared look.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/platform/vector.h"
+#include "engine/scene/color.h"
+
+namespace wg {
+
+class Button;
+class Image;
+class Label;
+class Node;
+
+namespace Ui {
+
+// A label of `size` at `position` (layout units from the parent's centre).
+Label* AddLabel(Node* parent, const std::string& name, const std::string& text, Vector2 position, Vector2 size,
+                float fontSize, Color color);
+// An icon from the general atlas, kept in proportion; without an atlas only the node.
+Image* AddIcon(Node* parent, const std::string& name, const std::string& sprite, Vector2 position, Vector2 size);
+// A white rounded panel with a soft shadow under it.
+Node* AddPanel(Node* parent, const std::string& name, Vector2 position, Vector2 size, float cornerRadius);
+// A rounded button in `color` with a label; it presses to 0.95 and back, and calls `onClick`.
+Node* AddButton(Node* parent, const std::string& name, const std::string& text, Vector2 position, Vector2 size,
+                Color color, std::function<void()> onClick);
+// The press feedback every button shares (scale to 0.95 and back).
+void PressFeedback(Node* button);
+// The refusal feedback: a small shake.
+void ShakeFeedback(Node* node);
+
+}  // namespace Ui
+}  // namespace wg
