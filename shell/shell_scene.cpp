@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/widgets.h"
 #include "features/views/consent_dialog_view_model.h"
+#include "features/views/popup_rate_us.h"
 #include "game/game_services.h"
 #include "shell/ads/simulated_ad_panel.h"
 #include "shell/popup/notification_manager.h"
@@ -42,6 +43,8 @@ class ShellLifecycle : public Component {
         [this](const std::string& name) { _services.ads->OnSceneLoaded(name); });
   }
   void OnDestroy() override {
+    // The rate-us manager outlives the shell's popups.
+    _services.rateUs->SetPopupOpener(nullptr);
     _quit.Reset();
     _pause.Reset();
     _loaded.Reset();
@@ -70,6 +73,8 @@ void RegisterShellTemplates() {
                                        [] { return PopupConfirmViewModel::BuildTemplate(); });
   AssetBundleService::RegisterTemplate(PopupManager::TemplateName(PopupType::POPUP_REWARD_ADS),
                                        [] { return PopupRewardAdsViewModel::BuildTemplate(); });
+  AssetBundleService::RegisterTemplate(PopupManager::TemplateName(PopupType::POPUP_RATE_US),
+                                       [] { return PopupRateUs::BuildTemplate(); });
   AssetBundleService::RegisterTemplate(BaseNotificationViewModel::kTemplate,
                                        [] { return BaseNotificationViewModel::BuildTemplate(); });
   AssetBundleService::RegisterTemplate(CommodityRewardViewModel::kTemplate,
@@ -121,6 +126,7 @@ void BuildShell(Node& content, GameContext& context, bool developerKeys) {
   manager->rewardLayer = rewardLayer;
   popups->onBackWithoutPopup = [manager] { manager->OnBackWithoutPopup(); };
   context.navigator = manager;
+  services.rateUs->SetPopupOpener(manager);
   GameScreenViewModel::developerKeysForAll = developerKeys;
 
   Node* sceneRoot = content.Parent() ? content.Parent() : &content;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "account/account_manager.h"
 #include "core/game_config_manager.h"
@@ -41,6 +42,9 @@ class RateUsManager {
   void Save();
 
   [[nodiscard]] const RateUsDataModel& Record() const { return _record; }
+
+  // The game's page in the application store, opened by the popup's rate button.
+  std::string storeUrl = "https://example.com/wordgame/store";
 
  private:
   KeyValueStore& _store;

@@ -8,6 +8,7 @@
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
+#include "shell/screens/level_end_view_model.h"
 #include "shell/screens/screen_manager.h"
 #include "shell/top_bar/top_bar_view_model.h"
 #include "ui/assets/atlas_binding.h"
@@ -128,12 +129,6 @@ std::unique_ptr<Node> GameScreenViewModel::BuildTemplate() {
   screen->blockInputBackground->Stretch();
   screen->blockInputBackground->SetTouchTarget(true);
   screen->blockInputBackground->SetActive(false);
-  Node* card = Ui::AddPanel(screen->blockInputBackground, "ResultCard", {0, 0}, {760, 300}, 60);
-  screen->_card = card;
-  screen->_cardGroup = screen->blockInputBackground->AddComponent<CanvasGroup>(1.0f);
-  screen->_cardText = Ui::AddLabel(card, "Text", "", {0, 0}, {700, 200}, 84, Look::kBackdropBottom);
-  card->SetActive(false);
-  card->Parent()->FindChild("ResultCardShadow")->SetActive(false);
   return root;
 }
 
@@ -175,10 +170,7 @@ Routine GameScreenViewModel::StartRoutine() {
 
 void GameScreenViewModel::Hide() { GetNode()->Destroy(); }
 
-void GameScreenViewModel::ToggleBlockInput(bool block) {
-  blockInputBackground->SetActive(block);
-  if (!block) _card->SetActive(false);
-}
+void GameScreenViewModel::ToggleBlockInput(bool block) { blockInputBackground->SetActive(block); }
 
 void GameScreenViewModel::Update(float) {
   if (!(developerKeys || developerKeysForAll) || _wordSearch == nullptr || _wordSearch->LevelEnded() ||
@@ -233,22 +225,16 @@ void GameScreenViewModel::StartGame(bool checkOldData) {
 
 void GameScreenViewModel::OnWordSearchGameEndEvent(const LevelEndResult& result) {
   // The session has already told the account (the level advance, the saved level gone).
-  GetNode()->StartRoutine(LevelEndRoutine(result.status == GameStatus::WIN));
+  GetNode()->StartRoutine(LevelEndRoutine(result));
 }
 
-Routine GameScreenViewModel::LevelEndRoutine(bool won) {
+Routine GameScreenViewModel::LevelEndRoutine(LevelEndResult result) {
   if (TopBarViewModel* topBar = TopBarViewModel::Instance()) topBar->SetTitle("", false);
   co_await WaitFor(_wordSearch->TransitionOut());
-  const LocalizationManager& texts = *context->services.localization;
-  _cardText->SetText(texts.GetLocalizedValue(won ? "Text_LevelComplete" : "Text_TimesUp"));
-  _cardText->SetColor(won ? Look::kBackdropBottom : Color::Hex(0xD84315));
-  _card->SetActive(true);
-  _card->SetLocalScale(0.6f);
-  Animate::ScaleTo(_card, 1.0f, 0.25f).SetEase(Ease::OutBack);
-  co_await Wait(1.5f);
-  Animate::ScaleTo(_card, 0.0f, 0.2f);
-  co_await Wait(0.2f);
-  StartGame(false);
+  // Over the blocked board until play is pressed; the chapter change starts the next level itself.
+  LevelEndViewModel* levelEnd = LevelEndViewModel::Build(GetNode(), *context);
+  levelEnd->onPlayAccepted = [this] { StartGame(false); };
+  levelEnd->Init(result.status, result.rewards, gameType, ForcedMode());
 }
 
 }  // namespace wg

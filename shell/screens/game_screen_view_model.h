@@ -1,5 +1,5 @@
-// The game screen: hosts the controller of its game type, starts (or resumes) a level, shows the end on a
-// small result card until the level-end screen exists, and keeps two boost buttons until the boost panel.
+// The game screen: hosts the controller of its game type, starts (or resumes) a level, opens the level-end
+// screen at its end, and keeps two boost buttons until the boost panel.
 #pragma once
 
 #include <memory>
@@ -73,15 +73,12 @@ class GameScreenViewModel : public RegisteredInstance<GameScreenViewModel>,
 
  private:
   void OnWordSearchGameEndEvent(const LevelEndResult& result);
-  Routine LevelEndRoutine(bool won);
+  Routine LevelEndRoutine(LevelEndResult result);
   Routine StartRoutine();
 
   Node* _content = nullptr;
   WordSearchGameViewModel* _wordSearch = nullptr;
   GameBoostButtons* _boosts = nullptr;
-  Node* _card = nullptr;
-  CanvasGroup* _cardGroup = nullptr;
-  Label* _cardText = nullptr;
   bool _started = false;
 };
 

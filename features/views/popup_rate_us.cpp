@@ -1,0 +1,75 @@
+// The rate-us popup.
+#include "features/views/popup_rate_us.h"
+
+#include <string>
+
+#include "core/localization_manager.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/node.h"
+#include "engine/scene/widgets.h"
+#include "game/game_services.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/game_context.h"
+#include "ui/look.h"
+#include "ui/popup/popup_panel.h"
+#include "ui/widgets/ui_builders.h"
+
+namespace wg {
+namespace {
+
+constexpr Vector2 kPanelSize{940, 1000};
+
+}  // namespace
+
+std::unique_ptr<Node> PopupRateUs::BuildTemplate() {
+  auto root = std::make_unique<Node>(kTemplate);
+  root->Stretch();
+  auto* popup = root->AddComponent<PopupRateUs>();
+  const LocalizationManager* texts = LocalizationManager::Instance();
+  auto text = [texts](const char* key) { return texts ? texts->GetLocalizedValue(key) : std::string(key); };
+  Node* holder = root->AddChild("Panel");
+  holder->SetSize(kPanelSize);
+  holder->AddComponent<CanvasGroup>(0.0f);
+  popup->animator = holder->AddComponent<PopupPanel>();
+  Node* card = Ui::AddPanel(holder, "Card", {0, 0}, kPanelSize, Look::kPopupCornerRadius);
+  card->SetTouchTarget(true);  // taps on the card stay on the card
+  Label* title = Ui::AddLabel(holder, "Title", text("Text_RateUsTitle"), {0, 390}, {820, 110}, 72, Look::kTextOnWhite);
+  while (title->FontSize() > 48 && title->PreferredWidth() > 820) title->SetFontSize(title->FontSize() - 2);
+  // Five gold stars say what the popup is about before a word is read.
+  for (int i = 0; i < 5; ++i) {
+    Ui::AddIcon(holder, "Star" + std::to_string(i), "Star-Icon", {-280.0f + 140.0f * static_cast<float>(i), 250},
+                {120, 120});
+  }
+  Label* body =
+      Ui::AddLabel(holder, "Description", text("Text_RateUsDescription"), {0, 90}, {800, 180}, 48, Look::kTextOnWhite);
+  body->SetWordWrap(true);
+  Ui::AddButton(holder, "RateButton", text("Text_Rate"), {0, -100}, {620, 150}, Look::kActionPrimary,
+                [popup] { popup->OnClickRate(); });
+  Ui::AddButton(holder, "LaterButton", text("Text_Later"), {0, -270}, {620, 150}, Look::kActionSecondary,
+                [popup] { popup->OnClickLater(); });
+  Ui::AddButton(holder, "NoButton", text("Text_NoThanks"), {0, -420}, {620, 120}, Look::kActionNo,
+                [popup] { popup->OnClickNo(); });
+  return root;
+}
+
+void PopupRateUs::Init(const PopupData&) {
+  if (context) context->services.rateUs->OnRateUsShowed();
+}
+
+void PopupRateUs::Respond(RateUsStatus status) {
+  // One answer per showing: a second tap during the close animation changes nothing.
+  if (_answered || IsClosing() || context == nullptr) return;
+  _answered = true;
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::BUTTON_CLICK);
+  context->services.rateUs->OnRespondedRateUsPopup(status);
+  if (status == RateUsStatus::CLICK_RATE) {
+    if (Engine* engine = Engine::Current()) engine->OpenURL(context->services.rateUs->storeUrl);
+  }
+  Close(false);
+}
+
+void PopupRateUs::OnClickRate() { Respond(RateUsStatus::CLICK_RATE); }
+void PopupRateUs::OnClickLater() { Respond(RateUsStatus::CLICK_LATER); }
+void PopupRateUs::OnClickNo() { Respond(RateUsStatus::CLICK_NO); }
+
+}  // namespace wg

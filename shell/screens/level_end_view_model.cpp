@@ -1,0 +1,399 @@
+// The level-end screen.
+#include "shell/screens/level_end_view_model.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/localization_manager.h"
+#include "engine/platform/log.h"
+#include "engine/scene/node.h"
+#include "engine/scene/transform_extension.h"
+#include "engine/scene/widgets.h"
+#include "game/game_services.h"
+#include "shell/boot/loading_view_model.h"
+#include "shell/screens/level_buttons.h"
+#include "shell/screens/screen_manager.h"
+#include "ui/assets/my_template_manager.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/game_context.h"
+#include "ui/look.h"
+#include "ui/navigator.h"
+#include "ui/reward/commodity_reward_view_model.h"
+#include "ui/reward/reward_ads_handshake.h"
+#include "ui/widgets/layout_helpers.h"
+#include "ui/widgets/ui_builders.h"
+
+namespace wg {
+namespace {
+
+constexpr Vector2 kBarSize{760, 64};
+constexpr float kDimAlpha = 0.67f;
+
+void PlaySound(AudioDataReference::AudioID id) {
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(id);
+}
+
+std::string Text(GameContext& context, const char* key) {
+  return context.services.localization->GetLocalizedValue(key);
+}
+
+// A ribbon with the banner's words: green for a win, red for a loss.
+Node* AddBanner(Node* parent, const std::string& name, const std::string& text, Color color, CanvasGroup** group) {
+  Node* banner = parent->AddChild(name);
+  banner->SetSize({900, 200});
+  banner->SetLocalPosition({0, 520});
+  *group = banner->AddComponent<CanvasGroup>(0.0f);
+  Node* ribbon = banner->AddChild("Ribbon");
+  ribbon->SetSize({900, 190});
+  ribbon->AddComponent<Image>(color)->SetShape(ImageShape::RoundedRectangle, 60);
+  Label* label = Ui::AddLabel(banner, "Text", text, {0, 0}, {840, 150}, 92, Look::kTextOnBlue);
+  while (label->FontSize() > 56 && label->PreferredWidth() > 820) label->SetFontSize(label->FontSize() - 2);
+  return banner;
+}
+
+// A closed chest drawn from shapes: body, lid and a gold lock.
+Node* AddChest(Node* parent) {
+  Node* chest = parent->AddChild("Chest");
+  chest->SetSize({240, 200});
+  chest->SetLocalPosition({0, -90});
+  Node* body = chest->AddChild("Body");
+  body->SetSize({240, 130});
+  body->SetLocalPosition({0, -35});
+  body->AddComponent<Image>(Color::Hex(0xA0522D))->SetShape(ImageShape::RoundedRectangle, 20);
+  Node* lid = chest->AddChild("Lid");
+  lid->SetSize({260, 80});
+  lid->SetLocalPosition({0, 55});
+  lid->AddComponent<Image>(Color::Hex(0x8B4513))->SetShape(ImageShape::RoundedRectangle, 30);
+  Node* band = chest->AddChild("Band");
+  band->SetSize({250, 18});
+  band->SetLocalPosition({0, 15});
+  band->AddComponent<Image>(Look::kCoin);
+  Node* lock = chest->AddChild("Lock");
+  lock->SetSize({56, 64});
+  lock->SetLocalPosition({0, 10});
+  lock->AddComponent<Image>(Look::kCoin)->SetShape(ImageShape::RoundedRectangle, 14);
+  return chest;
+}
+
+}  // namespace
+
+LevelEndViewModel* LevelEndViewModel::Build(Node* parent, GameContext& context) {
+  Node* root = parent->AddChild("LevelEndScreen");
+  root->Stretch();
+  auto* view = root->AddComponent<LevelEndViewModel>();
+  view->context = &context;
+
+  // The dim takes every touch it covers: nothing reaches the board below.
+  Node* dim = root->AddChild("Dim");
+  dim->Stretch(-400, -400, -400, -400);
+  dim->AddComponent<Image>(Color{0, 0, 0, 1});
+  dim->SetTouchTarget(true);
+  view->dimGroup = dim->AddComponent<CanvasGroup>(0.0f);
+
+  Node* scaled = root->AddChild("Scaled");
+  scaled->Stretch();
+  scaled->AddComponent<ResizeTransformBaseOnScreen>();
+  view->winBanner =
+      AddBanner(scaled, "WinBanner", Text(context, "Text_LevelComplete"), Look::kActionPrimary, &view->winBannerGroup);
+  view->failBanner =
+      AddBanner(scaled, "FailBanner", Text(context, "Text_TimesUp"), Look::kActionNo, &view->failBannerGroup);
+
+  // The reward panel: the chapter bar and the chest.
+  Node* panelHolder = scaled->AddChild("RewardPanel");
+  panelHolder->SetSize({940, 560});
+  panelHolder->SetLocalPosition({0, 90});
+  view->rewardPanel = panelHolder->AddComponent<CanvasGroup>(0.0f);
+  Ui::AddPanel(panelHolder, "Card", {0, 0}, {940, 560}, Look::kPanelCornerRadius);
+  Node* barBack = panelHolder->AddChild("ProgressBar");
+  barBack->SetSize(kBarSize);
+  barBack->SetLocalPosition({0, 160});
+  barBack->AddComponent<Image>(Color::Hex(0xDDE3F0))->SetShape(ImageShape::Pill);
+  Node* fill = barBack->AddChild("Fill");
+  fill->SetSize(kBarSize);
+  view->progressFill = fill->AddComponent<Image>(Look::kActionPrimary);
+  view->progressFill->SetFillMethod(FillMethod::Horizontal);
+  view->progressFill->SetFillAmount(0);
+  view->progressText = Ui::AddLabel(barBack, "Value", "", {0, 0}, {400, 60}, 48, Look::kTextOnWhite);
+  view->chestImage = AddChest(panelHolder);
+  view->chestGroup = view->chestImage->AddComponent<CanvasGroup>(1.0f);
+
+  // Collect and watch, side by side under the panel.
+  Node* collect = Ui::AddButton(scaled, "CollectButton", Text(context, "Text_Collect"), {-235, -330}, {420, 150},
+                                Look::kActionPrimary, [view] { view->OnClickCollectReward(); });
+  view->collectButton = collect->AddComponent<CanvasGroup>(0.0f);
+  Node* watch = Ui::AddButton(scaled, "LevelEndWatchButton", Text(context, "Text_WatchToDouble"), {235, -330},
+                              {420, 150}, Look::kActionSecondary, [view] { view->OnClickWatchAds(); });
+  view->watchButton = watch->AddComponent<CanvasGroup>(0.0f);
+
+  // The play buttons in their level-end variants.
+  Node* level = Ui::AddButton(scaled, "LevelEndLevelButton", "", {0, -560}, {720, 190}, Look::kActionPrimary, nullptr);
+  view->levelButtonGroup = level->AddComponent<CanvasGroup>(0.0f);
+  view->levelButton = level->AddComponent<ButtonLevelViewModel>();
+  view->levelButton->context = &context;
+  view->levelButton->playText = Ui::AddLabel(level, "Text", "", {0, 0}, {660, 150}, 72, Look::kTextOnBlue);
+  level->GetComponent<Button>()->AddListener([button = view->levelButton] { button->OnClickPlay(); });
+  Node* challenge =
+      Ui::AddButton(scaled, "LevelEndChallengeButton", "", {0, -560}, {720, 190}, Look::kActionSecondary, nullptr);
+  view->challengeButtonGroup = challenge->AddComponent<CanvasGroup>(0.0f);
+  view->challengeButton = challenge->AddComponent<ButtonChallengeLevelViewModel>();
+  view->challengeButton->context = &context;
+  view->challengeButton->backgroundImage = challenge->FindChild("Face")->GetComponent<Image>();
+  view->challengeButton->buttonText = Ui::AddLabel(challenge, "Text", "", {0, 0}, {560, 150}, 64, Look::kTextOnBlue);
+  challenge->GetComponent<Button>()->AddListener([button = view->challengeButton] { button->OnClickPlay(); });
+  view->OnEnable();  // built after its Awake: the bindings start now
+  return view;
+}
+
+void LevelEndViewModel::OnEnable() {
+  _buttons.Clear();
+  if (levelButton == nullptr || challengeButton == nullptr) return;
+  _buttons.Add(levelButton->EventClickPlay.Subscribe([this] { OnClickPlay(); }));
+  _buttons.Add(challengeButton->EventClickPlay.Subscribe([this] { OnClickPlay(); }));
+  if (_handshake) _handshake->Listen(true);
+}
+
+void LevelEndViewModel::OnDisable() {
+  _buttons.Clear();
+  if (_handshake) _handshake->Listen(false);
+}
+
+void LevelEndViewModel::OnDestroy() {
+  _buttons.Clear();
+  _handshake.reset();
+}
+
+LevelEndRewardAdsState LevelEndViewModel::RewardAdsState() const {
+  return _handshake ? _handshake->State() : LevelEndRewardAdsState::NO_ADS;
+}
+
+CommodityType LevelEndViewModel::FirstType() const { return rewards.empty() ? CommodityType::TOTAL : rewards[0].type; }
+int LevelEndViewModel::FirstQuantity() const { return rewards.empty() ? 0 : rewards[0].quantity; }
+
+void LevelEndViewModel::Init(GameStatus status, const std::vector<RewardItemModel>& rewardItems, GameType type,
+                             GameMode mode) {
+  gameStatus = status;
+  rewards = rewardItems;
+  gameType = type;
+  gameMode = mode;
+  GameServices& services = context->services;
+  challengeButton->SetLevelEndData(status == GameStatus::WIN);
+  levelButton->OnEnable();
+  challengeButton->OnEnable();
+
+  int progress = 0;
+  if (!rewards.empty()) {
+    maxLevelOfThisChapter = services.account->GetNumberOfLevelForClaimReward(true);
+    progress = maxLevelOfThisChapter;
+  } else {
+    maxLevelOfThisChapter = services.account->GetNumberOfLevelForClaimReward(false);
+    progress = services.account->LevelRewardProgress() % std::max(1, maxLevelOfThisChapter);
+  }
+  maxLevelOfThisChapter = std::max(1, maxLevelOfThisChapter);
+  progressFill->SetFillAmount(static_cast<float>(std::max(0, progress - 1)) / maxLevelOfThisChapter);
+  SetProgressText(std::max(0, progress - 1));
+
+  collectButton->GetNode()->SetActive(false);
+  watchButton->GetNode()->SetActive(false);
+  chestImage->SetActive(!rewards.empty() && status == GameStatus::WIN);
+
+  const std::string cancel = Text(*context, "TexAdsCancel");
+  const std::string title = Text(*context, "TexAdsFail");
+  INavigator* navigator = context->navigator;
+  RewardAdsHandshake::Handlers handlers;
+  handlers.grant = [this] { DoAddRewardAdsCommodity(); };
+  handlers.adError = [this, navigator, title](const std::string& description) {
+    if (navigator) navigator->ShowToastNotification(NotificationToastType::SHOW_ADS_ERROR, title, description);
+    // Whatever became of the advertisement, the player leaves with the base reward: watch goes, collect stays.
+    if (_handshake && !_handshake->Granted()) {
+      isRewardSelected = false;
+      watchButton->SetInteractable(false);
+      Animate::Fade(watchButton, 0, BUTTON_FADE_IN_DURATION).OnComplete([this] {
+        watchButton->GetNode()->SetActive(false);
+      });
+    }
+  };
+  handlers.hideLoading = [] {
+    if (LoadingViewModel* loading = LoadingViewModel::Instance()) loading->Hide();
+  };
+  _handshake = std::make_unique<RewardAdsHandshake>(GetNode(), AdsPlacement::REWARD_DOUBLE_LEVEL_END, cancel, handlers);
+  _handshake->Listen(IsActiveAndEnabled());
+
+  // Transition in.
+  Animate::Fade(dimGroup, kDimAlpha, REWARD_FADE_IN_DURATION);
+  levelButtonGroup->GetNode()->SetActive(false);
+  challengeButtonGroup->GetNode()->SetActive(false);
+  if (status == GameStatus::WIN) {
+    GetNode()->StartRoutine(WinSequence(progress));
+  } else {
+    GetNode()->StartRoutine(LoseSequence());
+  }
+  services.ads->ShowInterstitial();
+}
+
+void LevelEndViewModel::SetProgressText(int value) {
+  progressText->SetText(std::to_string(value) + " / " + std::to_string(maxLevelOfThisChapter));
+}
+
+void LevelEndViewModel::FadeIn(CanvasGroup* group, float seconds, float delay) {
+  group->SetAlpha(0);
+  group->SetInteractable(true);
+  group->GetNode()->SetLocalScale(1.0f);
+  group->GetNode()->SetActive(true);
+  Animate::Fade(group, 1, seconds).SetDelay(delay);
+}
+
+Routine LevelEndViewModel::WinSequence(int progress) {
+  PlaySound(AudioDataReference::AudioID::LEVEL_WIN);
+  failBanner->SetActive(false);
+  winBanner->SetActive(true);
+  winBanner->SetLocalScale(0.2f);
+  Animate::Sequence(winBanner)
+      .Append(Animate::ScaleTo(winBanner, 1.3f, 0.25f))
+      .Append(Animate::ScaleTo(winBanner, 1.0f, 0.25f));
+  Animate::Fade(winBannerGroup, 1, FADE_IN_DURATION);
+  co_await Wait(0.5f);
+  Animate::Fade(rewardPanel, 1, REWARD_FADE_IN_DURATION);
+  co_await Wait(0.3f);
+  Animate::FillTo(progressFill, static_cast<float>(progress) / maxLevelOfThisChapter, 0.5f).SetEase(Ease::OutCubic);
+  Node* label = progressText->GetNode();
+  Animate::ScaleTo(label, 1.1f, 0.3f).SetEase(Ease::InQuart).OnComplete([this, label, progress] {
+    SetProgressText(progress);
+    Animate::ScaleTo(label, 1.0f, 0.3f);
+  });
+  if (!rewards.empty()) {
+    co_await EpisodeChestSequence();
+  } else {
+    ShowPlayGroup(0);
+    GetNode()->StartRoutine(RateUsCheck(1.0f));
+  }
+}
+
+Routine LevelEndViewModel::EpisodeChestSequence() {
+  GameServices& services = context->services;
+  co_await Wait(0.4f);
+  Animate::PunchScale(chestImage, {0.4f, 0.4f}, 0.5f, 5, 1);
+  co_await Wait(0.3f);
+  Animate::Fade(chestGroup, 0, 0.2f);
+  PlaySound(AudioDataReference::AudioID::REWARD_BOX_OPEN);
+  const Vector2 chestAt = chestImage->LayoutPosition();
+  // Side by side around the centre, so that several items do not land on one another.
+  const float spacing = 230;
+  const float first = -spacing * (static_cast<float>(rewards.size()) - 1) / 2;
+  for (size_t i = 0; i < rewards.size(); ++i) {
+    Node* icon = TransformExtension::InstantiateElement(
+        rewardPanel->GetNode(), MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate));
+    auto* reward = icon ? icon->GetComponent<CommodityRewardViewModel>() : nullptr;
+    if (reward == nullptr) {
+      Log::Error("LevelEndViewModel: the reward icon's template is missing");
+      continue;
+    }
+    icon->SetLayoutPosition(chestAt);
+    reward->Init(rewards[i], 1, true, 1, {first + spacing * static_cast<float>(i), 0});
+    rewardViewModels.push_back(reward);
+  }
+  co_await Wait(1.5f);
+  const int cap = services.config->ConfigDataModel().REWARD_ADS_DOUBLE_DOUBLELEVELEND_CAP_PER_DAY;
+  if (services.ads->IsRewardAdsAvailable(AdsPlacement::REWARD_DOUBLE_LEVEL_END, cap)) {
+    FadeIn(collectButton, BUTTON_FADE_IN_DURATION, 3.0f);
+    FadeIn(watchButton, BUTTON_FADE_IN_DURATION, 0.1f);
+    services.analytics->TrackShowRewardAdsOfferForEpisode(services.account->LevelRewardTotal(), FirstType(),
+                                                          FirstQuantity());
+  } else {
+    FadeIn(collectButton, BUTTON_FADE_IN_DURATION);
+  }
+}
+
+Routine LevelEndViewModel::LoseSequence() {
+  winBanner->SetActive(false);
+  failBanner->SetActive(true);
+  failBanner->SetLocalScale(0.2f);
+  Animate::ScaleTo(failBanner, 1.0f, 0.5f);
+  Animate::Fade(failBannerGroup, 1, FADE_IN_DURATION);
+  PlaySound(AudioDataReference::AudioID::LEVEL_LOSE);
+  co_await Wait(0.5f);
+  Animate::Fade(rewardPanel, 1, REWARD_FADE_IN_DURATION);
+  co_await Wait(0.5f);
+  ShowPlayGroup(0);
+}
+
+void LevelEndViewModel::ShowPlayGroup(float delay) {
+  CanvasGroup* group = gameMode == GameMode::TIME_CHALLENGE ? challengeButtonGroup : levelButtonGroup;
+  FadeIn(group, BUTTON_FADE_IN_DURATION, delay);
+}
+
+Routine LevelEndViewModel::RateUsCheck(float delay) {
+  co_await Wait(delay);
+  context->services.flow->OfferRateUsAfterWin();
+}
+
+void LevelEndViewModel::FadeOutChoice() {
+  for (auto [group, delay] : {std::pair{collectButton, 0.0f}, std::pair{watchButton, 0.1f}}) {
+    if (!group->GetNode()->ActiveSelf()) continue;
+    group->SetInteractable(false);
+    Animate::Fade(group, 0, BUTTON_FADE_IN_DURATION).SetDelay(delay);
+    Animate::ScaleTo(group->GetNode(), 0.0f, BUTTON_FADE_IN_DURATION).SetDelay(delay);
+  }
+}
+
+void LevelEndViewModel::OnClickCollectReward() {
+  if (isRewardSelected || _played) return;
+  PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
+  isRewardSelected = true;
+  _collected = true;
+  FadeOutChoice();
+  Node* target = context->navigator ? context->navigator->GetCurrencyTarget(CommodityType::ENERGY) : nullptr;
+  for (CommodityRewardViewModel* icon : rewardViewModels) icon->FlyToTarget(target, 0);
+  rewardViewModels.clear();  // they go when they land
+  ShowPlayGroup(1.0f);
+  GetNode()->StartRoutine(RateUsCheck(3.0f));
+  GameServices& services = context->services;
+  services.analytics->TrackClaimEpisodeReward(services.account->LevelRewardTotal(), FirstType(), FirstQuantity());
+}
+
+void LevelEndViewModel::OnClickWatchAds() {
+  if (isRewardSelected || _played) return;
+  PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
+  isRewardSelected = true;
+  if (LoadingViewModel* loading = LoadingViewModel::Instance()) loading->Show();
+  GameServices& services = context->services;
+  services.ads->ShowRewardAds(AdsPlacement::REWARD_DOUBLE_LEVEL_END);
+  services.analytics->TrackWatchRewardAdsOfferForEpisode(services.account->LevelRewardTotal(), FirstType(),
+                                                         FirstQuantity());
+}
+
+void LevelEndViewModel::DoAddRewardAdsCommodity() {
+  // The handshake grants once; the items were credited when the chapter completed, this is the second time.
+  FadeOutChoice();
+  GameServices& services = context->services;
+  for (const RewardItemModel& item : rewards)
+    services.inventory->AdjustCommodity(item.type, item.quantity, "episode_ads", false);
+  Node* target = context->navigator ? context->navigator->GetCurrencyTarget(CommodityType::ENERGY) : nullptr;
+  for (CommodityRewardViewModel* icon : rewardViewModels) icon->OnDoubleReward(target);
+  rewardViewModels.clear();
+  // A reward reported after the player gave up on it and collected: paid, but the way on is already there.
+  if (_collected) return;
+  isRewardSelected = true;
+  ShowPlayGroup(1.5f);
+  GetNode()->StartRoutine(RateUsCheck(3.0f));
+}
+
+void LevelEndViewModel::OnClickPlay() {
+  if (_played) return;
+  Log::Info("OnClickPlay");
+  PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
+  GameServices& services = context->services;
+  ScreenManager* screens = ScreenManager::Instance();
+  if (gameMode == GameMode::TIME_CHALLENGE && !services.account->HasEnergyToPlay()) {
+    if (screens) screens->ShowEnergyOffer();
+    return;
+  }
+  _played = true;
+  if (!rewards.empty() && screens) {
+    screens->OnChapterChange();
+  } else {
+    if (onPlayAccepted) onPlayAccepted();
+  }
+  GetNode()->Destroy();
+}
+
+}  // namespace wg

@@ -1,0 +1,97 @@
+// The level-end screen: the win or lose banner, the chapter bar, the episode chest with collect or double by
+// a rewarded advertisement, and the play buttons for what comes next.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/game_types.h"
+#include "core/reward_item_model.h"
+#include "engine/platform/event.h"
+#include "engine/scene/component.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/tween.h"
+
+namespace wg {
+
+class ButtonChallengeLevelViewModel;
+class ButtonLevelViewModel;
+class CanvasGroup;
+class CommodityRewardViewModel;
+class Image;
+class Label;
+class Node;
+class RewardAdsHandshake;
+struct GameContext;
+
+class LevelEndViewModel : public Component {
+ public:
+  static constexpr float BUTTON_FADE_IN_DURATION = 0.3f;
+  static constexpr float FADE_IN_DURATION = 0.5f;
+  static constexpr float REWARD_FADE_IN_DURATION = 0.2f;
+
+  // The screen's nodes under `parent`; the game screen calls Init right after.
+  static LevelEndViewModel* Build(Node* parent, GameContext& context);
+
+  void Init(GameStatus status, const std::vector<RewardItemModel>& rewardItems, GameType type, GameMode mode);
+  void OnClickPlay();
+  void OnClickCollectReward();
+  void OnClickWatchAds();
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  // Play was pressed and went ahead: the game screen starts what comes next (or the chapter change did).
+  std::function<void()> onPlayAccepted;
+
+  GameStatus gameStatus = GameStatus::WIN;
+  std::vector<RewardItemModel> rewards;
+  std::vector<CommodityRewardViewModel*> rewardViewModels;
+  GameType gameType = GameType::WORD_SEARCH;
+  GameMode gameMode = GameMode::TOTAL;
+  bool isRewardSelected = false;
+  int maxLevelOfThisChapter = 1;
+
+  [[nodiscard]] LevelEndRewardAdsState RewardAdsState() const;
+
+  // Widgets.
+  CanvasGroup* dimGroup = nullptr;
+  Node* winBanner = nullptr;
+  Node* failBanner = nullptr;
+  CanvasGroup* winBannerGroup = nullptr;
+  CanvasGroup* failBannerGroup = nullptr;
+  Image* progressFill = nullptr;
+  Label* progressText = nullptr;
+  CanvasGroup* rewardPanel = nullptr;
+  Node* chestImage = nullptr;
+  CanvasGroup* chestGroup = nullptr;
+  CanvasGroup* levelButtonGroup = nullptr;
+  CanvasGroup* challengeButtonGroup = nullptr;
+  CanvasGroup* collectButton = nullptr;
+  CanvasGroup* watchButton = nullptr;
+  ButtonLevelViewModel* levelButton = nullptr;
+  ButtonChallengeLevelViewModel* challengeButton = nullptr;
+  GameContext* context = nullptr;
+
+ private:
+  Routine WinSequence(int progress);
+  Routine LoseSequence();
+  Routine EpisodeChestSequence();
+  Routine RateUsCheck(float delay);
+  void ShowPlayGroup(float delay);
+  void FadeOutChoice();
+  void DoAddRewardAdsCommodity();
+  void FadeIn(CanvasGroup* group, float seconds, float delay = 0);
+  void SetProgressText(int value);
+  [[nodiscard]] CommodityType FirstType() const;
+  [[nodiscard]] int FirstQuantity() const;
+
+  std::unique_ptr<RewardAdsHandshake> _handshake;
+  SubscriptionSet _buttons;
+  bool _played = false;
+  bool _collected = false;
+};
+
+}  // namespace wg
