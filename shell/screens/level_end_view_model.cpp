@@ -318,7 +318,12 @@ Routine LevelEndViewModel::LoseSequence() {
 
 void LevelEndViewModel::ShowPlayGroup(float delay) {
   CanvasGroup* group = gameMode == GameMode::TIME_CHALLENGE ? challengeButtonGroup : levelButtonGroup;
-  FadeIn(group, BUTTON_FADE_IN_DURATION, delay);
+  // Active only once it starts to show: no press on a button nobody can see yet.
+  if (delay <= 0) {
+    FadeIn(group, BUTTON_FADE_IN_DURATION);
+    return;
+  }
+  Animate::Delay(GetNode(), delay, [this, group] { FadeIn(group, BUTTON_FADE_IN_DURATION); });
 }
 
 Routine LevelEndViewModel::RateUsCheck(float delay) {

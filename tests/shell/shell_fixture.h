@@ -12,6 +12,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
+#include "services/analytics/recording_analytics_sink.h"
 #include "shell/boot/loading_view_model.h"
 #include "shell/popup/notification_manager.h"
 #include "shell/popup/popup_manager.h"
@@ -55,7 +56,9 @@ class ShellTest : public ::testing::Test {
     (void)memory->WriteToStorage();
     context.reset();
     services.reset();
-    services = GameServices::Start(ShippedDataDir(), std::move(memory), nullptr, &error);
+    auto sink = std::make_unique<RecordingAnalyticsSink>();
+    analytics = sink.get();
+    services = GameServices::Start(ShippedDataDir(), std::move(memory), std::move(sink), &error);
     ASSERT_TRUE(services) << error;
     context = std::make_unique<GameContext>(GameContext{*services});
     Engine& engine = host.GetEngine();
@@ -109,6 +112,7 @@ class ShellTest : public ::testing::Test {
   std::unique_ptr<GameContext> context;
   std::map<std::string, MemoryKeyValueStore::Value, std::less<>> saved;
   Node* delayedArchive = nullptr;
+  RecordingAnalyticsSink* analytics = nullptr;  // the events of the latest launch
 };
 
 }  // namespace wg::test
