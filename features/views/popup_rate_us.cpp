@@ -17,7 +17,7 @@
 namespace wg {
 namespace {
 
-constexpr Vector2 kPanelSize{940, 1000};
+constexpr Vector2 kPanelSize{940, 1080};
 
 }  // namespace
 
@@ -33,21 +33,21 @@ std::unique_ptr<Node> PopupRateUs::BuildTemplate() {
   popup->animator = holder->AddComponent<PopupPanel>();
   Node* card = Ui::AddPanel(holder, "Card", {0, 0}, kPanelSize, Look::kPopupCornerRadius);
   card->SetTouchTarget(true);  // taps on the card stay on the card
-  Label* title = Ui::AddLabel(holder, "Title", text("Text_RateUsTitle"), {0, 390}, {820, 110}, 72, Look::kTextOnWhite);
+  Label* title = Ui::AddLabel(holder, "Title", text("Text_RateUsTitle"), {0, 430}, {820, 110}, 72, Look::kTextOnWhite);
   while (title->FontSize() > 48 && title->PreferredWidth() > 820) title->SetFontSize(title->FontSize() - 2);
   // Five gold stars say what the popup is about before a word is read.
   for (int i = 0; i < 5; ++i) {
-    Ui::AddIcon(holder, "Star" + std::to_string(i), "Star-Icon", {-280.0f + 140.0f * static_cast<float>(i), 250},
+    Ui::AddIcon(holder, "Star" + std::to_string(i), "popup_btn_89", {-280.0f + 140.0f * static_cast<float>(i), 290},
                 {120, 120});
   }
   Label* body =
-      Ui::AddLabel(holder, "Description", text("Text_RateUsDescription"), {0, 90}, {800, 180}, 48, Look::kTextOnWhite);
+      Ui::AddLabel(holder, "Description", text("Text_RateUsDescription"), {0, 120}, {800, 180}, 48, Look::kTextOnWhite);
   body->SetWordWrap(true);
-  Ui::AddButton(holder, "RateButton", text("Text_Rate"), {0, -100}, {620, 150}, Look::kActionPrimary,
+  Ui::AddButton(holder, "RateButton", text("Text_Rate"), {0, -75}, {620, 150}, Look::kActionPrimary,
                 [popup] { popup->OnClickRate(); });
-  Ui::AddButton(holder, "LaterButton", text("Text_Later"), {0, -270}, {620, 150}, Look::kActionSecondary,
+  Ui::AddButton(holder, "LaterButton", text("Text_Later"), {0, -255}, {620, 150}, Look::kActionSecondary,
                 [popup] { popup->OnClickLater(); });
-  Ui::AddButton(holder, "NoButton", text("Text_NoThanks"), {0, -420}, {620, 120}, Look::kActionNo,
+  Ui::AddButton(holder, "NoButton", text("Text_NoThanks"), {0, -430}, {620, 130}, Look::kActionNo,
                 [popup] { popup->OnClickNo(); });
   return root;
 }

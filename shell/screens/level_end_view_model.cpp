@@ -103,17 +103,22 @@ LevelEndViewModel* LevelEndViewModel::Build(Node* parent, GameContext& context) 
   panelHolder->SetSize({940, 560});
   panelHolder->SetLocalPosition({0, 90});
   view->rewardPanel = panelHolder->AddComponent<CanvasGroup>(0.0f);
-  Ui::AddPanel(panelHolder, "Card", {0, 0}, {940, 560}, Look::kPanelCornerRadius);
+  // Blue, not white: the reward icons' white amounts stand on it once they reach the centre.
+  Node* card = Ui::AddPanel(panelHolder, "Card", {0, 0}, {940, 560}, Look::kPanelCornerRadius);
+  card->GetComponent<Image>()->SetColor(Look::kBackdropTop.WithAlpha(0.96f));
+  view->chapterTitle = Ui::AddLabel(panelHolder, "ChapterTitle", Text(context, "Text_ChapterComplete"), {0, 215},
+                                    {860, 80}, 60, Look::kTextOnBlue);
   Node* barBack = panelHolder->AddChild("ProgressBar");
   barBack->SetSize(kBarSize);
-  barBack->SetLocalPosition({0, 160});
-  barBack->AddComponent<Image>(Color::Hex(0xDDE3F0))->SetShape(ImageShape::Pill);
+  barBack->SetLocalPosition({0, 120});
+  barBack->AddComponent<Image>(Look::kBackdropBottom)->SetShape(ImageShape::Pill);
   Node* fill = barBack->AddChild("Fill");
   fill->SetSize(kBarSize);
   view->progressFill = fill->AddComponent<Image>(Look::kActionPrimary);
+  view->progressFill->SetShape(ImageShape::Pill);
   view->progressFill->SetFillMethod(FillMethod::Horizontal);
   view->progressFill->SetFillAmount(0);
-  view->progressText = Ui::AddLabel(barBack, "Value", "", {0, 0}, {400, 60}, 48, Look::kTextOnWhite);
+  view->progressText = Ui::AddLabel(barBack, "Value", "", {0, 0}, {400, 60}, 48, Look::kTextOnBlue);
   view->chestImage = AddChest(panelHolder);
   view->chestGroup = view->chestImage->AddComponent<CanvasGroup>(1.0f);
 
@@ -195,6 +200,7 @@ void LevelEndViewModel::Init(GameStatus status, const std::vector<RewardItemMode
   collectButton->GetNode()->SetActive(false);
   watchButton->GetNode()->SetActive(false);
   chestImage->SetActive(!rewards.empty() && status == GameStatus::WIN);
+  chapterTitle->GetNode()->SetActive(!rewards.empty() && status == GameStatus::WIN);
 
   const std::string cancel = Text(*context, "TexAdsCancel");
   const std::string title = Text(*context, "TexAdsFail");

@@ -64,6 +64,7 @@ class LevelEndViewModel : public Component {
   CanvasGroup* failBannerGroup = nullptr;
   Image* progressFill = nullptr;
   Label* progressText = nullptr;
+  Label* chapterTitle = nullptr;
   CanvasGroup* rewardPanel = nullptr;
   Node* chestImage = nullptr;
   CanvasGroup* chestGroup = nullptr;
