@@ -115,7 +115,8 @@ EMSCRIPTEN_KEEPALIVE const char* wg_test_state() {
   Json buttons = Json::object();
   const web::PageMapping page(*web::g_engine);
   for (const char* name : {"Accept", "Cancle", "ShowPP", "LevelButton", "ChallengeButton", "WordStackButton",
-                           "HomeButton", "SettingButton", "CloseButton"}) {
+                           "HomeButton", "SettingButton", "CloseButton", "LevelEndLevelButton",
+                           "LevelEndChallengeButton", "CollectButton", "LevelEndWatchButton"}) {
     if (const Node* node = Node::Find(name)) buttons[name] = page.Page(node->LayoutPosition());
   }
   state["buttons"] = buttons;

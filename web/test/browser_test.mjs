@@ -162,6 +162,9 @@ try {
   state = await waitFor(page, 'the win', (s) => s.account.level === 2);
   check(state.account.level === 2, 'level 1 is won by finger drags');
   await page.screenshot({path: join(shots, 'level-1-won.png')});
+  state = await waitFor(page, 'the level-end screen with its next button', (s) => s.screen === 'level-end' &&
+                        s.buttons.LevelEndLevelButton);
+  await page.screenshot({path: join(shots, 'level-1-end.png')});
   state = await waitFor(page, 'the save synced to IndexedDB', (s) => s.sync.done > 0 && !s.sync.running);
   check(state.sync.failed === 0, 'the saves reached IndexedDB');
   const saveFiles = await page.evaluate(() => FS.readdir(SAVE_FOLDER).filter((f) => f !== '.' && f !== '..'));
