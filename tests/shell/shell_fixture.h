@@ -26,6 +26,18 @@
 
 namespace wg::test {
 
+// A store in memory whose writes fail (a full disk) while the test says so.
+class FaultyMemoryStore : public MemoryKeyValueStore {
+ public:
+  explicit FaultyMemoryStore(const bool& failing) : _failing(failing) {}
+  StoreResult WriteToStorage() override {
+    return _failing ? StoreResult::DISK_FULL : MemoryKeyValueStore::WriteToStorage();
+  }
+
+ private:
+  const bool& _failing;
+};
+
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -39,11 +51,12 @@ class ShellTest : public ::testing::Test {
   }
 
   // A run of the game over the saved store; with `withArchive` false the archive is left to the test
-  // (delayedArchive->AddComponent<AssetBundleService>(…)).
-  void Launch(bool withArchive = true) {
+  // (delayedArchive->AddComponent<AssetBundleService>(…)), with `withRecord` false the player record
+  // (services->account->Load()).
+  void Launch(bool withArchive = true, bool withRecord = true) {
     host.Root().DestroyChildren();
     std::string error;
-    auto memory = std::make_unique<MemoryKeyValueStore>();
+    auto memory = std::make_unique<FaultyMemoryStore>(storeWritesFail);
     // Only what reached storage survives a restart.
     for (const auto& [key, value] : saved) {
       if (const auto* text = std::get_if<std::string>(&value)) {
@@ -55,7 +68,7 @@ class ShellTest : public ::testing::Test {
     (void)memory->WriteToStorage();
     context.reset();
     services.reset();
-    services = GameServices::Start(ShippedDataDir(), std::move(memory), nullptr, &error);
+    services = GameServices::Start(ShippedDataDir(), std::move(memory), nullptr, "", &error, withRecord);
     ASSERT_TRUE(services) << error;
     context = std::make_unique<GameContext>(GameContext{*services});
     Engine& engine = host.GetEngine();
@@ -109,6 +122,7 @@ class ShellTest : public ::testing::Test {
   std::unique_ptr<GameContext> context;
   std::map<std::string, MemoryKeyValueStore::Value, std::less<>> saved;
   Node* delayedArchive = nullptr;
+  bool storeWritesFail = false;  // every write of the store fails with a full disk while set
 };
 
 }  // namespace wg::test
