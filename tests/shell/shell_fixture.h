@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +12,7 @@
 #include "engine/backend/headless/headless_host.h"
 #include "engine/platform/memory_key_value_store.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene_walk.h"
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
 #include "shell/boot/loading_view_model.h"
@@ -25,6 +28,21 @@
 #include "ui/game_context.h"
 
 namespace wg::test {
+
+// The rectangle a node covers on the canvas (layout space, y up), after every parent's move and scale.
+inline Rect CanvasRectOf(const Node& node) {
+  std::vector<VisitItem> items;
+  CollectInDrawOrder({&Engine::Current()->Root()}, items);
+  for (const VisitItem& item : items) {
+    if (item.node != &node) continue;
+    const Rect r = node.LocalRect();
+    const Vector2 a = item.world.Apply({r.x, r.y});
+    const Vector2 b = item.world.Apply({r.x + r.width, r.y + r.height});
+    return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  }
+  ADD_FAILURE() << node.Name() << " is not drawn";
+  return {};
+}
 
 // A store in memory whose writes fail (a full disk) while the test says so.
 class FaultyMemoryStore : public MemoryKeyValueStore {

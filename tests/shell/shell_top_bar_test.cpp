@@ -3,7 +3,6 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/engine.h"
-#include "engine/scene/scene_walk.h"
 #include "shell/screens/game_screen_view_model.h"
 #include "shell/top_bar/currency_bars.h"
 #include "shell/top_bar/top_bar_view_model.h"
@@ -17,20 +16,6 @@ namespace {
 constexpr int64_t kNoon = 1798113600000;  // 2026-12-24 12:00 UTC
 constexpr int64_t kSecond = 1000;
 
-// The rectangle a node covers on the canvas (layout space, y up), after every parent's move and scale.
-Rect CanvasRectOf(const Node& node) {
-  std::vector<VisitItem> items;
-  CollectInDrawOrder({&Engine::Current()->Root()}, items);
-  for (const VisitItem& item : items) {
-    if (item.node != &node) continue;
-    const Rect r = node.LocalRect();
-    const Vector2 a = item.world.Apply({r.x, r.y});
-    const Vector2 b = item.world.Apply({r.x + r.width, r.y + r.height});
-    return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-  }
-  ADD_FAILURE() << node.Name() << " is not drawn";
-  return {};
-}
 float Top(const Rect& r) { return r.y + r.height; }
 
 class ShellTopBarTest : public ShellTest {
