@@ -8,6 +8,7 @@
 #include "tests/shell/shell_fixture.h"
 #include "tests/wordsearch/view/word_search_view_fixture.h"
 #include "wordsearch/view/board_view_model.h"
+#include "wordsearch/view/main_words_view_model.h"
 #include "wordsearch/view/word_search_game_view_model.h"
 
 namespace wg::test {
@@ -99,13 +100,15 @@ TEST_F(ShellScreenshotTest, AGrownSixteenBoardSitsUnderTheTopBarWithoutTouchingI
   ASSERT_EQ(game->boardViewModel->Width(), 16);
   Shoot("level_16x16_grown");
 
-  // The board's top edge and its top row of tiles lie below every part of the bar.
+  // The word list, the board's top edge and its top row of tiles lie below every part of the bar.
   Node* bar = TopBarViewModel::Instance()->GetNode()->FindChild("Bar");
   float barBottom = Engine::kCanvasHeight / 2;
   for (const char* name : {"HomeButton", "EnergyBar", "GoldBar", "BonusWordButton", "Title"})
     barBottom = std::min(barBottom, CanvasRectOf(*bar->FindChild(name)).y);
   const Rect board = CanvasRectOf(*game->boardViewModel->BoardRect());
   EXPECT_LT(board.y + board.height, barBottom);
+  const Rect list = CanvasRectOf(*game->mainWordsViewModel->GetNode()->FindChild("Wrapper"));
+  EXPECT_LT(list.y + list.height, barBottom);
   const Rect corner = CanvasRectOf(*game->boardViewModel->GetBoardTileViewModelByPos(0, 0)->GetNode());
   EXPECT_LT(corner.y + corner.height, barBottom);
 }

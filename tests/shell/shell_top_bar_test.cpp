@@ -8,6 +8,7 @@
 #include "shell/top_bar/top_bar_view_model.h"
 #include "tests/shell/shell_fixture.h"
 #include "wordsearch/view/board_view_model.h"
+#include "wordsearch/view/main_words_view_model.h"
 #include "wordsearch/view/word_search_game_view_model.h"
 
 namespace wg::test {
@@ -33,7 +34,7 @@ class ShellTopBarTest : public ShellTest {
 };
 
 TEST_F(ShellTopBarTest, ATopInsetMovesTheBarAndTheLevelDownAndNothingOverlapsIt) {
-  for (const float inset : {0.0f, 120.0f}) {
+  for (const float inset : {0.0f, 150.0f}) {
     SCOPED_TRACE(inset);
     ScreenInfo::Current().Set(1080, 1920);
     ScreenInfo::Current().safeArea = Rect{0, inset, 1080, 1920 - inset};
@@ -54,6 +55,9 @@ TEST_F(ShellTopBarTest, ATopInsetMovesTheBarAndTheLevelDownAndNothingOverlapsIt)
     const float energyBottom = CanvasRectOf(*Bar().FindChild("EnergyBar")).y;
     const Rect board = CanvasRectOf(*game->boardViewModel->BoardRect());
     EXPECT_LT(Top(board), std::min(barBottom, energyBottom));
+    // The word list is what sits nearest under the bar.
+    const Rect words = CanvasRectOf(*game->mainWordsViewModel->GetNode()->FindChild("Wrapper"));
+    EXPECT_LT(Top(words), std::min(barBottom, energyBottom));
     EXPECT_GT(board.y, -Engine::kCanvasHeight / 2);  // and it still fits above the screen's bottom
     Screens().MoveToScreen(ScreenType::SCREEN_HOME, {});
     host.StepSeconds(1);
