@@ -31,7 +31,7 @@ std::unique_ptr<GameServices> GameServices::Start(const std::filesystem::path& d
 std::unique_ptr<GameServices> GameServices::Start(const std::filesystem::path& dataFolder,
                                                   std::unique_ptr<KeyValueStore> store,
                                                   std::unique_ptr<AnalyticsSink> sink, const std::string& adOptions,
-                                                  std::string* error) {
+                                                  std::string* error, bool loadAccount) {
   std::unique_ptr<GameServices> services(new GameServices(dataFolder));
   const auto problems = CheckShippedData(services->resources);
   if (!problems.empty()) {
@@ -69,7 +69,7 @@ std::unique_ptr<GameServices> GameServices::Start(const std::filesystem::path& d
   s.chapters = std::make_unique<WSChapterManager>(s.resources);
   s.flow = std::make_unique<GameFlow>(*s.store, *s.config, *s.account, *s.inventory, *s.analytics, *s.dailyQuests,
                                       *s.rateUs);
-  s.account->Load();
+  if (loadAccount) s.account->Load();
   return services;
 }
 

@@ -33,10 +33,11 @@ class GameServices {
                                              std::unique_ptr<KeyValueStore> store, std::unique_ptr<AnalyticsSink> sink,
                                              std::string* error);
   // The same, with the simulated advertising network's settings changed by
-  // "key=value,…" text (the command line's --ads); an unusable text is an error.
+  // "key=value,…" text (the command line's --ads); an unusable text is an error. With `loadAccount` false
+  // the player record is left for the caller's `account->Load()` (a test holding the record back).
   static std::unique_ptr<GameServices> Start(const std::filesystem::path& dataFolder,
                                              std::unique_ptr<KeyValueStore> store, std::unique_ptr<AnalyticsSink> sink,
-                                             const std::string& adOptions, std::string* error);
+                                             const std::string& adOptions, std::string* error, bool loadAccount = true);
   ~GameServices();
   // Per-frame work of the managers that have any (the advertising hand-over and timers).
   void Update(double deltaSeconds);

@@ -25,6 +25,8 @@ const std::vector<std::string>& RequiredLocalizationKeys() {
         "TextEnded",
         "NotEnoughEnergytTitle",
         "NotEnoughEnergytDescription",
+        "SaveFailedTitle",
+        "SaveFailedDescription",
         "DailyGiftNotiTitle",
         "DailyGiftNotiContent",
         "DailyQuestStartNotiTitle",

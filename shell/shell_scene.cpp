@@ -21,6 +21,7 @@
 #include "ui/assets/asset_bundle_service.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
+#include "ui/navigator.h"
 #include "ui/reward/commodity_reward_view_model.h"
 #include "wordsearch/view/connect_line_sprite_view_model.h"
 #include "wordsearch/view/word_search_templates.h"
@@ -28,16 +29,18 @@
 namespace wg {
 namespace {
 
-// Saves on quit and when the application goes to the background; lives with the shell.
+// Saves on quit and when the application goes to the background, and tells the player when a save fails;
+// lives with the shell.
 class ShellLifecycle : public Component {
  public:
-  explicit ShellLifecycle(GameServices& services) : _services(services) {}
+  explicit ShellLifecycle(GameContext& context) : _context(context), _services(context.services) {}
   void Awake() override {
+    _saveFailed = _services.account->OnSaveFailed.Subscribe([this](StoreResult result) { OnSaveFailed(result); });
     Engine* engine = Engine::Current();
     if (engine == nullptr) return;
-    _quit = engine->OnApplicationQuit.Subscribe([this] { _services.account->Save(); });
+    _quit = engine->OnApplicationQuit.Subscribe([this] { SaveLoadedAccount(); });
     _pause = engine->OnApplicationPause.Subscribe([this](bool paused) {
-      if (paused) _services.account->Save();
+      if (paused) SaveLoadedAccount();
     });
     _loaded = engine->Scenes().OnSceneLoaded.Subscribe(
         [this](const std::string& name) { _services.ads->OnSceneLoaded(name); });
@@ -48,13 +51,27 @@ class ShellLifecycle : public Component {
     _quit.Reset();
     _pause.Reset();
     _loaded.Reset();
+    _saveFailed.Reset();
   }
 
  private:
+  // A quit before the record has loaded must not write a blank record over the player's.
+  void SaveLoadedAccount() {
+    if (_services.account->IsReady()) _services.account->Save();
+  }
+  void OnSaveFailed(StoreResult result) {
+    if (_context.navigator == nullptr) return;
+    const std::string text = FormatText(_services.localization->GetLocalizedValue(kSaveFailedDescriptionKey),
+                                        {std::string(StoreResultReason(result))});
+    _context.navigator->ShowToast(NotificationToastType::SAVE_FAILED, text);
+  }
+
+  GameContext& _context;
   GameServices& _services;
   Subscription _quit;
   Subscription _pause;
   Subscription _loaded;
+  Subscription _saveFailed;
 };
 
 }  // namespace
@@ -85,7 +102,7 @@ void BuildShell(Node& content, GameContext& context, bool developerKeys) {
   RegisterWordSearchTemplates();
   RegisterShellTemplates();
   GameServices& services = context.services;
-  content.AddComponent<ShellLifecycle>(services);
+  content.AddComponent<ShellLifecycle>(context);
   ConnectLineSpriteViewModel::SetColourVisionPalette(
       services.store->GetIntegerOr(PopupSettingViewmodel::kColourVisionKey, 0) == 1);
   if (Engine* engine = Engine::Current()) engine->SetClearColor(Look::kBackdropBottom);

@@ -32,8 +32,10 @@ SimulatedAdPanel* SimulatedAdPanel::Build(Node& parent, SimulatedAdNetwork& netw
   Node* inner = panel->fullScreen->AddChild("Inner");
   inner->SetSize({1080, 1920});
   panel->kindText = Ui::AddLabel(inner, "Kind", "", {0, 200}, {900, 120}, 80, Look::kTextOnBlue);
-  Ui::AddLabel(inner, "Note", "A pretend advertisement of the game's own simulated network", {0, 60}, {900, 80}, 40,
-               Look::kTextGreyed);
+  // Two lines: on one it runs past both edges of the screen.
+  Ui::AddLabel(inner, "Note", "A pretend advertisement of the game's own simulated network", {0, 40}, {900, 110}, 40,
+               Look::kTextGreyed)
+      ->SetWordWrap(true);
   panel->countdownText = Ui::AddLabel(inner, "Countdown", "", {0, -120}, {900, 120}, 72, Look::kCoin);
   panel->closeButton = Ui::AddButton(inner, "CloseButton", "Close", {0, -380}, {420, 150}, Look::kActionNeutral,
                                      [panel] { panel->OnClickClose(); });

@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/transform_extension.h"
 #include "engine/scene/widgets.h"
+#include "shell/top_bar/safe_area.h"
 #include "ui/assets/my_template_manager.h"
 #include "ui/look.h"
 #include "ui/toast/toast_panel.h"
@@ -40,7 +41,7 @@ ToastKeys KeysOf(NotificationToastType type) {
     case NotificationToastType::CLEAR_NOTIF:
       return {"NotEnoughBoostTitle", "NotEnoughBoostDescription"};
     case NotificationToastType::SAVE_FAILED:
-      break;
+      return {kSaveFailedTitleKey, kSaveFailedDescriptionKey};
   }
   return {"", ""};
 }
@@ -94,7 +95,8 @@ void NotificationManager::ShowToastNotification(NotificationToastType type, cons
       GetNode(), MyTemplateManager::LoadTemplate(BaseNotificationViewModel::kTemplate));
   auto* toast = node ? node->GetComponent<BaseNotificationViewModel>() : nullptr;
   if (toast == nullptr) return;
-  const float shownY = kFirstToastY - static_cast<float>(notificationViewModels.size()) * (kToastHeight + kToastGap);
+  const float shownY = kFirstToastY - TopInsetOnCanvas() -
+                       static_cast<float>(notificationViewModels.size()) * (kToastHeight + kToastGap);
   notificationViewModels.push_back(toast);
   toast->Init(type, title, description, shownY, [this](BaseNotificationViewModel* t) { OnNotificationHide(t); });
 }

@@ -14,6 +14,10 @@
 
 namespace wg {
 
+// The failed-save toast's texts; the description takes the reason as {0}.
+inline constexpr const char* kSaveFailedTitleKey = "SaveFailedTitle";
+inline constexpr const char* kSaveFailedDescriptionKey = "SaveFailedDescription";
+
 class Label;
 class LocalizationManager;
 class ToastPanel;

@@ -20,9 +20,11 @@ PopupFrame BuildPopupFrame(Node* root, BasePopupViewModel* popup, const std::str
   panel->SetTouchTarget(true);  // taps on the card stay on the card
   PopupFrame frame;
   frame.panel = holder;
-  frame.title = Ui::AddLabel(holder, "Title", title, {0, panelSize.y / 2 - 100}, {panelSize.x - 280, 110}, 72,
-                             Look::kTextOnWhite);
-  while (frame.title->FontSize() > 48 && frame.title->PreferredWidth() > panelSize.x - 280)
+  // Centred, and clear of the close button on both sides (its left edge is 150 in from the card's right).
+  const float titleWidth = panelSize.x - 2 * 170;
+  frame.title =
+      Ui::AddLabel(holder, "Title", title, {0, panelSize.y / 2 - 100}, {titleWidth, 110}, 72, Look::kTextOnWhite);
+  while (frame.title->FontSize() > 48 && frame.title->PreferredWidth() > titleWidth)
     frame.title->SetFontSize(frame.title->FontSize() - 2);
   Ui::AddButton(holder, "CloseButton", "X", {panelSize.x / 2 - 90, panelSize.y / 2 - 90}, {120, 120}, Look::kActionNo,
                 [popup] { popup->Close(false); });

@@ -1,6 +1,7 @@
 // The game screen.
 #include "shell/screens/game_screen_view_model.h"
 
+#include "core/word_search_utils.h"
 #include "engine/platform/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/node.h"
@@ -10,6 +11,7 @@
 #include "game/game_services.h"
 #include "shell/screens/level_end_view_model.h"
 #include "shell/screens/screen_manager.h"
+#include "shell/top_bar/safe_area.h"
 #include "shell/top_bar/top_bar_view_model.h"
 #include "ui/assets/atlas_binding.h"
 #include "ui/assets/my_template_manager.h"
@@ -153,6 +155,10 @@ GameMode GameScreenViewModel::ForcedMode() const {
 
 void GameScreenViewModel::Show(const ScreenData& data) {
   BaseScreenViewModel::Show(data);
+  // The level's top edge follows the top bar down by the screen's top inset; its bottom edge stays.
+  const float inset = TopInsetOnCanvas() / WordSearch::Utils::GetScaleBaseScreenHeight().y;
+  _content->SetLocalScale(kLevelScale - inset / Engine::kCanvasHeight);
+  _content->SetLocalPosition({0, kLevelOffsetY - inset / 2});
   gameType = GameType::WORD_SEARCH;
   if (!Data.empty()) {
     if (const auto* type = std::any_cast<GameType>(&Data[0])) gameType = *type;

@@ -7,6 +7,7 @@
 #include "game/game_services.h"
 #include "shell/screens/screen_manager.h"
 #include "shell/top_bar/currency_bars.h"
+#include "shell/top_bar/safe_area.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
@@ -147,6 +148,8 @@ std::unique_ptr<Node> TopBarViewModel::BuildTemplate() {
 
 void TopBarViewModel::Bind(GameContext& gameContext) {
   context = &gameContext;
+  // Below a notch or a status bar, when the screen has one.
+  if (Node* holder = GetNode()->FindChild("Bar")) holder->SetLocalPosition({0, -TopInsetOnCanvas()});
   energyBarViewModel->Bind(*gameContext.services.inventory);
   GoldViewModel->Bind(*gameContext.services.inventory);
   _screenChanged = ScreenManager::OnScreenChanged.Subscribe([this](ScreenType type) { OnScreenChanged(type); });

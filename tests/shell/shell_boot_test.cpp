@@ -1,5 +1,5 @@
 // The first launch's consent panel with time frozen, the answer and the advertising start-up, the second
-// launch without a panel, and the home screen never before the archive has arrived.
+// launch without a panel, and the home screen never before both the archive and the player record are ready.
 #include "services/ads/my_ads_manager.h"
 #include "shell/screens/home_screen_view_model.h"
 #include "shell/top_bar/top_bar_view_model.h"
@@ -52,17 +52,36 @@ TEST_F(ShellTest, ThePrivacyButtonOpensThePolicyAndLeavesThePanelUp) {
   EXPECT_NE(Node::Find("ConsentPanel"), nullptr);
 }
 
-TEST_F(ShellTest, TheHomeScreenWaitsForTheArchive) {
-  Launch(false);
-  host.StepFrames(30);
-  EXPECT_FALSE(Screens().Booted());
-  EXPECT_EQ(HomeScreenViewModel::Instance(), nullptr);
-  EXPECT_EQ(TopBarViewModel::Instance(), nullptr);
-  delayedArchive->AddComponent<AssetBundleService>(AssetBundleService::ArchivePath(ShippedDataDir()));
-  host.StepFrames(2);
-  EXPECT_TRUE(Screens().Booted());
-  EXPECT_NE(HomeScreenViewModel::Instance(), nullptr);
-  EXPECT_NE(TopBarViewModel::Instance(), nullptr);
+TEST_F(ShellTest, TheHomeScreenWaitsForTheArchiveAndThePlayerRecordWhicheverComesLast) {
+  for (const bool holdArchive : {true, false}) {
+    SCOPED_TRACE(holdArchive ? "the archive late" : "the record late");
+    Launch(!holdArchive, holdArchive);
+    host.StepFrames(30);
+    EXPECT_FALSE(Screens().Booted());
+    EXPECT_EQ(HomeScreenViewModel::Instance(), nullptr);
+    EXPECT_EQ(TopBarViewModel::Instance(), nullptr);
+    if (holdArchive) {
+      delayedArchive->AddComponent<AssetBundleService>(AssetBundleService::ArchivePath(ShippedDataDir()));
+    } else {
+      EXPECT_FALSE(services->account->IsReady());
+      services->account->Load();
+    }
+    host.StepFrames(2);
+    EXPECT_TRUE(Screens().Booted());
+    EXPECT_NE(HomeScreenViewModel::Instance(), nullptr);
+    EXPECT_NE(TopBarViewModel::Instance(), nullptr);
+  }
+}
+
+TEST_F(ShellTest, AQuitBeforeThePlayerRecordHasLoadedKeepsTheSavedRecord) {
+  Launch();
+  AnswerConsent(true);
+  services->account->MoveToLevel(7);
+  Quit();
+  Launch(true, false);
+  Quit();  // the record never loaded: nothing of it may be written
+  Launch();
+  EXPECT_EQ(services->account->Level(), 7);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +12,7 @@
 #include "engine/backend/headless/headless_host.h"
 #include "engine/platform/memory_key_value_store.h"
 #include "engine/scene/node.h"
+#include "engine/scene/scene_walk.h"
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
 #include "services/analytics/recording_analytics_sink.h"
@@ -27,6 +30,33 @@
 
 namespace wg::test {
 
+// The rectangle a node covers on the canvas (layout space, y up), after every parent's move and scale.
+inline Rect CanvasRectOf(const Node& node) {
+  std::vector<VisitItem> items;
+  CollectInDrawOrder({&Engine::Current()->Root()}, items);
+  for (const VisitItem& item : items) {
+    if (item.node != &node) continue;
+    const Rect r = node.LocalRect();
+    const Vector2 a = item.world.Apply({r.x, r.y});
+    const Vector2 b = item.world.Apply({r.x + r.width, r.y + r.height});
+    return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+  }
+  ADD_FAILURE() << node.Name() << " is not drawn";
+  return {};
+}
+
+// A store in memory whose writes fail (a full disk) while the test says so.
+class FaultyMemoryStore : public MemoryKeyValueStore {
+ public:
+  explicit FaultyMemoryStore(const bool& failing) : _failing(failing) {}
+  StoreResult WriteToStorage() override {
+    return _failing ? StoreResult::DISK_FULL : MemoryKeyValueStore::WriteToStorage();
+  }
+
+ private:
+  const bool& _failing;
+};
+
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -40,11 +70,12 @@ class ShellTest : public ::testing::Test {
   }
 
   // A run of the game over the saved store; with `withArchive` false the archive is left to the test
-  // (delayedArchive->AddComponent<AssetBundleService>(…)).
-  void Launch(bool withArchive = true) {
+  // (delayedArchive->AddComponent<AssetBundleService>(…)), with `withRecord` false the player record
+  // (services->account->Load()).
+  void Launch(bool withArchive = true, bool withRecord = true) {
     host.Root().DestroyChildren();
     std::string error;
-    auto memory = std::make_unique<MemoryKeyValueStore>();
+    auto memory = std::make_unique<FaultyMemoryStore>(storeWritesFail);
     // Only what reached storage survives a restart.
     for (const auto& [key, value] : saved) {
       if (const auto* text = std::get_if<std::string>(&value)) {
@@ -58,7 +89,7 @@ class ShellTest : public ::testing::Test {
     services.reset();
     auto sink = std::make_unique<RecordingAnalyticsSink>();
     analytics = sink.get();
-    services = GameServices::Start(ShippedDataDir(), std::move(memory), std::move(sink), &error);
+    services = GameServices::Start(ShippedDataDir(), std::move(memory), std::move(sink), "", &error, withRecord);
     ASSERT_TRUE(services) << error;
     context = std::make_unique<GameContext>(GameContext{*services});
     Engine& engine = host.GetEngine();
@@ -113,6 +144,7 @@ class ShellTest : public ::testing::Test {
   std::map<std::string, MemoryKeyValueStore::Value, std::less<>> saved;
   Node* delayedArchive = nullptr;
   RecordingAnalyticsSink* analytics = nullptr;  // the events of the latest launch
+  bool storeWritesFail = false;  // every write of the store fails with a full disk while set
 };
 
 }  // namespace wg::test

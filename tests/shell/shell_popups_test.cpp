@@ -9,6 +9,8 @@
 #include "shell/top_bar/currency_bars.h"
 #include "shell/top_bar/top_bar_view_model.h"
 #include "tests/shell/shell_fixture.h"
+#include "wordsearch/view/board_tile_view_model.h"
+#include "wordsearch/view/board_view_model.h"
 #include "wordsearch/view/connect_line_sprite_view_model.h"
 #include "wordsearch/view/word_search_game_view_model.h"
 
@@ -98,6 +100,52 @@ TEST_F(ShellPopupsTest, HomeThenPlayResumesTheSameBoardAndAChallengeNeverResumes
   EnterLevel(GameMode::TIME_CHALLENGE);
   EXPECT_EQ(GameScreenViewModel::Instance()->WordSearch()->GetGameMode(), GameMode::TIME_CHALLENGE);
   EXPECT_NE(letters(), before);
+}
+
+TEST_F(ShellPopupsTest, AChallengesClockStandsStillAndItsBoardRefusesADragWhileAPopupIsOpen) {
+  services->account->MoveToLevel(30);  // past the challenge's unlock level
+  EnterLevel(GameMode::TIME_CHALLENGE);
+  WordSearchGameViewModel* game = GameScreenViewModel::Instance()->WordSearch();
+  ASSERT_NE(game, nullptr);
+  BaseGamePlayModel& level = *game->GamePlayModel();
+  ASSERT_EQ(level.gameStatus(), GameStatus::PLAYING);
+  BoardViewModel& board = *game->boardViewModel;
+  auto pixel = [](Vector2 layout) {
+    return Vector2{layout.x + Engine::kCanvasWidth / 2, Engine::kCanvasHeight / 2 - layout.y};
+  };
+  // Presses the first tile and moves along the top row; true when the board took it as a selection.
+  auto dragTakes = [&] {
+    const Vector2 from = board.GetBoardTileViewModelByPos(0, 0)->GetCenterPosition();
+    const Vector2 to = board.GetBoardTileViewModelByPos(2, 0)->GetCenterPosition();
+    host.PointerDown(pixel(from));
+    host.Step();
+    for (int i = 1; i <= 6; ++i) {
+      host.PointerMove(pixel(from + (to - from) * (static_cast<float>(i) / 6)));
+      host.Step();
+    }
+    const bool taken = board.DragLine() != nullptr || !board.SelectingWord()->CurrentWord().empty();
+    host.PointerUp(pixel(to));
+    host.Step();
+    return taken;
+  };
+
+  TapNode("EnergyBar");  // the energy offer, over the level
+  host.Step();
+  ASSERT_TRUE(Popups().HasOpeningPopup());
+  const float before = level.GetTimeLeftSeconds();
+  host.StepSeconds(3);
+  EXPECT_EQ(level.GetTimeLeftSeconds(), before);
+  EXPECT_FALSE(dragTakes());
+  EXPECT_EQ(level.GetTimeLeftSeconds(), before);
+
+  Back();
+  host.StepSeconds(0.5f);
+  ASSERT_FALSE(Popups().HasOpeningPopup());
+  const float closed = level.GetTimeLeftSeconds();
+  EXPECT_LT(closed, before);
+  host.StepSeconds(1);
+  EXPECT_NEAR(level.GetTimeLeftSeconds(), closed - 1, 2.0f / 60);
+  EXPECT_TRUE(dragTakes());
 }
 
 TEST_F(ShellPopupsTest, LetterSizeAndTheColourVisionPaletteSurviveARestart) {

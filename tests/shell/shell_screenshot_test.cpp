@@ -4,8 +4,11 @@
 
 #include "engine/scene/scene_walk.h"
 #include "shell/screens/game_screen_view_model.h"
+#include "shell/top_bar/top_bar_view_model.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/wordsearch/view/word_search_view_fixture.h"
 #include "wordsearch/view/board_view_model.h"
+#include "wordsearch/view/main_words_view_model.h"
 #include "wordsearch/view/word_search_game_view_model.h"
 
 namespace wg::test {
@@ -75,6 +78,39 @@ TEST_F(ShellScreenshotTest, ConsentHomePopupToastAndBigLevelsUnderTheTopBar) {
     Screens().MoveToScreen(ScreenType::SCREEN_HOME, {});
     host.StepSeconds(1);
   }
+}
+
+// A grown board of 16 × 16, made here so every letter is known, under the top bar in the real game screen.
+TEST_F(ShellScreenshotTest, AGrownSixteenBoardSitsUnderTheTopBarWithoutTouchingIt) {
+  Launch();
+  AnswerConsent(true);
+  host.StepSeconds(3);
+  Screens().MoveToScreen(ScreenType::SCREEN_GAME, ScreenData{GameType::WORD_SEARCH});
+  host.StepSeconds(2);
+  GameScreenViewModel* screen = GameScreenViewModel::Instance();
+  WordSearchGameViewModel* game = screen->WordSearch();
+  ASSERT_NE(game, nullptr);
+  const std::vector<PlacedWord> words = {{"crossword", 0, 0, WordDirection::RIGHT},
+                                         {"letters", 15, 0, WordDirection::BOTTOM},
+                                         {"puzzle", 0, 15, WordDirection::TOP},
+                                         {"grown", 4, 10, WordDirection::TOP_RIGHT},
+                                         {"sixteen", 14, 15, WordDirection::LEFT}};
+  game->StartGame(MakeLevel(GameMode::NORMAL, 16, words), screen, [](const LevelEndResult&) {});
+  host.StepSeconds(3);
+  ASSERT_EQ(game->boardViewModel->Width(), 16);
+  Shoot("level_16x16_grown");
+
+  // The word list, the board's top edge and its top row of tiles lie below every part of the bar.
+  Node* bar = TopBarViewModel::Instance()->GetNode()->FindChild("Bar");
+  float barBottom = Engine::kCanvasHeight / 2;
+  for (const char* name : {"HomeButton", "EnergyBar", "GoldBar", "BonusWordButton", "Title"})
+    barBottom = std::min(barBottom, CanvasRectOf(*bar->FindChild(name)).y);
+  const Rect board = CanvasRectOf(*game->boardViewModel->BoardRect());
+  EXPECT_LT(board.y + board.height, barBottom);
+  const Rect list = CanvasRectOf(*game->mainWordsViewModel->GetNode()->FindChild("Wrapper"));
+  EXPECT_LT(list.y + list.height, barBottom);
+  const Rect corner = CanvasRectOf(*game->boardViewModel->GetBoardTileViewModelByPos(0, 0)->GetNode());
+  EXPECT_LT(corner.y + corner.height, barBottom);
 }
 
 }  // namespace
