@@ -22,7 +22,6 @@
 #include "ui/widgets/ui_builders.h"
 #include "wordsearch/view/word_search_game_view_model.h"
 #include "wordstack/view/word_stack_game_view_model.h"
-#include "wordstack/view/word_stack_look.h"
 
 namespace wg {
 namespace {
@@ -30,6 +29,9 @@ namespace {
 // The level sits a little lower and smaller than the canvas, so that the top bar's two rows stay clear.
 constexpr float kLevelScale = 0.93f;
 constexpr float kLevelOffsetY = -60;
+// The word-stack boost panel's row, between the board's floor and the advertisement banner's band at the
+// bottom of the canvas (80 units).
+constexpr float kStackBoostPanelY = -763;
 
 }  // namespace
 
@@ -144,7 +146,7 @@ bool GameScreenViewModel::BuildGame() {
   }
   Node* panel = _content->AddChild("BoostPanel");
   // The word-search board places the panel under itself; the word-stack board leaves it its band.
-  if (stack) panel->SetLocalPosition({0, WordStackLook::kBoostPanelY});
+  if (stack) panel->SetLocalPosition({0, kStackBoostPanelY});
   _boosts = BoostViewModel::Build(panel, gameType, context, [](bool show) {
     if (LoadingViewModel* loading = LoadingViewModel::Instance()) show ? loading->Show() : loading->Hide();
   });

@@ -43,7 +43,7 @@ BoostItemViewModel* BoostItemViewModel::Build(Node* node, CommodityType type, Ga
   item->backgroundImage = node->AddComponent<Image>(BACKGROUND_UNLOCK_COLOR);
   item->backgroundImage->SetShape(ImageShape::RoundedRectangle, Look::kPanelCornerRadius);
   item->canvasGroup = node->AddComponent<CanvasGroup>(0.0f);
-  item->boostIcon = Ui::AddIcon(node, "Icon", WordSearch::Utils::GetCommoditySpriteName(type), {0, 0}, {110, 110});
+  item->boostIcon = Ui::AddIcon(node, "Icon", WordSearch::Utils::GetCommoditySpriteName(type), {0, 14}, {100, 100});
   // The count sits in a blue disc on the top-right corner.
   item->boostQuantityGo = node->AddChild("Quantity");
   item->boostQuantityGo->SetSize({76, 76});
@@ -54,7 +54,7 @@ BoostItemViewModel* BoostItemViewModel::Build(Node* node, CommodityType type, Ga
   // The price: a gold pill under the icon, with the coin.
   item->goldCostView = node->AddChild("GoldCost");
   item->goldCostView->SetSize({170, 60});
-  item->goldCostView->SetLocalPosition({0, -kHeight / 2 + 6});
+  item->goldCostView->SetLocalPosition({0, -kHeight / 2 + 20});
   item->goldCostView->AddComponent<Image>(Look::kCoin)->SetShape(ImageShape::Pill);
   Ui::AddIcon(item->goldCostView, "Coin", "Coin-Icon", {-55, 0}, {50, 50});
   item->goldText = Ui::AddLabel(item->goldCostView, "Text", "", {22, 0}, {110, 54}, 40, Look::kTextOnWhite);
