@@ -11,6 +11,7 @@
 #include "engine/scene/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "ui/reward/reward_target.h"
 
 namespace wg {
 
@@ -22,7 +23,7 @@ class Node;
 class CommodityModel;
 struct GameContext;
 
-class BoostItemViewModel : public Component {
+class BoostItemViewModel : public Component, public IRewardTarget {
  public:
   static constexpr float BACKGROUND_IN_DURATION = 0.2f;
   static constexpr float TRANSITION_IN_SCALE = 0.4f;
@@ -44,6 +45,8 @@ class BoostItemViewModel : public Component {
   [[nodiscard]] CommodityType Type() const { return type; }
   void OnCommodityChangeEvent(CommodityModel& commodityModel, int32_t preVal, bool waitForCollisionAnim);
   void OnCommodityChange(bool animate);
+  // A boost reward flying to this button has landed: now it shows the new count.
+  void OnCollisionEvent() override { OnCommodityChange(false); }
   virtual void UpdateUI(bool isUnlocked);
   virtual void UpdateCostUI();
   [[nodiscard]] bool HasResourceToUseBoost();
