@@ -9,7 +9,6 @@
 
 #include "app/gallery_scene.h"
 #include "app/game_scenes.h"
-#include "app/word_stack_stand_in.h"
 #include "engine/backend/headless/headless_host.h"
 #include "engine/backend/sdl/sdl_audio_device.h"
 #include "engine/backend/sdl/sdl_font.h"
@@ -92,9 +91,7 @@ void AddWindowOptions(CLI::App& app, WindowCommandOptions& window) {
   app.add_option("--window", window.window, "window size WxH (also the size of --screenshot)");
   app.add_flag("--headless", window.headless, "run without a window or sound device");
   app.add_flag("--developer-keys", window.developerKeys,
-               "developer keys in the level window: H hint, C clear, S solve a word, W win, L lose");
-  app.add_flag("--word-stack", window.wordStack,
-               "developer: open on the account's word-stack level (until the home screen leads there)");
+               "developer keys in the level window: H hint, C clear, F shuffle, S solve a word, W win, L lose");
   app.add_option("--frames", window.frames, "headless: number of frames of 1/60 s to run")->check(CLI::PositiveNumber);
   app.add_option("--screenshot", window.screenshot, "headless: write the last frame to this PNG file");
   app.add_flag("--verbose", window.verbose, "show info lines on the console, not only warnings and errors");
@@ -138,15 +135,10 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
         kBrowser ? std::string("privacy.html")
                  : "file://" + std::filesystem::absolute(appOptions.dataFolder / "privacy.html").generic_string();
     const bool developerKeys = window.developerKeys;
-    const bool wordStack = window.wordStack;
-    buildContent = [game = game.get(), developerKeys, wordStack](Node& content) {
+    buildContent = [game = game.get(), developerKeys](Node& content) {
       game->context = std::make_unique<GameContext>(
           GameContext{*game->services, AssetBundleService::Instance(), AudioManager::Instance()});
-      if (wordStack) {
-        BuildWordStackStandIn(content, *game->context, developerKeys);
-      } else {
-        BuildShell(content, *game->context, developerKeys);
-      }
+      BuildShell(content, *game->context, developerKeys);
     };
   }
 
@@ -154,7 +146,7 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
     HeadlessHost host;
     AssetBundleService::SetBackgroundLoading(false);  // frame N must not depend on the disk's speed
     ScreenInfo::Current().Set(width, height);
-    RegisterGameScenes(host.GetEngine(), buildContent, gallery || window.wordStack);
+    RegisterGameScenes(host.GetEngine(), buildContent, gallery);
     host.GetEngine().Scenes().LoadSceneNow(startScene);
     host.StepFrames(window.frames);
     if (!window.screenshot.empty()) {
@@ -174,7 +166,7 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
   game->audio = std::make_unique<SdlMixerAudioDevice>();
   Engine& engine = *game->engine;
   engine.SetAudio(game->audio.get());
-  RegisterGameScenes(engine, buildContent, gallery || window.wordStack);
+  RegisterGameScenes(engine, buildContent, gallery);
   engine.Scenes().LoadSceneNow(startScene);
   if (services) ExposeToTestInterface(*services, engine);
   WindowOptions options;

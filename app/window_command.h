@@ -14,7 +14,6 @@ struct WindowCommandOptions {
   std::string screenshot;
   bool developerKeys = false;   // H, C, S, W, L in the level window
   bool verbose = false;         // info lines on the console too, not only warnings and errors
-  bool wordStack = false;       // the account's word-stack level instead of the word-search one
   CLI::App* gallery = nullptr;  // the `gallery` subcommand, when given
 };
 

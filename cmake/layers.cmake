@@ -43,7 +43,7 @@ wg_layer_row(wordstack/view           wg_wordstack_view   USES ui wordstack/mode
 # Feature popups and panels (the consent panel).
 wg_layer_row(features/views           wg_feature_views    USES ui)
 # Boot and the screens.
-wg_layer_row(shell                    wg_shell            USES ui wordsearch/view features/views)
+wg_layer_row(shell                    wg_shell            USES ui wordsearch/view wordstack/view features/views)
 # The program: main() and its commands may use every layer.
 wg_layer_row(app                      wordgame            USES shell wordstack/view harness wordstack/tools engine/backend/sdl
                                                                engine/backend/headless)

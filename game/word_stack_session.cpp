@@ -28,6 +28,8 @@ bool WordStackSession::Start(ActionHandler onActions, bool* resumed) {
   _manager = std::make_unique<WordStackGameManager>(*levelModel, std::move(onActions), saved, _wordValidator);
   _level = level;
   _endHandled = false;
+  // Either game type's level start may begin the day's quest.
+  _flow.StartDailyQuestIfDue();
   // Every account save also stores the board in progress.
   _saveParticipant = _account.RegisterSaveParticipant(SaveSlot::GAME_SCREEN, [this] {
     if (_manager && !_endHandled) _store.SetText(AccountManager::kWordStackInProgressKey, _manager->Save());

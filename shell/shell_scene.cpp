@@ -25,6 +25,7 @@
 #include "ui/reward/commodity_reward_view_model.h"
 #include "wordsearch/view/connect_line_sprite_view_model.h"
 #include "wordsearch/view/word_search_templates.h"
+#include "wordstack/view/word_stack_templates.h"
 
 namespace wg {
 namespace {
@@ -100,6 +101,7 @@ void RegisterShellTemplates() {
 
 void BuildShell(Node& content, GameContext& context, bool developerKeys) {
   RegisterWordSearchTemplates();
+  RegisterWordStackTemplates();
   RegisterShellTemplates();
   GameServices& services = context.services;
   content.AddComponent<ShellLifecycle>(context);

@@ -9,18 +9,22 @@
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
+#include "shell/boot/loading_view_model.h"
 #include "shell/screens/level_end_view_model.h"
 #include "shell/screens/screen_manager.h"
 #include "shell/top_bar/safe_area.h"
 #include "shell/top_bar/top_bar_view_model.h"
 #include "ui/assets/atlas_binding.h"
 #include "ui/assets/my_template_manager.h"
+#include "ui/boost/boost_item_view_model.h"
+#include "ui/boost/boost_view_model.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
 #include "ui/widgets/layout_helpers.h"
 #include "ui/widgets/ui_builders.h"
 #include "wordsearch/view/word_search_game_view_model.h"
+#include "wordstack/view/word_stack_game_view_model.h"
 
 namespace wg {
 namespace {
@@ -28,90 +32,11 @@ namespace {
 // The level sits a little lower and smaller than the canvas, so that the top bar's two rows stay clear.
 constexpr float kLevelScale = 0.93f;
 constexpr float kLevelOffsetY = -60;
-
-std::string Format(std::string text, int value) {
-  if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(value));
-  return text;
-}
+// The word-stack boost panel's row, between the board's floor and the advertisement banner's band at the
+// bottom of the canvas (80 units).
+constexpr float kStackBoostPanelY = -763;
 
 }  // namespace
-
-// --- the two boost buttons ---
-
-void GameBoostButtons::Build(Node* root) {
-  _hint = AddBoostButton(root, "HintButton", CommodityType::BOOST_HINT, {-130, 0});
-  _clear = AddBoostButton(root, "ClearButton", CommodityType::BOOST_CLEAR, {130, 0});
-  root->SetLocalScale(0.0f);
-}
-
-Node* GameBoostButtons::AddBoostButton(Node* root, const std::string& name, CommodityType type, Vector2 at) {
-  Node* button = root->AddChild(name);
-  button->SetSize({220, 150});
-  button->SetLocalPosition(at);
-  button->AddComponent<Image>(Colors::White)->SetShape(ImageShape::RoundedRectangle, 40);
-  Ui::AddIcon(button, "Icon", type == CommodityType::BOOST_HINT ? "Hint-Icon" : "Fire-Icon", {0, 0}, {100, 100});
-  button->AddComponent<Button>()->AddListener([this, type] { Press(type); });
-  return button;
-}
-
-void GameBoostButtons::TransitionIn(Node* anchor) {
-  Node* self = GetNode();
-  const Vector2 bottom = anchor->WorldMatrix().Apply({0, -anchor->Size().y / 2});
-  self->SetLayoutPosition(bottom + Vector2{0, -150 * kLevelScale});
-  self->SetLocalScale(0.4f);
-  Animate::ScaleTo(self, 1.0f, 0.2f).SetEase(Ease::OutBack);
-  Animate::Delay(self, 0.4f, [this] { OnBoostViewTransitionInComplete.Invoke(); });
-}
-
-void GameBoostButtons::TransitionOut() { Animate::ScaleTo(GetNode(), 0.0f, 0.2f); }
-
-Node* GameBoostButtons::GetBoostButton(CommodityType type) {
-  return type == CommodityType::BOOST_HINT ? _hint : type == CommodityType::BOOST_CLEAR ? _clear : nullptr;
-}
-
-void GameBoostButtons::Press(CommodityType type) {
-  Node* button = GetBoostButton(type);
-  if (_game == nullptr || button == nullptr || context == nullptr) return;
-  GameServices& services = context->services;
-  UseBoostErrorCode result = services.flow->CheckBoost(type, GameType::WORD_SEARCH);
-  if (result == UseBoostErrorCode::SUCCESS)
-    result = type == CommodityType::BOOST_HINT ? _game->UseHintBoost() : _game->UseClearBoost();
-  if (result == UseBoostErrorCode::SUCCESS) {
-    Animate::PunchScale(button, {0.12f, 0.12f}, 0.3f, 6);
-    return;
-  }
-  // Every refusal is told: a shake and the toast of its reason.
-  Ui::ShakeFeedback(button);
-  const LocalizationManager& texts = *services.localization;
-  std::string title, description;
-  switch (result) {
-    case UseBoostErrorCode::LOCKED: {
-      const auto& config = services.config->ConfigDataModel();
-      const int unlock = type == CommodityType::BOOST_HINT ? config.UNLOCK_BOOST_HINT : config.UNLOCK_BOOST_CLEAR;
-      title = texts.GetLocalizedValue("BoostLockedTitle");
-      description = Format(texts.GetLocalizedValue("BoostLockedDescription"), unlock);
-      break;
-    }
-    case UseBoostErrorCode::ALREADY_USED:
-      title = texts.GetLocalizedValue("MaxBoostCapTitle");
-      description = texts.GetLocalizedValue("MaxBoostCapDescription");
-      break;
-    case UseBoostErrorCode::CANT_FIND_WORD:
-    case UseBoostErrorCode::CANT_SHUFFLE:
-      title = texts.GetLocalizedValue("CantFindWordBoostTitle");
-      description = texts.GetLocalizedValue("CantFindWordBoostDescription");
-      break;
-    default:
-      title = texts.GetLocalizedValue("NotEnoughBoostTitle");
-      description = texts.GetLocalizedValue("NotEnoughBoostDescription");
-      break;
-  }
-  if (context->navigator) {
-    context->navigator->ShowToastNotification(
-        type == CommodityType::BOOST_HINT ? NotificationToastType::HINT_NOTIF : NotificationToastType::CLEAR_NOTIF,
-        title, description);
-  }
-}
 
 // --- the game screen ---
 
@@ -179,39 +104,79 @@ void GameScreenViewModel::Hide() { GetNode()->Destroy(); }
 void GameScreenViewModel::ToggleBlockInput(bool block) { blockInputBackground->SetActive(block); }
 
 void GameScreenViewModel::Update(float) {
-  if (!(developerKeys || developerKeysForAll) || _wordSearch == nullptr || _wordSearch->LevelEnded() ||
+  if (!(developerKeys || developerKeysForAll) || gameViewModel == nullptr || LevelEnded() ||
       blockInputBackground->ActiveSelf())
     return;
   if (IsAnyPopupOpen()) return;
   const Input& input = Engine::Current()->GetInput();
-  if (input.KeyPressed('h')) _boosts->Press(CommodityType::BOOST_HINT);
-  if (input.KeyPressed('c')) _boosts->Press(CommodityType::BOOST_CLEAR);
-  if (input.KeyPressed('s')) _wordSearch->CheatSolveOneWord();
-  if (input.KeyPressed('w')) _wordSearch->CheatWinLevel();
-  if (input.KeyPressed('l')) _wordSearch->CheatLooseLevel();
+  auto press = [this](CommodityType type) {
+    if (BoostItemViewModel* item = _boosts ? _boosts->GetBoostViewMode(type) : nullptr) item->OnClick();
+  };
+  if (input.KeyPressed('h')) press(CommodityType::BOOST_HINT);
+  if (input.KeyPressed('c')) press(CommodityType::BOOST_CLEAR);
+  if (input.KeyPressed('f')) press(CommodityType::BOOST_SHUFFLE);
+  if (input.KeyPressed('s')) gameViewModel->CheatSolveOneWord();
+  if (input.KeyPressed('w')) gameViewModel->CheatWinLevel();
+  if (input.KeyPressed('l')) gameViewModel->CheatLooseLevel();
+}
+
+bool GameScreenViewModel::LevelEnded() const {
+  return _wordSearch ? _wordSearch->LevelEnded() : _wordStack ? _wordStack->LevelEnded() : true;
+}
+
+bool GameScreenViewModel::BuildGame() {
+  if (gameViewModel != nullptr) return true;
+  const bool stack = gameType == GameType::WORD_STACK;
+  Node* node = TransformExtension::InstantiateElement(
+      _content,
+      MyTemplateManager::LoadTemplate(stack ? WordStackGameViewModel::kTemplate : WordSearchGameViewModel::kTemplate));
+  if (stack) {
+    _wordStack = node ? node->GetComponent<WordStackGameViewModel>() : nullptr;
+    gameViewModel = _wordStack;
+  } else {
+    _wordSearch = node ? node->GetComponent<WordSearchGameViewModel>() : nullptr;
+    gameViewModel = _wordSearch;
+  }
+  if (gameViewModel == nullptr) {
+    Log::Error(stack ? "The word-stack screen cannot be built: its template is missing"
+                     : "The word-search screen cannot be built: its template is missing");
+    return false;
+  }
+  Node* panel = _content->AddChild("BoostPanel");
+  // The word-search board places the panel under itself; the word-stack board leaves it its band.
+  if (stack) panel->SetLocalPosition({0, kStackBoostPanelY});
+  _boosts = BoostViewModel::Build(panel, gameType, context, [](bool show) {
+    if (LoadingViewModel* loading = LoadingViewModel::Instance()) show ? loading->Show() : loading->Hide();
+  });
+  _boosts->Hide();
+  if (stack) {
+    _wordStack->SetBoostPanel(_boosts);
+  } else {
+    _wordSearch->SetBoostPanel(_boosts);
+  }
+  return true;
+}
+
+bool GameScreenViewModel::StartWordStack() {
+  // The saved board comes back through the level session when it is this level's.
+  const bool started = _wordStack->StartLevel(
+      this, [this](const LevelEndResult& result) { GetNode()->StartRoutine(LevelEndRoutine(result)); });
+  if (!started) {
+    // Past the last shipped level: the home button says what comes.
+    if (ScreenManager* screens = ScreenManager::Instance()) screens->MoveToScreen(ScreenType::SCREEN_HOME, {});
+    return false;
+  }
+  if (TopBarViewModel* topBar = TopBarViewModel::Instance()) topBar->SetTitle(_wordStack->GetGameTitle(), false);
+  ToggleBlockInput(false);
+  return true;
 }
 
 void GameScreenViewModel::StartGame(bool checkOldData) {
   if (context == nullptr) return;
-  if (gameType != GameType::WORD_SEARCH) {
-    Log::Warning("The word-stack screen is not in this build; back to home");
-    if (ScreenManager* screens = ScreenManager::Instance()) screens->MoveToScreen(ScreenType::SCREEN_HOME, {});
+  if (!BuildGame()) return;
+  if (_wordStack != nullptr) {
+    StartWordStack();
     return;
-  }
-  if (_wordSearch == nullptr) {
-    Node* node = TransformExtension::InstantiateElement(
-        _content, MyTemplateManager::LoadTemplate(WordSearchGameViewModel::kTemplate));
-    _wordSearch = node ? node->GetComponent<WordSearchGameViewModel>() : nullptr;
-    if (_wordSearch == nullptr) {
-      Log::Error("The word-search screen cannot be built: its template is missing");
-      return;
-    }
-    Node* boosts = _content->AddChild("BoostButtons");
-    _boosts = boosts->AddComponent<GameBoostButtons>();
-    _boosts->context = context;
-    _boosts->Build(boosts);
-    _wordSearch->SetBoostPanel(_boosts);
-    gameViewModel = _wordSearch;
   }
   // A saved level comes back only for a plain start: a forced challenge always gets a fresh board, and the
   // next level after an end never resumes (the end removed the saved one anyway).
@@ -236,7 +201,7 @@ void GameScreenViewModel::OnWordSearchGameEndEvent(const LevelEndResult& result)
 
 Routine GameScreenViewModel::LevelEndRoutine(LevelEndResult result) {
   if (TopBarViewModel* topBar = TopBarViewModel::Instance()) topBar->SetTitle("", false);
-  co_await WaitFor(_wordSearch->TransitionOut());
+  co_await WaitFor(gameViewModel->TransitionOut());
   // Over the blocked board until play is pressed; the chapter change starts the next level itself.
   LevelEndViewModel* levelEnd = LevelEndViewModel::Build(GetNode(), *context);
   levelEnd->onPlayAccepted = [this] { StartGame(false); };

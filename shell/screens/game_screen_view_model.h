@@ -1,5 +1,5 @@
-// The game screen: hosts the controller of its game type, starts (or resumes) a level, opens the level-end
-// screen at its end, and keeps two boost buttons until the boost panel.
+// The game screen: hosts the controller of its game type and the boost panel, starts (or resumes) a level,
+// and opens the level-end screen at its end.
 #pragma once
 
 #include <memory>
@@ -14,28 +14,11 @@
 
 namespace wg {
 
+class BoostViewModel;
 class CanvasGroup;
 class Label;
 class WordSearchGameViewModel;
-
-// Two boost buttons under the board (hint and clear); a refused press shakes and shows its toast.
-class GameBoostButtons : public Component, public IBoostPanelSlot {
- public:
-  void Build(Node* root);
-  void Init(IGameViewModel* gameViewModel) override { _game = gameViewModel; }
-  void TransitionIn(Node* anchor) override;
-  void TransitionOut() override;
-  [[nodiscard]] Node* GetBoostButton(CommodityType type) override;
-  // The button's action, also reached by the developer keys.
-  void Press(CommodityType type);
-  GameContext* context = nullptr;
-
- private:
-  Node* AddBoostButton(Node* root, const std::string& name, CommodityType type, Vector2 at);
-  IGameViewModel* _game = nullptr;
-  Node* _hint = nullptr;
-  Node* _clear = nullptr;
-};
+class WordStackGameViewModel;
 
 class GameScreenViewModel : public RegisteredInstance<GameScreenViewModel>,
                             public BaseScreenViewModel,
@@ -56,6 +39,8 @@ class GameScreenViewModel : public RegisteredInstance<GameScreenViewModel>,
   [[nodiscard]] GameType CurrentGameType() const { return gameType; }
   [[nodiscard]] GameMode ForcedMode() const;
   [[nodiscard]] WordSearchGameViewModel* WordSearch() const { return _wordSearch; }
+  [[nodiscard]] WordStackGameViewModel* WordStack() const { return _wordStack; }
+  [[nodiscard]] BoostViewModel* BoostPanel() const { return _boosts; }
   bool developerKeys = false;
   // The command line's developer keys, for every game screen of the run.
   static inline bool developerKeysForAll = false;
@@ -75,10 +60,15 @@ class GameScreenViewModel : public RegisteredInstance<GameScreenViewModel>,
   void OnWordSearchGameEndEvent(const LevelEndResult& result);
   Routine LevelEndRoutine(LevelEndResult result);
   Routine StartRoutine();
+  // The controller of the screen's game type and its boost panel, built once per screen; false without them.
+  bool BuildGame();
+  bool StartWordStack();
+  [[nodiscard]] bool LevelEnded() const;
 
   Node* _content = nullptr;
   WordSearchGameViewModel* _wordSearch = nullptr;
-  GameBoostButtons* _boosts = nullptr;
+  WordStackGameViewModel* _wordStack = nullptr;
+  BoostViewModel* _boosts = nullptr;
   bool _started = false;
 };
 

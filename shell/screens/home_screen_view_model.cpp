@@ -110,12 +110,9 @@ void HomeScreenViewModel::OnClickPlay() {
 }
 
 void HomeScreenViewModel::OnClickPlayWordStack() {
-  // The word-stack screen is not in the window yet: the player is told so instead of nothing happening.
-  if (context && context->navigator) {
-    context->navigator->ShowToastNotification(NotificationToastType::COMING_SOON,
-                                              context->services.localization->GetLocalizedValue("ComingSoonTitle"),
-                                              "Word Stack comes to this window in the next update.");
-  }
+  // The button itself says "coming soon" past the last shipped level and does not get here then.
+  if (ScreenManager* screens = ScreenManager::Instance())
+    screens->MoveToScreen(ScreenType::SCREEN_GAME, ScreenData{GameType::WORD_STACK});
   Click();
 }
 

@@ -15,6 +15,9 @@
 #include "wordsearch/view/board_tile_view_model.h"
 #include "wordsearch/view/board_view_model.h"
 #include "wordsearch/view/word_search_game_view_model.h"
+#include "wordstack/view/word_stack_game_view_model.h"
+#include "wordstack/view/ws_letter_board_view_model.h"
+#include "wordstack/view/ws_letter_tile_view_model.h"
 
 namespace wg::web {
 namespace {
@@ -69,6 +72,38 @@ Json LevelState(WordSearchGameViewModel& controller, const PageMapping& page) {
   return level;
 }
 
+// The running word-stack level: its words, whether the board takes a drag, the board's saved form (to see it
+// resume), the page-pixel centres of its tiles and of the ends of one word that can be read now.
+Json StackState(WordStackGameViewModel& controller, const PageMapping& page) {
+  WordStackGameManager* manager = controller.Manager();
+  WSLetterBoardViewModel* board = controller.Board();
+  if (manager == nullptr || board == nullptr || controller.LevelModel() == nullptr) return nullptr;
+  auto centre = [&page](const WSLetterTileViewModel* tile) {
+    const Node* node = tile->GetNode();
+    const Rect r = node->LocalRect();
+    return page.Page(node->WorldMatrix().Apply({r.x + r.width / 2, r.y + r.height / 2}));
+  };
+  Json stack = Json::object();
+  stack["id"] = controller.LevelModel()->Id;
+  stack["words"] = controller.LevelModel()->WordList;
+  stack["found"] = manager->FoundWords();
+  stack["playable"] = board->State() == WSLetterBoardViewModel::PuzzleBoardState::SWAPPABLE;
+  stack["save"] = manager->Save();
+  Json tiles = Json::array();
+  for (WSLetterTileViewModel* tile : board->Tiles())
+    tiles.push_back({{"letter", std::string(1, tile->Letter())}, {"at", centre(tile)}});
+  stack["tiles"] = tiles;
+  stack["next"] = nullptr;
+  if (const auto info = manager->LetterBoardManager().CheatSolveOneWord()) {
+    Json path = Json::array();
+    for (const Vector2Int cell : info->Positions) {
+      if (const WSLetterTileViewModel* tile = board->Tile(cell.x, cell.y)) path.push_back(centre(tile));
+    }
+    stack["next"] = {{"word", info->Word}, {"path", path}};
+  }
+  return stack;
+}
+
 }  // namespace
 
 void ExposeToTestInterface(GameServices& services, Engine& engine) {
@@ -81,8 +116,9 @@ void ExposeToTestInterface(GameServices& services, Engine& engine) {
 extern "C" {
 // JSON: "account" (as the harness's account reply), "scene", "screen" (loading, consent, home, level, level-end),
 // "buttons" (page-pixel centres of the buttons a player presses), "level" (the
-// running word-search level as the harness shows it, with "tiles": page-pixel centres by row), "sync" (saves
-// synced to IndexedDB). Valid until the next call.
+// running word-search level as the harness shows it, with "tiles": page-pixel centres by row), "stack" (the
+// running word-stack level, screen "stack" or "stack-end"), "sync" (saves synced to IndexedDB). Valid until
+// the next call.
 EMSCRIPTEN_KEEPALIVE const char* wg_test_state() {
   using namespace wg;
   static std::string text;
@@ -97,7 +133,9 @@ EMSCRIPTEN_KEEPALIVE const char* wg_test_state() {
                    {"ok", web::g_services->account->LastSaveResult() == StoreResult::OK}};
   state["scene"] = web::g_engine->Scenes().ActiveSceneName();
   state["level"] = nullptr;
+  state["stack"] = nullptr;
   auto* controller = web::g_engine->Root().GetComponentInChildren<WordSearchGameViewModel>();
+  auto* stack = web::g_engine->Root().GetComponentInChildren<WordStackGameViewModel>();
   const ScreenManager* screens = ScreenManager::Instance();
   if (web::g_services->ads->IsConsentPanelShown()) {
     state["screen"] = "consent";
@@ -105,6 +143,9 @@ EMSCRIPTEN_KEEPALIVE const char* wg_test_state() {
     state["screen"] = "loading";
   } else if (screens->CurrentScreenType() == ScreenType::SCREEN_HOME) {
     state["screen"] = "home";
+  } else if (stack != nullptr) {
+    state["screen"] = stack->LevelEnded() ? "stack-end" : "stack";
+    if (!stack->LevelEnded()) state["stack"] = web::StackState(*stack, web::PageMapping(*web::g_engine));
   } else if (controller == nullptr) {
     state["screen"] = "loading";
   } else {

@@ -1,6 +1,7 @@
 // The browser test: Debian's Chromium at a phone's size answers the consent question, presses play on the
 // home screen and plays level 1 by finger drags on the tiles the test
-// interface reports, checks the win, reloads and resumes at level 2 from IndexedDB, starts offline, and
+// interface reports, checks the win, reloads and resumes at level 2 from IndexedDB, starts offline, plays
+// the first word-stack level from home by drags (resumed after a reload) to its win, and
 // prints the figures (download, first frame, frame time of a 15 x 15 level).
 //   node browser_test.mjs SITE_FOLDER SCREENSHOT_FOLDER
 import {spawn} from 'node:child_process';
@@ -121,6 +122,42 @@ async function playLevel(page) {
   }
 }
 
+// The word-stack level once its board takes a drag and its tiles stand still.
+async function settledStack(page) {
+  let before = null;
+  return waitFor(page, 'a playable word-stack board whose tiles stand still', (s) => {
+    if (s.screen !== 'stack' || !s.stack || !s.stack.playable) return false;
+    const tiles = JSON.stringify(s.stack.tiles);
+    const still = tiles === before;
+    before = tiles;
+    return still;
+  });
+}
+
+// One finger along a word-stack word's tile centres, a frame per half step.
+async function dragPath(page, points) {
+  await page.touchscreen.touchStart(points[0][0], points[0][1]);
+  await nextFrame(page);
+  for (let i = 1; i < points.length; i++) {
+    const [px, py] = points[i - 1], [x, y] = points[i];
+    for (const t of [0.5, 1]) {
+      await page.touchscreen.touchMove(px + (x - px) * t, py + (y - py) * t);
+      await nextFrame(page);
+    }
+  }
+  await page.touchscreen.touchEnd();
+  await nextFrame(page);
+}
+
+// From the home screen into the word-stack level, by its button.
+async function stackFromHome(page) {
+  await waitFor(page, 'the home screen', (s) => s.screen === 'home' && s.buttons.WordStackButton);
+  await new Promise((r) => setTimeout(r, 500));  // the home screen's entrance
+  const state = await waitFor(page, 'the home screen', (s) => s.screen === 'home');
+  await tapButton(page, state, 'WordStackButton');
+  return settledStack(page);
+}
+
 const {server, url} = await serve(site);
 const profile = mkdtempSync(join(tmpdir(), 'wordgame-chromium-'));
 const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -202,6 +239,35 @@ try {
   await page.evaluate(() => window.wgTestMoveTo(2));
   state = await waitFor(page, 'the next sync', (s) => s.save && s.save.ok && !s.sync.running);
   check(state.save.ok && state.account.level === 2, 'the next sync that works carries the save');
+
+  // Word stack: the first level from home by finger drags; home after one word, a reload, the same board.
+  state = await stackFromHome(page);
+  check(state.account.stackLevel === 1 && state.stack.found.length === 0, 'word stack starts fresh at its first level');
+  await page.screenshot({path: join(shots, 'stack-1.png')});
+  await dragPath(page, state.stack.next.path);
+  state = await waitFor(page, 'a word-stack word found', (s) => s.screen === 'stack' && s.stack &&
+                        s.stack.found.length === 1 && s.stack.playable, 5000);
+  check(state.stack.found.length === 1, `a finger drag finds "${state.stack.found[0]}"`);
+  const stackBoard = state.stack.save;
+  const syncsBefore = state.sync.done;
+  await tapButton(page, state, 'HomeButton');
+  await waitFor(page, 'home with the board synced', (s) => s.screen === 'home' && s.sync.done > syncsBefore &&
+                !s.sync.running);
+  await page.reload({waitUntil: 'load'});
+  state = await stackFromHome(page);
+  check(state.stack.save === stackBoard && state.stack.found.length === 1,
+        'after a reload the word-stack level resumes with the same board');
+  await page.screenshot({path: join(shots, 'stack-1-resumed.png')});
+  for (let n = 0; n < 40 && state.screen === 'stack' && state.stack && state.stack.next; n++) {
+    const found = state.stack.found.length;
+    await dragPath(page, state.stack.next.path);
+    state = await waitFor(page, 'the next word-stack word', (s) => s.screen !== 'stack' ||
+                          (s.stack && s.stack.found.length > found && s.stack.playable) || s.account.stackLevel > 1,
+                          8000);
+    if (state.account.stackLevel > 1) break;
+  }
+  state = await waitFor(page, 'the word-stack win', (s) => s.account.stackLevel === 2);
+  check(state.account.stackLevel === 2, 'the first word-stack level is won by finger drags');
 
   // Figures: a 15 x 15 level, frame times while a finger drags across it.
   await page.evaluate((n) => window.wgTestMoveTo(n), BIG_LEVEL);

@@ -1,0 +1,257 @@
+// A boost button of the panel.
+#include "ui/boost/boost_item_view_model.h"
+
+#include "account/account_manager.h"
+#include "account/inventory_manager.h"
+#include "core/game_config_manager.h"
+#include "core/localization_manager.h"
+#include "core/word_search_utils.h"
+#include "engine/scene/node.h"
+#include "engine/scene/tween.h"
+#include "engine/scene/widgets.h"
+#include "game/game_services.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/boost/boost_view_model.h"
+#include "ui/game_context.h"
+#include "ui/look.h"
+#include "ui/navigator.h"
+#include "ui/widgets/ui_builders.h"
+
+namespace wg {
+namespace {
+
+void PlaySound(AudioDataReference::AudioID id) {
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(id);
+}
+
+std::string Format(std::string text, const std::string& value) {
+  if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+  return text;
+}
+
+}  // namespace
+
+BoostItemViewModel* BoostItemViewModel::Build(Node* node, CommodityType type, GameType gameType, BoostViewModel* panel,
+                                              GameContext* context) {
+  node->SetSize({kWidth, kHeight});
+  auto* item = node->GetComponent<BoostItemViewModel>();
+  if (item == nullptr) item = node->AddComponent<BoostItemViewModel>();
+  item->type = type;
+  item->gameType = gameType;
+  item->boostViewModel = panel;
+  item->context = context;
+  item->backgroundImage = node->AddComponent<Image>(BACKGROUND_UNLOCK_COLOR);
+  item->backgroundImage->SetShape(ImageShape::RoundedRectangle, Look::kPanelCornerRadius);
+  item->canvasGroup = node->AddComponent<CanvasGroup>(0.0f);
+  item->boostIcon = Ui::AddIcon(node, "Icon", WordSearch::Utils::GetCommoditySpriteName(type), {0, 14}, {100, 100});
+  // The count sits in a blue disc on the top-right corner.
+  item->boostQuantityGo = node->AddChild("Quantity");
+  item->boostQuantityGo->SetSize({76, 76});
+  item->boostQuantityGo->SetLocalPosition({kWidth / 2 - 20, kHeight / 2 - 20});
+  item->quantityBackgroundImage = item->boostQuantityGo->AddComponent<Image>(QUANTITY_UNLOCK_COLOR);
+  item->quantityBackgroundImage->SetShape(ImageShape::Ellipse);
+  item->boostQuantityText = Ui::AddLabel(item->boostQuantityGo, "Text", "", {0, 0}, {70, 60}, 44, Look::kTextOnBlue);
+  // The price: a gold pill under the icon, with the coin.
+  item->goldCostView = node->AddChild("GoldCost");
+  item->goldCostView->SetSize({170, 60});
+  item->goldCostView->SetLocalPosition({0, -kHeight / 2 + 20});
+  item->goldCostView->AddComponent<Image>(Look::kCoin)->SetShape(ImageShape::Pill);
+  Ui::AddIcon(item->goldCostView, "Coin", "Coin-Icon", {-55, 0}, {50, 50});
+  item->goldText = Ui::AddLabel(item->goldCostView, "Text", "", {22, 0}, {110, 54}, 40, Look::kTextOnWhite);
+  // The lock: a body and its shackle over the badge's corner.
+  Node* lock = item->boostQuantityGo->AddChild("Lock");
+  lock->SetSize({44, 36});
+  lock->SetLocalPosition({0, -6});
+  Node* shackle = lock->AddChild("Shackle");
+  shackle->SetSize({30, 36});
+  shackle->SetLocalPosition({0, 18});
+  shackle->AddComponent<Image>(Look::kTextOnWhite)->SetShape(ImageShape::Pill);
+  item->lockIcon = lock->AddComponent<Image>(Look::kTextOnWhite);
+  item->lockIcon->SetShape(ImageShape::RoundedRectangle, 8);
+  node->AddComponent<Button>()->AddListener([item] { item->OnClick(); });
+  if (item->FollowsInventory()) item->Subscribe();
+  node->SetActive(false);
+  return item;
+}
+
+void BoostItemViewModel::Subscribe() {
+  if (_subscribed || context == nullptr) return;
+  _subscribed = true;
+  _commodityChange = context->services.inventory->OnCommodityChange.Subscribe(
+      [this](CommodityModel& model, int32_t preVal, bool wait) { OnCommodityChangeEvent(model, preVal, wait); });
+}
+
+void BoostItemViewModel::OnEnable() { OnCommodityChange(false); }
+
+void BoostItemViewModel::OnDestroy() { _commodityChange.Reset(); }
+
+void BoostItemViewModel::OnCommodityChangeEvent(CommodityModel&, int32_t, bool waitForCollisionAnim) {
+  // A reward still flying refreshes the button when it lands.
+  if (!waitForCollisionAnim) OnCommodityChange(false);
+}
+
+void BoostItemViewModel::OnCommodityChange(bool) {
+  if (context != nullptr) UpdateCostUI();
+}
+
+bool BoostItemViewModel::IsUnlocked() const {
+  if (context == nullptr) return false;
+  if (gameType == GameType::WORD_SEARCH && type == CommodityType::BOOST_SHUFFLE) return false;
+  return context->services.account->IsBoostUnlocked(type, gameType);
+}
+
+void BoostItemViewModel::UpdateUI(bool isUnlocked) {
+  if (isUnlocked) {
+    isLocked = false;
+    lockIcon->GetNode()->SetActive(false);
+    backgroundImage->SetColor(BACKGROUND_UNLOCK_COLOR);
+    quantityBackgroundImage->SetColor(QUANTITY_UNLOCK_COLOR);
+    UpdateCostUI();
+    return;
+  }
+  isLocked = true;
+  boostQuantityGo->SetActive(true);
+  boostQuantityText->GetNode()->SetActive(false);
+  lockIcon->GetNode()->SetActive(true);
+  goldCostView->SetActive(false);
+  backgroundImage->SetColor(BACKGROUND_LOCK_COLOR);
+  quantityBackgroundImage->SetColor(BACKGROUND_LOCK_COLOR);
+}
+
+void BoostItemViewModel::UpdateCostUI() {
+  if (context == nullptr) return;
+  GameServices& services = context->services;
+  const int32_t count = services.inventory->GetQuantity(type);
+  if (count > 0) {
+    boostQuantityText->GetNode()->SetActive(true);
+    boostQuantityGo->SetActive(true);
+    goldCostView->SetActive(false);
+    boostQuantityText->SetText(std::to_string(count));
+    return;
+  }
+  boostQuantityText->GetNode()->SetActive(false);
+  if (isLocked) {
+    boostQuantityGo->SetActive(true);
+    lockIcon->GetNode()->SetActive(true);
+    goldCostView->SetActive(false);
+  } else {
+    boostQuantityGo->SetActive(false);
+    goldCostView->SetActive(true);
+  }
+  const int32_t price = services.config->ConfigDataModel().BoostCost(type);
+  if (price > 0) goldText->SetText(std::to_string(price));
+}
+
+bool BoostItemViewModel::HasResourceToUseBoost() {
+  if (context == nullptr) return false;
+  GameServices& services = context->services;
+  // GetQuantity brings the boost up to date with its recharge first.
+  if (services.inventory->GetQuantity(type) > 0) return true;
+  return services.inventory->GetQuantity(CommodityType::COIN) >= services.config->ConfigDataModel().BoostCost(type);
+}
+
+void BoostItemViewModel::OnClick() {
+  PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
+  if (context == nullptr || !IsUnlocked()) {
+    ShowLockedToast();
+    return;
+  }
+  if (!HasResourceToUseBoost()) {
+    ShowToast("NotEnoughBoostTitle", "NotEnoughBoostDescription");
+    return;
+  }
+  UseBoostErrorCode result = UseBoostErrorCode::LOCKED;
+  switch (type) {
+    case CommodityType::BOOST_SHUFFLE:
+      result = boostViewModel->UseShuffleBoost();
+      break;
+    case CommodityType::BOOST_CLEAR:
+      result = boostViewModel->UseClearBoost();
+      if (result == UseBoostErrorCode::SUCCESS) {
+        // The word-search board plays its own fade-out sound with the cleared letters.
+        if (gameType == GameType::WORD_STACK) PlaySound(AudioDataReference::AudioID::TILE_FADEOUT);
+        OnCommodityChange(false);
+        return;
+      }
+      break;
+    case CommodityType::BOOST_HINT:
+      result = boostViewModel->UseHintBoost();
+      break;
+    default:
+      ShowToast("MaxBoostCapTitle", "MaxBoostCapDescription");
+      return;
+  }
+  switch (result) {
+    case UseBoostErrorCode::SUCCESS:
+      OnCommodityChange(false);
+      break;
+    case UseBoostErrorCode::NOT_ENOUGH:
+      ShowToast("NotEnoughBoostTitle", "NotEnoughBoostDescription");
+      break;
+    case UseBoostErrorCode::ALREADY_USED:
+      ShowToast("MaxBoostCapTitle", "MaxBoostCapDescription");
+      break;
+    case UseBoostErrorCode::LOCKED:
+      ShowLockedToast();
+      break;
+    case UseBoostErrorCode::CANT_FIND_WORD:
+      ShowToast("CantFindWordBoostTitle", "CantFindWordBoostDescription");
+      break;
+    case UseBoostErrorCode::CANT_SHUFFLE:
+      break;  // the board already shows it cannot move
+  }
+}
+
+void BoostItemViewModel::ShowLockedToast() {
+  int unlock = 1;
+  if (context != nullptr) {
+    const auto& config = context->services.config->ConfigDataModel();
+    unlock = type == CommodityType::BOOST_HINT ? config.UNLOCK_BOOST_HINT : config.UNLOCK_BOOST_CLEAR;
+  }
+  ShowToast("BoostLockedTitle", "BoostLockedDescription", std::to_string(unlock));
+}
+
+void BoostItemViewModel::ShowToast(const std::string& titleKey, const std::string& descriptionKey,
+                                   const std::string& value) {
+  Refuse();
+  if (context == nullptr || context->navigator == nullptr) return;
+  const LocalizationManager& texts = *context->services.localization;
+  context->navigator->ShowToastNotification(
+      type == CommodityType::BOOST_HINT ? NotificationToastType::HINT_NOTIF : NotificationToastType::CLEAR_NOTIF,
+      texts.GetLocalizedValue(titleKey), Format(texts.GetLocalizedValue(descriptionKey), value));
+}
+
+void BoostItemViewModel::Refuse() { Ui::ShakeFeedback(boostIcon ? boostIcon->GetNode() : nullptr); }
+
+RoutineHandle BoostItemViewModel::TransitionIn(float delay) {
+  // Run on the panel: the button itself is inactive until it comes in.
+  Node* owner = boostViewModel ? boostViewModel->GetNode() : GetNode();
+  return owner->StartRoutine(TransitionInRoutine(delay));
+}
+
+RoutineHandle BoostItemViewModel::TransitionOut(float delay) {
+  Node* owner = boostViewModel ? boostViewModel->GetNode() : GetNode();
+  return owner->StartRoutine(TransitionOutRoutine(delay));
+}
+
+Routine BoostItemViewModel::TransitionInRoutine(float delay) {
+  if (delay > 0) co_await Wait(delay);
+  Node* node = GetNode();
+  node->SetActive(true);
+  node->SetLocalScale(TRANSITION_IN_SCALE);
+  canvasGroup->SetAlpha(0);
+  Animate::ScaleTo(node, 1.0f, BACKGROUND_IN_DURATION);
+  Animate::Fade(canvasGroup, 1, BACKGROUND_IN_DURATION);
+  UpdateUI(IsUnlocked());
+}
+
+Routine BoostItemViewModel::TransitionOutRoutine(float delay) {
+  if (delay > 0) co_await Wait(delay);
+  Node* node = GetNode();
+  Animate::ScaleTo(node, TRANSITION_IN_SCALE, BACKGROUND_IN_DURATION);
+  Animate::Fade(canvasGroup, 0, BACKGROUND_IN_DURATION);
+  co_await Wait(BACKGROUND_IN_DURATION);
+  node->SetActive(false);
+}
+
+}  // namespace wg
