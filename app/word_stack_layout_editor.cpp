@@ -12,6 +12,7 @@
 #include "game/game_services.h"
 #include "ui/assets/my_template_manager.h"
 #include "ui/look.h"
+#include "wordstack/model/ws_level_content_check.h"
 #include "wordstack/tools/level_table.h"
 #include "wordstack/view/word_stack_game_view_model.h"
 #include "wordstack/view/word_stack_look.h"
@@ -93,6 +94,13 @@ bool WordStackLayoutEditorViewModel::LoadLevel(int level) {
 bool WordStackLayoutEditorViewModel::OnClickSaveButton() {
   if (!currentLevelParser || !currentLevelParser->LevelModel) return false;
   currentLevelParser->LevelModel->PrefixLayout = _wordStackGameViewModel->SaveCurrentLayout();
+  // A board the chapter builder would refuse (one that cannot be won without a shuffle) is not written:
+  // the author hears why and can shuffle again.
+  if (const auto problems = CheckWSLevel(*currentLevelParser->LevelModel); !problems.empty()) {
+    Log::Warning("The layout editor did not save " + currentLevelParser->LevelModel->Id + ": " + problems.front());
+    _status->SetText("Not saved: " + problems.front());
+    return false;
+  }
   const bool saved =
       ReplaceLevelTableLine(csvFilePath, currentLevelParser->Level(), currentLevelParser->ParseLevelToJsonString());
   _status->SetText(saved ? "Saved " + currentLevelParser->LevelModel->Id : "Could not save: see the log");

@@ -62,7 +62,8 @@ TEST(WordgameEditor, SavingLevelThreeRewritesOnlyItsLineAndTheBoardLoadsBackAndB
   const std::string common =
       "editor --headless --data " + test::ShippedDataDir().string() + " --table " + table.string();
 
-  const EditorRun saved = Wordgame(common + " --level 3 --shuffle --save");
+  // A fixed seed: the shuffle is random, and not every shuffled board can be won without another shuffle.
+  const EditorRun saved = Wordgame(common + " --seed 1 --level 3 --shuffle --save");
   ASSERT_EQ(saved.exitCode, 0) << saved.output;
   const std::vector<std::string> printed = Lines(saved.output);
   ASSERT_EQ(printed.size(), 2u) << saved.output;
@@ -89,6 +90,18 @@ TEST(WordgameEditor, SavingLevelThreeRewritesOnlyItsLineAndTheBoardLoadsBackAndB
                                    table.string() + " --out " + (dir.Path() / "out").string());
   EXPECT_EQ(built.exitCode, 0) << built.output;
   EXPECT_TRUE(std::filesystem::exists(dir.Path() / "out" / "WS_Chapter_1.json"));
+}
+
+TEST(WordgameEditor, ABoardTheChapterBuilderWouldRefuseIsNotSaved) {
+  test::TempDir dir;
+  const auto table = dir.Path() / "Levels.tsv";
+  const std::string before = FiveLevelTable();
+  std::ofstream(table, std::ios::binary) << before;
+  // With seed 3 the shuffle of level 3 leaves a board that cannot be won without a further shuffle.
+  const EditorRun refused = Wordgame("editor --headless --seed 3 --data " + test::ShippedDataDir().string() +
+                                     " --table " + table.string() + " --level 3 --shuffle --save");
+  EXPECT_NE(refused.exitCode, 0);
+  EXPECT_EQ(ReadAll(table), before) << "the table is left as it was";
 }
 
 TEST(WordgameEditor, ALevelPastTheLastLineLoadsNothingAndSavesNothing) {

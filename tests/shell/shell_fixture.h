@@ -144,7 +144,7 @@ class ShellTest : public ::testing::Test {
   std::map<std::string, MemoryKeyValueStore::Value, std::less<>> saved;
   Node* delayedArchive = nullptr;
   RecordingAnalyticsSink* analytics = nullptr;  // the events of the latest launch
-  bool storeWritesFail = false;  // every write of the store fails with a full disk while set
+  bool storeWritesFail = false;                 // every write of the store fails with a full disk while set
 };
 
 }  // namespace wg::test
