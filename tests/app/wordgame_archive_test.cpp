@@ -1,31 +1,16 @@
 // Without a usable asset archive the game stops at once with one clear line, instead of a blank window.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
 
+#include "tests/app/wordgame_process.h"
 #include "tests/support/test_paths.h"
 
 namespace wg {
 namespace {
 
-struct ProgramRun {
-  int exitCode;
-  std::string output;
-};
-
-ProgramRun RunWordgame(const std::string& arguments) {
-  const std::string command = std::string(WG_WORDGAME_PATH) + " " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  std::array<char, 4096> buffer{};
-  std::size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+using test::ProgramRun;
+using test::RunWordgame;
 
 TEST(WordgameArchive, AMissingOrBrokenArchiveStopsStartUpWithOneLine) {
   const struct {

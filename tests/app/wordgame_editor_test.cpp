@@ -1,36 +1,23 @@
 // `wordgame editor`, scripted headless: it loads the table line of the level, saves the board into only that
 // line, the saved board loads back as it was, and the chapter builder accepts it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/app/wordgame_process.h"
 #include "tests/support/test_paths.h"
 
 #ifdef WG_WITH_TOOLS
 namespace wg {
 namespace {
 
-struct EditorRun {
-  int exitCode;
-  std::string output;
-};
+using EditorRun = test::ProgramRun;
 
-EditorRun Wordgame(const std::string& arguments) {
-  const std::string command = std::string(WG_WORDGAME_PATH) + " " + arguments + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  std::array<char, 4096> buffer{};
-  std::size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
-}
+// The editor's printed lines only: its log goes to the error stream.
+EditorRun Wordgame(const std::string& arguments) { return test::RunWordgame(arguments, "2>/dev/null"); }
 
 std::string ReadAll(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
