@@ -6,32 +6,13 @@
 #include "shell/screens/game_screen_view_model.h"
 #include "shell/screens/level_end_view_model.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/shell/shell_pictures.h"
 #include "wordsearch/view/word_search_game_view_model.h"
 
 namespace wg::test {
 namespace {
 
-std::filesystem::path PictureFolder() {
-  auto folder = std::filesystem::temp_directory_path() / "wordgame_screenshots" / "level_end";
-  std::filesystem::create_directories(folder);
-  return folder;
-}
-
-// Every active unwrapped label that needs more width than its rectangle gives (its text would be cut).
-std::vector<std::string> ClippedLabels(const Node& root) {
-  std::vector<std::string> clipped;
-  std::function<void(const Node&)> walk = [&](const Node& node) {
-    if (!node.ActiveSelf()) return;
-    if (const auto* label = node.GetComponent<Label>()) {
-      if (!label->WordWrap() && !label->Text().empty() && node.Size().x > 0 &&
-          label->PreferredWidth() > node.Size().x + 2)
-        clipped.push_back(node.Name() + " \"" + label->Text() + "\"");
-    }
-    for (const auto& child : node.Children()) walk(*child);
-  };
-  walk(root);
-  return clipped;
-}
+std::filesystem::path PictureFolder() { return test::PictureFolder("level_end"); }
 
 class LevelEndScreenshotTest : public ShellTest {
  protected:

@@ -6,6 +6,7 @@
 #include "shell/screens/game_screen_view_model.h"
 #include "shell/top_bar/top_bar_view_model.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/shell/shell_pictures.h"
 #include "tests/wordsearch/view/word_search_view_fixture.h"
 #include "wordsearch/view/board_view_model.h"
 #include "wordsearch/view/main_words_view_model.h"
@@ -14,27 +15,7 @@
 namespace wg::test {
 namespace {
 
-std::filesystem::path PictureFolder() {
-  auto folder = std::filesystem::temp_directory_path() / "wordgame_screenshots" / "shell";
-  std::filesystem::create_directories(folder);
-  return folder;
-}
-
-// Every active unwrapped label that needs more width than its rectangle gives (its text would be cut).
-std::vector<std::string> ClippedLabels(const Node& root) {
-  std::vector<std::string> clipped;
-  std::function<void(const Node&)> walk = [&](const Node& node) {
-    if (!node.ActiveSelf()) return;
-    if (const auto* label = node.GetComponent<Label>()) {
-      if (!label->WordWrap() && !label->Text().empty() && node.Size().x > 0 &&
-          label->PreferredWidth() > node.Size().x + 2)
-        clipped.push_back(node.Name() + " \"" + label->Text() + "\"");
-    }
-    for (const auto& child : node.Children()) walk(*child);
-  };
-  walk(root);
-  return clipped;
-}
+std::filesystem::path PictureFolder() { return test::PictureFolder("shell"); }
 
 class ShellScreenshotTest : public ShellTest {
  protected:
