@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/game_types.h"
 #include "features/rules/popup_opener.h"
@@ -30,6 +31,8 @@ class INavigator : public IPopupOpener {
   [[nodiscard]] virtual Node* GetCurrencyTarget(CommodityType type) = 0;
   // Where flying rewards are drawn, above the screens and popups.
   [[nodiscard]] virtual Node* RewardLayer() = 0;
+  // The bonus words found in the level on screen; null away from a level or in a game type without them.
+  [[nodiscard]] virtual const std::vector<std::string>* CurrentBonusWords() const { return nullptr; }
 };
 
 }  // namespace wg

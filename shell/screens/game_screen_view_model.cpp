@@ -158,6 +158,9 @@ bool GameScreenViewModel::BuildGame() {
 }
 
 bool GameScreenViewModel::StartWordStack() {
+  _wordStack->onBonusPayout = [this](const BonusWordConfigModel& config) {
+    if (context && context->navigator) context->navigator->OpenPopup(PopupType::POPUP_BONUS_WORD, {config, true});
+  };
   // The saved board comes back through the level session when it is this level's.
   const bool started = _wordStack->StartLevel(
       this, [this](const LevelEndResult& result) { GetNode()->StartRoutine(LevelEndRoutine(result)); });

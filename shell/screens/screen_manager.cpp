@@ -180,4 +180,10 @@ Node* ScreenManager::GetCurrencyTarget(CommodityType type) {
   return nullptr;
 }
 
+const std::vector<std::string>* ScreenManager::CurrentBonusWords() const {
+  if (CurrentScreenType() != ScreenType::SCREEN_GAME) return nullptr;
+  GameScreenViewModel* game = GameScreenViewModel::Instance();
+  return game && game->gameViewModel ? game->gameViewModel->GetBonusWordList() : nullptr;
+}
+
 }  // namespace wg

@@ -61,6 +61,7 @@ class ScreenManager : public RegisteredInstance<ScreenManager>, public Component
                              const std::string& description) override;
   [[nodiscard]] Node* GetCurrencyTarget(CommodityType type) override;
   [[nodiscard]] Node* RewardLayer() override { return rewardLayer; }
+  [[nodiscard]] const std::vector<std::string>* CurrentBonusWords() const override;
 
   GameContext* context = nullptr;
   Image* background = nullptr;

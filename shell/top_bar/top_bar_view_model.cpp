@@ -130,6 +130,13 @@ std::unique_ptr<Node> TopBarViewModel::BuildTemplate() {
 
   bar->bonusWordButton = Ui::AddButton(holder, "BonusWordButton", "", {450, kRowY - kBarCentre}, {130, 130},
                                        Look::kActionSecondary, [bar] { bar->OnClickBonusWord(); });
+  // The meter: a ring that fills as bonus words come in.
+  Node* ring = bar->bonusWordButton->AddChild("BonusWordRing");
+  ring->SetSize({150, 150});
+  bar->bonusWordRing = ring->AddComponent<Image>(Look::kCoin);
+  bar->bonusWordRing->SetShape(ImageShape::Ellipse);
+  bar->bonusWordRing->SetFillMethod(FillMethod::Radial360);
+  bar->bonusWordRing->SetFillAmount(0);
   Ui::AddIcon(bar->bonusWordButton, "Star", "Tx_star_02", {0, 0}, {100, 100});
 
   Node* titleNode = holder->AddChild("Title");
@@ -152,11 +159,23 @@ void TopBarViewModel::Bind(GameContext& gameContext) {
   if (Node* holder = GetNode()->FindChild("Bar")) holder->SetLocalPosition({0, -TopInsetOnCanvas()});
   energyBarViewModel->Bind(*gameContext.services.inventory);
   GoldViewModel->Bind(*gameContext.services.inventory);
+  AccountManager& account = *gameContext.services.account;
+  bonusWordRing->SetFillAmount(BonusWordFill(account.BonusWordCount()));
+  _bonusCount = account.OnBonusWordCountChange.Subscribe([this](int32_t count) {
+    _ringFill.Kill();
+    _ringFill = Animate::FillTo(bonusWordRing, BonusWordFill(count), 0.2f).SetEase(Ease::InQuad);
+  });
   _screenChanged = ScreenManager::OnScreenChanged.Subscribe([this](ScreenType type) { OnScreenChanged(type); });
   if (ScreenManager* screens = ScreenManager::Instance()) OnScreenChanged(screens->CurrentScreenType());
 }
 
+float TopBarViewModel::BonusWordFill(int32_t count) const {
+  const int32_t quantity = context ? context->services.config->ConfigDataModel().BONUS_WORD_CONFIG.WordQuantity : 0;
+  return quantity > 0 ? static_cast<float>(count) / static_cast<float>(quantity) : 0.0f;
+}
+
 void TopBarViewModel::OnDestroy() {
+  _bonusCount.Reset();
   _screenChanged.Reset();
   UnregisterInstance();
 }
@@ -187,7 +206,9 @@ void TopBarViewModel::OnClickEnergy() {
 
 void TopBarViewModel::OnClickBonusWord() {
   Click();
-  if (context && context->navigator) context->navigator->OpenPopup(PopupType::POPUP_BONUS_WORD, {});
+  if (context && context->navigator)
+    context->navigator->OpenPopup(PopupType::POPUP_BONUS_WORD,
+                                  {context->services.config->ConfigDataModel().BONUS_WORD_CONFIG, false});
 }
 
 void TopBarViewModel::SetTitle(const std::string& text, bool animate) { titleViewModel->SetTitle(text, animate); }

@@ -11,6 +11,7 @@
 #include "engine/scene/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/tween.h"
 
 namespace wg {
 
@@ -65,9 +66,13 @@ class TopBarViewModel : public RegisteredInstance<TopBarViewModel>, public Compo
   EnergyBarViewModel* energyBarViewModel = nullptr;
   GoldBarViewModel* GoldViewModel = nullptr;
   GameContext* context = nullptr;
+  Image* bonusWordRing = nullptr;
 
  private:
+  [[nodiscard]] float BonusWordFill(int32_t count) const;
   Subscription _screenChanged;
+  Subscription _bonusCount;
+  TweenHandle _ringFill;
 };
 
 }  // namespace wg

@@ -153,7 +153,10 @@ ConnectActionStatus WordStackGameViewModel::JudgeSelection(const std::string& wo
   WordStackGameManager* manager = Manager();
   if (manager == nullptr || _levelEnded) return ConnectActionStatus::WRONG_WORD;
   const ConnectActionStatus status = manager->ValidateWord(word, cells);
-  if (_session) _session->OnJudged(status, word);
+  if (_session) {
+    const FoundWordOutcome outcome = _session->OnJudged(status, word);
+    if (outcome.bonusPayout && onBonusPayout) onBonusPayout(*outcome.bonusPayout);
+  }
   return status;
 }
 

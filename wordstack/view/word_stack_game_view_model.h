@@ -42,6 +42,8 @@ class WordStackGameViewModel : public Component, public IGameViewModel {
   // Begins the account's word-stack level (resuming "wsgp" when it is this level's). False past the
   // shipped levels.
   bool StartLevel(IGameScreenHost* gameScreen, GameEndHandler onGameEnd, FoundWordHandler onFoundWord = {});
+  // The bonus meter filled and paid (already credited and saved); the game screen celebrates it.
+  std::function<void(const BonusWordConfigModel&)> onBonusPayout;
   // A level outside the account's flow (the layout editor): no session, no saves, no payments.
   void StartLevel(const WSLevelModel& levelModel, const std::optional<WSLevelProgressDataModel>& oldProgress,
                   const IWordValidator* wordValidator);

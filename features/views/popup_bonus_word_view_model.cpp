@@ -1,0 +1,234 @@
+// The bonus-word popup.
+#include "features/views/popup_bonus_word_view_model.h"
+
+#include <string>
+
+#include "core/localization_manager.h"
+#include "engine/scene/node.h"
+#include "engine/scene/transform_extension.h"
+#include "engine/scene/tween.h"
+#include "engine/scene/widgets.h"
+#include "game/game_services.h"
+#include "ui/assets/my_template_manager.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/game_context.h"
+#include "ui/look.h"
+#include "ui/navigator.h"
+#include "ui/popup/popup_panel.h"
+#include "ui/reward/commodity_reward_view_model.h"
+#include "ui/widgets/ui_builders.h"
+
+namespace wg {
+namespace {
+
+constexpr Vector2 kPanelSize{960, 1320};
+constexpr Vector2 kWordCell{240, 70};
+
+std::string Fraction(int a, int b) { return FormatText("{0} / {1}", {std::to_string(a), std::to_string(b)}); }
+
+}  // namespace
+
+std::unique_ptr<Node> PopupBonusWordViewModel::BuildTemplate() {
+  auto root = std::make_unique<Node>(kTemplate);
+  root->Stretch();
+  auto* popup = root->AddComponent<PopupBonusWordViewModel>();
+  Node* holder = root->AddChild("Panel");
+  holder->SetSize(kPanelSize);
+  holder->AddComponent<CanvasGroup>(0.0f);
+  popup->animator = holder->AddComponent<PopupPanel>();
+  Node* card = Ui::AddPanel(holder, "Card", {0, 0}, kPanelSize, Look::kPopupCornerRadius);
+  card->SetTouchTarget(true);
+  popup->questDescText = Ui::AddLabel(holder, "questDescText", "", {0, 540}, {820, 140}, 48, Look::kTextOnWhite);
+  popup->questDescText->SetWordWrap(true);
+  popup->chestImage = Ui::AddIcon(holder, "Chest", "Coin-Icon", {0, 330}, {220, 220});
+  Node* track = Ui::AddPanel(holder, "questProgressTrack", {0, 160}, {760, 70}, 35);
+  track->GetComponent<Image>()->SetColor(Look::kTextGreyed);
+  Node* fill = track->AddChild("questProgressBar");
+  fill->SetSize({760, 70});
+  popup->questProgressBar = fill->AddComponent<Image>(Look::kActionPrimary);
+  popup->questProgressBar->SetShape(ImageShape::Pill);
+  popup->questProgressBar->SetFillMethod(FillMethod::Horizontal);
+  popup->questProgressText = Ui::AddLabel(track, "questProgressText", "", {0, 0}, {400, 70}, 44, Look::kTextOnBlue);
+  popup->wordGrid = holder->AddChild("wordGrid");
+  popup->wordGrid->SetLocalPosition({0, 60});
+  popup->wordGrid->SetSize({kGridWidth, 0});
+  Node* collect = Ui::AddButton(holder, "BonusWordCollectButton", "Collect", {0, -420}, {500, 150},
+                                Look::kActionPrimary, [popup] { popup->OnClickCollect(); });
+  popup->collectButton = collect->AddComponent<CanvasGroup>();
+  Node* watch = Ui::AddButton(holder, "BonusWordWatchButton", "x2", {0, -590}, {500, 150}, Look::kActionSecondary,
+                              [popup] { popup->OnClickWatchAds(); });
+  popup->watchButton = watch->AddComponent<CanvasGroup>();
+  Node* blocker = root->AddChild("blockInput");
+  blocker->Stretch(-400, -400, -400, -400);
+  popup->blockInput = blocker->AddComponent<Image>(Color{0, 0, 0, 0.01f});
+  blocker->SetTouchTarget(true);
+  return root;
+}
+
+void PopupBonusWordViewModel::Init(const PopupData& data) {
+  bool payout = false;
+  if (!data.empty()) {
+    if (const auto* config = std::any_cast<BonusWordConfigModel>(&data[0])) bonusWordRewardConfig = *config;
+  }
+  if (data.size() > 1) {
+    if (const auto* flag = std::any_cast<bool>(&data[1])) payout = *flag;
+  }
+  // A broken configuration must not divide by zero.
+  if (bonusWordRewardConfig.WordQuantity <= 0) bonusWordRewardConfig.WordQuantity = 1;
+  const int quantity = bonusWordRewardConfig.WordQuantity;
+  if (context) {
+    questDescText->SetText(
+        context->services.localization->GetLocalizedFormat("BonusWordDesc", {std::to_string(quantity)}));
+  }
+  collectButton->GetNode()->SetActive(false);
+  watchButton->GetNode()->SetActive(false);
+  blockInput->GetNode()->SetActive(false);
+  if (payout) {
+    bonusWordReward = RewardItemModel(bonusWordRewardConfig.RewardType, bonusWordRewardConfig.RewardQuantity);
+    blockInput->SetColor(Color{0, 0, 0, 0.01f});
+    blockInput->GetNode()->SetActive(true);
+    questProgressBar->SetFillAmount(static_cast<float>(quantity - 1) / static_cast<float>(quantity));
+    questProgressText->SetText(Fraction(quantity - 1, quantity));
+    if (context) {
+      GameServices& services = context->services;
+      INavigator* navigator = context->navigator;
+      const std::string title = services.localization->GetLocalizedValue("TexAdsFail");
+      RewardAdsHandshake::Handlers handlers;
+      handlers.grant = [this] { OnDoubleReward(); };
+      handlers.adError = [navigator, title](const std::string& description) {
+        if (navigator) navigator->ShowToastNotification(NotificationToastType::SHOW_ADS_ERROR, title, description);
+      };
+      handlers.hideLoading = [] {
+        if (showLoading) showLoading(false);
+      };
+      _handshake =
+          std::make_unique<RewardAdsHandshake>(GetNode(), AdsPlacement::REWARD_DOUBLE_DAILY_QUEST,
+                                               services.localization->GetLocalizedValue("TexAdsCancel"), handlers);
+      _handshake->Listen(IsActiveAndEnabled());
+    }
+    _sequence = GetNode()->StartRoutine(RewardSequence());
+  } else {
+    SetProgress(context ? context->services.account->BonusWordCount() : 0);
+  }
+  FillWordGrid();
+}
+
+void PopupBonusWordViewModel::SetProgress(int count) {
+  const int quantity = bonusWordRewardConfig.WordQuantity;
+  questProgressBar->SetFillAmount(static_cast<float>(count) / static_cast<float>(quantity));
+  questProgressText->SetText(Fraction(count, quantity));
+}
+
+void PopupBonusWordViewModel::FillWordGrid() {
+  const std::vector<std::string>* words =
+      context && context->navigator ? context->navigator->CurrentBonusWords() : nullptr;
+  if (words == nullptr || words->empty()) return;
+  auto* grid = wordGrid->AddComponent<GridLayout>(3, kWordCell, Vector2{10, 10});
+  int index = 0;
+  for (const std::string& word : *words) {
+    std::string upper = word;
+    for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    Ui::AddLabel(wordGrid, "BonusWordItem" + std::to_string(index++), upper, {0, 0}, kWordCell, 44, Look::kTextOnWhite);
+  }
+  grid->Rebuild();
+  const int rows = (index + 2) / 3;
+  wordGrid->SetSize({kGridWidth, static_cast<float>(rows) * (kWordCell.y + 10)});
+}
+
+Routine PopupBonusWordViewModel::RewardSequence() {
+  collectButton->SetAlpha(0);
+  watchButton->SetAlpha(0);
+  co_await Wait(0.5f);
+  Animate::FillTo(questProgressBar, 1, 0.2f);
+  co_await Wait(0.5f);
+  Animate::ColorTo(blockInput, Color{0, 0, 0, 0.7f}, 0.2f);
+  questProgressText->SetText(Fraction(bonusWordRewardConfig.WordQuantity, bonusWordRewardConfig.WordQuantity));
+  Node* icon = TransformExtension::InstantiateElement(
+      GetNode(), MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate));
+  if (auto* reward = icon ? icon->GetComponent<CommodityRewardViewModel>() : nullptr) {
+    icon->SetLayoutPosition(chestImage->GetNode()->LayoutPosition());
+    reward->Init(*bonusWordReward, 1, true, 1, {0, 0});
+    rewardViewModels.push_back(reward);
+  }
+  Animate::Fade(chestImage, 0, 0.3f);
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::REWARD_BOX_OPEN);
+  co_await Wait(0.5f);
+  if (context == nullptr) co_return;
+  GameServices& services = context->services;
+  const bool available = services.ads->IsRewardAdsAvailable(AdsPlacement::REWARD_DOUBLE_DAILY_QUEST, -1);
+  collectButton->GetNode()->SetActive(true);
+  Animate::Fade(collectButton, 1, 0.5f).SetDelay(available ? 3.0f : 0.0f);
+  if (available) {
+    watchButton->GetNode()->SetActive(true);
+    Animate::Fade(watchButton, 1, 0.5f);
+    services.analytics->TrackShowRewardAdsOfferForDailyQuest(services.account->Level() - 1, bonusWordReward->type,
+                                                             bonusWordReward->quantity);
+  }
+}
+
+void PopupBonusWordViewModel::HideButtons(float watchDelay) {
+  collectButton->SetInteractable(false);
+  watchButton->SetInteractable(false);
+  Animate::Fade(collectButton, 0, 0.3f);
+  Animate::ScaleTo(collectButton->GetNode(), 0, 0.3f);
+  Animate::Fade(watchButton, 0, 0.3f).SetDelay(watchDelay);
+  Animate::ScaleTo(watchButton->GetNode(), 0, 0.3f).SetDelay(watchDelay);
+}
+
+void PopupBonusWordViewModel::OnClickCollect() {
+  // One claim: the second tap, or a tap after the advertisement paid, changes nothing.
+  if (_claimed || !bonusWordReward || IsClosing()) return;
+  _claimed = true;
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::BUTTON_CLICK);
+  INavigator* navigator = context ? context->navigator : nullptr;
+  for (CommodityRewardViewModel* reward : rewardViewModels)
+    reward->FlyToTarget(navigator ? navigator->GetCurrencyTarget(CommodityType::COIN) : nullptr, 0);
+  HideButtons(0.1f);
+  GetNode()->StartRoutine(ClosingRoutine(false));
+}
+
+void PopupBonusWordViewModel::OnClickWatchAds() {
+  if (isRewardSelected || _claimed || !bonusWordReward || context == nullptr) return;
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::BUTTON_CLICK);
+  isRewardSelected = true;
+  watchButton->SetInteractable(false);
+  if (showLoading) showLoading(true);
+  GameServices& services = context->services;
+  services.ads->ShowRewardAds(AdsPlacement::REWARD_DOUBLE_DAILY_QUEST);
+  services.analytics->TrackShowRewardAdsWatchedForDailyQuest(services.account->Level() - 1, bonusWordReward->type,
+                                                             bonusWordReward->quantity);
+}
+
+void PopupBonusWordViewModel::OnDoubleReward() {
+  if (_claimed || context == nullptr || !bonusWordReward) return;
+  _claimed = true;
+  HideButtons(0.1f);
+  context->services.inventory->AdjustCommodity(bonusWordReward->type, bonusWordReward->quantity, "dailyquest_ads",
+                                               false);
+  INavigator* navigator = context->navigator;
+  for (CommodityRewardViewModel* reward : rewardViewModels)
+    reward->OnDoubleReward(navigator ? navigator->GetCurrencyTarget(bonusWordReward->type) : nullptr);
+  GetNode()->StartRoutine(ClosingRoutine(true));
+}
+
+Routine PopupBonusWordViewModel::ClosingRoutine(bool adsClaim) {
+  co_await Wait(adsClaim ? kAdsClaimCloseDelay : kNormalClaimCloseDelay);
+  SetProgress(context ? context->services.account->BonusWordCount() : 0);
+  blockInput->GetNode()->SetActive(false);
+  Close(false);
+}
+
+void PopupBonusWordViewModel::OnEnable() {
+  if (_handshake) _handshake->Listen(true);
+}
+
+void PopupBonusWordViewModel::OnDisable() {
+  if (_handshake) _handshake->Listen(false);
+}
+
+void PopupBonusWordViewModel::OnDestroy() {
+  _handshake.reset();
+  BasePopupViewModel::OnDestroy();
+}
+
+}  // namespace wg

@@ -1,0 +1,75 @@
+// The bonus-word popup: the meter's bar, the words found in this level, and when the meter just paid, the
+// reward flying in with collect or watch-to-double.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/config_data_model.h"
+#include "core/reward_item_model.h"
+#include "engine/scene/routine.h"
+#include "ui/popup/base_popup_view_model.h"
+#include "ui/reward/reward_ads_handshake.h"
+
+namespace wg {
+
+class CanvasGroup;
+class CommodityRewardViewModel;
+class Image;
+class Label;
+class Node;
+
+class PopupBonusWordViewModel : public BasePopupViewModel {
+ public:
+  static constexpr const char* kTemplate = "PopupBonusWordTemplate";
+  static constexpr float kAdsClaimCloseDelay = 2.8f;
+  static constexpr float kNormalClaimCloseDelay = 1.3f;
+  static constexpr float kGridWidth = 750;
+  // Shows or hides the loading overlay while an advertisement is asked for; the shell sets it.
+  static inline std::function<void(bool)> showLoading;
+
+  static std::unique_ptr<Node> BuildTemplate();
+  [[nodiscard]] PopupType GetPopupType() const override { return PopupType::POPUP_BONUS_WORD; }
+  // Data: the BonusWordConfigModel, then true when the meter has just paid.
+  void Init(const PopupData& data) override;
+  [[nodiscard]] bool CanUseBackButton() const override { return true; }
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  void OnClickCollect();
+  void OnClickWatchAds();
+
+  BonusWordConfigModel bonusWordRewardConfig;
+  std::optional<RewardItemModel> bonusWordReward;
+  std::vector<CommodityRewardViewModel*> rewardViewModels;
+  bool isRewardSelected = false;
+
+  Label* questDescText = nullptr;
+  Label* questProgressText = nullptr;
+  Image* questProgressBar = nullptr;
+  Image* chestImage = nullptr;
+  CanvasGroup* collectButton = nullptr;
+  CanvasGroup* watchButton = nullptr;
+  Image* blockInput = nullptr;
+  Node* wordGrid = nullptr;
+
+  [[nodiscard]] LevelEndRewardAdsState RewardAdsState() const {
+    return _handshake ? _handshake->State() : LevelEndRewardAdsState::NO_ADS;
+  }
+
+ private:
+  void SetProgress(int count);
+  void FillWordGrid();
+  void HideButtons(float watchDelay);
+  void OnDoubleReward();
+  Routine RewardSequence();
+  Routine ClosingRoutine(bool adsClaim);
+
+  std::unique_ptr<RewardAdsHandshake> _handshake;
+  RoutineHandle _sequence;
+  bool _claimed = false;
+};
+
+}  // namespace wg
