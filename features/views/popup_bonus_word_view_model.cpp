@@ -52,16 +52,17 @@ std::unique_ptr<Node> PopupBonusWordViewModel::BuildTemplate() {
   popup->wordGrid = holder->AddChild("wordGrid");
   popup->wordGrid->SetLocalPosition({0, 60});
   popup->wordGrid->SetSize({kGridWidth, 0});
+  // Under the buttons and the flying icon, over everything else: it darkens the popup and eats stray taps.
+  Node* blocker = holder->AddChild("blockInput");
+  blocker->SetSize({3000, 4000});
+  popup->blockInput = blocker->AddComponent<Image>(Color{0, 0, 0, 0.01f});
+  blocker->SetTouchTarget(true);
   Node* collect = Ui::AddButton(holder, "BonusWordCollectButton", "Collect", {0, -420}, {500, 150},
                                 Look::kActionPrimary, [popup] { popup->OnClickCollect(); });
   popup->collectButton = collect->AddComponent<CanvasGroup>();
   Node* watch = Ui::AddButton(holder, "BonusWordWatchButton", "x2", {0, -590}, {500, 150}, Look::kActionSecondary,
                               [popup] { popup->OnClickWatchAds(); });
   popup->watchButton = watch->AddComponent<CanvasGroup>();
-  Node* blocker = root->AddChild("blockInput");
-  blocker->Stretch(-400, -400, -400, -400);
-  popup->blockInput = blocker->AddComponent<Image>(Color{0, 0, 0, 0.01f});
-  blocker->SetTouchTarget(true);
   return root;
 }
 

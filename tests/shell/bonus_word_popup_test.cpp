@@ -4,6 +4,7 @@
 #include "features/views/popup_bonus_word_view_model.h"
 #include "shell/top_bar/top_bar_view_model.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/shell/shell_pictures.h"
 
 namespace wg::test {
 namespace {
@@ -79,7 +80,8 @@ TEST_F(BonusWordPopupTest, TheBarGoesFromOneShortToFullAndCollectClosesItAtZero)
   EXPECT_EQ(analytics->Named("ads_dailyquest_offer").size(), 1u);
   const int coins = services->inventory->GetQuantity(CommodityType::COIN);
   TapNode("BonusWordCollectButton");
-  popup->OnClickCollect();  // a second press changes nothing
+  EXPECT_FALSE(popup->collectButton->Interactable());  // the finger reached it through the dark layer
+  popup->OnClickCollect();                             // a second press changes nothing
   host.StepSeconds(1.2f);
   ASSERT_EQ(Popup(), popup);
   host.StepSeconds(0.2f);
@@ -97,6 +99,7 @@ TEST_F(BonusWordPopupTest, WatchingPaysAnotherTwentyFiveOnceAndClosesTwoPointEig
   ASSERT_TRUE(popup->watchButton->GetNode()->ActiveSelf());
   const int coins = services->inventory->GetQuantity(CommodityType::COIN);
   TapNode("BonusWordWatchButton");
+  EXPECT_TRUE(popup->isRewardSelected);
   popup->OnClickWatchAds();  // a second press asks for nothing more
   EXPECT_EQ(analytics->Named("ads_dailyquest_watch").size(), 1u);
   host.StepSeconds(5.5f);  // the countdown of the simulated advertisement
@@ -140,6 +143,16 @@ TEST_F(BonusWordPopupTest, TheButtonOpensAnEmptyGridWithoutButtonsAndItsRingFoll
   host.StepSeconds(6);
   EXPECT_FALSE(popup->collectButton->GetNode()->ActiveSelf());
   EXPECT_EQ(analytics->Named("ads_dailyquest_offer").size(), 0u);
+}
+
+TEST_F(BonusWordPopupTest, PicturesOfThePayoutWithItsButtonsHaveNoCutText) {
+  ASSERT_NE(TwentiethWord(), nullptr);
+  host.StepSeconds(4.5f);
+  for (const int width : {540, 1080}) {
+    EXPECT_TRUE(host.SaveScreenshot(PictureFolder("bonus_word") / ("payout_" + std::to_string(width) + ".png"), width,
+                                    width * 16 / 9));
+  }
+  EXPECT_EQ(ClippedLabels(host.Root()), std::vector<std::string>{});
 }
 
 }  // namespace
