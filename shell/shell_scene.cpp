@@ -5,9 +5,11 @@
 #include "engine/scene/node.h"
 #include "engine/scene/widgets.h"
 #include "features/views/consent_dialog_view_model.h"
+#include "features/views/popup_daily_gift_view_model.h"
 #include "features/views/popup_rate_us.h"
 #include "game/game_services.h"
 #include "shell/ads/simulated_ad_panel.h"
+#include "shell/boot/loading_view_model.h"
 #include "shell/popup/notification_manager.h"
 #include "shell/popup/popup_confirm_view_model.h"
 #include "shell/popup/popup_manager.h"
@@ -93,6 +95,11 @@ void RegisterShellTemplates() {
                                        [] { return PopupRewardAdsViewModel::BuildTemplate(); });
   AssetBundleService::RegisterTemplate(PopupManager::TemplateName(PopupType::POPUP_RATE_US),
                                        [] { return PopupRateUs::BuildTemplate(); });
+  AssetBundleService::RegisterTemplate(PopupManager::TemplateName(PopupType::POPUP_DAILY_GIFT), [] {
+    return PopupDailyGiftViewModel::BuildTemplate([](bool show) {
+      if (LoadingViewModel* loading = LoadingViewModel::Instance()) show ? loading->Show() : loading->Hide();
+    });
+  });
   AssetBundleService::RegisterTemplate(BaseNotificationViewModel::kTemplate,
                                        [] { return BaseNotificationViewModel::BuildTemplate(); });
   AssetBundleService::RegisterTemplate(CommodityRewardViewModel::kTemplate,
