@@ -249,6 +249,8 @@ Routine PopupDailyGiftViewModel::RewardSequence() {
     }
     icon->SetLayoutPosition(from);
     reward->Init(item, 1, true, 1, {0, 0});
+    // White on the white card would hide the amount.
+    if (reward->quantityText) reward->quantityText->SetColor(Look::kTextOnWhite);
     rewardViewModels.push_back(reward);
   }
   co_await Wait(1.0f);

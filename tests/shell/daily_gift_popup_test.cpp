@@ -255,13 +255,18 @@ TEST_F(DailyGiftPopupTest, ACancelledWatchLeavesCollectWithTheSingleGiftAndWitho
   EXPECT_EQ(services->inventory->GetQuantity(CommodityType::COIN), coins + 100);
 }
 
-TEST_F(DailyGiftPopupTest, PictureMidSpinAt540By960HasNoCutText) {
+TEST_F(DailyGiftPopupTest, PicturesMidSpinAndAtTheChoiceAt540By960HaveNoCutText) {
   services->account->MoveToLevel(10);
   PopupDailyGiftViewModel* gift = EnterHome();
   ASSERT_NE(gift, nullptr);
   host.StepSeconds(2.5f);
   ASSERT_TRUE(gift->IsSpinning());
   EXPECT_TRUE(host.SaveScreenshot(PictureFolder("daily_gift") / "daily_gift_mid_spin_540x960.png", 540, 960));
+  EXPECT_EQ(ClippedLabels(*gift->GetNode()), std::vector<std::string>{});
+  // Landed: the icon out in the middle, watch and then collect faded in.
+  gift->SkipSpin();
+  host.StepSeconds(6);
+  EXPECT_TRUE(host.SaveScreenshot(PictureFolder("daily_gift") / "daily_gift_choice_540x960.png", 540, 960));
   EXPECT_EQ(ClippedLabels(*gift->GetNode()), std::vector<std::string>{});
 }
 
