@@ -6,6 +6,7 @@
 #include "engine/scene/widgets.h"
 #include "features/views/consent_dialog_view_model.h"
 #include "features/views/popup_bonus_word_view_model.h"
+#include "features/views/popup_daily_gift_view_model.h"
 #include "features/views/popup_rate_us.h"
 #include "game/game_services.h"
 #include "shell/ads/simulated_ad_panel.h"
@@ -100,6 +101,11 @@ void RegisterShellTemplates() {
   PopupBonusWordViewModel::showLoading = [](bool show) {
     if (LoadingViewModel* loading = LoadingViewModel::Instance()) show ? loading->Show() : loading->Hide();
   };
+  AssetBundleService::RegisterTemplate(PopupManager::TemplateName(PopupType::POPUP_DAILY_GIFT), [] {
+    return PopupDailyGiftViewModel::BuildTemplate([](bool show) {
+      if (LoadingViewModel* loading = LoadingViewModel::Instance()) show ? loading->Show() : loading->Hide();
+    });
+  });
   AssetBundleService::RegisterTemplate(BaseNotificationViewModel::kTemplate,
                                        [] { return BaseNotificationViewModel::BuildTemplate(); });
   AssetBundleService::RegisterTemplate(CommodityRewardViewModel::kTemplate,

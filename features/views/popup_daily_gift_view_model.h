@@ -1,0 +1,93 @@
+// The daily gift wheel: the gift is claimed as the popup opens, then shown as a wheel that spins onto it, the
+// icon flies out, and the player collects it or doubles it with a rewarded advertisement.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/game_types.h"
+#include "core/reward_item_model.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/tween.h"
+#include "ui/popup/base_popup_view_model.h"
+
+namespace wg {
+
+class CanvasGroup;
+class CommodityRewardViewModel;
+class Node;
+class PrizeBoxModel;
+class RewardAdsHandshake;
+class WheelWedge;
+
+class PopupDailyGiftViewModel : public BasePopupViewModel {
+ public:
+  static constexpr const char* kTemplate = "PopupDailyGiftTemplate";
+  // `showLoading` shows or hides the loading overlay while an advertisement is asked for.
+  static std::unique_ptr<Node> BuildTemplate(std::function<void(bool)> showLoading = nullptr);
+
+  [[nodiscard]] PopupType GetPopupType() const override { return PopupType::POPUP_DAILY_GIFT; }
+  // Claims the gift (credited and saved at once), builds the wheel and starts the spin by itself.
+  void Init(const PopupData& data) override;
+  // The gift is already the player's; the back key would only cut the show short.
+  [[nodiscard]] bool CanUseBackButton() const override { return false; }
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  void OnClickCollect();
+  void OnClickWatchAds();
+  // A tap while the wheel turns (or before it starts) lands it on its stop at once.
+  void SkipSpin();
+
+  // The first entry of the box of the claimed type and quantity; 0 when none matches or nothing was claimed.
+  static int GetIndexOfRewardInPrizeBox(const PrizeBoxModel* box, const std::vector<RewardItemModel>& claimed);
+
+  [[nodiscard]] bool IsSpinning() const { return _spin.IsActive(); }
+  [[nodiscard]] bool HasLanded() const { return _landed; }
+  [[nodiscard]] float TargetAngle() const { return _targetAngle; }
+  [[nodiscard]] int WinningWedge() const { return _winning; }
+  [[nodiscard]] LevelEndRewardAdsState RewardAdsState() const;
+
+  float speed = 200;
+  float circle = 1080;
+  std::array<std::pair<float, float>, 6> wedgeAngles{
+      {{5, 55}, {65, 115}, {125, 175}, {185, 235}, {245, 295}, {305, 355}}};
+  std::vector<RewardItemModel> rewards;
+  std::vector<WheelWedge*> wedges;
+  const PrizeBoxModel* prizeBoxDataModel = nullptr;
+  bool isRewardSelected = false;
+  std::vector<CommodityRewardViewModel*> rewardViewModels;
+
+  Node* wheel = nullptr;
+  CanvasGroup* wheelGroup = nullptr;
+  CanvasGroup* collectButton = nullptr;
+  CanvasGroup* watchButton = nullptr;
+  Node* confetti = nullptr;
+  Node* skipArea = nullptr;
+
+ private:
+  Routine OpenSequence();
+  Routine RewardSequence();
+  Routine CloseAfter(float seconds);
+  void RotateWheel();
+  void OnSpinEnd();
+  void FadeOutChoice();
+  void DoAddRewardAdsCommodity();
+  void Track(bool watch);
+
+  std::function<void(bool)> _showLoading;
+  std::unique_ptr<RewardAdsHandshake> _handshake;
+  RoutineHandle _open;
+  TweenHandle _spin;
+  float _targetAngle = 0;
+  int _winning = 0;
+  bool _spinStarted = false;
+  bool _landed = false;
+  bool _claimed = false;  // collected or doubled: the popup is on its way out
+};
+
+}  // namespace wg
