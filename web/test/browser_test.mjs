@@ -104,7 +104,14 @@ async function tapButton(page, state, name) {
 // From the home screen into the word-search level, by its play button.
 async function playFromHome(page) {
   let state = await waitFor(page, 'the home screen', (s) => s.screen === 'home' && s.buttons.LevelButton);
+  const gift = state.account.dailyGift && state.account.dailyGift.canClaim;
   await new Promise((r) => setTimeout(r, 500));  // the home screen's entrance
+  if (gift) {
+    // The daily gift wheel opens on entry: it spins, then the gift is collected as a player would.
+    state = await waitFor(page, 'the daily gift', (s) => s.buttons.CollectButton, 20000);
+    await tapButton(page, state, 'CollectButton');
+    await new Promise((r) => setTimeout(r, 2000));  // the icon's flight and the close
+  }
   state = await waitFor(page, 'the home screen', (s) => s.screen === 'home');
   await tapButton(page, state, 'LevelButton');
   return settledLevel(page);
