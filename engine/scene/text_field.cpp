@@ -1,7 +1,9 @@
 // Text field: focus by press, UTF-8 typing and backspace, the caret.
 #include "engine/scene/text_field.h"
 
+#include "engine/platform/utf8.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/font.h"
 #include "engine/scene/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/widgets.h"
@@ -9,49 +11,9 @@
 namespace wg {
 namespace {
 
-// The code points of a UTF-8 text; a broken sequence yields U+FFFD for its first byte.
-std::u32string Decode(const std::string& text) {
-  std::u32string out;
-  for (size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    const int length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (length == 0 || i + static_cast<size_t>(length) > text.size()) {
-      out.push_back(0xFFFD);
-      ++i;
-      continue;
-    }
-    char32_t code = length == 1 ? c : c & (0xFF >> (length + 1));
-    bool ok = true;
-    for (int k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-      ok = ok && (next >> 6) == 2;
-      code = (code << 6) | (next & 0x3F);
-    }
-    out.push_back(ok ? code : 0xFFFD);
-    i += ok ? static_cast<size_t>(length) : 1;
-  }
-  return out;
-}
-
 std::string Encode(const std::u32string& text) {
   std::string out;
-  for (const char32_t c : text) {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
+  for (const char32_t c : text) AppendUtf8(out, c);
   return out;
 }
 
@@ -83,13 +45,13 @@ void TextField::Update(float) {
     if (e.down) SetFocused(GetNode()->ContainsLayoutPoint(e.layoutPosition));
   }
   if (!_focused) return;
-  std::u32string text = Decode(_text);
+  std::u32string text = DecodeUtf8(_text);
   bool changed = false;
   for (int i = 0; i < input.Backspaces() && !text.empty(); ++i) {
     text.pop_back();
     changed = true;
   }
-  for (const char32_t c : Decode(input.TextTyped())) {
+  for (const char32_t c : DecodeUtf8(input.TextTyped())) {
     if (c < 0x20 || text.size() >= maxLength || (accept && !accept(c))) continue;
     text.push_back(c);
     changed = true;
