@@ -12,7 +12,7 @@ struct WindowCommandOptions {
   bool headless = false;
   int frames = 1;
   std::string screenshot;
-  bool developerKeys = false;   // H, C, S, W, L in the level window
+  bool developerKeys = false;   // H, C, F, S, W, L in a level; D anywhere
   bool verbose = false;         // info lines on the console too, not only warnings and errors
   CLI::App* gallery = nullptr;  // the `gallery` subcommand, when given
 };

@@ -105,7 +105,8 @@ enum class NotificationToastType : int32_t {
   NOT_ENOUGH_ENERGY = 4,
   CHALLENGE_MODE_LOCKED = 5,
   COMING_SOON = 6,
-  SAVE_FAILED = 7
+  SAVE_FAILED = 7,
+  DEVELOPER_NOTIF = 8
 };
 
 // What a rewarded advertisement pays for.
@@ -297,7 +298,7 @@ WG_JSON_ENUM(UseBoostErrorCode)
 
 template <>
 struct EnumNames<NotificationToastType> {
-  static constexpr std::array<std::pair<NotificationToastType, std::string_view>, 7> values = {{
+  static constexpr std::array<std::pair<NotificationToastType, std::string_view>, 8> values = {{
       {NotificationToastType::HINT_NOTIF, "HINT_NOTIF"},
       {NotificationToastType::CLEAR_NOTIF, "CLEAR_NOTIF"},
       {NotificationToastType::SHOW_ADS_ERROR, "SHOW_ADS_ERROR"},
@@ -305,6 +306,7 @@ struct EnumNames<NotificationToastType> {
       {NotificationToastType::CHALLENGE_MODE_LOCKED, "CHALLENGE_MODE_LOCKED"},
       {NotificationToastType::COMING_SOON, "COMING_SOON"},
       {NotificationToastType::SAVE_FAILED, "SAVE_FAILED"},
+      {NotificationToastType::DEVELOPER_NOTIF, "DEVELOPER_NOTIF"},
   }};
 };
 WG_JSON_ENUM(NotificationToastType)

@@ -27,6 +27,8 @@ const std::vector<std::string>& RequiredLocalizationKeys() {
         "NotEnoughEnergytDescription",
         "SaveFailedTitle",
         "SaveFailedDescription",
+        "DevClockTitle",
+        "DevClockDescription",
         "DailyGiftNotiTitle",
         "DailyGiftNotiContent",
         "DailyQuestStartNotiTitle",

@@ -11,6 +11,7 @@
 #include "game/game_services.h"
 #include "shell/ads/simulated_ad_panel.h"
 #include "shell/boot/loading_view_model.h"
+#include "shell/developer_clock_key.h"
 #include "shell/popup/notification_manager.h"
 #include "shell/popup/popup_confirm_view_model.h"
 #include "shell/popup/popup_manager.h"
@@ -160,6 +161,7 @@ void BuildShell(Node& content, GameContext& context, bool developerKeys) {
   context.navigator = manager;
   services.rateUs->SetPopupOpener(manager);
   GameScreenViewModel::developerKeysForAll = developerKeys;
+  if (developerKeys) content.AddComponent<DeveloperClockKey>(context);
 
   Node* sceneRoot = content.Parent() ? content.Parent() : &content;
   ConsentDialogViewModel::Build(*sceneRoot, *services.ads);

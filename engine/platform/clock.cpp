@@ -111,13 +111,13 @@ Clock& Clock::Global() {
 
 int64_t Clock::UtcMillis() const {
   std::lock_guard lock(_mutex);
-  return _fixedUtc ? *_fixedUtc : SystemUtcMillis();
+  return _fixedUtc ? *_fixedUtc : SystemUtcMillis() + _systemOffsetMillis;
 }
 
 int Clock::UtcOffsetMinutes() const {
   std::lock_guard lock(_mutex);
   if (_offsetMinutes) return *_offsetMinutes;
-  return SystemOffsetMinutes(_fixedUtc ? *_fixedUtc : SystemUtcMillis());
+  return SystemOffsetMinutes(_fixedUtc ? *_fixedUtc : SystemUtcMillis() + _systemOffsetMillis);
 }
 
 int64_t Clock::LocalMillis() const {
@@ -132,8 +132,17 @@ void Clock::SetFixedUtc(int64_t millis) {
 
 void Clock::Advance(int64_t millis) {
   std::lock_guard lock(_mutex);
-  if (!_fixedUtc) _fixedUtc = SystemUtcMillis();
+  if (!_fixedUtc) _fixedUtc = SystemUtcMillis() + _systemOffsetMillis;
   *_fixedUtc += millis;
+}
+
+void Clock::MoveForward(int64_t millis) {
+  std::lock_guard lock(_mutex);
+  if (_fixedUtc) {
+    *_fixedUtc += millis;
+  } else {
+    _systemOffsetMillis += millis;
+  }
 }
 
 bool Clock::IsFixed() const {
@@ -150,6 +159,7 @@ void Clock::UseSystemTime() {
   std::lock_guard lock(_mutex);
   _fixedUtc.reset();
   _offsetMinutes.reset();
+  _systemOffsetMillis = 0;
 }
 
 }  // namespace wg

@@ -50,6 +50,9 @@ class Clock {
   // Freezes the clock at a UTC instant; it then moves only by Advance.
   void SetFixedUtc(int64_t millisSince1970);
   void Advance(int64_t millis);
+  // Moves "now" forward by `millis`: a fixed clock advances, the system clock gains an offset (a developer's
+  // "tomorrow" that keeps ticking).
+  void MoveForward(int64_t millis);
   [[nodiscard]] bool IsFixed() const;
   // An offset of nullopt follows the system's time zone.
   void SetUtcOffsetMinutes(std::optional<int> minutes);
@@ -60,6 +63,7 @@ class Clock {
   mutable std::mutex _mutex;
   std::optional<int64_t> _fixedUtc;
   std::optional<int> _offsetMinutes;
+  int64_t _systemOffsetMillis = 0;
 };
 
 // Fixes the global clock for the lifetime of a test and restores the system clock afterwards.

@@ -38,8 +38,20 @@ void MyAdsManager::OnUserClickPrivacyPolicy() {
   if (GDPR) GDPR->OpenLink(privacyPolicyUrl);
 }
 
+namespace {
+// Whole seconds since 1970, rounded down for instants before it too.
+int64_t NowSeconds() {
+  const int64_t utcMillis = Clock::Global().UtcMillis();
+  return utcMillis >= 0 ? utcMillis / 1000 : -((-utcMillis + 999) / 1000);
+}
+}  // namespace
+
 void MyAdsManager::AnswerConsent(int32_t npa) {
   _store.SetInteger(kConsentKey, npa);
+  // The question comes once, on a fresh install: its first minutes go as if an interstitial had just shown,
+  // so that a new player's first level end is not met by an advertisement.
+  if (!_store.Has(kNextInterstitialKey))
+    _store.SetInteger(kNextInterstitialKey, NowSeconds() + kInterstitialGapSeconds);
   // The question is asked once per installation, so the answer is made durable now.
   if (_store.WriteToStorage() != StoreResult::OK) Log::Error("MyAdsManager: the consent answer could not be written");
   if (_consentPanelShown) {
@@ -75,8 +87,7 @@ bool MyAdsManager::IsBannerShowing() const { return _adapter.IsBannerShowing(); 
 void MyAdsManager::ShowInterstitial() {
   // Kept as a 64-bit count: seconds since 1970 no longer fit 32 bits after January 2038.
   const int64_t nextShow = _store.GetIntegerOr(kNextInterstitialKey, 0);
-  const int64_t utcMillis = Clock::Global().UtcMillis();
-  const int64_t now = utcMillis >= 0 ? utcMillis / 1000 : -((-utcMillis + 999) / 1000);
+  const int64_t now = NowSeconds();
   if (nextShow >= now) return;
   if (!_adapter.ShowInterstitial()) return;
   _store.SetInteger(kNextInterstitialKey, now + kInterstitialGapSeconds);

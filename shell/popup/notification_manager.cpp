@@ -42,6 +42,8 @@ ToastKeys KeysOf(NotificationToastType type) {
       return {"NotEnoughBoostTitle", "NotEnoughBoostDescription"};
     case NotificationToastType::SAVE_FAILED:
       return {kSaveFailedTitleKey, kSaveFailedDescriptionKey};
+    case NotificationToastType::DEVELOPER_NOTIF:
+      return {"DevClockTitle", "DevClockDescription"};
   }
   return {"", ""};
 }

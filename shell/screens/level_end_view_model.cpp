@@ -145,15 +145,25 @@ LevelEndViewModel* LevelEndViewModel::Build(Node* parent, GameContext& context) 
   view->challengeButton->backgroundImage = challenge->FindChild("Face")->GetComponent<Image>();
   view->challengeButton->buttonText = Ui::AddLabel(challenge, "Text", "", {0, 0}, {560, 150}, 64, Look::kTextOnBlue);
   challenge->GetComponent<Button>()->AddListener([button = view->challengeButton] { button->OnClickPlay(); });
+  // After a word-stack level the next one is a word-stack level, and its button says so.
+  Node* stack =
+      Ui::AddButton(scaled, "LevelEndWordStackButton", "", {0, -560}, {720, 190}, Look::kActionNeutral, nullptr);
+  view->wordStackButtonGroup = stack->AddComponent<CanvasGroup>(0.0f);
+  view->wordStackButton = stack->AddComponent<ButtonWordStackLevelViewModel>();
+  view->wordStackButton->context = &context;
+  Ui::AddLabel(stack, "Kind", "WORD STACK", {0, 48}, {660, 60}, 40, Look::kTextOnBlue.WithAlpha(0.85f));
+  view->wordStackButton->playText = Ui::AddLabel(stack, "Text", "", {0, -22}, {660, 110}, 64, Look::kTextOnBlue);
+  stack->GetComponent<Button>()->AddListener([button = view->wordStackButton] { button->OnClickPlay(); });
   view->OnEnable();  // built after its Awake: the bindings start now
   return view;
 }
 
 void LevelEndViewModel::OnEnable() {
   _buttons.Clear();
-  if (levelButton == nullptr || challengeButton == nullptr) return;
+  if (levelButton == nullptr || challengeButton == nullptr || wordStackButton == nullptr) return;
   _buttons.Add(levelButton->EventClickPlay.Subscribe([this] { OnClickPlay(); }));
   _buttons.Add(challengeButton->EventClickPlay.Subscribe([this] { OnClickPlay(); }));
+  _buttons.Add(wordStackButton->EventClickPlay.Subscribe([this] { OnClickPlay(); }));
   if (_handshake) _handshake->Listen(true);
 }
 
@@ -184,6 +194,7 @@ void LevelEndViewModel::Init(GameStatus status, const std::vector<RewardItemMode
   challengeButton->SetLevelEndData(status == GameStatus::WIN);
   levelButton->OnEnable();
   challengeButton->OnEnable();
+  wordStackButton->OnEnable();
 
   int progress = 0;
   if (!rewards.empty()) {
@@ -228,6 +239,7 @@ void LevelEndViewModel::Init(GameStatus status, const std::vector<RewardItemMode
   Animate::Fade(dimGroup, kDimAlpha, REWARD_FADE_IN_DURATION);
   levelButtonGroup->GetNode()->SetActive(false);
   challengeButtonGroup->GetNode()->SetActive(false);
+  wordStackButtonGroup->GetNode()->SetActive(false);
   if (status == GameStatus::WIN) {
     GetNode()->StartRoutine(WinSequence(progress));
   } else {
@@ -323,7 +335,9 @@ Routine LevelEndViewModel::LoseSequence() {
 }
 
 void LevelEndViewModel::ShowPlayGroup(float delay) {
-  CanvasGroup* group = gameMode == GameMode::TIME_CHALLENGE ? challengeButtonGroup : levelButtonGroup;
+  CanvasGroup* group = gameMode == GameMode::TIME_CHALLENGE ? challengeButtonGroup
+                       : gameType == GameType::WORD_STACK   ? wordStackButtonGroup
+                                                            : levelButtonGroup;
   // Active only once it starts to show: no press on a button nobody can see yet.
   if (delay <= 0) {
     FadeIn(group, BUTTON_FADE_IN_DURATION);

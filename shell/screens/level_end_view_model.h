@@ -17,6 +17,7 @@ namespace wg {
 
 class ButtonChallengeLevelViewModel;
 class ButtonLevelViewModel;
+class ButtonWordStackLevelViewModel;
 class CanvasGroup;
 class CommodityRewardViewModel;
 class Image;
@@ -70,10 +71,12 @@ class LevelEndViewModel : public Component {
   CanvasGroup* chestGroup = nullptr;
   CanvasGroup* levelButtonGroup = nullptr;
   CanvasGroup* challengeButtonGroup = nullptr;
+  CanvasGroup* wordStackButtonGroup = nullptr;
   CanvasGroup* collectButton = nullptr;
   CanvasGroup* watchButton = nullptr;
   ButtonLevelViewModel* levelButton = nullptr;
   ButtonChallengeLevelViewModel* challengeButton = nullptr;
+  ButtonWordStackLevelViewModel* wordStackButton = nullptr;
   GameContext* context = nullptr;
 
  private:

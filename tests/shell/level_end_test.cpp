@@ -4,10 +4,12 @@
 #include "engine/platform/clock.h"
 #include "shell/boot/loading_view_model.h"
 #include "shell/screens/game_screen_view_model.h"
+#include "shell/screens/level_buttons.h"
 #include "shell/screens/level_end_view_model.h"
 #include "tests/shell/shell_fixture.h"
 #include "ui/reward/commodity_reward_view_model.h"
 #include "wordsearch/view/word_search_game_view_model.h"
+#include "wordstack/view/word_stack_game_view_model.h"
 
 namespace wg::test {
 namespace {
@@ -281,7 +283,46 @@ TEST_F(LevelEndTest, AChallengeEndWithoutEnergyKeepsTheScreenAndShowsTheEnergyOf
   EXPECT_EQ(Sent("ads_noenergy_offer"), 1u);
 }
 
-TEST_F(LevelEndTest, AnInterstitialShowsAtALevelEndOnlyWhenThePacingAllows) {
+TEST_F(LevelEndTest, ThePlayButtonFollowsTheGameTypeAndAWordStackWinOffersTheNextWordStackLevel) {
+  const auto play = [this](const char* key, int level) {
+    std::string text = services->localization->GetLocalizedValue(key);
+    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(level));
+    return text;
+  };
+  // A word-search win first: its own level's button, and the word-stack one stays out of sight.
+  LevelEndViewModel* end = EndLevel();
+  ASSERT_NE(end, nullptr);
+  host.StepSeconds(1.5f);
+  EXPECT_TRUE(end->levelButtonGroup->GetNode()->ActiveSelf());
+  EXPECT_FALSE(end->wordStackButtonGroup->GetNode()->ActiveSelf());
+  EXPECT_EQ(end->levelButton->playText->Text(), play("TextPlay", services->account->Level()));
+
+  Screens().MoveToScreen(ScreenType::SCREEN_HOME, {});
+  host.StepSeconds(1);
+  const int stackLevel = services->account->WordStackLevel();
+  Screens().MoveToScreen(ScreenType::SCREEN_GAME, ScreenData{GameType::WORD_STACK});
+  host.StepSeconds(3);
+  ASSERT_NE(GameScreenViewModel::Instance()->WordStack(), nullptr);
+  GameScreenViewModel::Instance()->WordStack()->CheatWinLevel();
+  for (int frame = 0; frame < 900 && LevelEnd() == nullptr; ++frame) host.StepFrames(1);
+  end = LevelEnd();
+  ASSERT_NE(end, nullptr);
+  if (Network().ShowingAd()) Network().CloseShowingAd();
+  host.StepSeconds(1.5f);
+  ASSERT_EQ(services->account->WordStackLevel(), stackLevel + 1);
+  EXPECT_TRUE(end->wordStackButtonGroup->GetNode()->ActiveSelf());
+  EXPECT_FALSE(end->levelButtonGroup->GetNode()->ActiveSelf());
+  EXPECT_FALSE(end->challengeButtonGroup->GetNode()->ActiveSelf());
+  EXPECT_EQ(end->wordStackButton->playText->Text(), play("TextPlay", stackLevel + 1));
+  TapNode("LevelEndWordStackButton");
+  host.StepSeconds(3);
+  EXPECT_EQ(LevelEnd(), nullptr);
+  ASSERT_NE(GameScreenViewModel::Instance(), nullptr);
+  ASSERT_NE(GameScreenViewModel::Instance()->WordStack(), nullptr);
+  EXPECT_FALSE(GameScreenViewModel::Instance()->WordStack()->LevelEnded());
+}
+
+TEST_F(LevelEndTest, NoInterstitialAtAFreshInstallsFirstLevelEndAndOneAtALevelEndOnlyWhenThePacingAllows) {
   const auto shown = [this] {
     size_t count = 0;
     for (const SimulatedAdRecord& record : Network().History())
@@ -293,6 +334,10 @@ TEST_F(LevelEndTest, AnInterstitialShowsAtALevelEndOnlyWhenThePacingAllows) {
     TapNode("LevelEndLevelButton");
     host.StepSeconds(2);
   };
+  ASSERT_NE(EndLevel(), nullptr);
+  EXPECT_EQ(shown(), 0u);  // level 1 of a fresh install: within five minutes of the consent answer
+  playOn();
+  Clock::Global().Advance(5 * kMinuteMillis + 1000);
   ASSERT_NE(EndLevel(), nullptr);
   EXPECT_EQ(shown(), 1u);
   playOn();

@@ -105,7 +105,7 @@ class ShellTest : public ::testing::Test {
       if (AudioManager::Instance() == nullptr) root.AddChild("AudioManager")->AddComponent<AudioManager>();
       Node* content = root.AddChild("Content");
       content->Stretch();
-      BuildShell(*content, *context);
+      BuildShell(*content, *context, developerKeys);
       BuildLoadingOverlay(root);
     });
     engine.Scenes().LoadSceneNow(1);
@@ -145,6 +145,7 @@ class ShellTest : public ::testing::Test {
   Node* delayedArchive = nullptr;
   RecordingAnalyticsSink* analytics = nullptr;  // the events of the latest launch
   bool storeWritesFail = false;                 // every write of the store fails with a full disk while set
+  bool developerKeys = false;                   // the command line's --developer-keys for the next launch
 };
 
 }  // namespace wg::test

@@ -227,7 +227,16 @@ void WordStackGameViewModel::CheatSolveOneWord() {
   }
 }
 
-void WordStackGameViewModel::CheatWinLevel() { OnLevelWin(); }
+// Word after word, so that the win comes as a player's does: the session ends the level and pays for it.
+void WordStackGameViewModel::CheatWinLevel() {
+  for (int guard = 0; guard < 200 && !_endResult && !_levelEnded; ++guard) {
+    WordStackGameManager* manager = Manager();
+    const auto info = manager ? manager->LetterBoardManager().CheatSolveOneWord() : std::nullopt;
+    if (!info) break;
+    const ConnectActionStatus status = JudgeSelection(info->Word, info->Positions);
+    OnUpdateSelectedLetters("", status, info->Word);
+  }
+}
 
 void WordStackGameViewModel::CheatLooseLevel() { Log::Error("Word Stack can't lose!"); }
 

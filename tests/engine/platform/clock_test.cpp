@@ -45,5 +45,22 @@ TEST(Clock, AFixedClockMovesOnlyWhenAdvancedAndShiftsLocalTimeByTheOffset) {
   EXPECT_EQ(clock.UtcNow().day, 23);
 }
 
+TEST(Clock, MovingForwardShiftsTheRunningSystemClockUntilItIsUsedAgainAndAdvancesAFixedOne) {
+  Clock& clock = Clock::Global();
+  clock.UseSystemTime();
+  const int64_t before = clock.UtcMillis();
+  clock.MoveForward(kMillisPerDay);
+  const int64_t moved = clock.UtcMillis();
+  EXPECT_GE(moved - before, kMillisPerDay);
+  EXPECT_LT(moved - before, kMillisPerDay + kMillisPerMinute);  // still the system clock, a day on
+  EXPECT_FALSE(clock.IsFixed());
+  clock.Advance(0);  // fixing it keeps the moved day
+  EXPECT_GE(clock.UtcMillis(), moved);
+  clock.MoveForward(kMillisPerHour);
+  EXPECT_GE(clock.UtcMillis(), moved + kMillisPerHour);
+  clock.UseSystemTime();
+  EXPECT_LT(clock.UtcMillis() - before, kMillisPerMinute);
+}
+
 }  // namespace
 }  // namespace wg

@@ -1,6 +1,8 @@
 // Advertising policy: interstitial pacing, daily caps per UTC day, consent and start-up, rewarded events.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/platform/clock.h"
 #include "tests/services/ads/ads_fixture.h"
 
@@ -63,6 +65,28 @@ TEST(MyAdsInterstitial, StoredTimeBeyond2038IsHonoured) {
   f.ads.ShowInterstitial();
   EXPECT_EQ(f.events.Count("interstitial"), 1);
   EXPECT_EQ(f.store.GetIntegerOr(MyAdsManager::kNextInterstitialKey, 0), y2040 / kSecond + 300);
+}
+
+TEST(MyAdsInterstitial, AFreshInstallWaitsOneGapFromTheConsentAnswerAndAKnownTimeIsKept) {
+  struct Case {
+    const char* name;
+    std::optional<int64_t> storedBefore;  // seconds; none on a fresh install
+    int64_t firstShownAt;                 // seconds after the answer
+  };
+  for (const Case& c : {Case{"fresh install", std::nullopt, 301}, Case{"reinstalled over a save", 0, 0}}) {
+    ScopedFixedClock clock(kNoon);
+    AdsFixture f;
+    if (c.storedBefore) f.store.SetInteger(MyAdsManager::kNextInterstitialKey, *c.storedBefore);
+    f.ads.OnSceneLoaded(MyAdsManager::kMainSceneName);
+    f.ads.OnUserClickAccept();
+    f.StepUntil([&] { return f.adapter.IsInterstitialLoaded(); });
+    for (const int64_t at : {int64_t{0}, int64_t{120}, int64_t{300}, int64_t{301}}) {
+      Clock::Global().SetFixedUtc(kNoon + at * kSecond);
+      f.ads.ShowInterstitial();
+      EXPECT_EQ(f.events.Count("interstitial"), at >= c.firstShownAt ? 1 : 0) << c.name << " at +" << at << " s";
+      if (f.events.Count("interstitial") == 1) break;
+    }
+  }
 }
 
 TEST(MyAdsCaps, EnergyCapOfThreeResetsAtUtcMidnightNotLocal) {
