@@ -187,6 +187,14 @@ void PopupDailyGiftViewModel::OnDestroy() {
   BasePopupViewModel::OnDestroy();
 }
 
+void PopupDailyGiftViewModel::Update(float) {
+  if (!_spinStarted || _landed || wheel == nullptr) return;
+  const int passed = static_cast<int>(std::floor(wheel->LocalRotation() / 60.0f));
+  if (passed <= _ticked) return;
+  _ticked = passed;
+  PlaySound(kTickSound);
+}
+
 LevelEndRewardAdsState PopupDailyGiftViewModel::RewardAdsState() const {
   return _handshake ? _handshake->State() : LevelEndRewardAdsState::NO_ADS;
 }

@@ -12,6 +12,7 @@
 #include "core/reward_item_model.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/tween.h"
+#include "ui/audio/audio_data_reference.h"
 #include "ui/popup/base_popup_view_model.h"
 
 namespace wg {
@@ -37,6 +38,9 @@ class PopupDailyGiftViewModel : public BasePopupViewModel {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  // A tick each time a wedge border passes the pointer while the wheel turns.
+  void Update(float deltaTime) override;
+  static constexpr AudioDataReference::AudioID kTickSound = AudioDataReference::AudioID::TILE_CONNECT_1;
 
   void OnClickCollect();
   void OnClickWatchAds();
@@ -78,6 +82,7 @@ class PopupDailyGiftViewModel : public BasePopupViewModel {
   void FadeOutChoice();
   void DoAddRewardAdsCommodity();
   void Track(bool watch);
+  int _ticked = 0;  // wedge borders passed so far
 
   std::function<void(bool)> _showLoading;
   std::unique_ptr<RewardAdsHandshake> _handshake;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/game_types.h"
+#include "ui/audio/audio_data_reference.h"
 #include "ui/popup/base_popup_view_model.h"
 
 namespace wg {
@@ -13,6 +14,7 @@ class Node;
 class PopupRateUs : public BasePopupViewModel {
  public:
   static constexpr const char* kTemplate = "PopupRateUsTemplate";
+  static constexpr AudioDataReference::AudioID kOpenSound = AudioDataReference::AudioID::WORD_STACK_TILE_CONNECT;
   static std::unique_ptr<Node> BuildTemplate();
   [[nodiscard]] PopupType GetPopupType() const override { return PopupType::POPUP_RATE_US; }
   // Counts the showing with the manager.

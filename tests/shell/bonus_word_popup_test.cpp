@@ -71,9 +71,15 @@ TEST_F(BonusWordPopupTest, TheBarGoesFromOneShortToFullAndCollectClosesItAtZero)
   EXPECT_EQ(popup->questProgressText->Text(), "19 / 20");
   EXPECT_FLOAT_EQ(popup->questProgressBar->FillAmount(), 0.95f);
   EXPECT_FALSE(popup->collectButton->GetNode()->ActiveSelf());
+  const auto played = [this](const std::string& clip) {
+    const std::vector<std::string>& started = host.Audio().Started();
+    return std::count(started.begin(), started.end(), clip);
+  };
+  const auto chestsBefore = played("Reward_Box_Open");
   host.StepSeconds(1.3f);
   EXPECT_EQ(popup->questProgressText->Text(), "20 / 20");
   EXPECT_FLOAT_EQ(popup->questProgressBar->FillAmount(), 1.0f);
+  EXPECT_EQ(played("Reward_Box_Open") - chestsBefore, 1);  // the payout's chest opens with its sound
   host.StepSeconds(4.5f);  // the icon in the centre, then collect fades in after the 3 s of the offer
   ASSERT_TRUE(popup->collectButton->GetNode()->ActiveSelf());
   EXPECT_TRUE(popup->watchButton->GetNode()->ActiveSelf());
@@ -87,6 +93,7 @@ TEST_F(BonusWordPopupTest, TheBarGoesFromOneShortToFullAndCollectClosesItAtZero)
   host.StepSeconds(0.2f);
   EXPECT_EQ(popup->questProgressText->Text(), "0 / 20");
   EXPECT_EQ(Popup(), nullptr);
+  EXPECT_GE(played("tile_connect_6"), 1);  // the coins landed in their bar
   // Collect only shows the reward the account already paid.
   EXPECT_EQ(services->inventory->GetQuantity(CommodityType::COIN), coins);
   EXPECT_EQ(analytics->Named("ads_dailyquest_watch").size(), 0u);

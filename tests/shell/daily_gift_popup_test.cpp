@@ -182,6 +182,29 @@ TEST_F(DailyGiftPopupTest, ATapLandsTheSpinAtItsStopAndTheBackKeyDoesNotClose) {
   EXPECT_EQ(Gift(), nullptr);
 }
 
+TEST_F(DailyGiftPopupTest, TheSpinTicksOncePerWedgeBorderPassedAndTheStopSoundsOnce) {
+  services->account->MoveToLevel(10);
+  OnlyEntry(1);
+  PopupDailyGiftViewModel* gift = EnterHome();
+  ASSERT_NE(gift, nullptr);
+  const auto played = [this](const std::string& clip) {
+    const std::vector<std::string>& started = host.Audio().Started();
+    return std::count(started.begin(), started.end(), clip);
+  };
+  const auto ticksBefore = played("soundA");
+  const auto stopsBefore = played("Reward_Box_Open");
+  host.StepSeconds(3);
+  ASSERT_TRUE(gift->IsSpinning());
+  const auto ticksMidway = played("soundA") - ticksBefore;
+  EXPECT_EQ(ticksMidway, static_cast<long>(std::floor(gift->wheel->LocalRotation() / 60)));
+  EXPECT_EQ(played("Reward_Box_Open"), stopsBefore);
+  for (int frame = 0; frame < 600 && !gift->HasLanded(); ++frame) host.StepFrames(1);
+  ASSERT_TRUE(gift->HasLanded());
+  // 1145° to 1195° for wedge 1: nineteen borders.
+  EXPECT_EQ(played("soundA") - ticksBefore, 19);
+  EXPECT_EQ(played("Reward_Box_Open") - stopsBefore, 1);
+}
+
 TEST_F(DailyGiftPopupTest, DoublingCreditsTheGiftAgainAndSendsTheOfferAndWatchOnce) {
   services->account->MoveToLevel(10);
   OnlyEntry(2);  // 100 coins
@@ -255,19 +278,25 @@ TEST_F(DailyGiftPopupTest, ACancelledWatchLeavesCollectWithTheSingleGiftAndWitho
   EXPECT_EQ(services->inventory->GetQuantity(CommodityType::COIN), coins + 100);
 }
 
-TEST_F(DailyGiftPopupTest, PicturesMidSpinAndAtTheChoiceAt540By960HaveNoCutText) {
+TEST_F(DailyGiftPopupTest, PicturesMidSpinAndAtTheChoiceAtBothSizesHaveNoCutText) {
   services->account->MoveToLevel(10);
   PopupDailyGiftViewModel* gift = EnterHome();
   ASSERT_NE(gift, nullptr);
+  const auto shoot = [this, gift](const std::string& name) {
+    for (const int width : {540, 1080}) {
+      const std::string size = std::to_string(width) + "x" + std::to_string(width * 16 / 9);
+      EXPECT_TRUE(host.SaveScreenshot(PictureFolder("daily_gift") / ("daily_gift_" + name + "_" + size + ".png"), width,
+                                      width * 16 / 9));
+    }
+    EXPECT_EQ(ClippedLabels(*gift->GetNode()), std::vector<std::string>{}) << name;
+  };
   host.StepSeconds(2.5f);
   ASSERT_TRUE(gift->IsSpinning());
-  EXPECT_TRUE(host.SaveScreenshot(PictureFolder("daily_gift") / "daily_gift_mid_spin_540x960.png", 540, 960));
-  EXPECT_EQ(ClippedLabels(*gift->GetNode()), std::vector<std::string>{});
+  shoot("mid_spin");
   // Landed: the icon out in the middle, watch and then collect faded in.
   gift->SkipSpin();
   host.StepSeconds(6);
-  EXPECT_TRUE(host.SaveScreenshot(PictureFolder("daily_gift") / "daily_gift_choice_540x960.png", 540, 960));
-  EXPECT_EQ(ClippedLabels(*gift->GetNode()), std::vector<std::string>{});
+  shoot("choice");
 }
 
 }  // namespace

@@ -74,6 +74,12 @@ class LevelEndTest : public ShellTest {
     }
     return count;
   }
+  // How often a clip was started since the `from`-th start.
+  [[nodiscard]] size_t Played(const std::string& clip, size_t from = 0) {
+    const std::vector<std::string>& started = host.Audio().Started();
+    return static_cast<size_t>(
+        std::count(started.begin() + static_cast<std::ptrdiff_t>(std::min(from, started.size())), started.end(), clip));
+  }
   // The doubling advertisement on offer: past the chest's items and the buttons' fade.
   void WaitForTheChoice() { host.StepSeconds(3.6f); }
   void WatchTheAdvertisement() {
@@ -124,9 +130,11 @@ TEST_F(LevelEndTest, TheFourthWinOfChapterOneOpensTheChestAndWatchingDoublesTheL
   for (const RewardItemModel& item : rewards) expected[item.type] += item.quantity;
   WatchTheAdvertisement();
   EXPECT_EQ(end->RewardAdsState(), LevelEndRewardAdsState::REWARD_ADDED);
+  const size_t beforeDouble = host.Audio().Started().size();
   host.StepSeconds(0.7f);
   for (size_t i = 0; i < icons.size(); ++i)
     EXPECT_EQ(icons[i]->quantityText->Text(), "x" + std::to_string(rewards[i].quantity * 2));
+  EXPECT_EQ(Played("soundL", beforeDouble), 1u);  // one note for the doubled amounts, however many icons
   EXPECT_EQ(Holdings(), expected);
   EXPECT_EQ(SentWithContext("episode_ads"), rewards.size());
   host.StepSeconds(1.0f);
@@ -150,6 +158,28 @@ TEST_F(LevelEndTest, TheFourthWinOfChapterOneOpensTheChestAndWatchingDoublesTheL
   EXPECT_EQ(LevelEnd(), nullptr);
   EXPECT_EQ(services->account->Level(), 5);
   EXPECT_FALSE(GameScreenViewModel::Instance()->WordSearch()->LevelEnded());
+}
+
+TEST_F(LevelEndTest, TheChestOpeningTheItemsFlightsAndTheirLandingInTheBarEachPlayTheirSound) {
+  LevelEndViewModel* end = WinChapterOne();
+  ASSERT_NE(end, nullptr);
+  const size_t atEnd = host.Audio().Started().size();
+  EXPECT_EQ(Played("Reward_Box_Open", atEnd), 0u);
+  host.StepSeconds(1.6f);  // the bar, then the chest's punch: it opens
+  EXPECT_EQ(Played("Reward_Box_Open", atEnd), 1u);
+  EXPECT_EQ(Played("tile_fadeout", atEnd), 0u);
+  host.StepSeconds(1.6f);  // the items grow, wait and fly to the centre
+  EXPECT_EQ(Played("tile_fadeout", atEnd), 1u);
+  WaitForTheChoice();
+  const size_t atCollect = host.Audio().Started().size();
+  TapNode("CollectButton");
+  host.StepFrames(2);
+  EXPECT_EQ(Played("Button_Sound", atCollect), 1u);
+  EXPECT_EQ(Played("tile_fadeout", atCollect), 1u);  // off to the bar
+  EXPECT_EQ(Played("tile_connect_6", atCollect), 0u);
+  host.StepSeconds(1.1f);
+  EXPECT_EQ(Played("tile_connect_6", atCollect), 1u);  // landed
+  EXPECT_EQ(Played("Reward_Box_Open"), 1u);
 }
 
 TEST_F(LevelEndTest, AWinThatCompletesNoChapterShowsPlayAtOnceAndChecksRateUsOneSecondLater) {

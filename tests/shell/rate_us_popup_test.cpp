@@ -51,8 +51,11 @@ TEST_F(RateUsPopupTest, EachButtonAnswersOnceClosesThePopupAndOnlyRateOpensTheSt
     FreshInstall();
     opened.clear();
     After(48 * kMinuteMillis);
+    const size_t soundsBefore = host.Audio().Started().size();
     PopupRateUs* popup = WinAndCheck();
     ASSERT_NE(popup, nullptr);
+    ASSERT_GT(host.Audio().Started().size(), soundsBefore);
+    EXPECT_EQ(host.Audio().Started()[soundsBefore], "ui_menu_popup_01");  // it opens with its chime
     EXPECT_EQ(Record().Status, RateUsStatus::SHOWED);
     ASSERT_EQ(analytics->Named("rateus_show").size(), 1u);
     EXPECT_EQ(std::get<int32_t>(*analytics->Named("rateus_show")[0].Find("quantity")), 1);

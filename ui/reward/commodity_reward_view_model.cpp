@@ -8,11 +8,21 @@
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
 #include "ui/assets/atlas_binding.h"
+#include "ui/audio/audio_manager.h"
 #include "ui/look.h"
 #include "ui/reward/reward_target.h"
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
+namespace {
+
+// Several icons of one reward move together: one sound for the moment, not one per icon.
+void PlayForTheMoment(AudioDataReference::AudioID id) {
+  AudioManager* audio = AudioManager::Instance();
+  if (audio && !audio->IsAudioPlaying(id)) audio->PlayAudioSFX(id);
+}
+
+}  // namespace
 
 std::unique_ptr<Node> CommodityRewardViewModel::BuildTemplate() {
   auto root = std::make_unique<Node>(kTemplate);
@@ -43,6 +53,7 @@ Routine CommodityRewardViewModel::IntroRoutine(float targetScale, bool flyToCent
   Animate::ScaleTo(node, targetScale, 0.5f).SetEase(Ease::OutQuart);
   if (flyDelay > 0) co_await Wait(flyDelay);
   if (flyToCenter) {
+    PlayForTheMoment(kFlySound);
     Animate::MoveLayout(node, targetPosition, 0.5f).SetEase(Ease::OutQuad);
     co_await Wait(2.0f);
   }
@@ -57,11 +68,13 @@ Routine CommodityRewardViewModel::FlyRoutine(Node* target, float delay, std::fun
   Node* node = GetNode();
   // The bars live as long as the top bar, for the whole run; a missing one only ends the flight.
   if (target && !target->IsDestroyed()) {
+    PlayForTheMoment(kFlySound);
     Animate::MoveLayout(node, target->LayoutPosition(), 1.0f).SetEase(Ease::InCubic);
     if (canvasGroup) Animate::Fade(canvasGroup, 0.3f, 1.0f).SetEase(Ease::InCubic);
     Animate::ScaleTo(node, 0.3f, 1.0f).SetEase(Ease::InCubic);
     co_await Wait(1.0f);
     if (!target->IsDestroyed()) {
+      PlayForTheMoment(kLandSound);
       for (const auto& component : target->Components()) {
         if (auto* listener = dynamic_cast<IRewardTarget*>(component.get())) listener->OnCollisionEvent();
       }
@@ -75,6 +88,7 @@ void CommodityRewardViewModel::OnDoubleReward(Node* target) {
   if (quantityText) {
     Node* label = quantityText->GetNode();
     Animate::ScaleTo(label, 1.1f, 0.3f).SetEase(Ease::InQuart).OnComplete([this, label] {
+      PlayForTheMoment(kDoubleSound);
       quantityText->SetText("x" + std::to_string(rewardItemModel.quantity * 2));
       Animate::ScaleTo(label, 1.0f, 0.3f);
     });

@@ -9,6 +9,7 @@
 #include "engine/platform/vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "ui/audio/audio_data_reference.h"
 
 namespace wg {
 
@@ -20,6 +21,11 @@ class Node;
 class CommodityRewardViewModel : public Component {
  public:
   static constexpr const char* kTemplate = "CommodityRewardTemplate";
+  // The reward's moments in sound: a whoosh as it flies, a chime as it lands in its bar, the top tile note as
+  // its amount doubles.
+  static constexpr AudioDataReference::AudioID kFlySound = AudioDataReference::AudioID::TILE_FADEOUT;
+  static constexpr AudioDataReference::AudioID kLandSound = AudioDataReference::AudioID::SOLVED_WORD;
+  static constexpr AudioDataReference::AudioID kDoubleSound = AudioDataReference::AudioID::TILE_CONNECT_12;
   static std::unique_ptr<Node> BuildTemplate();
 
   // Shows the reward ("x5"), grows from 0.4 to `targetScale` in 0.5 s, waits `flyDelay`, and with
