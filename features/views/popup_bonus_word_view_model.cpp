@@ -57,10 +57,10 @@ std::unique_ptr<Node> PopupBonusWordViewModel::BuildTemplate() {
   blocker->SetSize({3000, 4000});
   popup->blockInput = blocker->AddComponent<Image>(Color{0, 0, 0, 0.01f});
   blocker->SetTouchTarget(true);
-  Node* collect = Ui::AddButton(holder, "BonusWordCollectButton", "Collect", {0, -420}, {500, 150},
+  Node* collect = Ui::AddButton(holder, "BonusWordCollectButton", "Collect", {0, -385}, {620, 150},
                                 Look::kActionPrimary, [popup] { popup->OnClickCollect(); });
   popup->collectButton = collect->AddComponent<CanvasGroup>();
-  Node* watch = Ui::AddButton(holder, "BonusWordWatchButton", "x2", {0, -590}, {500, 150}, Look::kActionSecondary,
+  Node* watch = Ui::AddButton(holder, "BonusWordWatchButton", "x2", {0, -560}, {620, 150}, Look::kActionSecondary,
                               [popup] { popup->OnClickWatchAds(); });
   popup->watchButton = watch->AddComponent<CanvasGroup>();
   return root;
@@ -78,8 +78,14 @@ void PopupBonusWordViewModel::Init(const PopupData& data) {
   if (bonusWordRewardConfig.WordQuantity <= 0) bonusWordRewardConfig.WordQuantity = 1;
   const int quantity = bonusWordRewardConfig.WordQuantity;
   if (context) {
-    questDescText->SetText(
-        context->services.localization->GetLocalizedFormat("BonusWordDesc", {std::to_string(quantity)}));
+    const LocalizationManager& texts = *context->services.localization;
+    questDescText->SetText(texts.GetLocalizedFormat("BonusWordDesc", {std::to_string(quantity)}));
+    // The buttons say what they do, in the words the level end uses.
+    for (auto [button, key] :
+         {std::pair{collectButton, "Text_Collect"}, std::pair{watchButton, "Text_WatchToDouble"}}) {
+      Node* text = button->GetNode()->FindChild("Text");
+      if (Label* label = text ? text->GetComponent<Label>() : nullptr) label->SetText(texts.GetLocalizedValue(key));
+    }
   }
   collectButton->GetNode()->SetActive(false);
   watchButton->GetNode()->SetActive(false);

@@ -154,12 +154,17 @@ TEST_F(BonusWordPopupTest, TheButtonOpensAnEmptyGridWithoutButtonsAndItsRingFoll
 
 TEST_F(BonusWordPopupTest, PicturesOfThePayoutWithItsButtonsHaveNoCutText) {
   ASSERT_NE(TwentiethWord(), nullptr);
+  const auto shoot = [this](const std::string& name) {
+    for (const int width : {540, 1080}) {
+      EXPECT_TRUE(host.SaveScreenshot(PictureFolder("bonus_word") / (name + "_" + std::to_string(width) + ".png"),
+                                      width, width * 16 / 9));
+    }
+    EXPECT_EQ(ClippedLabels(host.Root()), std::vector<std::string>{}) << name;
+  };
   host.StepSeconds(4.5f);
-  for (const int width : {540, 1080}) {
-    EXPECT_TRUE(host.SaveScreenshot(PictureFolder("bonus_word") / ("payout_" + std::to_string(width) + ".png"), width,
-                                    width * 16 / 9));
-  }
-  EXPECT_EQ(ClippedLabels(host.Root()), std::vector<std::string>{});
+  shoot("payout");
+  host.StepSeconds(3.5f);  // collect has come beside watch
+  shoot("payout_choice");
 }
 
 }  // namespace

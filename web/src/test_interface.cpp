@@ -155,9 +155,10 @@ EMSCRIPTEN_KEEPALIVE const char* wg_test_state() {
   // Page-pixel centres of the buttons a player presses on the way to a level.
   Json buttons = Json::object();
   const web::PageMapping page(*web::g_engine);
-  for (const char* name : {"Accept", "Cancle", "ShowPP", "LevelButton", "ChallengeButton", "WordStackButton",
-                           "HomeButton", "SettingButton", "CloseButton", "LevelEndLevelButton",
-                           "LevelEndChallengeButton", "CollectButton", "LevelEndWatchButton"}) {
+  for (const char* name :
+       {"Accept", "Cancle", "ShowPP", "LevelButton", "ChallengeButton", "WordStackButton", "HomeButton",
+        "SettingButton", "CloseButton", "LevelEndLevelButton", "LevelEndChallengeButton", "LevelEndWordStackButton",
+        "CollectButton", "LevelEndWatchButton"}) {
     if (const Node* node = Node::Find(name)) buttons[name] = page.Page(node->LayoutPosition());
   }
   state["buttons"] = buttons;
