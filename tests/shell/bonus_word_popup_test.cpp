@@ -125,6 +125,14 @@ TEST_F(BonusWordPopupTest, WatchingPaysAnotherTwentyFiveOnceAndClosesTwoPointEig
   EXPECT_EQ(SentWithContext("dailyquest_ads"), 1u);
   EXPECT_EQ(analytics->Named("ads_dailyquest_offer").size(), 1u);
   EXPECT_EQ(analytics->Named("ads_dailyquest_watch").size(), 1u);
+  // Both carry the word-search level less one and the payout, as the daily quest's do.
+  for (const char* name : {"ads_dailyquest_offer", "ads_dailyquest_watch"}) {
+    const AnalyticsEvent event = analytics->Named(name)[0];
+    ASSERT_TRUE(event.Find("level") && event.Find("type") && event.Find("quantity")) << name;
+    EXPECT_EQ(std::get<int32_t>(*event.Find("level")), services->account->Level() - 1) << name;
+    EXPECT_EQ(std::get<std::string>(*event.Find("type")), "COIN") << name;
+    EXPECT_EQ(std::get<int32_t>(*event.Find("quantity")), 25) << name;
+  }
 }
 
 TEST_F(BonusWordPopupTest, TheButtonOpensAnEmptyGridWithoutButtonsAndItsRingFollowsTheCount) {
