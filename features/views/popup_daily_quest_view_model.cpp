@@ -22,7 +22,8 @@ namespace wg {
 namespace {
 
 constexpr Vector2 kPanelSize{960, 1400};
-constexpr Vector2 kChestAt{0, 250};
+// The chest sits in the middle, where its items fly to, so that they cover none of the texts.
+constexpr Vector2 kChestAt{0, -20};
 constexpr float kBarWidth = 760;
 
 using RewardChoice::PlaySound;
@@ -61,11 +62,11 @@ std::unique_ptr<Node> PopupDailyQuestViewModel::BuildTemplate(std::function<void
   popup->closeButton =
       Ui::AddButton(holder, "DailyQuestCloseButton", "X", {kPanelSize.x / 2 - 90, kPanelSize.y / 2 - 90}, {120, 120},
                     Look::kActionNo, [popup] { popup->Close(false); });
-  popup->questDescText = Ui::AddLabel(holder, "questDescText", "", {0, 460}, {820, 150}, 50, Look::kTextOnWhite);
+  popup->questDescText = Ui::AddLabel(holder, "questDescText", "", {0, 450}, {820, 150}, 50, Look::kTextOnWhite);
   popup->questDescText->SetWordWrap(true);
   popup->chest = RewardChoice::AddChest(holder, kChestAt);
   popup->chestGroup = popup->chest->AddComponent<CanvasGroup>();
-  Node* track = Ui::AddPanel(holder, "questProgressTrack", {0, 30}, {kBarWidth, 70}, 35);
+  Node* track = Ui::AddPanel(holder, "questProgressTrack", {0, 290}, {kBarWidth, 70}, 35);
   track->GetComponent<Image>()->SetColor(Look::kTextGreyed);
   Node* fill = track->AddChild("questProgressBar");
   fill->SetSize({kBarWidth, 70});
@@ -73,11 +74,13 @@ std::unique_ptr<Node> PopupDailyQuestViewModel::BuildTemplate(std::function<void
   popup->questProgressBar->SetShape(ImageShape::Pill);
   popup->questProgressBar->SetFillMethod(FillMethod::Horizontal);
   popup->questProgressText = Ui::AddLabel(track, "questProgressText", "", {0, 0}, {400, 70}, 44, Look::kTextOnBlue);
-  popup->questTimeText = Ui::AddLabel(holder, "questTimeText", "", {0, -80}, {820, 80}, 44, Look::kTextGreyed);
+  popup->questTimeText = Ui::AddLabel(holder, "questTimeText", "", {0, 195}, {820, 80}, 44, Look::kTextGreyed);
   // Under the buttons and the flying icons, over everything else: it darkens the popup and eats stray taps.
   Node* blocker = holder->AddChild("blockInput");
-  blocker->SetSize({3000, 4000});
+  // The card's own shape: the popup manager's dim already covers and holds the rest of the screen.
+  blocker->SetSize(kPanelSize);
   popup->blockInput = blocker->AddComponent<Image>(Color{0, 0, 0, 0.01f});
+  popup->blockInput->SetShape(ImageShape::RoundedRectangle, Look::kPopupCornerRadius);
   blocker->SetTouchTarget(true);
   Node* collect = Ui::AddButton(holder, "DailyQuestCollectButton", Text("Text_Collect"), {0, -420}, {600, 150},
                                 Look::kActionPrimary, [popup] { popup->OnClickCollect(); });

@@ -23,10 +23,14 @@ DailyQuestButtonViewModel* DailyQuestButtonViewModel::Build(Node* parent, Vector
   auto* view = button->AddComponent<DailyQuestButtonViewModel>();
   view->button = button;
   button->GetComponent<Button>()->AddListener([view] { view->OnClick(); });
-  // The progress: a ring round the button that fills as the quest advances.
+  // The progress: a ring round the button that fills as the quest advances, over a dark track.
   Node* ring = button->AddChild("DailyQuestRing");
-  ring->SetSize(size + Vector2{20, 20});
+  ring->SetSize(size + Vector2{24, 24});
   ring->SetAsFirstSibling();
+  Node* track = button->AddChild("DailyQuestRingTrack");
+  track->SetSize(size + Vector2{24, 24});
+  track->AddComponent<Image>(Color::Hex(0x000000, 0.45f))->SetShape(ImageShape::Ellipse);
+  track->SetAsFirstSibling();
   view->fillImage = ring->AddComponent<Image>(Look::kCoin);
   view->fillImage->SetShape(ImageShape::Ellipse);
   view->fillImage->SetFillMethod(FillMethod::Radial360);
@@ -62,6 +66,10 @@ void DailyQuestButtonViewModel::OnDestroy() {
   _screenChanged.Reset();
   _fillTween.Kill();
   _pulse.Kill();
+}
+
+void DailyQuestButtonViewModel::Update(float) {
+  if (!HasQuestToShow()) Refresh(false);
 }
 
 bool DailyQuestButtonViewModel::HasQuestToShow() const {

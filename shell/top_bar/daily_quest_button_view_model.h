@@ -28,6 +28,8 @@ class DailyQuestButtonViewModel : public Component {
   // Hands over the services, refreshes at once and follows the quest and the screen changes from now on.
   void Bind(GameContext& gameContext);
   void OnDestroy() override;
+  // A quest whose end time has passed takes no more progress: the button goes when it does.
+  void Update(float deltaTime) override;
 
   // Shows the quest's state; `animate` tweens the fill and plays the pulse.
   void Refresh(bool animate);

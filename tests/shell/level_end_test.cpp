@@ -69,14 +69,6 @@ class LevelEndTest : public ShellTest {
     return EndLevel();
   }
   [[nodiscard]] size_t Sent(const std::string& name) const { return analytics->Named(name).size(); }
-  [[nodiscard]] size_t SentWithContext(const std::string& transaction) const {
-    size_t count = 0;
-    for (const AnalyticsEvent& event : analytics->Named("item_acquired")) {
-      if (const auto* value = event.Find("transaction_context"); value && std::get<std::string>(*value) == transaction)
-        ++count;
-    }
-    return count;
-  }
   // The doubling advertisement on offer: past the chest's items and the buttons' fade.
   void WaitForTheChoice() { host.StepSeconds(3.6f); }
   void WatchTheAdvertisement() {
