@@ -182,6 +182,15 @@ void PopupDailyQuestViewModel::OnClickCollect() {
   GetNode()->StartRoutine(ClosingRoutine(kNormalClaimCloseDelay));
 }
 
+void PopupDailyQuestViewModel::OnBackButtonPressed() {
+  if (!_claiming) {
+    Close(false);
+    return;
+  }
+  // Before the choice is up, or once it is made, the popup closes by itself.
+  if (!_claimed && collectButton->GetNode()->ActiveSelf()) OnClickCollect();
+}
+
 void PopupDailyQuestViewModel::OnClickWatchAds() {
   if (isRewardSelected || _claimed || !_claiming || IsClosing()) return;
   isRewardSelected = true;

@@ -40,6 +40,8 @@ class PopupDailyQuestViewModel : public BasePopupViewModel {
   [[nodiscard]] PopupType GetPopupType() const override { return PopupType::POPUP_DAILY_QUEST; }
   void Init(const PopupData& data) override;
   [[nodiscard]] bool CanUseBackButton() const override { return true; }
+  // While the claimed items are up the back key collects them, so they are seen flying home.
+  void OnBackButtonPressed() override;
   void Update(float deltaTime) override;
 
   void OnClickCollect();

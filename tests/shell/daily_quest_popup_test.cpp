@@ -202,9 +202,15 @@ TEST_F(DailyQuestPopupTest, ACancelledWatchTellsSoAndCollectStillWorksAndWithout
   EXPECT_TRUE(Popup()->collectButton->GetNode()->ActiveSelf());
   EXPECT_FALSE(Popup()->watchButton->GetNode()->ActiveSelf());
   EXPECT_TRUE(analytics->Named("ads_dailyquest_offer").empty());
-  TapNode("DailyQuestCollectButton");
-  host.StepSeconds(1.4f);
+  // The back key collects: the items are seen flying home before it closes.
+  const std::map<CommodityType, int> held = Holdings();
+  Back();
+  EXPECT_EQ(Popup()->rewardViewModels.size(), 0u);
+  host.StepSeconds(1.2f);
+  EXPECT_NE(Popup(), nullptr);
+  host.StepSeconds(0.2f);
   EXPECT_EQ(Popup(), nullptr);
+  EXPECT_EQ(Holdings(), held);
 }
 
 TEST_F(DailyQuestPopupTest, PicturesOfTheClaimMidFlightAt540And1080HaveNoCutText) {
