@@ -97,28 +97,38 @@ TEST_F(DailyQuestButtonTest, TheQuestOpensByItselfOnceADayAfterTheLevelHasComeIn
   }
 }
 
-TEST_F(DailyQuestButtonTest, AWordStackWinAdvancesAWinStackLevelsQuestShownOnTheButton) {
-  LaunchWith(Quest(DailyQuestType::WIN_STACK_LEVELS, 0, DailyQuestStatus::IN_PROGRESS, kNow));
-  EnterLevel(GameType::WORD_STACK);
-  WordStackGameViewModel* game = GameScreenViewModel::Instance()->WordStack();
-  ASSERT_NE(game, nullptr);
-  ASSERT_TRUE(Button().IsShown());
-  // Every word found with a finger, as a player wins it.
-  for (int word = 0; word < 20 && !game->LevelEnded(); ++word) {
-    const auto info = game->Manager()->LetterBoardManager().CheatSolveOneWord();
-    ASSERT_TRUE(info.has_value());
-    WSLetterTileViewModel* first = game->Board()->Tile(info->Positions.front().x, info->Positions.front().y);
-    WSLetterTileViewModel* last = game->Board()->Tile(info->Positions.back().x, info->Positions.back().y);
-    ASSERT_TRUE(first && last);
-    Drag(first->GetNode()->LayoutPosition(), last->GetNode()->LayoutPosition());
-    host.StepSeconds(2);
+TEST_F(DailyQuestButtonTest, AWordStackLevelWonByFingerCountsForTheWinAndTheWordQuestsShownOnTheButton) {
+  struct Case {
+    DailyQuestType type;
+    int counted;  // after the three words of the first level and its win
+    float fill;
+  };
+  const Case cases[] = {{DailyQuestType::WIN_STACK_LEVELS, 1, 1.0f / 3.0f}, {DailyQuestType::FIND_WORD, 3, 0.1f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(EnumName(c.type));
+    LaunchWith(Quest(c.type, 0, DailyQuestStatus::IN_PROGRESS, kNow));
+    EnterLevel(GameType::WORD_STACK);
+    WordStackGameViewModel* game = GameScreenViewModel::Instance()->WordStack();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(Button().IsShown());
+    // Every word found with a finger, as a player wins it.
+    for (int word = 0; word < 20 && !game->LevelEnded(); ++word) {
+      const auto info = game->Manager()->LetterBoardManager().CheatSolveOneWord();
+      ASSERT_TRUE(info.has_value());
+      WSLetterTileViewModel* first = game->Board()->Tile(info->Positions.front().x, info->Positions.front().y);
+      WSLetterTileViewModel* last = game->Board()->Tile(info->Positions.back().x, info->Positions.back().y);
+      ASSERT_TRUE(first && last);
+      Drag(first->GetNode()->LayoutPosition(), last->GetNode()->LayoutPosition());
+      host.StepSeconds(2);
+    }
+    ASSERT_TRUE(game->LevelEnded());
+    host.StepSeconds(1);
+    EXPECT_EQ(services->account->WordStackLevel(), 2);
+    EXPECT_EQ(Quests().CurrentDailyQuest()->currentQuantity, c.counted);
+    EXPECT_FLOAT_EQ(Button().fillImage->FillAmount(), c.fill);
+    EXPECT_TRUE(Button().IsShown());
+    saved.clear();
   }
-  ASSERT_TRUE(game->LevelEnded());
-  host.StepSeconds(1);
-  EXPECT_EQ(services->account->WordStackLevel(), 2);
-  EXPECT_EQ(Quests().CurrentDailyQuest()->currentQuantity, 1);
-  EXPECT_FLOAT_EQ(Button().fillImage->FillAmount(), 1.0f / 3.0f);
-  EXPECT_TRUE(Button().IsShown());
 }
 
 TEST_F(DailyQuestButtonTest, TheDeveloperKeyQCompletesTheQuestMakingOneFirstAndSaysSo) {
