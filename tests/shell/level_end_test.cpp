@@ -29,11 +29,7 @@ class LevelEndTest : public ShellTest {
     if (mode != GameMode::TOTAL) data.push_back(mode);
     Screens().MoveToScreen(ScreenType::SCREEN_GAME, data);
     host.StepSeconds(2);
-    // Past its unlock level the day's quest opens by itself on the first level of the day; closed as a player would.
-    if (Popups().GetOpeningPopup(PopupType::POPUP_DAILY_QUEST)) {
-      Back();
-      host.StepSeconds(0.5f);
-    }
+    CloseAutoOpenedDailyQuest();
   }
   static LevelEndViewModel* LevelEnd() {
     Node* node = Node::Find("LevelEndScreen");

@@ -154,6 +154,12 @@ class ShellTest : public ::testing::Test {
     }
     return count;
   }
+  // Past its unlock level the day's quest opens by itself on the first level of the day; closed as a player would.
+  void CloseAutoOpenedDailyQuest() {
+    if (Popups().GetOpeningPopup(PopupType::POPUP_DAILY_QUEST) == nullptr) return;
+    Back();
+    host.StepSeconds(0.5f);
+  }
   void Back() {
     host.GetEngine().GetInput().PressBack();
     host.Step();
