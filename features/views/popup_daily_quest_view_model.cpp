@@ -13,7 +13,7 @@
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
-#include "ui/popup/popup_panel.h"
+#include "ui/popup/popup_card.h"
 #include "ui/reward/commodity_reward_view_model.h"
 #include "ui/reward/reward_choice.h"
 #include "ui/widgets/ui_builders.h"
@@ -45,15 +45,9 @@ std::string PopupDailyQuestViewModel::TimeLeftText(int64_t endTime, int64_t now)
 
 std::unique_ptr<Node> PopupDailyQuestViewModel::BuildTemplate(std::function<void(bool)> showLoading) {
   auto root = std::make_unique<Node>("PopupDailyQuest");
-  root->Stretch();
   auto* popup = root->AddComponent<PopupDailyQuestViewModel>();
   popup->_showLoading = std::move(showLoading);
-  Node* holder = root->AddChild("Panel");
-  holder->SetSize(kPanelSize);
-  holder->AddComponent<CanvasGroup>(0.0f);
-  popup->animator = holder->AddComponent<PopupPanel>();
-  Node* card = Ui::AddPanel(holder, "Card", {0, 0}, kPanelSize, Look::kPopupCornerRadius);
-  card->SetTouchTarget(true);
+  Node* holder = AddPopupCard(root.get(), popup, kPanelSize);
   // Clear of the close button on both sides.
   const float titleWidth = kPanelSize.x - 2 * 170;
   Label* title = Ui::AddLabel(holder, "Title", Text("Text_DailyQuestTitle"), {0, kPanelSize.y / 2 - 100},
