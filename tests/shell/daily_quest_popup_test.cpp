@@ -58,6 +58,10 @@ TEST_F(DailyQuestPopupTest, TheBarTheCountAndTheTimeLeftFollowTheQuest) {
     EXPECT_FALSE(popup->IsClaiming());
     EXPECT_FALSE(popup->collectButton->GetNode()->ActiveSelf());
     EXPECT_FALSE(popup->watchButton->GetNode()->ActiveSelf());
+    if (c.current == 1) {
+      EXPECT_TRUE(host.SaveScreenshot(PictureFolder("daily_quest") / "daily_quest_in_progress_540x960.png", 540, 960));
+      EXPECT_EQ(ClippedLabels(*popup->GetNode()), std::vector<std::string>{});
+    }
     TapNode("DailyQuestCloseButton");
     host.StepSeconds(0.5f);
     EXPECT_EQ(Popup(), nullptr);
