@@ -91,8 +91,8 @@ void AddWindowOptions(CLI::App& app, WindowCommandOptions& window) {
   app.add_option("--window", window.window, "window size WxH (also the size of --screenshot)");
   app.add_flag("--headless", window.headless, "run without a window or sound device");
   app.add_flag("--developer-keys", window.developerKeys,
-               "developer keys: in a level H hint, C clear, F shuffle, S solve a word, W win, L lose; "
-               "anywhere D moves the clock a day forward");
+               "developer keys: in a level H hint, C clear, F shuffle, S solve a word, W win, L lose, Q complete "
+               "the daily quest; anywhere D moves the clock a day forward");
   app.add_option("--frames", window.frames, "headless: number of frames of 1/60 s to run")->check(CLI::PositiveNumber);
   app.add_option("--screenshot", window.screenshot, "headless: write the last frame to this PNG file");
   app.add_flag("--verbose", window.verbose, "show info lines on the console, not only warnings and errors");

@@ -7,6 +7,7 @@
 #include "features/views/consent_dialog_view_model.h"
 #include "features/views/popup_bonus_word_view_model.h"
 #include "features/views/popup_daily_gift_view_model.h"
+#include "features/views/popup_daily_quest_view_model.h"
 #include "features/views/popup_rate_us.h"
 #include "game/game_services.h"
 #include "shell/ads/simulated_ad_panel.h"
@@ -104,6 +105,11 @@ void RegisterShellTemplates() {
   };
   AssetBundleService::RegisterTemplate(PopupManager::TemplateName(PopupType::POPUP_DAILY_GIFT), [] {
     return PopupDailyGiftViewModel::BuildTemplate([](bool show) {
+      if (LoadingViewModel* loading = LoadingViewModel::Instance()) show ? loading->Show() : loading->Hide();
+    });
+  });
+  AssetBundleService::RegisterTemplate(PopupManager::TemplateName(PopupType::POPUP_DAILY_QUEST), [] {
+    return PopupDailyQuestViewModel::BuildTemplate([](bool show) {
       if (LoadingViewModel* loading = LoadingViewModel::Instance()) show ? loading->Show() : loading->Hide();
     });
   });

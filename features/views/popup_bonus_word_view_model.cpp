@@ -14,6 +14,7 @@
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
+#include "ui/popup/popup_card.h"
 #include "ui/popup/popup_panel.h"
 #include "ui/reward/commodity_reward_view_model.h"
 #include "ui/widgets/ui_builders.h"
@@ -32,12 +33,7 @@ std::unique_ptr<Node> PopupBonusWordViewModel::BuildTemplate() {
   auto root = std::make_unique<Node>(kTemplate);
   root->Stretch();
   auto* popup = root->AddComponent<PopupBonusWordViewModel>();
-  Node* holder = root->AddChild("Panel");
-  holder->SetSize(kPanelSize);
-  holder->AddComponent<CanvasGroup>(0.0f);
-  popup->animator = holder->AddComponent<PopupPanel>();
-  Node* card = Ui::AddPanel(holder, "Card", {0, 0}, kPanelSize, Look::kPopupCornerRadius);
-  card->SetTouchTarget(true);
+  Node* holder = AddPopupCard(root.get(), popup, kPanelSize);
   popup->questDescText = Ui::AddLabel(holder, "questDescText", "", {0, 540}, {820, 140}, 48, Look::kTextOnWhite);
   popup->questDescText->SetWordWrap(true);
   popup->chestImage = Ui::AddIcon(holder, "Chest", "Coin-Icon", {0, 330}, {220, 220});

@@ -19,6 +19,7 @@
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
+#include "ui/popup/popup_card.h"
 #include "ui/popup/popup_panel.h"
 #include "ui/reward/commodity_reward_view_model.h"
 #include "ui/reward/reward_ads_handshake.h"
@@ -58,12 +59,7 @@ std::unique_ptr<Node> PopupDailyGiftViewModel::BuildTemplate(std::function<void(
   root->Stretch();
   auto* popup = root->AddComponent<PopupDailyGiftViewModel>();
   popup->_showLoading = std::move(showLoading);
-  Node* holder = root->AddChild("Panel");
-  holder->SetSize(kPanelSize);
-  holder->AddComponent<CanvasGroup>(0.0f);
-  popup->animator = holder->AddComponent<PopupPanel>();
-  Node* card = Ui::AddPanel(holder, "Card", {0, 0}, kPanelSize, Look::kPopupCornerRadius);
-  card->SetTouchTarget(true);
+  Node* holder = AddPopupCard(root.get(), popup, kPanelSize);
   Label* title =
       Ui::AddLabel(holder, "Title", Text("Text_DailyGiftTitle"), {0, 620}, {860, 120}, 76, Look::kTextOnWhite);
   while (title->FontSize() > 44 && title->PreferredWidth() > 860) title->SetFontSize(title->FontSize() - 2);

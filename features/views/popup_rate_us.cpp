@@ -11,6 +11,7 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
+#include "ui/popup/popup_card.h"
 #include "ui/popup/popup_panel.h"
 #include "ui/widgets/ui_builders.h"
 
@@ -27,12 +28,7 @@ std::unique_ptr<Node> PopupRateUs::BuildTemplate() {
   auto* popup = root->AddComponent<PopupRateUs>();
   const LocalizationManager* texts = LocalizationManager::Instance();
   auto text = [texts](const char* key) { return texts ? texts->GetLocalizedValue(key) : std::string(key); };
-  Node* holder = root->AddChild("Panel");
-  holder->SetSize(kPanelSize);
-  holder->AddComponent<CanvasGroup>(0.0f);
-  popup->animator = holder->AddComponent<PopupPanel>();
-  Node* card = Ui::AddPanel(holder, "Card", {0, 0}, kPanelSize, Look::kPopupCornerRadius);
-  card->SetTouchTarget(true);  // taps on the card stay on the card
+  Node* holder = AddPopupCard(root.get(), popup, kPanelSize);
   Label* title = Ui::AddLabel(holder, "Title", text("Text_RateUsTitle"), {0, 430}, {820, 110}, 72, Look::kTextOnWhite);
   while (title->FontSize() > 48 && title->PreferredWidth() > 820) title->SetFontSize(title->FontSize() - 2);
   // Five gold stars say what the popup is about before a word is read.

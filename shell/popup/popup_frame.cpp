@@ -5,19 +5,14 @@
 #include "engine/scene/widgets.h"
 #include "ui/look.h"
 #include "ui/popup/base_popup_view_model.h"
+#include "ui/popup/popup_card.h"
 #include "ui/popup/popup_panel.h"
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
 
 PopupFrame BuildPopupFrame(Node* root, BasePopupViewModel* popup, const std::string& title, Vector2 panelSize) {
-  root->Stretch();
-  Node* holder = root->AddChild("Panel");
-  holder->SetSize(panelSize);
-  holder->AddComponent<CanvasGroup>(0.0f);
-  popup->animator = holder->AddComponent<PopupPanel>();
-  Node* panel = Ui::AddPanel(holder, "Card", {0, 0}, panelSize, Look::kPopupCornerRadius);
-  panel->SetTouchTarget(true);  // taps on the card stay on the card
+  Node* holder = AddPopupCard(root, popup, panelSize);
   PopupFrame frame;
   frame.panel = holder;
   // Centred, and clear of the close button on both sides (its left edge is 150 in from the card's right).

@@ -118,6 +118,37 @@ void GameScreenViewModel::Update(float) {
   if (input.KeyPressed('s')) gameViewModel->CheatSolveOneWord();
   if (input.KeyPressed('w')) gameViewModel->CheatWinLevel();
   if (input.KeyPressed('l')) gameViewModel->CheatLooseLevel();
+  if (input.KeyPressed('q')) CheatCompleteDailyQuest();
+}
+
+bool GameScreenViewModel::IsTutorialRunning() const {
+  return false;  // the tutorial wires this once it exists
+}
+
+void GameScreenViewModel::OnGameTransitionInComplete() {
+  if (context == nullptr || context->navigator == nullptr) return;
+  if (context->services.dailyQuests->ShouldAutoSurfaceDailyQuest() && !IsTutorialRunning())
+    context->navigator->OpenPopup(PopupType::POPUP_DAILY_QUEST, {});
+}
+
+void GameScreenViewModel::CheatCompleteDailyQuest() {
+  DailyQuestManager& quests = *context->services.dailyQuests;
+  std::string what = "The daily quest is complete";
+  if (!quests.HasDailyQuestInProgress() && !quests.HasPendingRewardToClaim()) {
+    quests.CheatGenerateQuest();
+    what = "A daily quest was made and completed";
+  }
+  if (quests.HasDailyQuestInProgress()) {
+    const auto definition = quests.GetCurrentActiveDailyQuestModel();
+    const int left = definition ? definition->requireQuantity - quests.CurrentDailyQuest()->currentQuantity : 0;
+    quests.CheatUpdateProgress(left > 0 ? left : 1);
+  } else if (!quests.HasPendingRewardToClaim()) {
+    what = "No daily quest can be made at this level";
+  } else {
+    what = "The daily quest is already complete";
+  }
+  if (context->navigator)
+    context->navigator->ShowToastNotification(NotificationToastType::HINT_NOTIF, "Developer", what);
 }
 
 bool GameScreenViewModel::LevelEnded() const {

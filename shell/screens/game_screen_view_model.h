@@ -41,6 +41,8 @@ class GameScreenViewModel : public RegisteredInstance<GameScreenViewModel>,
   [[nodiscard]] WordSearchGameViewModel* WordSearch() const { return _wordSearch; }
   [[nodiscard]] WordStackGameViewModel* WordStack() const { return _wordStack; }
   [[nodiscard]] BoostViewModel* BoostPanel() const { return _boosts; }
+  // True while a tutorial holds the screen: nothing else may open over it.
+  [[nodiscard]] bool IsTutorialRunning() const;
   bool developerKeys = false;
   // The command line's developer keys, for every game screen of the run.
   static inline bool developerKeysForAll = false;
@@ -48,7 +50,8 @@ class GameScreenViewModel : public RegisteredInstance<GameScreenViewModel>,
   // --- IGameScreenHost ---
   [[nodiscard]] GameServices& Services() override;
   [[nodiscard]] bool IsAnyPopupOpen() const override;
-  void OnGameTransitionInComplete() override {}
+  // The level's views are in: the day's quest popup opens by itself when it is due and no tutorial runs.
+  void OnGameTransitionInComplete() override;
   void SetInputBlocked(bool blocked) override { ToggleBlockInput(blocked); }
   [[nodiscard]] Node* GetCurrencyTarget(CommodityType type) override;
 
@@ -64,6 +67,8 @@ class GameScreenViewModel : public RegisteredInstance<GameScreenViewModel>,
   bool BuildGame();
   bool StartWordStack();
   [[nodiscard]] bool LevelEnded() const;
+  // The developer key Q: the day's quest done at once (made first when there is none).
+  void CheatCompleteDailyQuest();
 
   Node* _content = nullptr;
   WordSearchGameViewModel* _wordSearch = nullptr;

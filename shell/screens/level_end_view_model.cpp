@@ -20,6 +20,7 @@
 #include "ui/navigator.h"
 #include "ui/reward/commodity_reward_view_model.h"
 #include "ui/reward/reward_ads_handshake.h"
+#include "ui/reward/reward_choice.h"
 #include "ui/widgets/layout_helpers.h"
 #include "ui/widgets/ui_builders.h"
 
@@ -49,30 +50,6 @@ Node* AddBanner(Node* parent, const std::string& name, const std::string& text, 
   Label* label = Ui::AddLabel(banner, "Text", text, {0, 0}, {840, 150}, 92, Look::kTextOnBlue);
   while (label->FontSize() > 56 && label->PreferredWidth() > 820) label->SetFontSize(label->FontSize() - 2);
   return banner;
-}
-
-// A closed chest drawn from shapes: body, lid and a gold lock.
-Node* AddChest(Node* parent) {
-  Node* chest = parent->AddChild("Chest");
-  chest->SetSize({240, 200});
-  chest->SetLocalPosition({0, -90});
-  Node* body = chest->AddChild("Body");
-  body->SetSize({240, 130});
-  body->SetLocalPosition({0, -35});
-  body->AddComponent<Image>(Color::Hex(0xA0522D))->SetShape(ImageShape::RoundedRectangle, 20);
-  Node* lid = chest->AddChild("Lid");
-  lid->SetSize({260, 80});
-  lid->SetLocalPosition({0, 55});
-  lid->AddComponent<Image>(Color::Hex(0x8B4513))->SetShape(ImageShape::RoundedRectangle, 30);
-  Node* band = chest->AddChild("Band");
-  band->SetSize({250, 18});
-  band->SetLocalPosition({0, 15});
-  band->AddComponent<Image>(Look::kCoin);
-  Node* lock = chest->AddChild("Lock");
-  lock->SetSize({56, 64});
-  lock->SetLocalPosition({0, 10});
-  lock->AddComponent<Image>(Look::kCoin)->SetShape(ImageShape::RoundedRectangle, 14);
-  return chest;
 }
 
 }  // namespace
@@ -119,7 +96,7 @@ LevelEndViewModel* LevelEndViewModel::Build(Node* parent, GameContext& context) 
   view->progressFill->SetFillMethod(FillMethod::Horizontal);
   view->progressFill->SetFillAmount(0);
   view->progressText = Ui::AddLabel(barBack, "Value", "", {0, 0}, {400, 60}, 48, Look::kTextOnBlue);
-  view->chestImage = AddChest(panelHolder);
+  view->chestImage = RewardChoice::AddChest(panelHolder, {0, -90});
   view->chestGroup = view->chestImage->AddComponent<CanvasGroup>(1.0f);
 
   // Collect and watch, side by side under the panel.

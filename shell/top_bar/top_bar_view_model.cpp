@@ -7,6 +7,7 @@
 #include "game/game_services.h"
 #include "shell/screens/screen_manager.h"
 #include "shell/top_bar/currency_bars.h"
+#include "shell/top_bar/daily_quest_button_view_model.h"
 #include "shell/top_bar/safe_area.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
@@ -138,6 +139,8 @@ std::unique_ptr<Node> TopBarViewModel::BuildTemplate() {
   bar->bonusWordRing->SetFillMethod(FillMethod::Radial360);
   bar->bonusWordRing->SetFillAmount(0);
   Ui::AddIcon(bar->bonusWordButton, "Star", "Tx_star_02", {0, 0}, {100, 100});
+  // Under the bonus-word button, at the end of the title's row.
+  bar->dailyQuestButton = DailyQuestButtonViewModel::Build(holder, {450, kTitleY - kBarCentre - 28}, {92, 92});
 
   Node* titleNode = holder->AddChild("Title");
   titleNode->SetSize({900, 100});
@@ -159,6 +162,7 @@ void TopBarViewModel::Bind(GameContext& gameContext) {
   if (Node* holder = GetNode()->FindChild("Bar")) holder->SetLocalPosition({0, -TopInsetOnCanvas()});
   energyBarViewModel->Bind(*gameContext.services.inventory);
   GoldViewModel->Bind(*gameContext.services.inventory);
+  dailyQuestButton->Bind(gameContext);
   AccountManager& account = *gameContext.services.account;
   bonusWordRing->SetFillAmount(BonusWordFill(account.BonusWordCount()));
   _bonusCount = account.OnBonusWordCountChange.Subscribe([this](int32_t count) {

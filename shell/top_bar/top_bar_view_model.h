@@ -15,6 +15,7 @@
 
 namespace wg {
 
+class DailyQuestButtonViewModel;
 class EnergyBarViewModel;
 class GoldBarViewModel;
 class Image;
@@ -67,6 +68,7 @@ class TopBarViewModel : public RegisteredInstance<TopBarViewModel>, public Compo
   GoldBarViewModel* GoldViewModel = nullptr;
   GameContext* context = nullptr;
   Image* bonusWordRing = nullptr;
+  DailyQuestButtonViewModel* dailyQuestButton = nullptr;
 
  private:
   [[nodiscard]] float BonusWordFill(int32_t count) const;

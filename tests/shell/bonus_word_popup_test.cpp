@@ -35,14 +35,6 @@ class BonusWordPopupTest : public ShellTest {
   PopupBonusWordViewModel* Popup() {
     return dynamic_cast<PopupBonusWordViewModel*>(Popups().GetOpeningPopup(PopupType::POPUP_BONUS_WORD));
   }
-  [[nodiscard]] size_t SentWithContext(const std::string& transaction) const {
-    size_t count = 0;
-    for (const AnalyticsEvent& event : analytics->Named("item_acquired")) {
-      if (const auto* value = event.Find("transaction_context"); value && std::get<std::string>(*value) == transaction)
-        ++count;
-    }
-    return count;
-  }
 
   ScopedFixedClock clock{kStart};
   int coinsBefore = 0;

@@ -47,14 +47,6 @@ class DailyGiftPopupTest : public ShellTest {
     const float turned = std::fmod(rotation, 360.0f);
     return static_cast<int>(std::floor(turned / 60.0f));
   }
-  size_t SentWithContext(const std::string& transaction) const {
-    size_t count = 0;
-    for (const AnalyticsEvent& event : analytics->Named("item_acquired")) {
-      if (const auto* value = event.Find("transaction_context"); value && std::get<std::string>(*value) == transaction)
-        ++count;
-    }
-    return count;
-  }
   // Spun, landed, icon out and the buttons faded in (collect 3 s late when an advertisement is there).
   void WaitForTheChoice() { host.StepSeconds(12); }
 

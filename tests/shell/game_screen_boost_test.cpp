@@ -28,6 +28,7 @@ class GameScreenBoostTest : public ShellTest {
   void Enter(GameType type) {
     Screens().MoveToScreen(ScreenType::SCREEN_GAME, ScreenData{type});
     host.StepSeconds(4);  // the board and then the panel have come in
+    CloseAutoOpenedDailyQuest();
   }
   void Leave() {
     TapNode("HomeButton");

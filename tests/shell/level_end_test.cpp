@@ -31,6 +31,7 @@ class LevelEndTest : public ShellTest {
     if (mode != GameMode::TOTAL) data.push_back(mode);
     Screens().MoveToScreen(ScreenType::SCREEN_GAME, data);
     host.StepSeconds(2);
+    CloseAutoOpenedDailyQuest();
   }
   static LevelEndViewModel* LevelEnd() {
     Node* node = Node::Find("LevelEndScreen");
@@ -66,14 +67,6 @@ class LevelEndTest : public ShellTest {
     return EndLevel();
   }
   [[nodiscard]] size_t Sent(const std::string& name) const { return analytics->Named(name).size(); }
-  [[nodiscard]] size_t SentWithContext(const std::string& transaction) const {
-    size_t count = 0;
-    for (const AnalyticsEvent& event : analytics->Named("item_acquired")) {
-      if (const auto* value = event.Find("transaction_context"); value && std::get<std::string>(*value) == transaction)
-        ++count;
-    }
-    return count;
-  }
   // How often a clip was started since the `from`-th start.
   [[nodiscard]] size_t Played(const std::string& clip, size_t from = 0) {
     const std::vector<std::string>& started = host.Audio().Started();

@@ -133,6 +133,33 @@ class ShellTest : public ::testing::Test {
     const Vector2 at = node->LayoutPosition();
     host.Tap({at.x + Engine::kCanvasWidth / 2, Engine::kCanvasHeight / 2 - at.y});
   }
+  // A finger drag from `from` to `to` (layout units from the canvas centre) in six moves, a frame each.
+  void Drag(Vector2 from, Vector2 to) {
+    auto pixel = [](Vector2 at) { return Vector2{at.x + Engine::kCanvasWidth / 2, Engine::kCanvasHeight / 2 - at.y}; };
+    host.PointerDown(pixel(from));
+    host.Step();
+    for (int i = 1; i <= 6; ++i) {
+      host.PointerMove(pixel(from + (to - from) * (static_cast<float>(i) / 6)));
+      host.Step();
+    }
+    host.PointerUp(pixel(to));
+    host.Step();
+  }
+  // How many items were credited with that context in the latest launch.
+  [[nodiscard]] size_t SentWithContext(const std::string& transaction) const {
+    size_t count = 0;
+    for (const AnalyticsEvent& event : analytics->Named("item_acquired")) {
+      if (const auto* value = event.Find("transaction_context"); value && std::get<std::string>(*value) == transaction)
+        ++count;
+    }
+    return count;
+  }
+  // Past its unlock level the day's quest opens by itself on the first level of the day; closed as a player would.
+  void CloseAutoOpenedDailyQuest() {
+    if (Popups().GetOpeningPopup(PopupType::POPUP_DAILY_QUEST) == nullptr) return;
+    Back();
+    host.StepSeconds(0.5f);
+  }
   void Back() {
     host.GetEngine().GetInput().PressBack();
     host.Step();

@@ -36,17 +36,6 @@ class ShellWordStackTest : public ShellTest {
     }
     FAIL() << "the word-stack board never became playable";
   }
-  void Drag(Vector2 from, Vector2 to) {
-    auto pixel = [](Vector2 at) { return Vector2{at.x + Engine::kCanvasWidth / 2, Engine::kCanvasHeight / 2 - at.y}; };
-    host.PointerDown(pixel(from));
-    host.Step();
-    for (int i = 1; i <= 6; ++i) {
-      host.PointerMove(pixel(from + (to - from) * (static_cast<float>(i) / 6)));
-      host.Step();
-    }
-    host.PointerUp(pixel(to));
-    host.Step();
-  }
   // Finds one readable word with a finger drag between its end tiles' centres.
   void FindOneWord() {
     const auto info = Game()->Manager()->LetterBoardManager().CheatSolveOneWord();

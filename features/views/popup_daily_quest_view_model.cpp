@@ -1,0 +1,216 @@
+// The daily-quest popup.
+#include "features/views/popup_daily_quest_view_model.h"
+
+#include "core/localization_manager.h"
+#include "core/word_search_utils.h"
+#include "engine/platform/clock.h"
+#include "engine/platform/log.h"
+#include "engine/scene/node.h"
+#include "engine/scene/tween.h"
+#include "engine/scene/widgets.h"
+#include "game/game_services.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/game_context.h"
+#include "ui/look.h"
+#include "ui/navigator.h"
+#include "ui/popup/popup_card.h"
+#include "ui/reward/commodity_reward_view_model.h"
+#include "ui/reward/reward_choice.h"
+#include "ui/widgets/ui_builders.h"
+
+namespace wg {
+namespace {
+
+constexpr Vector2 kPanelSize{960, 1400};
+// The chest sits in the middle, where its items fly to, so that they cover none of the texts.
+constexpr Vector2 kChestAt{0, -20};
+constexpr float kBarWidth = 760;
+
+using RewardChoice::PlaySound;
+
+std::string Text(const char* key) { return RewardChoice::LocalizedText(key); }
+
+}  // namespace
+
+std::string PopupDailyQuestViewModel::ProgressText(int current, int required) {
+  return std::to_string(current) + " / " + std::to_string(required);
+}
+
+std::string PopupDailyQuestViewModel::TimeLeftText(int64_t endTime, int64_t now) {
+  const LocalizationManager* texts = LocalizationManager::Instance();
+  if (endTime - now <= 0) return Text("TextEnded");
+  const std::string left = WordSearch::Utils::ToReadableString(endTime - now);
+  return texts ? texts->GetLocalizedFormat("TextEndIn", {left}) : left;
+}
+
+std::unique_ptr<Node> PopupDailyQuestViewModel::BuildTemplate(std::function<void(bool)> showLoading) {
+  auto root = std::make_unique<Node>("PopupDailyQuest");
+  auto* popup = root->AddComponent<PopupDailyQuestViewModel>();
+  popup->_showLoading = std::move(showLoading);
+  Node* holder = AddPopupCard(root.get(), popup, kPanelSize);
+  // Clear of the close button on both sides.
+  const float titleWidth = kPanelSize.x - 2 * 170;
+  Label* title = Ui::AddLabel(holder, "Title", Text("Text_DailyQuestTitle"), {0, kPanelSize.y / 2 - 100},
+                              {titleWidth, 110}, 72, Look::kTextOnWhite);
+  while (title->FontSize() > 44 && title->PreferredWidth() > titleWidth) title->SetFontSize(title->FontSize() - 2);
+  popup->closeButton =
+      Ui::AddButton(holder, "DailyQuestCloseButton", "X", {kPanelSize.x / 2 - 90, kPanelSize.y / 2 - 90}, {120, 120},
+                    Look::kActionNo, [popup] { popup->Close(false); });
+  popup->questDescText = Ui::AddLabel(holder, "questDescText", "", {0, 450}, {820, 150}, 50, Look::kTextOnWhite);
+  popup->questDescText->SetWordWrap(true);
+  popup->chest = RewardChoice::AddChest(holder, kChestAt);
+  popup->chestGroup = popup->chest->AddComponent<CanvasGroup>();
+  Node* track = Ui::AddPanel(holder, "questProgressTrack", {0, 290}, {kBarWidth, 70}, 35);
+  track->GetComponent<Image>()->SetColor(Look::kTextGreyed);
+  Node* fill = track->AddChild("questProgressBar");
+  fill->SetSize({kBarWidth, 70});
+  popup->questProgressBar = fill->AddComponent<Image>(Look::kActionPrimary);
+  popup->questProgressBar->SetShape(ImageShape::Pill);
+  popup->questProgressBar->SetFillMethod(FillMethod::Horizontal);
+  popup->questProgressText = Ui::AddLabel(track, "questProgressText", "", {0, 0}, {400, 70}, 44, Look::kTextOnBlue);
+  popup->questTimeText = Ui::AddLabel(holder, "questTimeText", "", {0, 195}, {820, 80}, 44, Look::kTextGreyed);
+  // Under the buttons and the flying icons, over everything else: it darkens the popup and eats stray taps.
+  Node* blocker = holder->AddChild("blockInput");
+  // The card's own shape: the popup manager's dim already covers and holds the rest of the screen.
+  blocker->SetSize(kPanelSize);
+  popup->blockInput = blocker->AddComponent<Image>(Color{0, 0, 0, 0.01f});
+  popup->blockInput->SetShape(ImageShape::RoundedRectangle, Look::kPopupCornerRadius);
+  blocker->SetTouchTarget(true);
+  Node* collect = Ui::AddButton(holder, "DailyQuestCollectButton", Text("Text_Collect"), {0, -420}, {600, 150},
+                                Look::kActionPrimary, [popup] { popup->OnClickCollect(); });
+  popup->collectButton = collect->AddComponent<CanvasGroup>();
+  Node* watch = Ui::AddButton(holder, "DailyQuestWatchButton", Text("Text_WatchToDouble"), {0, -590}, {600, 150},
+                              Look::kActionSecondary, [popup] { popup->OnClickWatchAds(); });
+  popup->watchButton = watch->AddComponent<CanvasGroup>();
+  return root;
+}
+
+void PopupDailyQuestViewModel::Init(const PopupData&) {
+  collectButton->GetNode()->SetActive(false);
+  watchButton->GetNode()->SetActive(false);
+  blockInput->GetNode()->SetActive(false);
+  DailyQuestManager& quests = *context->services.dailyQuests;
+  const auto& record = quests.CurrentDailyQuest();
+  const auto definition = quests.GetCurrentActiveDailyQuestModel();
+  if (!record || !definition) {
+    // Only the button opens it, and it hides without a quest: nothing to show.
+    Log::Warning("PopupDailyQuest: there is no daily quest; closing");
+    _claimed = true;
+    GetNode()->StartRoutine(ClosingRoutine(0));
+    return;
+  }
+  const LocalizationManager& texts = *context->services.localization;
+  questDescText->SetText(
+      texts.GetLocalizedFormat("Quest_" + EnumName(record->type), {std::to_string(definition->requireQuantity)}));
+  questProgressText->SetText(ProgressText(record->currentQuantity, definition->requireQuantity));
+  questProgressBar->SetFillAmount(DailyQuestPopupBarFill(record->currentQuantity, definition->requireQuantity));
+  _endTime = record->endTime;
+  questTimeText->SetText(TimeLeftText(_endTime, Clock::Global().LocalMillis()));
+  if (quests.HasPendingRewardToClaim()) {
+    rewards = quests.ClaimReward().value_or(std::vector<RewardItemModel>{});
+    _claiming = true;
+    closeButton->SetActive(false);
+    blockInput->SetColor(Color{0, 0, 0, 0.01f});
+    blockInput->GetNode()->SetActive(true);
+    _handshake = RewardChoice::MakeHandshake(
+        GetNode(), *context, AdsPlacement::REWARD_DOUBLE_DAILY_QUEST, [this] { OnDoubleReward(); }, _showLoading);
+    GetNode()->StartRoutine(RewardSequence());
+  }
+  quests.UpdateAutoSurfaceTime();
+}
+
+void PopupDailyQuestViewModel::Update(float) {
+  if (_endTime == 0 || _claiming) return;
+  // The time left counts down while the popup is open.
+  const std::string text = TimeLeftText(_endTime, Clock::Global().LocalMillis());
+  if (text != questTimeText->Text()) questTimeText->SetText(text);
+}
+
+Routine PopupDailyQuestViewModel::RewardSequence() {
+  collectButton->SetAlpha(0);
+  watchButton->SetAlpha(0);
+  co_await Wait(1.0f);
+  Animate::ColorTo(blockInput, Color{0, 0, 0, 0.7f}, 0.2f);
+  PlaySound(AudioDataReference::AudioID::REWARD_BOX_OPEN);
+  rewardViewModels = RewardChoice::SpawnIcons(GetNode(), rewards, chest->LayoutPosition());
+  Animate::Fade(chestGroup, 0, 0.3f);
+  co_await Wait(0.5f);
+  GameServices& services = context->services;
+  const bool available = services.ads->IsRewardAdsAvailable(AdsPlacement::REWARD_DOUBLE_DAILY_QUEST, -1);
+  collectButton->GetNode()->SetActive(true);
+  Animate::Fade(collectButton, 1, 0.5f).SetDelay(available ? 3.0f : 0.0f);
+  if (available) {
+    watchButton->GetNode()->SetActive(true);
+    Animate::Fade(watchButton, 1, 0.5f);
+    Track(false);
+  }
+}
+
+void PopupDailyQuestViewModel::Track(bool watch) {
+  GameServices& services = context->services;
+  const RewardSummary first = FirstReward(rewards);
+  const int level = services.account->Level() - 1;
+  if (watch) {
+    services.analytics->TrackShowRewardAdsWatchedForDailyQuest(level, first.type, first.quantity);
+  } else {
+    services.analytics->TrackShowRewardAdsOfferForDailyQuest(level, first.type, first.quantity);
+  }
+}
+
+Node* PopupDailyQuestViewModel::TargetOf(CommodityType type) const {
+  INavigator* navigator = context->navigator;
+  if (navigator == nullptr) return nullptr;
+  // Boosts have no bar of their own: they go where the energy goes.
+  Node* target = navigator->GetCurrencyTarget(type);
+  return target ? target : navigator->GetCurrencyTarget(CommodityType::ENERGY);
+}
+
+void PopupDailyQuestViewModel::OnClickCollect() {
+  // One claim: the second tap, or a tap after the advertisement paid, changes nothing.
+  if (_claimed || !_claiming || IsClosing()) return;
+  _claimed = true;
+  PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
+  for (CommodityRewardViewModel* icon : rewardViewModels) icon->FlyToTarget(TargetOf(icon->rewardItemModel.type), 0);
+  rewardViewModels.clear();
+  RewardChoice::FadeOutButtons(collectButton, watchButton);
+  GetNode()->StartRoutine(ClosingRoutine(kNormalClaimCloseDelay));
+}
+
+void PopupDailyQuestViewModel::OnBackButtonPressed() {
+  if (!_claiming) {
+    Close(false);
+    return;
+  }
+  // Before the choice is up, or once it is made, the popup closes by itself.
+  if (!_claimed && collectButton->GetNode()->ActiveSelf()) OnClickCollect();
+}
+
+void PopupDailyQuestViewModel::OnClickWatchAds() {
+  if (isRewardSelected || _claimed || !_claiming || IsClosing()) return;
+  isRewardSelected = true;
+  RewardChoice::StartWatch(*context, AdsPlacement::REWARD_DOUBLE_DAILY_QUEST, watchButton, _showLoading);
+  Track(true);
+}
+
+void PopupDailyQuestViewModel::OnDoubleReward() {
+  // Collected meanwhile: the player watched it, so the second helping is still paid.
+  GameServices& services = context->services;
+  for (const RewardItemModel& item : rewards)
+    services.inventory->AdjustCommodity(item.type, item.quantity, kClaimAdsContext, false);
+  PlaySound(AudioDataReference::AudioID::REWARD_BOX_OPEN);
+  for (CommodityRewardViewModel* icon : rewardViewModels) icon->OnDoubleReward(TargetOf(icon->rewardItemModel.type));
+  rewardViewModels.clear();
+  if (_claimed) return;
+  _claimed = true;
+  RewardChoice::FadeOutButtons(collectButton, watchButton);
+  GetNode()->StartRoutine(ClosingRoutine(kAdsClaimCloseDelay));
+}
+
+Routine PopupDailyQuestViewModel::ClosingRoutine(float seconds) {
+  // Never at once: the popup manager has not stacked the popup yet while Init runs.
+  co_await Wait(seconds);
+  blockInput->GetNode()->SetActive(false);
+  if (!IsClosing()) Close(false);
+}
+
+}  // namespace wg

@@ -1,0 +1,85 @@
+// The daily-quest popup: what the quest asks, how far the player is and how long is left; a completed quest
+// is claimed as it opens, its chest opens and the player collects the items or doubles them with a rewarded
+// advertisement.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game_types.h"
+#include "core/reward_item_model.h"
+#include "engine/scene/routine.h"
+#include "ui/popup/base_popup_view_model.h"
+#include "ui/reward/reward_ads_handshake.h"
+
+namespace wg {
+
+class CanvasGroup;
+class CommodityRewardViewModel;
+class Image;
+class Label;
+class Node;
+
+class PopupDailyQuestViewModel : public BasePopupViewModel {
+ public:
+  static constexpr const char* kTemplate = "PopupDailyQuestTemplate";
+  static constexpr const char* kClaimAdsContext = "dailyquest_ads";
+  static constexpr float kAdsClaimCloseDelay = 2.8f;
+  static constexpr float kNormalClaimCloseDelay = 1.3f;
+  // `showLoading` shows or hides the loading overlay while an advertisement is asked for.
+  static std::unique_ptr<Node> BuildTemplate(std::function<void(bool)> showLoading = nullptr);
+
+  // "n / m".
+  [[nodiscard]] static std::string ProgressText(int current, int required);
+  // "Quest ended", or "Ends in …" with the time left until `endTime` (local wall-clock milliseconds).
+  [[nodiscard]] static std::string TimeLeftText(int64_t endTime, int64_t now);
+
+  [[nodiscard]] PopupType GetPopupType() const override { return PopupType::POPUP_DAILY_QUEST; }
+  void Init(const PopupData& data) override;
+  [[nodiscard]] bool CanUseBackButton() const override { return true; }
+  // While the claimed items are up the back key collects them, so they are seen flying home.
+  void OnBackButtonPressed() override;
+  void Update(float deltaTime) override;
+
+  void OnClickCollect();
+  void OnClickWatchAds();
+
+  [[nodiscard]] LevelEndRewardAdsState RewardAdsState() const {
+    return _handshake ? _handshake->State() : LevelEndRewardAdsState::NO_ADS;
+  }
+  // Claimed on this opening; the reward sequence runs.
+  [[nodiscard]] bool IsClaiming() const { return _claiming; }
+
+  std::vector<RewardItemModel> rewards;
+  std::vector<CommodityRewardViewModel*> rewardViewModels;
+  bool isRewardSelected = false;
+
+  Label* questDescText = nullptr;
+  Label* questProgressText = nullptr;
+  Image* questProgressBar = nullptr;
+  Label* questTimeText = nullptr;
+  Node* chest = nullptr;
+  CanvasGroup* chestGroup = nullptr;
+  CanvasGroup* collectButton = nullptr;
+  CanvasGroup* watchButton = nullptr;
+  Node* closeButton = nullptr;
+  Image* blockInput = nullptr;
+
+ private:
+  Routine RewardSequence();
+  Routine ClosingRoutine(float seconds);
+  void OnDoubleReward();
+  void Track(bool watch);
+  [[nodiscard]] Node* TargetOf(CommodityType type) const;
+
+  std::function<void(bool)> _showLoading;
+  RewardAdsHandshake* _handshake = nullptr;  // on this node, gone with it
+  int64_t _endTime = 0;
+  bool _claiming = false;
+  bool _claimed = false;  // collected or doubled: the popup is on its way out
+};
+
+}  // namespace wg

@@ -1,0 +1,123 @@
+// The shared pieces of the reward popups.
+#include "ui/reward/reward_choice.h"
+
+#include <utility>
+
+#include "engine/platform/log.h"
+#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "engine/scene/transform_extension.h"
+#include "engine/scene/tween.h"
+#include "engine/scene/widgets.h"
+#include "game/game_services.h"
+#include "ui/assets/my_template_manager.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/game_context.h"
+#include "ui/look.h"
+#include "ui/navigator.h"
+#include "ui/reward/commodity_reward_view_model.h"
+
+namespace wg::RewardChoice {
+namespace {
+
+// Keeps a handshake on its owner's node, listening while the node is active.
+class HandshakeHolder : public Component {
+ public:
+  explicit HandshakeHolder(std::unique_ptr<RewardAdsHandshake> handshake) : _handshake(std::move(handshake)) {}
+  void OnEnable() override { _handshake->Listen(true); }
+  void OnDisable() override { _handshake->Listen(false); }
+  void OnDestroy() override { _handshake->Listen(false); }
+  [[nodiscard]] RewardAdsHandshake* Get() const { return _handshake.get(); }
+
+ private:
+  std::unique_ptr<RewardAdsHandshake> _handshake;
+};
+
+}  // namespace
+
+void PlaySound(AudioDataReference::AudioID id) {
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(id);
+}
+
+std::string LocalizedText(const char* key) {
+  const LocalizationManager* texts = LocalizationManager::Instance();
+  return texts ? texts->GetLocalizedValue(key) : std::string(key);
+}
+
+Node* AddChest(Node* parent, Vector2 position) {
+  Node* chest = parent->AddChild("Chest");
+  chest->SetSize({240, 200});
+  chest->SetLocalPosition(position);
+  Node* body = chest->AddChild("Body");
+  body->SetSize({240, 130});
+  body->SetLocalPosition({0, -35});
+  body->AddComponent<Image>(Color::Hex(0xA0522D))->SetShape(ImageShape::RoundedRectangle, 20);
+  Node* lid = chest->AddChild("Lid");
+  lid->SetSize({260, 80});
+  lid->SetLocalPosition({0, 55});
+  lid->AddComponent<Image>(Color::Hex(0x8B4513))->SetShape(ImageShape::RoundedRectangle, 30);
+  Node* band = chest->AddChild("Band");
+  band->SetSize({250, 18});
+  band->SetLocalPosition({0, 15});
+  band->AddComponent<Image>(Look::kCoin);
+  Node* lock = chest->AddChild("Lock");
+  lock->SetSize({56, 64});
+  lock->SetLocalPosition({0, 10});
+  lock->AddComponent<Image>(Look::kCoin)->SetShape(ImageShape::RoundedRectangle, 14);
+  return chest;
+}
+
+std::vector<CommodityRewardViewModel*> SpawnIcons(Node* parent, const std::vector<RewardItemModel>& items,
+                                                  Vector2 from) {
+  std::vector<CommodityRewardViewModel*> icons;
+  for (const RewardItemModel& item : items) {
+    Node* icon = TransformExtension::InstantiateElement(
+        parent, MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate));
+    auto* reward = icon ? icon->GetComponent<CommodityRewardViewModel>() : nullptr;
+    if (reward == nullptr) {
+      Log::Error("RewardChoice: the reward icon's template is missing");
+      continue;
+    }
+    icon->SetLayoutPosition(from);
+    reward->Init(item, 1, true, 1, {0, 0});
+    icons.push_back(reward);
+  }
+  return icons;
+}
+
+RewardAdsHandshake* MakeHandshake(Node* owner, GameContext& context, AdsPlacement placement,
+                                  std::function<void()> grant, const std::function<void(bool)>& showLoading) {
+  LocalizationManager& texts = *context.services.localization;
+  INavigator* navigator = context.navigator;
+  const std::string title = texts.GetLocalizedValue("TexAdsFail");
+  RewardAdsHandshake::Handlers handlers;
+  handlers.grant = std::move(grant);
+  handlers.adError = [navigator, title](const std::string& description) {
+    if (navigator) navigator->ShowToastNotification(NotificationToastType::SHOW_ADS_ERROR, title, description);
+  };
+  handlers.hideLoading = [showLoading] {
+    if (showLoading) showLoading(false);
+  };
+  auto handshake =
+      std::make_unique<RewardAdsHandshake>(owner, placement, texts.GetLocalizedValue("TexAdsCancel"), handlers);
+  return owner->AddComponent<HandshakeHolder>(std::move(handshake))->Get();
+}
+
+void StartWatch(GameContext& context, AdsPlacement placement, CanvasGroup* watch,
+                const std::function<void(bool)>& showLoading) {
+  PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
+  watch->SetInteractable(false);
+  if (showLoading) showLoading(true);
+  context.services.ads->ShowRewardAds(placement);
+}
+
+void FadeOutButtons(CanvasGroup* collect, CanvasGroup* watch) {
+  for (auto [group, delay] : {std::pair{collect, 0.0f}, std::pair{watch, 0.1f}}) {
+    group->SetInteractable(false);
+    if (!group->GetNode()->ActiveSelf()) continue;
+    Animate::Fade(group, 0, 0.3f).SetDelay(delay);
+    Animate::ScaleTo(group->GetNode(), 0.0f, 0.3f).SetDelay(delay);
+  }
+}
+
+}  // namespace wg::RewardChoice

@@ -1,0 +1,46 @@
+// What every collect-or-double reward popup shares: the chest, the icons coming out of it, the double-reward
+// handshake with its toasts, and the way the two buttons leave.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game_types.h"
+#include "core/reward_item_model.h"
+#include "engine/platform/vector.h"
+#include "ui/audio/audio_data_reference.h"
+#include "ui/reward/reward_ads_handshake.h"
+
+namespace wg {
+
+class CanvasGroup;
+class CommodityRewardViewModel;
+class Node;
+struct GameContext;
+
+namespace RewardChoice {
+
+// A sound of the audio table, when the audio manager exists.
+void PlaySound(AudioDataReference::AudioID id);
+// The text under `key`, or the key itself before the texts are loaded.
+std::string LocalizedText(const char* key);
+
+// A closed chest drawn from shapes (body, lid, a gold lock), 240 × 200 at `position`.
+Node* AddChest(Node* parent, Vector2 position);
+// One reward icon per item under `parent`, starting at `from` (layout units) and flying to the centre.
+std::vector<CommodityRewardViewModel*> SpawnIcons(Node* parent, const std::vector<RewardItemModel>& items,
+                                                  Vector2 from);
+// The handshake of `placement` whose failures and cancels are SHOW_ADS_ERROR toasts; `showLoading(false)` when
+// the loading overlay should go. The owner's node keeps it: it listens while that node is active and goes with it.
+RewardAdsHandshake* MakeHandshake(Node* owner, GameContext& context, AdsPlacement placement,
+                                  std::function<void()> grant, const std::function<void(bool)>& showLoading);
+// The watch button's press: the click, the button off, the loading overlay up and the advertisement asked for.
+void StartWatch(GameContext& context, AdsPlacement placement, CanvasGroup* watch,
+                const std::function<void(bool)>& showLoading);
+// Collect fades and shrinks away at once, watch 0.1 s later; neither takes a tap any more.
+void FadeOutButtons(CanvasGroup* collect, CanvasGroup* watch);
+
+}  // namespace RewardChoice
+}  // namespace wg
