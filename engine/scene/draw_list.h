@@ -27,7 +27,7 @@ struct DrawBatch {
 class DrawList {
  public:
   void Reset(int canvasWidth, int canvasHeight, Color clear);
-  // Adds a convex polygon (a fan around its first vertex).
+  // Adds a convex polygon (a fan around its first vertex); one reaching far past the canvas is cut at its edges.
   void AddPolygon(const Texture* texture, const DrawVertex* vertices, int count);
   [[nodiscard]] const std::vector<DrawVertex>& Vertices() const { return _vertices; }
   [[nodiscard]] const std::vector<int>& Indices() const { return _indices; }
@@ -37,6 +37,8 @@ class DrawList {
   [[nodiscard]] Color ClearColor() const { return _clear; }
 
  private:
+  void AddConvex(const Texture* texture, const DrawVertex* vertices, int count);
+
   std::vector<DrawVertex> _vertices;
   std::vector<int> _indices;
   std::vector<DrawBatch> _batches;

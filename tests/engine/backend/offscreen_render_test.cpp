@@ -66,6 +66,26 @@ TEST(OffscreenRender, TheCanvasIsLetterboxedIntoOtherShapes) {
   EXPECT_FALSE(Near(wide.At(5, 100), Color(1, 0, 0)));  // outside the canvas
 }
 
+// A dim layer sized for any aspect ratio reaches far past the canvas; it must still cover all of it.
+TEST(OffscreenRender, ALayerMuchLargerThanTheCanvasCoversItAtEverySize) {
+  for (const Vector2 size : {Vector2{3000, 4000}, Vector2{20000, 30000}}) {
+    HeadlessHost host;
+    host.GetEngine().SetClearColor(Colors::White);
+    Node* dim = host.Root().AddChild("Dim");
+    dim->SetSize(size);
+    dim->AddComponent<Image>(Color(0, 0, 0, 0.5f));
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+      const Bitmap picture = host.Screenshot(width, height);
+      ASSERT_EQ(picture.width, width);
+      for (const auto& [x, y] : {std::pair{2, 2}, std::pair{width / 2, height / 2}, std::pair{width - 3, height - 3},
+                                 std::pair{width - 3, 2}, std::pair{2, height - 3}, std::pair{width / 5, height / 9}}) {
+        EXPECT_TRUE(Near(picture.At(x, y), Color(0.5f, 0.5f, 0.5f)))
+            << size.x << " x " << size.y << " at " << width << " x " << height << ", pixel " << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(GalleryScreenshot, TheCommandWritesAPictureOfTheGallery) {
   test::TempDir dir;
   const auto png = dir / "gallery.png";
