@@ -21,6 +21,7 @@
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
+#include "ui/tutorial/tutorial_notices.h"
 #include "ui/widgets/layout_helpers.h"
 #include "ui/widgets/ui_builders.h"
 #include "wordsearch/view/word_search_game_view_model.h"
@@ -69,6 +70,20 @@ bool GameScreenViewModel::IsAnyPopupOpen() const {
 
 Node* GameScreenViewModel::GetCurrencyTarget(CommodityType type) {
   return context && context->navigator ? context->navigator->GetCurrencyTarget(type) : nullptr;
+}
+
+ITutorialNotices* GameScreenViewModel::Tutorial() { return context ? context->tutorial : nullptr; }
+
+bool GameScreenViewModel::IsTutorialRunning() const {
+  return context && context->tutorial && context->tutorial->HasActiveTutorial();
+}
+
+void GameScreenViewModel::OnGameTransitionInComplete() {
+  if (gameViewModel && Tutorial()) Tutorial()->OnEnterGame(gameViewModel->GetGameMode(), gameType);
+}
+
+void GameScreenViewModel::TellTutorialOfNewDailyQuest() {
+  if (gameViewModel && gameViewModel->StartedNewDailyQuest() && Tutorial()) Tutorial()->OnNewDailyQuestStart();
 }
 
 GameMode GameScreenViewModel::ForcedMode() const {
@@ -171,6 +186,7 @@ bool GameScreenViewModel::StartWordStack() {
   }
   if (TopBarViewModel* topBar = TopBarViewModel::Instance()) topBar->SetTitle(_wordStack->GetGameTitle(), false);
   ToggleBlockInput(false);
+  TellTutorialOfNewDailyQuest();
   return true;
 }
 
@@ -195,6 +211,7 @@ void GameScreenViewModel::StartGame(bool checkOldData) {
   }
   if (TopBarViewModel* topBar = TopBarViewModel::Instance()) topBar->SetTitle(_wordSearch->GetGameTitle(), false);
   ToggleBlockInput(false);
+  TellTutorialOfNewDailyQuest();
 }
 
 void GameScreenViewModel::OnWordSearchGameEndEvent(const LevelEndResult& result) {

@@ -48,7 +48,10 @@ class GameScreenViewModel : public RegisteredInstance<GameScreenViewModel>,
   // --- IGameScreenHost ---
   [[nodiscard]] GameServices& Services() override;
   [[nodiscard]] bool IsAnyPopupOpen() const override;
-  void OnGameTransitionInComplete() override {}
+  void OnGameTransitionInComplete() override;
+  [[nodiscard]] ITutorialNotices* Tutorial() override;
+  // Nothing opens by itself over a running tutorial.
+  [[nodiscard]] bool IsTutorialRunning() const;
   void SetInputBlocked(bool blocked) override { ToggleBlockInput(blocked); }
   [[nodiscard]] Node* GetCurrencyTarget(CommodityType type) override;
 
@@ -64,6 +67,7 @@ class GameScreenViewModel : public RegisteredInstance<GameScreenViewModel>,
   bool BuildGame();
   bool StartWordStack();
   [[nodiscard]] bool LevelEnded() const;
+  void TellTutorialOfNewDailyQuest();
 
   Node* _content = nullptr;
   WordSearchGameViewModel* _wordSearch = nullptr;
