@@ -209,8 +209,7 @@ void TutorialManager::PlaceBubble(const TutorialToastMessageData& data) {
 void TutorialManager::Lift(Node& object, int index, bool clickable) {
   auto* highlight = object.GetOrAddComponent<TutorialHighlightObject>();
   highlight->onGone = [this](TutorialHighlightObject* gone) {
-    highlightObjects.erase(std::remove(highlightObjects.begin(), highlightObjects.end(), gone),
-                           highlightObjects.end());
+    highlightObjects.erase(std::remove(highlightObjects.begin(), highlightObjects.end(), gone), highlightObjects.end());
   };
   highlight->Lift(index, clickable, [this] { CompleteTutorialStep(); });
   if (std::find(highlightObjects.begin(), highlightObjects.end(), highlight) == highlightObjects.end())

@@ -57,8 +57,8 @@ void TutorialProgress::Load() {
   _currentStep = 0;
 }
 
-bool TutorialProgress::LevelMatches(const TutorialTriggerData& trigger, TutorialTriggerType notice,
-                                    int wordSearchLevel, int wordStackLevel) {
+bool TutorialProgress::LevelMatches(const TutorialTriggerData& trigger, TutorialTriggerType notice, int wordSearchLevel,
+                                    int wordStackLevel) {
   if (trigger.level == -1) return true;
   // Either level alone would let a player at word-stack level 3 see word-search level 3's hint tutorial.
   if (IsWordSearchNotice(notice)) return Compare(trigger.condition, wordSearchLevel, trigger.level);
