@@ -9,8 +9,8 @@
 #include "shell/top_bar/top_bar_view_model.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
-#include "ui/tutorial/tutorial_notices.h"
 #include "ui/look.h"
+#include "ui/tutorial/tutorial_notices.h"
 #include "ui/widgets/layout_helpers.h"
 #include "ui/widgets/ui_builders.h"
 

@@ -16,8 +16,8 @@
 #include "wordsearch/view/connecting_word_view_model.h"
 #include "wordsearch/view/main_words_view_model.h"
 #include "wordsearch/view/timer_view_model.h"
-#include "wordsearch/view/word_view_model.h"
 #include "wordsearch/view/word_search_look.h"
+#include "wordsearch/view/word_view_model.h"
 
 namespace wg {
 
