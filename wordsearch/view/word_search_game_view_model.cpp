@@ -13,6 +13,7 @@
 #include "wordsearch/view/board_tile_view_model.h"
 #include "wordsearch/view/board_view_model.h"
 #include "wordsearch/view/butterfly_progress_bar_view_model.h"
+#include "wordsearch/view/connect_line_sprite_view_model.h"
 #include "wordsearch/view/connecting_word_view_model.h"
 #include "wordsearch/view/main_words_view_model.h"
 #include "wordsearch/view/timer_view_model.h"
@@ -261,7 +262,14 @@ const std::vector<TutorialOperationEntry<WordSearchGameViewModel>>& WordSearchGa
   return table;
 }
 
-void WordSearchGameViewModel::OnFirstTutorialStep2Start() { boardViewModel->PlayWordHintForTutorial(); }
+void WordSearchGameViewModel::OnFirstTutorialStep2Start() {
+  boardViewModel->PlayWordHintForTutorial();
+  // The line keeps its own drawing layer, which would put it under a lifted board: lifted with the board,
+  // just above it.
+  ITutorialNotices* tutorial = gameScreenViewModel ? gameScreenViewModel->Tutorial() : nullptr;
+  if (ConnectLineSpriteViewModel* line = boardViewModel->TutorialLine(); line && tutorial)
+    tutorial->HighlightObjects({boardViewModel->GetNode(), line->GetNode()}, false);
+}
 void WordSearchGameViewModel::OnFirstTutorialStep2Complete() { boardViewModel->StopWordHintForTutorial(); }
 void WordSearchGameViewModel::OnTutorialGameModeHiddenStart() {
   boardViewModel->TutorialGameModeHiddenStart();

@@ -24,7 +24,8 @@ TEST_F(TutorialTest, AFreshInstallFollowsTheBubblesThroughBothFirstLevelsAndNeve
   // The first level: the letters lifted and the drag shown, a tap, then the player's own drag.
   ASSERT_TRUE(StepUntil([] { return RunningId() == "TutorialFirstEnterNormalGame"; }));
   EXPECT_EQ(Tutorial().Progress().CurrentStep(), 0);
-  EXPECT_EQ(Tutorial().LiftedObjects(), std::vector<Node*>{WordSearch()->boardViewModel->GetNode()});
+  EXPECT_EQ(Tutorial().LiftedObjects(), (std::vector<Node*>{WordSearch()->boardViewModel->GetNode(),
+                                                            WordSearch()->boardViewModel->TutorialLine()->GetNode()}));
   EXPECT_NE(WordSearch()->boardViewModel->TutorialLine(), nullptr);
   EXPECT_TRUE(Tutorial().DimTapContinues());
   TapDim();

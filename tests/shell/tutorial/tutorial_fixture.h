@@ -11,6 +11,7 @@
 #include "wordsearch/model/base_game_play_model.h"
 #include "wordsearch/view/board_tile_view_model.h"
 #include "wordsearch/view/board_view_model.h"
+#include "wordsearch/view/connect_line_sprite_view_model.h"
 #include "wordsearch/view/word_search_game_view_model.h"
 #include "wordstack/view/word_stack_game_view_model.h"
 #include "wordstack/view/ws_letter_board_view_model.h"
@@ -32,6 +33,10 @@ class TutorialTest : public ShellTest {
   static std::string RunningId() {
     const TutorialData* t = Tutorial().Progress().CurrentTutorial();
     return t ? t->Id : "";
+  }
+  static std::string BubbleTextOf(const TutorialManager& manager) {
+    TutorialToastMessageViewModel* bubble = manager.CurrentBubble();
+    return bubble ? bubble->Text() : "";
   }
   static std::string BubbleText() {
     TutorialToastMessageViewModel* bubble = Tutorial().CurrentBubble();

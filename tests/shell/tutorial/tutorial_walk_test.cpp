@@ -1,0 +1,145 @@
+// Each shipped tutorial walked in a headless scene at the level it is made for: every object its steps
+// name (lifted, bubble anchor, arrow target, called object) exists at its step. Pictures of the first step
+// of both game types at 540 × 960 and 1080 × 1920, with the bubble clear of the lifted letters.
+#include "tests/shell/shell_pictures.h"
+#include "tests/shell/tutorial/tutorial_fixture.h"
+
+namespace wg::test {
+namespace {
+
+struct WalkRow {
+  const char* id;
+  bool home;  // the lesson of the home screen; else a level of that game type
+  GameType gameType;
+  std::optional<GameMode> forcedMode;
+  int wordSearchLevel;
+  int wordStackLevel;
+  bool controllerLifts;  // the controller lifts what it finds at the first step (a word, a label, tiles)
+};
+
+// The daily-quest lesson's row comes with the daily-quest button ("DailyQuestButton").
+const WalkRow kRows[] = {
+    {"TutorialHomePlay", true, GameType::WORD_SEARCH, std::nullopt, 1, 1, false},
+    {"TutorialFirstEnterNormalGame", false, GameType::WORD_SEARCH, std::nullopt, 1, 1, false},
+    {"TutorialHintBoost", false, GameType::WORD_SEARCH, std::nullopt, 3, 1, false},
+    {"TutorialGameModeButterfly", false, GameType::WORD_SEARCH, std::nullopt, 5, 1, true},
+    {"TutorialGameModeHidden", false, GameType::WORD_SEARCH, std::nullopt, 7, 1, true},
+    {"TutorialGameModeTimeLevel", false, GameType::WORD_SEARCH, std::nullopt, 9, 1, false},
+    {"TutorialTimeChallenge", false, GameType::WORD_SEARCH, GameMode::TIME_CHALLENGE, 12, 1, false},
+    {"TutorialGameModeTimeWord", false, GameType::WORD_SEARCH, std::nullopt, 13, 1, false},
+    {"TutorialFirstEnterWordStackGame", false, GameType::WORD_STACK, std::nullopt, 1, 1, true},
+};
+const char* const kNotWalkedYet[] = {"TutorialDailyQuest"};
+
+class TutorialWalkTest : public TutorialTest {
+ protected:
+  // Launches with every shipped lesson seen but `id`, at the row's levels, and brings in its screen.
+  void Reach(const WalkRow& row) {
+    ClearSaved();
+    std::string others;
+    const auto text = ReadTextFile(ShippedDataDir() / "Tutorials.json");
+    const auto shipped = ParseTutorialData(*text);
+    for (const TutorialData& t : *shipped) {
+      if (t.Id != row.id) others += (others.empty() ? "" : ",") + t.Id;
+    }
+    saved[TutorialProgress::kStoreKey] = others;
+    Launch();
+    services->account->MoveToLevel(row.wordSearchLevel);
+    services->account->MoveToWordStackLevel(row.wordStackLevel);
+    AnswerConsent(true);
+    host.StepSeconds(1);
+    if (!row.home) {
+      ScreenData data{row.gameType};
+      if (row.forcedMode) data.push_back(*row.forcedMode);
+      Screens().MoveToScreen(ScreenType::SCREEN_GAME, data);
+    }
+  }
+};
+
+TEST_F(TutorialWalkTest, EveryShippedLessonFindsTheObjectsItNamesAtEachStep) {
+  const auto text = ReadTextFile(ShippedDataDir() / "Tutorials.json");
+  ASSERT_TRUE(text.has_value());
+  const auto shipped = ParseTutorialData(*text);
+  ASSERT_TRUE(shipped.has_value());
+  // A new lesson gets its row here.
+  for (const TutorialData& t : *shipped) {
+    const bool walked = std::any_of(std::begin(kRows), std::end(kRows), [&](const WalkRow& r) { return t.Id == r.id; });
+    const bool later =
+        std::any_of(std::begin(kNotWalkedYet), std::end(kNotWalkedYet), [&](const char* id) { return t.Id == id; });
+    EXPECT_TRUE(walked || later) << t.Id << " has no row";
+  }
+  for (const WalkRow& row : kRows) {
+    SCOPED_TRACE(row.id);
+    Reach(row);
+    ASSERT_TRUE(StepUntil([&] { return Tutorial().IsThisTutorialActive(row.id); })) << "it never started";
+    const TutorialData& tutorial = *Tutorial().Progress().CurrentTutorial();
+    for (size_t i = 0; i < tutorial.Actions.size(); ++i) {
+      SCOPED_TRACE("step " + std::to_string(i));
+      ASSERT_EQ(Tutorial().Progress().CurrentStep(), static_cast<int>(i));
+      const TutorialActionData& step = tutorial.Actions[i];
+      std::vector<std::string> names;
+      for (const auto& h : step.highlightData) names.push_back(h.objectName);
+      for (const auto& a : step.arrows) names.push_back(a.targetObject);
+      for (const auto& m : step.SendMessageData) names.push_back(m.objectName);
+      if (step.toastMessageData && !step.toastMessageData->relativeObject.empty())
+        names.push_back(step.toastMessageData->relativeObject);
+      for (const std::string& name : names) EXPECT_NE(Node::Find(name), nullptr) << name;
+      if (!step.highlightData.empty() || (i == 0 && row.controllerLifts)) {
+        EXPECT_FALSE(Tutorial().LiftedObjects().empty());
+      }
+      EXPECT_EQ(Tutorial().ArrowCount(), step.arrows.size());
+      if (step.toastMessageData) {
+        EXPECT_FALSE(BubbleText().empty());
+      }
+      Tutorial().CompleteTutorialStep();
+      host.Step();
+    }
+    EXPECT_FALSE(Tutorial().HasActiveTutorial());
+    EXPECT_NE(services->store->GetTextOr("tut", "").find(row.id), std::string::npos);
+  }
+}
+
+// The canvas rectangle of every lifted letter tile (the board itself is lifted whole in word search).
+std::vector<Rect> LiftedLetters(const std::vector<Node*>& lifted) {
+  std::vector<Rect> rects;
+  std::function<void(const Node&)> walk = [&](const Node& node) {
+    if (!node.ActiveSelf()) return;
+    if (node.Name() == BoardTileViewModel::kNodeName || node.Name() == WSLetterTileViewModel::kNodeName) {
+      rects.push_back(CanvasRectOf(node));
+      return;
+    }
+    for (const auto& child : node.Children()) walk(*child);
+  };
+  for (const Node* n : lifted) walk(*n);
+  return rects;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+TEST_F(TutorialWalkTest, TheFirstStepOfBothGameTypesKeepsTheBubbleOffTheLiftedLetters) {
+  for (const WalkRow& row : {kRows[1], kRows[8]}) {
+    SCOPED_TRACE(row.id);
+    Reach(row);
+    ASSERT_TRUE(StepUntil([&] { return Tutorial().IsThisTutorialActive(row.id); }));
+    host.StepSeconds(1.5f);  // the hint line grows, the tiles settle
+    ASSERT_NE(Tutorial().CurrentBubble(), nullptr);
+    const Rect bubble = CanvasRectOf(*Tutorial().CurrentBubble()->GetNode());
+    const std::vector<Rect> letters = LiftedLetters(Tutorial().LiftedObjects());
+    ASSERT_FALSE(letters.empty());
+    for (const Rect& letter : letters) EXPECT_FALSE(Overlap(bubble, letter));
+    // On the canvas, with the margins of the look.
+    EXPECT_GE(bubble.x, -Engine::kCanvasWidth / 2 + 48 - 1);
+    EXPECT_LE(bubble.x + bubble.width, Engine::kCanvasWidth / 2 - 48 + 1);
+    EXPECT_EQ(ClippedLabels(host.Root()), std::vector<std::string>{});
+    for (const int width : {540, 1080}) {
+      EXPECT_TRUE(host.SaveScreenshot(
+          PictureFolder("tutorial") / (std::string(row.id) + "_step0_" + std::to_string(width) + ".png"), width,
+          width * 16 / 9));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace wg::test
