@@ -38,12 +38,16 @@ std::unique_ptr<Node> TutorialToastMessageViewModel::BuildTemplate() {
 
 void TutorialToastMessageViewModel::SetText(const std::string& text) {
   messageText->SetText(text);
+  // As wide as the canvas allows within the side margins: a phone narrower than 9:16 has a narrower canvas.
+  float width = kWidth;
+  if (const Node* parent = GetNode()->Parent(); parent && parent->Size().x > 0)
+    width = std::min(kWidth, parent->Size().x - 2 * Look::kSideMargin);
   // Lines are counted from the unwrapped width: not exact where a long word wraps early, so a spare
-  // fifth of a line is kept.
-  const float textWidth = kWidth - 2 * kPadding;
+  // twelfth of a line is kept.
+  const float textWidth = width - 2 * kPadding;
   const float lines = std::max(1.0f, std::ceil(messageText->PreferredWidth() * 1.08f / textWidth));
   const float height = std::max(kMinHeight, lines * kFontSize * kLineHeight + kPadding * 1.2f);
-  GetNode()->SetSize({kWidth, height});
+  GetNode()->SetSize({width, height});
 }
 
 const std::string& TutorialToastMessageViewModel::Text() const { return messageText->Text(); }
