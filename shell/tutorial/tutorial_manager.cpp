@@ -177,6 +177,11 @@ void TutorialManager::PlayTutorialStep(const TutorialActionData& step) {
       }
       ++index;
     }
+    // A step that waits for a tap on objects none of which is here would hold the player for ever.
+    if (highlightObjects.empty() && step.dimDisplay == TutorialDimDisplay::ACTIVE_NON_CLICKABLE) {
+      Log::Warning("Nothing of this tutorial step is on screen; a tap on the dim goes on");
+      ToogleDim(true, TutorialDimDisplay::ACTIVE_CLICKABLE);
+    }
   }
   if (!step.arrows.empty()) {
     for (Node* arrow : arrowViewModels) arrow->Destroy();

@@ -248,7 +248,12 @@ void WordStackGameViewModel::OnFirstTutorialStep1Start() {
   WordStackGameManager* manager = Manager();
   if (manager == nullptr) return;
   const auto info = manager->LetterBoardManager().CheatSolveOneWord();
-  if (!info) return;
+  if (!info) {
+    // No word to show: the step must not wait for one.
+    if (ITutorialNotices* tutorial = gameScreenViewModel ? gameScreenViewModel->Tutorial() : nullptr)
+      tutorial->CompleteTutorialStep();
+    return;
+  }
   _letterBoardViewModel->HighlightTutorialWord(*info);
   if (gameScreenViewModel == nullptr) return;
   std::string text = gameScreenViewModel->Services().localization->GetLocalizedValue("FirstWordStackTutorialMes1");

@@ -1,7 +1,9 @@
 // The tutorial's scene part over small records: the dim's three modes, the bubble placed by position or by
 // an object, lifted objects and arrows (missing ones logged or skipped), named calls logged once when
 // unknown, a tutorial whose screen goes ends unstored, and popups and the back key unchanged by it.
+#include "engine/platform/clock.h"
 #include "engine/platform/log.h"
+#include "features/rules/daily_quest_manager.h"
 #include "shell/popup/popup_manager.h"
 #include "tests/shell/tutorial/tutorial_fixture.h"
 
@@ -92,6 +94,7 @@ TEST_F(TutorialManagerTest, ALessonWhoseScreenGoesEndsUnstoredAndRunsAgainFromIt
   const std::string before = services->store->GetTextOr("tut", "");
   TapNode("LevelButton");
   ASSERT_TRUE(StepUntil([this] { return manager->IsThisTutorialActive("g"); }));
+  EXPECT_TRUE(GameScreenViewModel::Instance()->IsTutorialRunning());  // what the daily quest's auto-open asks
   TapDim();
   ASSERT_EQ(manager->Progress().CurrentStep(), 1);
 
@@ -140,6 +143,58 @@ TEST_F(TutorialManagerTest, NamedCallsReachTheControllerAndAnUnknownOneIsLoggedO
   EXPECT_FALSE(manager->HasActiveTutorial());
   EXPECT_EQ(Count(log, "NoSuchCall"), 1);
   EXPECT_EQ(Count(log, "NoSuchObject"), 0);
+}
+
+// A step that waits for objects of which none is on screen does not hold the player: the dim takes a tap.
+TEST_F(TutorialManagerTest, AStepWhoseTargetsAreAllMissingStillGoesOnByATap) {
+  Start(R"({"tutorials": [{"id": "m", "triggerData": {"type": "ENTER_HOME"}, "actions": [
+      {"dimDisplay": "ACTIVE_NON_CLICKABLE", "highlightData": [{"objectName": "DailyQuestButtonNotHere", "clickable": true}]}]}]})");
+  LogCapture log;
+  manager->OnEnterHome();
+  ASSERT_TRUE(manager->IsThisTutorialActive("m"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Can't find object DailyQuestButtonNotHere"));
+  EXPECT_TRUE(manager->DimTapContinues());
+  TapDim();
+  EXPECT_FALSE(manager->HasActiveTutorial());
+}
+
+// The notices of the screens, through their real wiring: a lesson at home holds the daily gift back; a level
+// start that begins the day's quest tells the tutorial, before the level's own notice.
+TEST_F(TutorialManagerTest, AHomeLessonHoldsTheDailyGiftBackAndANewDailyQuestStartsItsLesson) {
+  Start(R"({"tutorials": [
+      {"id": "h", "triggerData": {"type": "ENTER_HOME", "level": 10, "condition": "EQUAL"},
+       "actions": [{"dimDisplay": "ACTIVE_CLICKABLE"}]},
+      {"id": "q", "triggerData": {"type": "NEW_DAILY_QUEST_START"}, "actions": [{"dimDisplay": "ACTIVE_CLICKABLE"}]},
+      {"id": "n", "triggerData": {"type": "ENTER_GAME_SCREEN"}, "actions": [{"dimDisplay": "ACTIVE_CLICKABLE"}]}]})");
+  // Noon, past the quests' start time, at the level where the gift and the quests are open.
+  ScopedFixedClock noon(20000 * kMillisPerDay + 12 * kMillisPerHour);
+  services->account->MoveToLevel(10);
+  ASSERT_TRUE(services->account->CanClaimDailyGift());
+  // The level start begins the day's quest: its lesson, at once; the level's own notice at the end of its
+  // entrance comes while it runs and is lost.
+  Screens().MoveToScreen(ScreenType::SCREEN_GAME, ScreenData{GameType::WORD_SEARCH});
+  ASSERT_TRUE(StepUntil([this] { return manager->HasActiveTutorial(); }));
+  EXPECT_TRUE(manager->IsThisTutorialActive("q"));
+  EXPECT_TRUE(services->dailyQuests->HasDailyQuestInProgress());
+  host.StepSeconds(3);
+  TapDim();
+  EXPECT_FALSE(manager->HasActiveTutorial());
+
+  auto enterHome = [this] {
+    Screens().MoveToScreen(ScreenType::SCREEN_HOME, {});
+    host.StepSeconds(0.5f);
+  };
+  enterHome();
+  EXPECT_TRUE(manager->IsThisTutorialActive("h"));
+  EXPECT_FALSE(Popups().HasOpeningPopup());
+  TapDim();
+  EXPECT_FALSE(manager->HasActiveTutorial());
+  Screens().MoveToScreen(ScreenType::SCREEN_GAME, ScreenData{GameType::WORD_SEARCH});
+  ASSERT_TRUE(StepUntil([this] { return manager->IsThisTutorialActive("n"); }));
+  TapDim();
+  enterHome();
+  EXPECT_NE(Popups().GetOpeningPopup(PopupType::POPUP_DAILY_GIFT), nullptr);
+  EXPECT_EQ(services->store->GetTextOr("tut", ""), ShippedTutorialIds() + ",q,h,n");
 }
 
 }  // namespace
