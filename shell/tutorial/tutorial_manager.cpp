@@ -81,7 +81,11 @@ void TutorialManager::Awake() { RegisterInstance(); }
 
 void TutorialManager::OnDestroy() {
   _dimTap.Reset();
-  for (TutorialHighlightObject* h : highlightObjects) h->onGone = nullptr;
+  // What is still lifted goes back down: its tap would otherwise call a tutorial that is gone.
+  for (TutorialHighlightObject* h : highlightObjects) {
+    h->onGone = nullptr;
+    h->Drop();
+  }
   highlightObjects.clear();
   if (_context && _context->tutorial == this) _context->tutorial = nullptr;
   UnregisterInstance();

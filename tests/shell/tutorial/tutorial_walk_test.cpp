@@ -3,31 +3,33 @@
 // of both game types at 540 × 960 and 1080 × 1920, with the bubble clear of the lifted letters.
 #include "tests/shell/shell_pictures.h"
 #include "tests/shell/tutorial/tutorial_fixture.h"
+#include "wordsearch/model/puzzle_generator_manager.h"
 
 namespace wg::test {
 namespace {
 
+// Where a lesson is met: the level of a word-search mode's first appearance in the level table, the hint's
+// unlock level and the challenge's come from the shipped data, not from here.
+enum class Where { HOME, FIRST_LEVEL, FIRST_OF_MODE, HINT_UNLOCK, CHALLENGE_UNLOCK, WORD_STACK };
+
 struct WalkRow {
   const char* id;
-  bool home;  // the lesson of the home screen; else a level of that game type
-  GameType gameType;
-  std::optional<GameMode> forcedMode;
-  int wordSearchLevel;
-  int wordStackLevel;
+  Where where;
+  const char* mode;      // FIRST_OF_MODE: the level table's mode name
   bool controllerLifts;  // the controller lifts what it finds at the first step (a word, a label, tiles)
 };
 
 // The daily-quest lesson's row comes with the daily-quest button ("DailyQuestButton").
 const WalkRow kRows[] = {
-    {"TutorialHomePlay", true, GameType::WORD_SEARCH, std::nullopt, 1, 1, false},
-    {"TutorialFirstEnterNormalGame", false, GameType::WORD_SEARCH, std::nullopt, 1, 1, false},
-    {"TutorialHintBoost", false, GameType::WORD_SEARCH, std::nullopt, 3, 1, false},
-    {"TutorialGameModeButterfly", false, GameType::WORD_SEARCH, std::nullopt, 5, 1, true},
-    {"TutorialGameModeHidden", false, GameType::WORD_SEARCH, std::nullopt, 7, 1, true},
-    {"TutorialGameModeTimeLevel", false, GameType::WORD_SEARCH, std::nullopt, 9, 1, false},
-    {"TutorialTimeChallenge", false, GameType::WORD_SEARCH, GameMode::TIME_CHALLENGE, 12, 1, false},
-    {"TutorialGameModeTimeWord", false, GameType::WORD_SEARCH, std::nullopt, 13, 1, false},
-    {"TutorialFirstEnterWordStackGame", false, GameType::WORD_STACK, std::nullopt, 1, 1, true},
+    {"TutorialHomePlay", Where::HOME, nullptr, false},
+    {"TutorialFirstEnterNormalGame", Where::FIRST_LEVEL, nullptr, false},
+    {"TutorialHintBoost", Where::HINT_UNLOCK, nullptr, false},
+    {"TutorialGameModeButterfly", Where::FIRST_OF_MODE, "BUTTERFLY", true},
+    {"TutorialGameModeHidden", Where::FIRST_OF_MODE, "HIDDEN_LETTER", true},
+    {"TutorialGameModeTimeLevel", Where::FIRST_OF_MODE, "TIME_PER_LEVEL", false},
+    {"TutorialGameModeTimeWord", Where::FIRST_OF_MODE, "TIME_PER_WORD", false},
+    {"TutorialTimeChallenge", Where::CHALLENGE_UNLOCK, nullptr, false},
+    {"TutorialFirstEnterWordStackGame", Where::WORD_STACK, nullptr, true},
 };
 const char* const kNotWalkedYet[] = {"TutorialDailyQuest"};
 
@@ -44,15 +46,29 @@ class TutorialWalkTest : public TutorialTest {
     }
     saved[TutorialProgress::kStoreKey] = others;
     Launch();
-    services->account->MoveToLevel(row.wordSearchLevel);
-    services->account->MoveToWordStackLevel(row.wordStackLevel);
+    const ConfigDataModel& config = services->config->ConfigDataModel();
+    int level = 1;
+    if (row.where == Where::FIRST_OF_MODE) {
+      level = 0;
+      for (const LevelDataModel& l : PuzzleGeneratorManager::levelData()->items) {
+        if (l.GameMode == row.mode) {
+          level = l.Level;
+          break;
+        }
+      }
+      ASSERT_GT(level, 0) << row.mode << " is not in the level table";
+    } else if (row.where == Where::HINT_UNLOCK) {
+      level = config.UNLOCK_BOOST_HINT;
+    } else if (row.where == Where::CHALLENGE_UNLOCK) {
+      level = config.TIME_CHALLENGE_CONFIG->unlockLevel;
+    }
+    services->account->MoveToLevel(level);
     AnswerConsent(true);
     host.StepSeconds(1);
-    if (!row.home) {
-      ScreenData data{row.gameType};
-      if (row.forcedMode) data.push_back(*row.forcedMode);
-      Screens().MoveToScreen(ScreenType::SCREEN_GAME, data);
-    }
+    if (row.where == Where::HOME) return;
+    ScreenData data{row.where == Where::WORD_STACK ? GameType::WORD_STACK : GameType::WORD_SEARCH};
+    if (row.where == Where::CHALLENGE_UNLOCK) data.push_back(GameMode::TIME_CHALLENGE);
+    Screens().MoveToScreen(ScreenType::SCREEN_GAME, data);
   }
 };
 
