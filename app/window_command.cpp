@@ -21,6 +21,7 @@
 #include "game/game_services.h"
 #include "services/analytics/json_lines_analytics_sink.h"
 #include "shell/shell_scene.h"
+#include "shell/tutorial/tutorial_data_check.h"
 #include "ui/assets/asset_bundle_service.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
@@ -68,7 +69,16 @@ std::unique_ptr<GameServices> StartServices(const AppOptions& options) {
   auto services =
       GameServices::Start(options.dataFolder, KeepInBrowser(std::move(store)),
                           std::make_unique<JsonLinesAnalyticsSink>(JsonLinesAnalyticsSink::DefaultFile()), &error);
-  if (!services) std::cerr << "wordgame: " << error;
+  if (!services) {
+    std::cerr << "wordgame: " << error;
+    return nullptr;
+  }
+  // The tutorial's records name the controllers' operations, which only the window's layers can see.
+  const auto problems = CheckTutorialFile(services->resources, *services->localization);
+  if (!problems.empty()) {
+    for (const auto& p : problems) std::cerr << "wordgame: " << p.file << ": " << p.problem << "\n";
+    return nullptr;
+  }
   return services;
 }
 

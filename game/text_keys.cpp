@@ -52,6 +52,7 @@ const std::vector<std::string>& RequiredLocalizationKeys() {
         "TextAdsNotReady",
         "Text_ColourVision",
         "FirstWordStackTutorialMes1",
+        "TutorialTapToContinue",
     };
     for (const auto& [type, name] : EnumNames<DailyQuestType>::values) list.push_back("Quest_" + std::string(name));
     return list;

@@ -21,6 +21,7 @@ StartRefusal WordSearchSession::Start(GameMode forcedMode, bool* resumed) {
   if (start.refusal != StartRefusal::NONE) return start.refusal;
   if (!start.model) return StartRefusal::NO_LEVEL;
   if (resumed) *resumed = start.resumed;
+  _startedNewDailyQuest = start.newDailyQuest;
   Begin(std::move(start.model));
   return StartRefusal::NONE;
 }

@@ -43,6 +43,8 @@ class WordSearchSession {
   [[nodiscard]] bool HasEnded() const { return _endedStatus.has_value(); }
   // Its end has been run.
   [[nodiscard]] bool EndHandled() const { return _endHandled; }
+  // The latest Start began a new day's daily quest (the tutorial hears of it).
+  [[nodiscard]] bool StartedNewDailyQuest() const { return _startedNewDailyQuest; }
 
   // A released selection, judged and announced by the flow; the level may end inside.
   ConnectActionStatus ReleaseSelection(const std::string& word, WordDirection direction, BoardPositionModel root,
@@ -58,6 +60,7 @@ class WordSearchSession {
  private:
   GameFlow& _flow;
   AccountManager& _account;
+  bool _startedNewDailyQuest = false;
   KeyValueStore& _store;
   std::unique_ptr<BaseGamePlayModel> _model;
   std::unique_ptr<BaseGamePlayModel> _previous;

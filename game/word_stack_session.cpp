@@ -29,7 +29,7 @@ bool WordStackSession::Start(ActionHandler onActions, bool* resumed) {
   _level = level;
   _endHandled = false;
   // Either game type's level start may begin the day's quest.
-  _flow.StartDailyQuestIfDue();
+  _startedNewDailyQuest = _flow.StartDailyQuestIfDue();
   // Every account save also stores the board in progress.
   _saveParticipant = _account.RegisterSaveParticipant(SaveSlot::GAME_SCREEN, [this] {
     if (_manager && !_endHandled) _store.SetText(AccountManager::kWordStackInProgressKey, _manager->Save());

@@ -42,6 +42,8 @@ class WordStackSession {
   [[nodiscard]] WordStackGameManager* Manager() const { return _manager.get(); }
   [[nodiscard]] int Level() const { return _level; }
   [[nodiscard]] bool EndHandled() const { return _endHandled; }
+  // The latest Start began a new day's daily quest (the tutorial hears of it).
+  [[nodiscard]] bool StartedNewDailyQuest() const { return _startedNewDailyQuest; }
 
   // A judged selection's rewards beyond the board: daily-quest progress and the bonus meter.
   FoundWordOutcome OnJudged(ConnectActionStatus status, const std::string& word);
@@ -53,6 +55,7 @@ class WordStackSession {
  private:
   GameFlow& _flow;
   AccountManager& _account;
+  bool _startedNewDailyQuest = false;
   KeyValueStore& _store;
   WSChapterManager& _chapters;
   const IWordValidator* _wordValidator;

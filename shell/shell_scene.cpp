@@ -23,6 +23,7 @@
 #include "shell/screens/home_screen_view_model.h"
 #include "shell/screens/screen_manager.h"
 #include "shell/top_bar/top_bar_view_model.h"
+#include "shell/tutorial/tutorial_manager.h"
 #include "ui/assets/asset_bundle_service.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
@@ -34,6 +35,8 @@
 
 namespace wg {
 namespace {
+
+constexpr int kAboveTutorialSort = 1000;
 
 // Saves on quit and when the application goes to the background, and tells the player when a save fails;
 // lives with the shell.
@@ -145,14 +148,20 @@ void BuildShell(Node& content, GameContext& context, bool developerKeys) {
   Node* screens = managerNode->AddChild("Screens");
   screens->Stretch();
 
+  // The tutorial's dim and bubble are drawn in their own layers over the screens; what must stay above
+  // them (popups, rewards, toasts, the consent panel, the advertisement) gets a layer above those.
+  TutorialManager::Build(content, context);
   Node* popupNode = content.AddChild("PopupManager");
   popupNode->Stretch();
+  popupNode->SetSortingOverride(0, kAboveTutorialSort);
   auto* popups = popupNode->AddComponent<PopupManager>();
   popups->context = &context;
   Node* rewardLayer = content.AddChild("RewardLayer");
   rewardLayer->Stretch();
+  rewardLayer->SetSortingOverride(0, kAboveTutorialSort + 1);
   Node* toastNode = content.AddChild("NotificationManager");
   toastNode->Stretch();
+  toastNode->SetSortingOverride(0, kAboveTutorialSort + 2);
   auto* toasts = toastNode->AddComponent<NotificationManager>();
 
   auto* manager = managerNode->AddComponent<ScreenManager>();
@@ -170,9 +179,12 @@ void BuildShell(Node& content, GameContext& context, bool developerKeys) {
   if (developerKeys) content.AddComponent<DeveloperClockKey>(context);
 
   Node* sceneRoot = content.Parent() ? content.Parent() : &content;
-  ConsentDialogViewModel::Build(*sceneRoot, *services.ads);
-  if (auto* network = dynamic_cast<SimulatedAdNetwork*>(services.adNetwork.get()))
-    SimulatedAdPanel::Build(*sceneRoot, *network);
+  ConsentDialogViewModel* consent = ConsentDialogViewModel::Build(*sceneRoot, *services.ads);
+  if (consent) consent->GetNode()->SetSortingOverride(0, kAboveTutorialSort + 3);
+  if (auto* network = dynamic_cast<SimulatedAdNetwork*>(services.adNetwork.get())) {
+    if (SimulatedAdPanel* panel = SimulatedAdPanel::Build(*sceneRoot, *network))
+      panel->GetNode()->SetSortingOverride(0, kAboveTutorialSort + 4);
+  }
 }
 
 }  // namespace wg

@@ -8,12 +8,14 @@ class GameServices;
 class AudioManager;
 class AssetBundleService;
 class INavigator;
+class ITutorialNotices;
 
 struct GameContext {
   GameServices& services;
   AssetBundleService* assets = nullptr;  // the archive's loader, in the main scene
   AudioManager* audio = nullptr;         // null until the main scene has its audio manager
   INavigator* navigator = nullptr;       // null until the shell's screens exist
+  ITutorialNotices* tutorial = nullptr;  // null until the shell's tutorial exists (and in tests without one)
 };
 
 }  // namespace wg

@@ -12,6 +12,7 @@ namespace wg {
 class Label;
 class Node;
 class GameServices;
+class ITutorialNotices;
 
 class IGameViewModel {
  public:
@@ -31,6 +32,8 @@ class IGameViewModel {
   // Null when the game type has no bonus words.
   [[nodiscard]] virtual const std::vector<std::string>* GetBonusWordList() const = 0;
   [[nodiscard]] virtual GameMode GetGameMode() const = 0;
+  // The level's start began a new day's daily quest.
+  [[nodiscard]] virtual bool StartedNewDailyQuest() const { return false; }
 };
 
 // The screen that runs a level: what the controller reports to it and asks of it.
@@ -47,6 +50,8 @@ class IGameScreenHost {
   virtual void SetInputBlocked(bool blocked) = 0;
   // The coin or energy display of the top bar, where rewards fly; null when there is none.
   [[nodiscard]] virtual Node* GetCurrencyTarget(CommodityType type) = 0;
+  // The tutorial, to tell it of found words and to lift what it should show; null when there is none.
+  [[nodiscard]] virtual ITutorialNotices* Tutorial() { return nullptr; }
 };
 
 }  // namespace wg

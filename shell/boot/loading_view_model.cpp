@@ -46,7 +46,8 @@ void LoadingViewModel::UpdateLoadingText() {
 LoadingViewModel* BuildLoadingOverlay(Node& parent) {
   auto node = std::make_unique<Node>("LoadingViewModel");
   node->Stretch();
-  node->SetTouchTarget(true);  // the overlay takes the touches it covers
+  node->SetTouchTarget(true);         // the overlay takes the touches it covers
+  node->SetSortingOverride(0, 1100);  // above the shell's popups, toasts and the tutorial
   node->AddComponent<Image>(Color(0, 0, 0, 0.6f));
   Node* label = node->AddChild("LoadingText");
   label->SetSize({800, 160});

@@ -21,6 +21,7 @@
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
+#include "ui/tutorial/tutorial_notices.h"
 #include "ui/widgets/layout_helpers.h"
 #include "ui/widgets/ui_builders.h"
 #include "wordsearch/view/word_search_game_view_model.h"
@@ -71,6 +72,23 @@ Node* GameScreenViewModel::GetCurrencyTarget(CommodityType type) {
   return context && context->navigator ? context->navigator->GetCurrencyTarget(type) : nullptr;
 }
 
+ITutorialNotices* GameScreenViewModel::Tutorial() { return context ? context->tutorial : nullptr; }
+
+bool GameScreenViewModel::IsTutorialRunning() const {
+  return context && context->tutorial && context->tutorial->HasActiveTutorial();
+}
+
+void GameScreenViewModel::OnGameTransitionInComplete() {
+  if (gameViewModel && Tutorial()) Tutorial()->OnEnterGame(gameViewModel->GetGameMode(), gameType);
+  if (context == nullptr || context->navigator == nullptr) return;
+  if (context->services.dailyQuests->ShouldAutoSurfaceDailyQuest() && !IsTutorialRunning())
+    context->navigator->OpenPopup(PopupType::POPUP_DAILY_QUEST, {});
+}
+
+void GameScreenViewModel::TellTutorialOfNewDailyQuest() {
+  if (gameViewModel && gameViewModel->StartedNewDailyQuest() && Tutorial()) Tutorial()->OnNewDailyQuestStart();
+}
+
 GameMode GameScreenViewModel::ForcedMode() const {
   if (Data.size() > 1) {
     if (const auto* mode = std::any_cast<GameMode>(&Data[1])) return *mode;
@@ -119,16 +137,6 @@ void GameScreenViewModel::Update(float) {
   if (input.KeyPressed('w')) gameViewModel->CheatWinLevel();
   if (input.KeyPressed('l')) gameViewModel->CheatLooseLevel();
   if (input.KeyPressed('q')) CheatCompleteDailyQuest();
-}
-
-bool GameScreenViewModel::IsTutorialRunning() const {
-  return false;  // the tutorial wires this once it exists
-}
-
-void GameScreenViewModel::OnGameTransitionInComplete() {
-  if (context == nullptr || context->navigator == nullptr) return;
-  if (context->services.dailyQuests->ShouldAutoSurfaceDailyQuest() && !IsTutorialRunning())
-    context->navigator->OpenPopup(PopupType::POPUP_DAILY_QUEST, {});
 }
 
 void GameScreenViewModel::CheatCompleteDailyQuest() {
@@ -202,6 +210,7 @@ bool GameScreenViewModel::StartWordStack() {
   }
   if (TopBarViewModel* topBar = TopBarViewModel::Instance()) topBar->SetTitle(_wordStack->GetGameTitle(), false);
   ToggleBlockInput(false);
+  TellTutorialOfNewDailyQuest();
   return true;
 }
 
@@ -226,6 +235,7 @@ void GameScreenViewModel::StartGame(bool checkOldData) {
   }
   if (TopBarViewModel* topBar = TopBarViewModel::Instance()) topBar->SetTitle(_wordSearch->GetGameTitle(), false);
   ToggleBlockInput(false);
+  TellTutorialOfNewDailyQuest();
 }
 
 void GameScreenViewModel::OnWordSearchGameEndEvent(const LevelEndResult& result) {

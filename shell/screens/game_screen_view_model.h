@@ -52,6 +52,7 @@ class GameScreenViewModel : public RegisteredInstance<GameScreenViewModel>,
   [[nodiscard]] bool IsAnyPopupOpen() const override;
   // The level's views are in: the day's quest popup opens by itself when it is due and no tutorial runs.
   void OnGameTransitionInComplete() override;
+  [[nodiscard]] ITutorialNotices* Tutorial() override;
   void SetInputBlocked(bool blocked) override { ToggleBlockInput(blocked); }
   [[nodiscard]] Node* GetCurrencyTarget(CommodityType type) override;
 
@@ -69,6 +70,7 @@ class GameScreenViewModel : public RegisteredInstance<GameScreenViewModel>,
   [[nodiscard]] bool LevelEnded() const;
   // The developer key Q: the day's quest done at once (made first when there is none).
   void CheatCompleteDailyQuest();
+  void TellTutorialOfNewDailyQuest();
 
   Node* _content = nullptr;
   WordSearchGameViewModel* _wordSearch = nullptr;

@@ -10,6 +10,7 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
+#include "ui/tutorial/tutorial_notices.h"
 #include "ui/widgets/layout_helpers.h"
 #include "ui/widgets/ui_builders.h"
 
@@ -126,12 +127,16 @@ void HomeScreenViewModel::OnClickPlayChallenge() {
   Click();
 }
 
-void HomeScreenViewModel::OnEnterHomeScreen() { CheckDailyGift(); }
+void HomeScreenViewModel::OnEnterHomeScreen() {
+  if (context && context->tutorial) context->tutorial->OnEnterHome();
+  CheckDailyGift();
+}
 
 void HomeScreenViewModel::CheckDailyGift() {
   if (context == nullptr || context->navigator == nullptr) return;
   if (!context->services.account->CanClaimDailyGift()) return;
-  if (hasActiveTutorial && hasActiveTutorial()) return;
+  // A running tutorial holds the gift back.
+  if (context->tutorial && context->tutorial->HasActiveTutorial()) return;
   context->navigator->OpenPopup(PopupType::POPUP_DAILY_GIFT, {});
 }
 

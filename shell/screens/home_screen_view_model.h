@@ -32,8 +32,6 @@ class HomeScreenViewModel : public RegisteredInstance<HomeScreenViewModel>, publ
   void OnClickPlayChallenge();
   void OnEnterHomeScreen();
   void CheckDailyGift();
-  // A running tutorial holds the gift back; the tutorial issue sets it.
-  std::function<bool()> hasActiveTutorial;
 
   ButtonLevelViewModel* btnLevelViewModel = nullptr;
   ButtonChallengeLevelViewModel* btnChallengeLevelViewModel = nullptr;

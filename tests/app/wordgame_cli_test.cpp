@@ -29,6 +29,18 @@ TEST(WordgameCli, ABrokenDataFileStopsStartUpWithOneLineNamingIt) {
   EXPECT_NE(run.output.find("wordgame: " + (dir / "gameConfig.json").string() + ": "), std::string::npos) << run.output;
 }
 
+TEST(WordgameCli, ALessonNamingAnUnknownOperationStopsTheGameNamingTheLessonAndStep) {
+  test::TempDir dir;
+  std::filesystem::copy(test::ShippedDataDir(), dir.Path(), std::filesystem::copy_options::recursive);
+  dir.Write("Tutorials.json", R"({"tutorials": [{"id": "Broken", "triggerData": {"type": "ENTER_HOME"},
+      "actions": [{}, {"SendMessageData": [{"objectName": "WordSearchGameTemplate", "functionName": "Nope"}]}]}]})");
+  const ProgramRun run =
+      RunWordgame("--headless --frames 3 --data " + dir.Path().string() + " --store " + (dir / "save.db").string());
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_NE(run.output.find("Tutorials.json: tutorial Broken step 1: unknown operation Nope"), std::string::npos)
+      << run.output;
+}
+
 TEST(WordgameCli, HelpListsTheOptions) {
   const ProgramRun run = RunWordgame("--help");
   EXPECT_EQ(run.exitCode, 0);

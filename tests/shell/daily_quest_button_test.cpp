@@ -93,7 +93,7 @@ TEST_F(DailyQuestButtonTest, TheQuestOpensByItselfOnceADayAfterTheLevelHasComeIn
     EXPECT_EQ(Quests().CurrentDailyQuest()->startTime, kToday + kMillisPerDay + 8 * kMillisPerHour);
     EXPECT_NE(Popup(), nullptr);
     Clock::Global().SetFixedUtc(kNow);
-    saved.clear();
+    ClearSaved();
   }
 }
 
@@ -127,7 +127,7 @@ TEST_F(DailyQuestButtonTest, AWordStackLevelWonByFingerCountsForTheWinAndTheWord
     EXPECT_EQ(Quests().CurrentDailyQuest()->currentQuantity, c.counted);
     EXPECT_FLOAT_EQ(Button().fillImage->FillAmount(), c.fill);
     EXPECT_TRUE(Button().IsShown());
-    saved.clear();
+    ClearSaved();
   }
 }
 

@@ -226,7 +226,7 @@ TEST_F(LevelEndTest, ACancelledOrFailedWatchLeavesCollectAndTheBaseReward) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (!first) {  // a fresh install again
-      saved.clear();
+      ClearSaved();
       Launch();
       AnswerConsent(true);
       host.StepSeconds(3);

@@ -18,7 +18,7 @@ class RateUsPopupTest : public ShellTest {
     FreshInstall();
   }
   void FreshInstall() {
-    saved.clear();
+    ClearSaved();
     Clock::Global().SetFixedUtc(kStart);
     Launch();
     AnswerConsent(true);

@@ -11,7 +11,7 @@ namespace {
 TEST_F(ShellTest, FirstLaunchAsksWithTimeFrozenAndEachAnswerIsStoredAndStartsTheAdvertising) {
   for (const bool accept : {true, false}) {
     SCOPED_TRACE(accept ? "accept" : "decline");
-    saved.clear();
+    ClearSaved();
     Launch();
     EXPECT_TRUE(services->ads->IsConsentPanelShown());
     EXPECT_EQ(host.GetEngine().TimeScale(), 0.0f);

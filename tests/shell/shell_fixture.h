@@ -21,6 +21,8 @@
 #include "shell/popup/popup_manager.h"
 #include "shell/screens/screen_manager.h"
 #include "shell/shell_scene.h"
+#include "shell/tutorial/tutorial_data.h"
+#include "shell/tutorial/tutorial_progress.h"
 #include "tests/support/test_paths.h"
 #include "ui/assets/asset_bundle_service.h"
 #include "ui/assets/atlas_binding.h"
@@ -62,6 +64,24 @@ class ShellTest : public ::testing::Test {
   void SetUp() override {
     AssetBundleService::SetBackgroundLoading(false);
     RegisterAtlasBindingTemplates();
+    // These tests are about the screens, not the lessons: every shipped tutorial is seen already. The
+    // tutorial's own tests start from a fresh install (ForgetTutorials).
+    saved[TutorialProgress::kStoreKey] = ShippedTutorialIds();
+  }
+  void ForgetTutorials() { saved.erase(TutorialProgress::kStoreKey); }
+  // A fresh install, but with the tutorials seen.
+  void ClearSaved() {
+    saved.clear();
+    saved[TutorialProgress::kStoreKey] = ShippedTutorialIds();
+  }
+  static std::string ShippedTutorialIds() {
+    const auto text = ReadTextFile(ShippedDataDir() / "Tutorials.json");
+    const auto tutorials = text ? ParseTutorialData(*text) : std::nullopt;
+    std::string ids;
+    if (tutorials) {
+      for (const TutorialData& t : *tutorials) ids += (ids.empty() ? "" : ",") + t.Id;
+    }
+    return ids;
   }
   void TearDown() override {
     host.Root().DestroyChildren();

@@ -38,7 +38,7 @@ TEST_F(ShellTopBarTest, ATopInsetMovesTheBarAndTheLevelDownAndNothingOverlapsIt)
     SCOPED_TRACE(inset);
     ScreenInfo::Current().Set(1080, 1920);
     ScreenInfo::Current().safeArea = Rect{0, inset, 1080, 1920 - inset};
-    saved.clear();
+    ClearSaved();
     Boot();
     const Rect bar = CanvasRectOf(Bar());
     EXPECT_NEAR(Top(bar), Engine::kCanvasHeight / 2 - inset, 0.5f);

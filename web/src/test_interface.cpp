@@ -11,6 +11,8 @@
 #include "harness/harness_replies.h"
 #include "services/ads/my_ads_manager.h"
 #include "shell/screens/screen_manager.h"
+#include "shell/tutorial/tutorial_manager.h"
+#include "shell/tutorial/tutorial_toast_message_view_model.h"
 #include "web/src/browser_front_end.h"
 #include "wordsearch/view/board_tile_view_model.h"
 #include "wordsearch/view/board_view_model.h"
@@ -104,6 +106,28 @@ Json StackState(WordStackGameViewModel& controller, const PageMapping& page) {
   return stack;
 }
 
+// The running lesson: its id and step, the bubble's text, whether a tap on the dim goes on (and where the dim
+// can be tapped), and the page-pixel centres of what it lifted.
+Json TutorialState(const PageMapping& page) {
+  const TutorialManager* tutorial = TutorialManager::Instance();
+  if (tutorial == nullptr || !tutorial->HasActiveTutorial()) return nullptr;
+  Json state = Json::object();
+  state["id"] = tutorial->Progress().CurrentTutorial()->Id;
+  state["step"] = tutorial->Progress().CurrentStep();
+  state["bubble"] = tutorial->CurrentBubble() ? tutorial->CurrentBubble()->Text() : "";
+  state["tapContinues"] = tutorial->DimTapContinues();
+  if (const Node* label = tutorial->Dim()->FindChild("TapToContinue"))
+    state["dimAt"] = page.Page(label->LayoutPosition());
+  Json lifted = Json::array();
+  for (const Node* node : tutorial->LiftedObjects()) {
+    const Rect r = node->LocalRect();
+    lifted.push_back({{"name", node->Name()},
+                      {"at", page.Page(node->WorldMatrix().Apply({r.x + r.width / 2, r.y + r.height / 2}))}});
+  }
+  state["lifted"] = lifted;
+  return state;
+}
+
 }  // namespace
 
 void ExposeToTestInterface(GameServices& services, Engine& engine) {
@@ -118,7 +142,7 @@ extern "C" {
 // "buttons" (page-pixel centres of the buttons a player presses), "level" (the
 // running word-search level as the harness shows it, with "tiles": page-pixel centres by row), "stack" (the
 // running word-stack level, screen "stack" or "stack-end"), "sync" (saves synced to IndexedDB). Valid until
-// the next call.
+// the next call. "tutorial": the running lesson (id, step, bubble, tapContinues, dimAt, lifted) or null.
 EMSCRIPTEN_KEEPALIVE const char* wg_test_state() {
   using namespace wg;
   static std::string text;
@@ -162,6 +186,7 @@ EMSCRIPTEN_KEEPALIVE const char* wg_test_state() {
     if (const Node* node = Node::Find(name)) buttons[name] = page.Page(node->LayoutPosition());
   }
   state["buttons"] = buttons;
+  state["tutorial"] = web::TutorialState(page);
   const Input& input = web::g_engine->GetInput();
   const Vector2 pointer = input.PointerLayoutPosition();
   state["pointer"] = {{"held", input.PointerHeld()}, {"layout", Json::array({pointer.x, pointer.y})}};

@@ -1,5 +1,5 @@
 // The browser test: Debian's Chromium at a phone's size answers the consent question, presses play on the
-// home screen and plays level 1 by finger drags on the tiles the test
+// home screen, follows the first lessons, and plays level 1 by finger drags on the tiles the test
 // interface reports, checks the win, reloads and resumes at level 2 from IndexedDB, starts offline, plays
 // the first word-stack level from home by drags (resumed after a reload) to its win, and
 // prints the figures (download, first frame, frame time of a 15 x 15 level).
@@ -156,6 +156,17 @@ async function dragPath(page, points) {
   await nextFrame(page);
 }
 
+// A tap where the lesson's dim shows its tap-to-continue label, then the lesson's next state.
+async function tapDim(page, state) {
+  const [x, y] = state.tutorial.dimAt;
+  const step = state.tutorial.step;
+  await page.touchscreen.touchStart(x, y);
+  await nextFrame(page);
+  await page.touchscreen.touchEnd();
+  await nextFrame(page);
+  return waitFor(page, 'the lesson to go on', (s) => !s.tutorial || s.tutorial.step !== step, 5000);
+}
+
 // From the home screen into the word-stack level, by its button.
 async function stackFromHome(page) {
   await waitFor(page, 'the home screen', (s) => s.screen === 'home' && s.buttons.WordStackButton);
@@ -193,6 +204,11 @@ try {
   await tapButton(page, state, 'Accept');
   state = await waitFor(page, 'the home screen after the answer', (s) => s.screen === 'home');
   await page.screenshot({path: join(shots, 'home.png')});
+  // The first lesson: the play button lifted above the dim, with its bubble.
+  state = await waitFor(page, 'the home lesson', (s) => s.tutorial && s.tutorial.id === 'TutorialHomePlay');
+  check(state.tutorial.bubble.length > 0 && state.tutorial.lifted.some((o) => o.name === 'LevelButton'),
+        `the home lesson lifts the play button ("${state.tutorial.bubble}")`);
+  await page.screenshot({path: join(shots, 'home-lesson.png')});
   state = await playFromHome(page);
   const firstFrameMs = await page.evaluate(() => Module.wgFirstFrame);
   check(state.account.level === 1 && state.level.level === 1, 'a fresh install starts at level 1');
@@ -201,6 +217,25 @@ try {
   const scroll = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]);
   check(scroll[0] <= 390 && scroll[1] <= 844, 'the page does not scroll');
   await page.screenshot({path: join(shots, 'level-1.png')});
+
+  // The first level's lesson, followed as a player would: a tap, the drag the line shows, a tap.
+  state = await waitFor(page, 'the first level\'s lesson', (s) => s.tutorial &&
+                        s.tutorial.id === 'TutorialFirstEnterNormalGame');
+  check(state.tutorial.lifted.some((o) => o.name === 'BoardViewModelTemplate'), 'the lesson lifts the letters');
+  await page.screenshot({path: join(shots, 'level-1-lesson.png')});
+  for (let n = 0; n < 6 && state.tutorial && state.tutorial.id === 'TutorialFirstEnterNormalGame'; n++) {
+    if (state.tutorial.tapContinues) {
+      state = await tapDim(page, state);
+      continue;
+    }
+    // The line shows the first word not yet found.
+    const word = state.level.words.find((w) => !w.found);
+    const step = state.tutorial.step;
+    await dragWord(page, state.level, word);
+    state = await waitFor(page, `the lesson's drag of "${word.word}"`, (s) => !s.tutorial || s.tutorial.step !== step,
+                          5000);
+  }
+  check(!state.tutorial, 'the first level\'s lesson is followed to its end');
 
   await playLevel(page);
   state = await waitFor(page, 'the win', (s) => s.account.level === 2);
@@ -250,11 +285,20 @@ try {
   // Word stack: the first level from home by finger drags; home after one word, a reload, the same board.
   state = await stackFromHome(page);
   check(state.account.stackLevel === 1 && state.stack.found.length === 0, 'word stack starts fresh at its first level');
+  state = await waitFor(page, 'the word-stack lesson', (s) => s.tutorial &&
+                        s.tutorial.id === 'TutorialFirstEnterWordStackGame' && s.tutorial.lifted.length > 0);
+  check(state.tutorial.bubble.includes(state.stack.next.word.toUpperCase()) &&
+        state.tutorial.lifted.length === state.stack.next.path.length,
+        `the word-stack lesson lifts and names "${state.stack.next.word}" ("${state.tutorial.bubble}")`);
   await page.screenshot({path: join(shots, 'stack-1.png')});
   await dragPath(page, state.stack.next.path);
   state = await waitFor(page, 'a word-stack word found', (s) => s.screen === 'stack' && s.stack &&
                         s.stack.found.length === 1 && s.stack.playable, 5000);
   check(state.stack.found.length === 1, `a finger drag finds "${state.stack.found[0]}"`);
+  // The lesson's last bubble is tapped away.
+  state = await waitFor(page, 'the word-stack lesson\'s last step', (s) => s.tutorial && s.tutorial.tapContinues);
+  state = await tapDim(page, state);
+  check(!state.tutorial, 'the word-stack lesson is followed to its end');
   const stackBoard = state.stack.save;
   const syncsBefore = state.sync.done;
   await tapButton(page, state, 'HomeButton');

@@ -8,13 +8,17 @@
 #include "game/game_services.h"
 #include "ui/assets/my_template_manager.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/tutorial/tutorial_notices.h"
 #include "wordsearch/model/game_play_model_factory.h"
+#include "wordsearch/view/board_tile_view_model.h"
 #include "wordsearch/view/board_view_model.h"
 #include "wordsearch/view/butterfly_progress_bar_view_model.h"
+#include "wordsearch/view/connect_line_sprite_view_model.h"
 #include "wordsearch/view/connecting_word_view_model.h"
 #include "wordsearch/view/main_words_view_model.h"
 #include "wordsearch/view/timer_view_model.h"
 #include "wordsearch/view/word_search_look.h"
+#include "wordsearch/view/word_view_model.h"
 
 namespace wg {
 
@@ -151,7 +155,11 @@ ConnectActionStatus WordSearchGameViewModel::JudgeSelection(const std::string& w
                                                             BoardPositionModel root,
                                                             const std::vector<ISelectableTile*>& tiles) {
   if (GamePlayModel() == nullptr) return ConnectActionStatus::WRONG_WORD;
-  return _session->ReleaseSelection(word, direction, root, tiles);
+  const ConnectActionStatus status = _session->ReleaseSelection(word, direction, root, tiles);
+  ITutorialNotices* tutorial = gameScreenViewModel ? gameScreenViewModel->Tutorial() : nullptr;
+  if (status == ConnectActionStatus::CORRECT_WORD && tutorial && tutorial->IsThisTutorialActive(kFirstTutorialId))
+    tutorial->CompleteTutorialStep();
+  return status;
 }
 
 void WordSearchGameViewModel::OnGameStatusChanged(GameStatus gameStatus) {
@@ -241,9 +249,37 @@ Node* WordSearchGameViewModel::GetBoostButtonViewModel(CommodityType type) const
 
 void WordSearchGameViewModel::Hide() { GetNode()->Destroy(); }
 
-void WordSearchGameViewModel::OnFirstTutorialStep2Start() { boardViewModel->PlayWordHintForTutorial(); }
+const std::vector<TutorialOperationEntry<WordSearchGameViewModel>>& WordSearchGameViewModel::TutorialOperations() {
+  static const std::vector<TutorialOperationEntry<WordSearchGameViewModel>> table = {
+      {"OnFirstTutorialStep2Start", &WordSearchGameViewModel::OnFirstTutorialStep2Start},
+      {"OnFirstTutorialStep2Complete", &WordSearchGameViewModel::OnFirstTutorialStep2Complete},
+      {"OnTutorialGameModeHiddenStart", &WordSearchGameViewModel::OnTutorialGameModeHiddenStart},
+      {"OnTutorialGameModeHiddenComplete", &WordSearchGameViewModel::OnTutorialGameModeHiddenComplete},
+      {"OnTutorialGameModeTimeLevelStart", &WordSearchGameViewModel::OnTutorialGameModeTimeLevelStart},
+      {"OnTutorialGameModeTimeLevelComplete", &WordSearchGameViewModel::OnTutorialGameModeTimeLevelComplete},
+      {"OnTutorialGameModeButterflyStart", &WordSearchGameViewModel::OnTutorialGameModeButterflyStart},
+  };
+  return table;
+}
+
+void WordSearchGameViewModel::OnFirstTutorialStep2Start() {
+  boardViewModel->PlayWordHintForTutorial();
+  // The line keeps its own drawing layer, which would put it under a lifted board: lifted with the board,
+  // just above it.
+  ITutorialNotices* tutorial = gameScreenViewModel ? gameScreenViewModel->Tutorial() : nullptr;
+  if (ConnectLineSpriteViewModel* line = boardViewModel->TutorialLine(); line && tutorial)
+    tutorial->HighlightObjects({boardViewModel->GetNode(), line->GetNode()}, false);
+}
 void WordSearchGameViewModel::OnFirstTutorialStep2Complete() { boardViewModel->StopWordHintForTutorial(); }
-void WordSearchGameViewModel::OnTutorialGameModeHiddenStart() { boardViewModel->TutorialGameModeHiddenStart(); }
+void WordSearchGameViewModel::OnTutorialGameModeHiddenStart() {
+  boardViewModel->TutorialGameModeHiddenStart();
+  ITutorialNotices* tutorial = gameScreenViewModel ? gameScreenViewModel->Tutorial() : nullptr;
+  if (tutorial == nullptr) return;
+  std::vector<Node*> hidden;
+  for (BoardTileViewModel* tile : boardViewModel->GetBoardTileViewModelsByDisplayType(TileDisplayType::HIDDEN))
+    hidden.push_back(tile->GetNode());
+  tutorial->HighlightObjects(hidden, false);
+}
 void WordSearchGameViewModel::OnTutorialGameModeHiddenComplete() {
   boardViewModel->PlayTutorialGameModeHiddenComplete();
 }
@@ -259,7 +295,9 @@ void WordSearchGameViewModel::OnTutorialGameModeTimeLevelComplete() {
 }
 
 void WordSearchGameViewModel::OnTutorialGameModeButterflyStart() {
-  mainWordsViewModel->TutorialGameModeButterflyStart();
+  WordViewModel* label = mainWordsViewModel->TutorialGameModeButterflyStart();
+  ITutorialNotices* tutorial = gameScreenViewModel ? gameScreenViewModel->Tutorial() : nullptr;
+  if (label && tutorial) tutorial->HighlightObjects({label->GetNode()}, false);
 }
 
 }  // namespace wg

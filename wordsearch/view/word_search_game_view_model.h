@@ -14,6 +14,7 @@
 #include "game/word_search_session.h"
 #include "ui/boost_panel_slot.h"
 #include "ui/game_view_model.h"
+#include "ui/tutorial/tutorial_operations.h"
 #include "wordsearch/model/base_game_play_model.h"
 
 namespace wg {
@@ -57,6 +58,7 @@ class WordSearchGameViewModel : public Component, public IGameViewModel {
   [[nodiscard]] Label* GetConnectWordTextUI() const override;
   [[nodiscard]] const std::vector<std::string>* GetBonusWordList() const override { return nullptr; }
   [[nodiscard]] GameMode GetGameMode() const override;
+  [[nodiscard]] bool StartedNewDailyQuest() const override { return _session && _session->StartedNewDailyQuest(); }
 
   // --- the chains and the end ---
   void OnBoardViewTransitionInComplete();
@@ -73,6 +75,10 @@ class WordSearchGameViewModel : public Component, public IGameViewModel {
   [[nodiscard]] Node* GetBoostButtonViewModel(CommodityType type) const;
 
   // --- tutorial hooks ---
+  // The first level's tutorial: its drag step ends when the player finds a word.
+  static constexpr const char* kFirstTutorialId = "TutorialFirstEnterNormalGame";
+  // What tutorial data may call on this controller, by name.
+  static const std::vector<TutorialOperationEntry<WordSearchGameViewModel>>& TutorialOperations();
   void OnFirstTutorialStep2Start();
   void OnFirstTutorialStep2Complete();
   void OnTutorialGameModeHiddenStart();

@@ -10,9 +10,11 @@
 #include "engine/scene/node.h"
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
+#include "ui/tutorial/tutorial_notices.h"
 #include "wordstack/view/word_stack_look.h"
 #include "wordstack/view/ws_connecting_word_view_model.h"
 #include "wordstack/view/ws_letter_board_view_model.h"
+#include "wordstack/view/ws_letter_tile_view_model.h"
 #include "wordstack/view/ws_main_word_panel_view_model.h"
 
 namespace wg {
@@ -167,6 +169,10 @@ void WordStackGameViewModel::OnUpdateSelectedLetters(const std::string&, Connect
     return;
   }
   if (onFoundWord) onFoundWord(connectActionStatus, word);
+  ITutorialNotices* tutorial = gameScreenViewModel ? gameScreenViewModel->Tutorial() : nullptr;
+  if (connectActionStatus == ConnectActionStatus::CORRECT_WORD && tutorial &&
+      tutorial->IsThisTutorialActive(kFirstTutorialId))
+    tutorial->CompleteTutorialStep();
 }
 
 void WordStackGameViewModel::Save() {
@@ -240,11 +246,23 @@ void WordStackGameViewModel::CheatWinLevel() {
 
 void WordStackGameViewModel::CheatLooseLevel() { Log::Error("Word Stack can't lose!"); }
 
+const std::vector<TutorialOperationEntry<WordStackGameViewModel>>& WordStackGameViewModel::TutorialOperations() {
+  static const std::vector<TutorialOperationEntry<WordStackGameViewModel>> table = {
+      {"OnFirstTutorialStep1Start", &WordStackGameViewModel::OnFirstTutorialStep1Start},
+  };
+  return table;
+}
+
 void WordStackGameViewModel::OnFirstTutorialStep1Start() {
   WordStackGameManager* manager = Manager();
   if (manager == nullptr) return;
   const auto info = manager->LetterBoardManager().CheatSolveOneWord();
-  if (!info) return;
+  if (!info) {
+    // No word to show: the step must not wait for one.
+    if (ITutorialNotices* tutorial = gameScreenViewModel ? gameScreenViewModel->Tutorial() : nullptr)
+      tutorial->CompleteTutorialStep();
+    return;
+  }
   _letterBoardViewModel->HighlightTutorialWord(*info);
   if (gameScreenViewModel == nullptr) return;
   std::string text = gameScreenViewModel->Services().localization->GetLocalizedValue("FirstWordStackTutorialMes1");
@@ -252,6 +270,12 @@ void WordStackGameViewModel::OnFirstTutorialStep1Start() {
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, upper);
   _tutorialToastText = text;
+  if (ITutorialNotices* tutorial = gameScreenViewModel->Tutorial()) {
+    std::vector<Node*> tiles;
+    for (WSLetterTileViewModel* tile : _letterBoardViewModel->TutorialHighlights()) tiles.push_back(tile->GetNode());
+    tutorial->HighlightObjects(tiles, false);
+    tutorial->OverrideToastMessage(text);
+  }
 }
 
 RoutineHandle WordStackGameViewModel::TransitionOut() { return GetNode()->StartRoutine(TransitionOutRoutine()); }

@@ -16,6 +16,7 @@
 #include "game/word_stack_session.h"
 #include "ui/boost_panel_slot.h"
 #include "ui/game_view_model.h"
+#include "ui/tutorial/tutorial_operations.h"
 #include "wordstack/model/word_stack_game_manager.h"
 
 namespace wg {
@@ -65,6 +66,7 @@ class WordStackGameViewModel : public Component, public IGameViewModel {
   [[nodiscard]] Label* GetConnectWordTextUI() const override;
   [[nodiscard]] const std::vector<std::string>* GetBonusWordList() const override;
   [[nodiscard]] GameMode GetGameMode() const override { return GameMode::TOTAL; }
+  [[nodiscard]] bool StartedNewDailyQuest() const override { return _session && _session->StartedNewDailyQuest(); }
 
   // --- the chains, the board's calls and the end ---
   void OnLetterBoardTransitionInComplete();
@@ -80,6 +82,10 @@ class WordStackGameViewModel : public Component, public IGameViewModel {
   bool Shuffle();
   // The button of a boost (where hint marks and highlighted words start); null without a panel.
   [[nodiscard]] Node* GetBoostViewModel(CommodityType boostType) const;
+  // The first word-stack level's tutorial: its step ends when the player finds a listed word.
+  static constexpr const char* kFirstTutorialId = "TutorialFirstEnterWordStackGame";
+  // What tutorial data may call on this controller, by name.
+  static const std::vector<TutorialOperationEntry<WordStackGameViewModel>>& TutorialOperations();
   void OnFirstTutorialStep1Start();
 
   [[nodiscard]] WordStackGameManager* Manager() const;

@@ -1,0 +1,120 @@
+// A fresh install taught by the shipped tutorial, followed with finger events only: the home screen's play
+// button, the first word-search level to its win, the first word-stack level; each lesson shows once.
+#include <random>
+
+#include "tests/shell/tutorial/tutorial_fixture.h"
+#include "wordstack/model/word_stack_game_manager.h"
+
+namespace wg::test {
+namespace {
+
+bool Contains(const std::vector<std::string>& ids, const std::string& id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+TEST_F(TutorialTest, AFreshInstallFollowsTheBubblesThroughBothFirstLevelsAndNeverSeesThemAgain) {
+  FreshInstall();
+  ASSERT_TRUE(StepUntil([] { return RunningId() == "TutorialHomePlay"; }, 2));
+  EXPECT_FALSE(BubbleText().empty());
+  EXPECT_FALSE(Popups().HasOpeningPopup());  // nothing opens over a running tutorial
+  TapNode("LevelButton");                    // lifted above the dim: the tap plays and ends the lesson
+  host.Step();
+  EXPECT_TRUE(Contains(Tutorial().Progress().CompletedIds(), "TutorialHomePlay"));
+
+  // The first level: the letters lifted and the drag shown, a tap, then the player's own drag.
+  ASSERT_TRUE(StepUntil([] { return RunningId() == "TutorialFirstEnterNormalGame"; }));
+  EXPECT_EQ(Tutorial().Progress().CurrentStep(), 0);
+  EXPECT_EQ(Tutorial().LiftedObjects(), (std::vector<Node*>{WordSearch()->boardViewModel->GetNode(),
+                                                            WordSearch()->boardViewModel->TutorialLine()->GetNode()}));
+  EXPECT_NE(WordSearch()->boardViewModel->TutorialLine(), nullptr);
+  EXPECT_TRUE(Tutorial().DimTapContinues());
+  TapDim();
+  EXPECT_EQ(Tutorial().Progress().CurrentStep(), 1);
+  EXPECT_FALSE(Tutorial().DimTapContinues());
+  TapDim();  // the drag step waits for a word, not a tap
+  EXPECT_EQ(Tutorial().Progress().CurrentStep(), 1);
+  const WordModel* shown = WordSearch()->GamePlayModel()->GetRandomUnsolvedWord();
+  ASSERT_NE(shown, nullptr);
+  DragWord(*shown);
+  EXPECT_TRUE(shown->IsSolved());
+  EXPECT_EQ(Tutorial().Progress().CurrentStep(), 2);
+  EXPECT_EQ(WordSearch()->boardViewModel->TutorialLine(), nullptr);
+  TapDim();
+  EXPECT_FALSE(Tutorial().HasActiveTutorial());
+  EXPECT_FALSE(Tutorial().DimShown());
+  WinByDrags();
+  ASSERT_TRUE(StepUntil([] { return Node::Find("LevelEndScreen") != nullptr || WordSearch()->LevelEnded(); }));
+  EXPECT_EQ(services->account->Level(), 2);
+
+  // Home, then the first word-stack level: the controller lifts one word's tiles and names it.
+  TapNode("HomeButton");
+  host.StepSeconds(1.5f);
+  EXPECT_FALSE(Tutorial().HasActiveTutorial());
+  TapNode("WordStackButton");
+  ASSERT_TRUE(StepUntil([] { return RunningId() == "TutorialFirstEnterWordStackGame"; }));
+  ASSERT_TRUE(StepUntil([this] { return WordStackPlayable(); }));
+  const auto info = WordStack()->Manager()->LetterBoardManager().CheatSolveOneWord();
+  ASSERT_TRUE(info.has_value());
+  std::string upper = info->Word;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  EXPECT_NE(BubbleText().find(upper), std::string::npos) << BubbleText();
+  EXPECT_EQ(Tutorial().LiftedObjects().size(), info->Positions.size());
+  TapDim();  // refused: the word is to be found
+  EXPECT_EQ(Tutorial().Progress().CurrentStep(), 0);
+  DragStackWord(*info);
+  EXPECT_EQ(Tutorial().Progress().CurrentStep(), 1);
+  TapDim();
+  EXPECT_FALSE(Tutorial().HasActiveTutorial());
+  const auto completed = Tutorial().Progress().CompletedIds();
+  EXPECT_TRUE(Contains(completed, "TutorialFirstEnterNormalGame"));
+  EXPECT_TRUE(Contains(completed, "TutorialFirstEnterWordStackGame"));
+  EXPECT_EQ(services->store->GetTextOr("tut", ""),
+            "TutorialHomePlay,TutorialFirstEnterNormalGame,TutorialFirstEnterWordStackGame");
+
+  // A restart: both levels come in with no lesson.
+  Quit();
+  Launch();
+  host.StepSeconds(1);
+  EXPECT_FALSE(Tutorial().HasActiveTutorial());
+  TapNode("LevelButton");
+  host.StepSeconds(4);
+  EXPECT_FALSE(Tutorial().HasActiveTutorial());
+  TapNode("HomeButton");
+  host.StepSeconds(1.5f);
+  TapNode("WordStackButton");
+  host.StepSeconds(4);
+  EXPECT_FALSE(Tutorial().HasActiveTutorial());
+}
+
+// However the player taps (on the dim, the lifted board, the buttons under the dim), the first level is
+// still won by drags.
+TEST_F(TutorialTest, RandomTapsOnTheDimAndAroundNeverBlockTheFirstLevel) {
+  for (const unsigned seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(seed);
+    FreshInstall();
+    ASSERT_TRUE(StepUntil([] { return RunningId() == "TutorialHomePlay"; }, 2));
+    TapNode("LevelButton");
+    ASSERT_TRUE(StepUntil([] { return RunningId() == "TutorialFirstEnterNormalGame"; }));
+    std::mt19937 random(seed);
+    // Below the top bar: its home button would leave the level, which is not what this is about.
+    std::uniform_real_distribution<float> x(-Engine::kCanvasWidth / 2, Engine::kCanvasWidth / 2);
+    std::uniform_real_distribution<float> y(-Engine::kCanvasHeight / 2, Engine::kCanvasHeight / 2 - 300);
+    for (int tap = 0; tap < 40; ++tap) {
+      TapAt({x(random), y(random)});
+      if (tap % 5 == 0) host.StepSeconds(0.3f);
+      // A popup a tap opened (an advertisement offer) is closed as a player would.
+      while (Popups().HasOpeningPopup()) {
+        Back();
+        host.StepSeconds(0.5f);
+      }
+    }
+    host.StepSeconds(6);  // any toast slides away
+    WinByDrags();
+    EXPECT_TRUE(StepUntil([] { return WordSearch() == nullptr || WordSearch()->LevelEnded(); }))
+        << "tutorial " << RunningId() << " step " << Tutorial().Progress().CurrentStep();
+    EXPECT_FALSE(Tutorial().HasActiveTutorial());
+  }
+}
+
+}  // namespace
+}  // namespace wg::test
