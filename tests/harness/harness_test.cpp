@@ -12,7 +12,9 @@ namespace {
 
 std::vector<std::string> Arguments(const std::filesystem::path& store,
                                    const std::string& utc = "2026-12-23T10:00:00Z") {
-  return {"harness", "--data", test::ShippedDataDir().string(), "--store", store.string(), "--seed", "7", "--utc", utc};
+  // The zone is pinned too: the day's quest starts at a local time of day, whatever the machine's zone.
+  return {"harness", "--data", test::ShippedDataDir().string(), "--store", store.string(), "--seed", "7",
+          "--utc",   utc,      "--tz-offset-minutes",           "0"};
 }
 
 // Plays the running word-search level to its end by selecting every listed word; the final reply.
