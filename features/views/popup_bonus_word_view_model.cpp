@@ -17,6 +17,7 @@
 #include "ui/popup/popup_card.h"
 #include "ui/popup/popup_panel.h"
 #include "ui/reward/commodity_reward_view_model.h"
+#include "ui/reward/reward_choice.h"
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
@@ -157,13 +158,8 @@ Routine PopupBonusWordViewModel::RewardSequence() {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::REWARD_BOX_OPEN);
   co_await Wait(0.5f);
   if (context == nullptr) co_return;
-  GameServices& services = context->services;
-  const bool available = services.ads->IsRewardAdsAvailable(AdsPlacement::REWARD_DOUBLE_DAILY_QUEST, -1);
-  collectButton->GetNode()->SetActive(true);
-  Animate::Fade(collectButton, 1, 0.5f).SetDelay(available ? 3.0f : 0.0f);
-  if (available) {
-    watchButton->GetNode()->SetActive(true);
-    Animate::Fade(watchButton, 1, 0.5f);
+  if (RewardChoice::RevealButtons(*context, AdsPlacement::REWARD_DOUBLE_DAILY_QUEST, collectButton, watchButton)) {
+    GameServices& services = context->services;
     services.analytics->TrackShowRewardAdsOfferForDailyQuest(services.account->Level() - 1, bonusWordReward->type,
                                                              bonusWordReward->quantity);
   }

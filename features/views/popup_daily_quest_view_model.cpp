@@ -135,15 +135,8 @@ Routine PopupDailyQuestViewModel::RewardSequence() {
   rewardViewModels = RewardChoice::SpawnIcons(GetNode(), rewards, chest->LayoutPosition());
   Animate::Fade(chestGroup, 0, 0.3f);
   co_await Wait(0.5f);
-  GameServices& services = context->services;
-  const bool available = services.ads->IsRewardAdsAvailable(AdsPlacement::REWARD_DOUBLE_DAILY_QUEST, -1);
-  collectButton->GetNode()->SetActive(true);
-  Animate::Fade(collectButton, 1, 0.5f).SetDelay(available ? 3.0f : 0.0f);
-  if (available) {
-    watchButton->GetNode()->SetActive(true);
-    Animate::Fade(watchButton, 1, 0.5f);
+  if (RewardChoice::RevealButtons(*context, AdsPlacement::REWARD_DOUBLE_DAILY_QUEST, collectButton, watchButton))
     Track(false);
-  }
 }
 
 void PopupDailyQuestViewModel::Track(bool watch) {

@@ -111,6 +111,17 @@ void StartWatch(GameContext& context, AdsPlacement placement, CanvasGroup* watch
   context.services.ads->ShowRewardAds(placement);
 }
 
+bool RevealButtons(GameContext& context, AdsPlacement placement, CanvasGroup* collect, CanvasGroup* watch) {
+  const bool available = context.services.ads->IsRewardAdsAvailable(placement, -1);
+  collect->GetNode()->SetActive(true);
+  Animate::Fade(collect, 1, 0.5f).SetDelay(available ? 3.0f : 0.0f);
+  if (available) {
+    watch->GetNode()->SetActive(true);
+    Animate::Fade(watch, 1, 0.5f);
+  }
+  return available;
+}
+
 void FadeOutButtons(CanvasGroup* collect, CanvasGroup* watch) {
   for (auto [group, delay] : {std::pair{collect, 0.0f}, std::pair{watch, 0.1f}}) {
     group->SetInteractable(false);

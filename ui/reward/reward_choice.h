@@ -39,6 +39,9 @@ RewardAdsHandshake* MakeHandshake(Node* owner, GameContext& context, AdsPlacemen
 // The watch button's press: the click, the button off, the loading overlay up and the advertisement asked for.
 void StartWatch(GameContext& context, AdsPlacement placement, CanvasGroup* watch,
                 const std::function<void(bool)>& showLoading);
+// The two buttons come in: with an advertisement to double, watch at once and collect after 3 s (so the
+// offer is read first); without, collect alone at once. True when watch is offered.
+bool RevealButtons(GameContext& context, AdsPlacement placement, CanvasGroup* collect, CanvasGroup* watch);
 // Collect fades and shrinks away at once, watch 0.1 s later; neither takes a tap any more.
 void FadeOutButtons(CanvasGroup* collect, CanvasGroup* watch);
 
