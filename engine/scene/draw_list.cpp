@@ -7,10 +7,13 @@ namespace wg {
 
 namespace {
 
-// Polygons reaching this far past the canvas are cut at its edges: the software rasteriser loses parts of very
-// large triangles (a dim layer sized for any aspect ratio left corners of the screen undimmed).
+// Colour fills reaching this far past the canvas are cut at its edges: the software rasteriser loses parts of
+// very large triangles (a dim layer sized for any aspect ratio vanished at 1080 × 1920). Textured polygons are
+// left whole: cut ones map their texture wrongly in the same rasteriser.
 constexpr float kClipMarginInCanvases = 0.25f;
 constexpr int kMaxClippedVertices = 64;
+// The cut lies a little outside the canvas: edges on its very border lose triangles in the rasteriser too.
+constexpr float kClipOverhang = 8;
 
 DrawVertex Lerp(const DrawVertex& a, const DrawVertex& b, float t) {
   auto mix = [t](uint8_t x, uint8_t y) {
@@ -50,19 +53,21 @@ void DrawList::AddPolygon(const Texture* texture, const DrawVertex* vertices, in
   const float w = static_cast<float>(_width);
   const float h = static_cast<float>(_height);
   bool farOutside = false;
+  bool plainFill = true;  // one texel for the whole polygon: a colour fill
   for (int i = 0; i < count; ++i) {
     const DrawVertex& v = vertices[i];
     farOutside = farOutside || v.x < -w * kClipMarginInCanvases || v.x > w * (1 + kClipMarginInCanvases) ||
                  v.y < -h * kClipMarginInCanvases || v.y > h * (1 + kClipMarginInCanvases);
+    plainFill = plainFill && v.u == vertices[0].u && v.v == vertices[0].v;
   }
   // Each pass adds at most one vertex, so a polygon of up to half the buffer always fits.
-  if (farOutside && _width > 0 && _height > 0 && count <= kMaxClippedVertices / 2) {
+  if (farOutside && plainFill && _width > 0 && _height > 0 && count <= kMaxClippedVertices / 2) {
     std::array<DrawVertex, kMaxClippedVertices> a{};
     std::array<DrawVertex, kMaxClippedVertices> b{};
-    int n = ClipAgainst(vertices, count, a.data(), true, 0, 1);
-    n = ClipAgainst(a.data(), n, b.data(), true, w, -1);
-    n = ClipAgainst(b.data(), n, a.data(), false, 0, 1);
-    n = ClipAgainst(a.data(), n, b.data(), false, h, -1);
+    int n = ClipAgainst(vertices, count, a.data(), true, -kClipOverhang, 1);
+    n = ClipAgainst(a.data(), n, b.data(), true, w + kClipOverhang, -1);
+    n = ClipAgainst(b.data(), n, a.data(), false, -kClipOverhang, 1);
+    n = ClipAgainst(a.data(), n, b.data(), false, h + kClipOverhang, -1);
     AddConvex(texture, b.data(), n);
     return;
   }
