@@ -2,6 +2,7 @@
 // button, the first word-search level to its win, the first word-stack level; each lesson shows once.
 #include <random>
 
+#include "engine/platform/clock.h"
 #include "tests/shell/tutorial/tutorial_fixture.h"
 #include "wordstack/model/word_stack_game_manager.h"
 
@@ -114,6 +115,36 @@ TEST_F(TutorialTest, RandomTapsOnTheDimAndAroundNeverBlockTheFirstLevel) {
         << "tutorial " << RunningId() << " step " << Tutorial().Progress().CurrentStep();
     EXPECT_FALSE(Tutorial().HasActiveTutorial());
   }
+}
+
+// The day's first quest at its unlock level: its lesson lifts the quest button over the dim, the quest popup
+// stays shut while it runs, and the player's tap on the button both opens the popup and ends the lesson.
+TEST_F(TutorialTest, TheFirstDailyQuestIsTaughtByATapOnItsButton) {
+  ScopedFixedClock morning(20000 * kMillisPerDay + 10 * kMillisPerHour);  // past the quests' 08:00 start
+  ClearSaved();
+  std::string others;
+  const auto text = ReadTextFile(ShippedDataDir() / "Tutorials.json");
+  const auto shipped = text ? ParseTutorialData(*text) : std::nullopt;
+  ASSERT_TRUE(shipped.has_value());
+  for (const TutorialData& t : *shipped) {
+    if (t.Id != "TutorialDailyQuest") others += (others.empty() ? "" : ",") + t.Id;
+  }
+  saved[TutorialProgress::kStoreKey] = others;
+  Launch();
+  AnswerConsent(true);
+  ASSERT_EQ(services->account->MoveToLevel(services->config->ConfigDataModel().DAILY_QUEST_CONFIG->unlockLevel),
+            StoreResult::OK);
+  host.StepSeconds(1);
+  TapNode("LevelButton");
+  ASSERT_TRUE(StepUntil([] { return RunningId() == "TutorialDailyQuest"; }, 3));
+  EXPECT_TRUE(services->dailyQuests->HasDailyQuestInProgress());
+  host.StepSeconds(3);  // the level has come in: the quest is due, but not over the lesson
+  EXPECT_EQ(Popups().GetOpeningPopup(PopupType::POPUP_DAILY_QUEST), nullptr);
+  TapNode("DailyQuestButton");
+  host.StepSeconds(0.5f);
+  EXPECT_FALSE(Tutorial().HasActiveTutorial());
+  EXPECT_NE(Popups().GetOpeningPopup(PopupType::POPUP_DAILY_QUEST), nullptr);
+  EXPECT_EQ(services->store->GetTextOr("tut", ""), others + ",TutorialDailyQuest");
 }
 
 }  // namespace
