@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/platform/resources.h"
 #include "tests/harness/harness_process.h"
 #include "tests/support/test_paths.h"
 
@@ -248,15 +249,19 @@ TEST(Harness, AWordStackLevelLeftForHomeResumesInANewProcess) {
 TEST(Harness, TheDaysQuestStartsOnceAndIsClaimedAfterPlay) {
   test::TempDir dir;
   test::HarnessProcess harness(Arguments(dir / "save.db"));
+  const auto config = ReadTextFile(test::ShippedDataDir() / "gameConfig.json");
+  ASSERT_TRUE(config.has_value());
+  const int unlock = Json::parse(*config)["DAILY_QUEST_CONFIG"]["unlockLevel"].get<int>();
   // Locked below its unlock level.
+  harness.Send({{"cmd", "moveTo"}, {"game", "search"}, {"level", unlock - 1}});
   EXPECT_EQ(harness.Send({{"cmd", "quest.start"}})["created"], false);
-  harness.Send({{"cmd", "moveTo"}, {"game", "search"}, {"level", 5}});
+  harness.Send({{"cmd", "moveTo"}, {"game", "search"}, {"level", unlock}});
   const Json started = harness.Send({{"cmd", "quest.start"}});
   ASSERT_EQ(started["created"], true) << started.dump();
   EXPECT_EQ(started["quest"]["status"], 0);
   EXPECT_EQ(harness.Send({{"cmd", "quest.start"}})["created"], false);  // once a day
   EXPECT_FALSE(harness.Send({{"cmd", "quest.claim"}})["ok"].get<bool>());
-  // Play both game types until the quest completes (every quest of level 5 counts one of them).
+  // Play both game types until the quest completes (every quest of the unlock level counts one of them).
   Json quest = started["quest"];
   for (int i = 0; i < 12 && quest["status"] == 0; ++i) {
     const Json level = harness.Send({{"cmd", "ws.start"}});

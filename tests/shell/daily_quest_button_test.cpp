@@ -22,12 +22,13 @@ class DailyQuestButtonTest : public DailyQuestShellTest {
 TEST_F(DailyQuestButtonTest, HiddenWithoutAQuestAndAtHomeAndAFreshPlayerSeesNoneAtLevelOne) {
   LaunchWith(std::nullopt, 1);
   EnterLevel(GameType::WORD_SEARCH);
-  EXPECT_FALSE(Quests().CurrentDailyQuest().has_value());  // quests open at level 5
+  EXPECT_FALSE(Quests().CurrentDailyQuest().has_value());  // quests open at their unlock level
   EXPECT_FALSE(Button().IsShown());
   EXPECT_EQ(Popup(), nullptr);
   // From the unlock level the level start makes the day's quest, and the button comes with it.
   GoHome();
-  ASSERT_EQ(services->account->MoveToLevel(5), StoreResult::OK);
+  const int unlock = services->config->ConfigDataModel().DAILY_QUEST_CONFIG->unlockLevel;
+  ASSERT_EQ(services->account->MoveToLevel(unlock), StoreResult::OK);
   EXPECT_FALSE(Button().IsShown());
   EnterLevel(GameType::WORD_SEARCH);
   ASSERT_TRUE(Quests().HasDailyQuestInProgress());
