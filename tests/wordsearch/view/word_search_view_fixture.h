@@ -1,5 +1,5 @@
-// A word-search level on the headless host: the game services over a memory store, the asset archive, a test
-// game screen and boost panel, boards made to order, and pointer drags between tile centres.
+// A word-search level on the headless host (the shared view fixture), boards made to order, and pointer drags
+// between tile centres.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,16 +9,10 @@
 #include <vector>
 
 #include "core/word_search_utils.h"
-#include "engine/backend/headless/headless_host.h"
-#include "engine/platform/memory_key_value_store.h"
 #include "engine/scene/node.h"
-#include "engine/scene/transform_extension.h"
 #include "engine/scene/widgets.h"
-#include "game/game_services.h"
-#include "tests/support/test_paths.h"
+#include "tests/ui/view_test_fixture.h"
 #include "tests/wordsearch/model/word_search_test_support.h"
-#include "ui/assets/asset_bundle_service.h"
-#include "ui/assets/my_template_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "wordsearch/model/game_play_model_factory.h"
 #include "wordsearch/view/board_tile_view_model.h"
@@ -49,61 +43,14 @@ inline std::vector<PlacedWord> StarWords() {
           {"xstu", 3, 3, WordDirection::LEFT},   {"xvwy", 3, 3, WordDirection::TOP_LEFT}};
 }
 
-class TestScreen : public IGameScreenHost {
- public:
-  explicit TestScreen(GameServices& services) : _services(services) {}
-  GameServices& Services() override { return _services; }
-  bool IsAnyPopupOpen() const override { return popupOpen; }
-  void OnGameTransitionInComplete() override { ++transitionsIn; }
-  void SetInputBlocked(bool blocked) override { inputBlocked = blocked; }
-  Node* GetCurrencyTarget(CommodityType) override { return currency; }
-
-  bool popupOpen = false;
-  int transitionsIn = 0;
-  bool inputBlocked = false;
-  Node* currency = nullptr;
-  std::vector<GameStatus> ends;
-
- private:
-  GameServices& _services;
-};
-
-class TestBoostPanel : public Component, public IBoostPanelSlot {
- public:
-  void Init(IGameViewModel*) override {}
-  void TransitionIn(Node*) override {
-    transitionInAt = Engine::Current()->Time();
-    OnBoostViewTransitionInComplete.Invoke();
-  }
-  void TransitionOut() override {}
-  Node* GetBoostButton(CommodityType type) override { return type == CommodityType::BOOST_HINT ? hintButton : nullptr; }
-  Node* hintButton = nullptr;
-  double transitionInAt = -1;
-};
-
-class WordSearchViewTest : public ::testing::Test {
+class WordSearchViewTest : public ViewTest {
  protected:
   void SetUp() override {
-    std::string error;
-    services = GameServices::Start(ShippedDataDir(), std::make_unique<MemoryKeyValueStore>(), nullptr, &error);
-    ASSERT_TRUE(services) << error;
-    screen = std::make_unique<TestScreen>(*services);
-    Node& root = host.Root();
-    auto* assets =
-        root.AddChild("Assets")->AddComponent<AssetBundleService>(AssetBundleService::ArchivePath(ShippedDataDir()));
-    ASSERT_TRUE(assets->LoadNow()) << assets->LoadError();
-    root.AddChild("Templates")->AddComponent<MyTemplateManager>();
-    root.AddChild("Audio")->AddComponent<AudioManager>();
     RegisterWordSearchTemplates();
-    Node* node = TransformExtension::InstantiateElement(
-        &root, MyTemplateManager::LoadTemplate(WordSearchGameViewModel::kTemplate));
+    Node* node = StartController(WordSearchGameViewModel::kTemplate);
     ASSERT_NE(node, nullptr);
     controller = node->GetComponent<WordSearchGameViewModel>();
-    Node* panelNode = root.AddChild("Panel");
-    panel = panelNode->AddComponent<TestBoostPanel>();
-    Node* hint = panelNode->AddChild("HintButton");
-    hint->SetLayoutPosition({300, -800});
-    panel->hintButton = hint;
+    panel->hintButton = AddBoostButton("HintButton", {300, -800});
     controller->SetBoostPanel(panel);
     board = controller->boardViewModel;
   }
@@ -117,28 +64,8 @@ class WordSearchViewTest : public ::testing::Test {
   }
 
   BoardTileViewModel* Tile(int x, int y) const { return board->GetBoardTileViewModelByPos(x, y); }
-  static Vector2 Pixel(Vector2 layout) {
-    return {layout.x + Engine::kCanvasWidth / 2, Engine::kCanvasHeight / 2 - layout.y};
-  }
   static Vector2 Centre(const BoardTileViewModel* tile) { return tile->GetCenterPosition(); }
 
-  // Presses on `from`, moves to `to` in a few frames; releases unless asked not to.
-  void Drag(Vector2 from, Vector2 to, bool release = true, int pointer = kMousePointerId) {
-    host.PointerDown(Pixel(from), pointer);
-    host.Step();
-    MoveTo(from, to, pointer);
-    if (release) Release(to, pointer);
-  }
-  void MoveTo(Vector2 from, Vector2 to, int pointer = kMousePointerId) {
-    for (int i = 1; i <= 6; ++i) {
-      host.PointerMove(Pixel(from + (to - from) * (static_cast<float>(i) / 6)), pointer);
-      host.Step();
-    }
-  }
-  void Release(Vector2 at, int pointer = kMousePointerId) {
-    host.PointerUp(Pixel(at), pointer);
-    host.Step();
-  }
   void DragWord(const WordModel& word) {
     const BoardPositionModel last = word.CellOfLetter(word.Length() - 1);
     Drag(Centre(Tile(word.startPos().x, word.startPos().y)), Centre(Tile(last.x, last.y)));
@@ -157,11 +84,7 @@ class WordSearchViewTest : public ::testing::Test {
     return numbers;
   }
 
-  std::unique_ptr<GameServices> services;
-  HeadlessHost host;
-  std::unique_ptr<TestScreen> screen;
   WordSearchGameViewModel* controller = nullptr;
-  TestBoostPanel* panel = nullptr;
   BoardViewModel* board = nullptr;
 };
 

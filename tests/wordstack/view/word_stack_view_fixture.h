@@ -1,5 +1,5 @@
-// A word-stack level on the headless host: the game services over a memory store, the asset archive, a test
-// game screen and boost panel, levels with boards made to order, and pointer drags between tile centres.
+// A word-stack level on the headless host (the shared view fixture), levels with boards made to order, and
+// pointer drags between tile centres.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,62 +9,14 @@
 #include <vector>
 
 #include "account/account_manager.h"
-#include "engine/backend/headless/headless_host.h"
-#include "engine/platform/memory_key_value_store.h"
 #include "engine/scene/node.h"
-#include "engine/scene/transform_extension.h"
-#include "game/game_services.h"
-#include "tests/support/test_paths.h"
-#include "ui/assets/asset_bundle_service.h"
-#include "ui/assets/my_template_manager.h"
-#include "ui/audio/audio_manager.h"
+#include "tests/ui/view_test_fixture.h"
 #include "wordstack/view/word_stack_game_view_model.h"
 #include "wordstack/view/word_stack_templates.h"
 #include "wordstack/view/ws_letter_board_view_model.h"
 #include "wordstack/view/ws_letter_tile_view_model.h"
 
 namespace wg::test {
-
-class StackTestScreen : public IGameScreenHost {
- public:
-  explicit StackTestScreen(GameServices& services) : _services(services) {}
-  GameServices& Services() override { return _services; }
-  bool IsAnyPopupOpen() const override { return popupOpen; }
-  void OnGameTransitionInComplete() override {
-    ++transitionsIn;
-    transitionInAt = Engine::Current()->Time();
-  }
-  void SetInputBlocked(bool blocked) override { inputBlocked = blocked; }
-  Node* GetCurrencyTarget(CommodityType) override { return nullptr; }
-
-  bool popupOpen = false;
-  int transitionsIn = 0;
-  double transitionInAt = -1;
-  bool inputBlocked = false;
-  std::vector<GameStatus> ends;
-  std::vector<std::string> wsgpWhenTold;  // "wsgp" as it stood when the end was reported
-  std::vector<std::pair<ConnectActionStatus, std::string>> found;
-
- private:
-  GameServices& _services;
-};
-
-class StackTestBoostPanel : public Component, public IBoostPanelSlot {
- public:
-  void Init(IGameViewModel* viewModel) override { game = viewModel; }
-  void TransitionIn(Node*) override {
-    transitionInAt = Engine::Current()->Time();
-    OnBoostViewTransitionInComplete.Invoke();
-  }
-  void TransitionOut() override {}
-  Node* GetBoostButton(CommodityType type) override {
-    return type == CommodityType::BOOST_HINT ? hintButton : type == CommodityType::BOOST_CLEAR ? clearButton : nullptr;
-  }
-  IGameViewModel* game = nullptr;
-  Node* hintButton = nullptr;
-  Node* clearButton = nullptr;
-  double transitionInAt = -1;
-};
 
 // A level of the given words whose starting board is the given rows, floor row first ("." = empty).
 inline WSLevelModel MakeStackLevel(const std::vector<std::string>& words, const std::vector<std::string>& rows,
@@ -80,30 +32,15 @@ inline WSLevelModel MakeStackLevel(const std::vector<std::string>& words, const 
   return level;
 }
 
-class WordStackViewTest : public ::testing::Test {
+class WordStackViewTest : public ViewTest {
  protected:
   void SetUp() override {
-    std::string error;
-    services = GameServices::Start(ShippedDataDir(), std::make_unique<MemoryKeyValueStore>(), nullptr, &error);
-    ASSERT_TRUE(services) << error;
-    screen = std::make_unique<StackTestScreen>(*services);
-    Node& root = host.Root();
-    auto* assets =
-        root.AddChild("Assets")->AddComponent<AssetBundleService>(AssetBundleService::ArchivePath(ShippedDataDir()));
-    ASSERT_TRUE(assets->LoadNow()) << assets->LoadError();
-    root.AddChild("Templates")->AddComponent<MyTemplateManager>();
-    root.AddChild("Audio")->AddComponent<AudioManager>();
     RegisterWordStackTemplates();
-    Node* node = TransformExtension::InstantiateElement(
-        &root, MyTemplateManager::LoadTemplate(WordStackGameViewModel::kTemplate));
+    Node* node = StartController(WordStackGameViewModel::kTemplate);
     ASSERT_NE(node, nullptr);
     controller = node->GetComponent<WordStackGameViewModel>();
-    Node* panelNode = root.AddChild("Panel");
-    panel = panelNode->AddComponent<StackTestBoostPanel>();
-    panel->hintButton = panelNode->AddChild("HintButton");
-    panel->hintButton->SetLayoutPosition({-300, -800});
-    panel->clearButton = panelNode->AddChild("ClearButton");
-    panel->clearButton->SetLayoutPosition({0, -800});
+    panel->hintButton = AddBoostButton("HintButton", {-300, -800});
+    panel->clearButton = AddBoostButton("ClearButton", {0, -800});
     controller->SetBoostPanel(panel);
     board = controller->Board();
   }
@@ -133,24 +70,8 @@ class WordStackViewTest : public ::testing::Test {
   }
 
   WSLetterTileViewModel* Tile(int x, int y) const { return board->Tile(x, y); }
-  static Vector2 Pixel(Vector2 layout) {
-    return {layout.x + Engine::kCanvasWidth / 2, Engine::kCanvasHeight / 2 - layout.y};
-  }
   static Vector2 Centre(const WSLetterTileViewModel* tile) { return tile->GetNode()->LayoutPosition(); }
 
-  // Presses on `from`, moves to `to` in a few frames; releases unless asked not to.
-  void Drag(Vector2 from, Vector2 to, bool release = true, int pointer = kMousePointerId) {
-    host.PointerDown(Pixel(from), pointer);
-    host.Step();
-    for (int i = 1; i <= 6; ++i) {
-      host.PointerMove(Pixel(from + (to - from) * (static_cast<float>(i) / 6)), pointer);
-      host.Step();
-    }
-    if (release) {
-      host.PointerUp(Pixel(to), pointer);
-      host.Step();
-    }
-  }
   void DragCells(Vector2Int from, Vector2Int to, bool release = true) {
     ASSERT_NE(Tile(from.x, from.y), nullptr);
     ASSERT_NE(Tile(to.x, to.y), nullptr);
@@ -164,11 +85,7 @@ class WordStackViewTest : public ::testing::Test {
         });
   }
 
-  std::unique_ptr<GameServices> services;
-  HeadlessHost host;
-  std::unique_ptr<StackTestScreen> screen;
   WordStackGameViewModel* controller = nullptr;
-  StackTestBoostPanel* panel = nullptr;
   WSLetterBoardViewModel* board = nullptr;
   std::vector<std::pair<ConnectActionStatus, std::string>> releases;
 
