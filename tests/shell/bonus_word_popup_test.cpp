@@ -15,9 +15,7 @@ class BonusWordPopupTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    Launch();
-    AnswerConsent(true);
-    host.StepSeconds(3);  // the network has started and loaded
+    LaunchPastConsent();
   }
   const BonusWordConfigModel& Config() { return services->config->ConfigDataModel().BONUS_WORD_CONFIG; }
   // The 20th bonus word as the game screen meets it: the account pays, then the popup celebrates.
@@ -155,10 +153,7 @@ TEST_F(BonusWordPopupTest, TheButtonOpensAnEmptyGridWithoutButtonsAndItsRingFoll
 TEST_F(BonusWordPopupTest, PicturesOfThePayoutWithItsButtonsHaveNoCutText) {
   ASSERT_NE(TwentiethWord(), nullptr);
   const auto shoot = [this](const std::string& name) {
-    for (const int width : {540, 1080}) {
-      EXPECT_TRUE(host.SaveScreenshot(PictureFolder("bonus_word") / (name + "_" + std::to_string(width) + ".png"),
-                                      width, width * 16 / 9));
-    }
+    EXPECT_TRUE(SaveAtBothSizes(host, "bonus_word", name));
     EXPECT_EQ(ClippedLabels(host.Root()), std::vector<std::string>{}) << name;
   };
   host.StepSeconds(4.5f);

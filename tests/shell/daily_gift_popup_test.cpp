@@ -22,9 +22,7 @@ class DailyGiftPopupTest : public ShellTest {
   void SetUp() override {
     ShellTest::SetUp();
     Random::SeedAll(19);
-    Launch();
-    AnswerConsent(true);
-    host.StepSeconds(3);  // the network has started and loaded
+    LaunchPastConsent();
   }
   // The shipped box, weighted so that only `index` can be rolled.
   PrizeBoxItemDataModel& OnlyEntry(int index) {
@@ -275,11 +273,7 @@ TEST_F(DailyGiftPopupTest, PicturesMidSpinAndAtTheChoiceAtBothSizesHaveNoCutText
   PopupDailyGiftViewModel* gift = EnterHome();
   ASSERT_NE(gift, nullptr);
   const auto shoot = [this, gift](const std::string& name) {
-    for (const int width : {540, 1080}) {
-      const std::string size = std::to_string(width) + "x" + std::to_string(width * 16 / 9);
-      EXPECT_TRUE(host.SaveScreenshot(PictureFolder("daily_gift") / ("daily_gift_" + name + "_" + size + ".png"), width,
-                                      width * 16 / 9));
-    }
+    EXPECT_TRUE(SaveAtBothSizes(host, "daily_gift", "daily_gift_" + name));
     EXPECT_EQ(ClippedLabels(*gift->GetNode()), std::vector<std::string>{}) << name;
   };
   host.StepSeconds(2.5f);

@@ -154,11 +154,7 @@ TEST_F(DailyQuestButtonTest, PicturesOfTheButtonInALevelAt540And1080KeepItClearO
   for (GameType type : {GameType::WORD_SEARCH, GameType::WORD_STACK}) {
     EnterLevel(type);
     ASSERT_TRUE(Button().IsShown());
-    for (int width : {540, 1080}) {
-      const std::string name = std::string(type == GameType::WORD_STACK ? "stack" : "search") + "_button_" +
-                               std::to_string(width) + "x" + std::to_string(width * 16 / 9) + ".png";
-      EXPECT_TRUE(host.SaveScreenshot(PictureFolder("daily_quest") / name, width, width * 16 / 9));
-    }
+    EXPECT_TRUE(SaveAtBothSizes(host, "daily_quest", type == GameType::WORD_STACK ? "stack_button" : "search_button"));
     const Rect button = CanvasRectOf(*Button().button);
     const Rect bonus = CanvasRectOf(*TopBarViewModel::Instance()->bonusWordButton);
     EXPECT_LE(button.y + button.height, bonus.y + 1);

@@ -39,9 +39,7 @@ class DailyQuestShellTest : public ShellTest {
   // Level 9 is past the quests' unlock and short of the daily gift's, whose wheel would open at home.
   void LaunchWith(const std::optional<DailyQuestProgressModel>& quest, int level = 9) {
     if (quest) saved[DailyQuestManager::kStoreKey] = Json(*quest).dump();
-    Launch();
-    AnswerConsent(true);
-    host.StepSeconds(3);
+    LaunchPastConsent();
     ASSERT_EQ(services->account->MoveToLevel(level), StoreResult::OK);
   }
   // The shipped target of that quest type, changed for this run.

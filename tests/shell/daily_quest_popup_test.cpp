@@ -222,10 +222,7 @@ TEST_F(DailyQuestPopupTest, PicturesOfTheClaimMidFlightAt540And1080HaveNoCutText
   ASSERT_NE(popup, nullptr);
   host.StepSeconds(1.8f);  // the chest has opened and the icon is on its way to the middle
   ASSERT_EQ(popup->rewardViewModels.size(), 1u);
-  for (int width : {540, 1080}) {
-    const std::string name = "daily_quest_claim_" + std::to_string(width) + "x" + std::to_string(width * 16 / 9);
-    EXPECT_TRUE(host.SaveScreenshot(PictureFolder("daily_quest") / (name + ".png"), width, width * 16 / 9));
-  }
+  EXPECT_TRUE(SaveAtBothSizes(host, "daily_quest", "daily_quest_claim"));
   EXPECT_EQ(ClippedLabels(*popup->GetNode()), std::vector<std::string>{});
   WaitForTheChoice();
   EXPECT_TRUE(host.SaveScreenshot(PictureFolder("daily_quest") / "daily_quest_choice_540x960.png", 540, 960));

@@ -14,9 +14,7 @@ class DeveloperClockKeyTest : public ShellTest {
  protected:
   void Start(bool keys) {
     developerKeys = keys;
-    Launch();
-    AnswerConsent(true);
-    host.StepSeconds(3);
+    LaunchPastConsent();
     services->account->MoveToLevel(10);  // the gift's unlock level
     // Home again through a level: its entry offers today's gift, which is taken.
     Screens().MoveToScreen(ScreenType::SCREEN_GAME, ScreenData{GameType::WORD_SEARCH});

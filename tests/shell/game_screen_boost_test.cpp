@@ -17,9 +17,7 @@ class GameScreenBoostTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    Launch();
-    AnswerConsent(true);
-    host.StepSeconds(3);
+    LaunchPastConsent();
   }
   static BoostViewModel* Panel() {
     GameScreenViewModel* screen = GameScreenViewModel::Instance();

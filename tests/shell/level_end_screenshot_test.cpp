@@ -12,15 +12,10 @@
 namespace wg::test {
 namespace {
 
-std::filesystem::path PictureFolder() { return test::PictureFolder("level_end"); }
-
 class LevelEndScreenshotTest : public ShellTest {
  protected:
   void Shoot(const std::string& name) {
-    for (const int width : {540, 1080}) {
-      EXPECT_TRUE(
-          host.SaveScreenshot(PictureFolder() / (name + "_" + std::to_string(width) + ".png"), width, width * 16 / 9));
-    }
+    EXPECT_TRUE(SaveAtBothSizes(host, "level_end", name));
     EXPECT_EQ(ClippedLabels(host.Root()), std::vector<std::string>{}) << name;
   }
   LevelEndViewModel* EndLevel() {
@@ -35,9 +30,7 @@ class LevelEndScreenshotTest : public ShellTest {
 };
 
 TEST_F(LevelEndScreenshotTest, TheChapterChestWithItsItemsAndTheRateUsPopup) {
-  Launch();
-  AnswerConsent(true);
-  host.StepSeconds(3);
+  LaunchPastConsent();
   Screens().MoveToScreen(ScreenType::SCREEN_GAME, ScreenData{GameType::WORD_SEARCH});
   host.StepSeconds(2);
   for (int level = 1; level <= 3; ++level) {

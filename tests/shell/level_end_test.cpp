@@ -21,9 +21,7 @@ class LevelEndTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    Launch();
-    AnswerConsent(true);
-    host.StepSeconds(3);  // the network has started and loaded
+    LaunchPastConsent();
     EnterLevel();
   }
   void EnterLevel(GameMode mode = GameMode::TOTAL) {
@@ -227,9 +225,7 @@ TEST_F(LevelEndTest, ACancelledOrFailedWatchLeavesCollectAndTheBaseReward) {
     SCOPED_TRACE(c.name);
     if (!first) {  // a fresh install again
       ClearSaved();
-      Launch();
-      AnswerConsent(true);
-      host.StepSeconds(3);
+      LaunchPastConsent();
       EnterLevel();
     }
     first = false;

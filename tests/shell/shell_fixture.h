@@ -136,6 +136,12 @@ class ShellTest : public ::testing::Test {
     host.GetEngine().OnApplicationQuit.Invoke();
     saved = dynamic_cast<MemoryKeyValueStore&>(*services->store).Written();
   }
+  // A launch with the consent accepted and the advertising network started and loaded.
+  void LaunchPastConsent() {
+    Launch();
+    AnswerConsent(true);
+    host.StepSeconds(3);
+  }
   void AnswerConsent(bool accept) {
     ASSERT_TRUE(services->ads->IsConsentPanelShown());
     TapNode(accept ? "Accept" : "Cancle");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/headless/headless_host.h"
 #include "engine/scene/node.h"
 #include "engine/scene/widgets.h"
 
@@ -16,6 +17,20 @@ inline std::filesystem::path PictureFolder(const std::string& group) {
   auto folder = std::filesystem::temp_directory_path() / "wordgame_screenshots" / group;
   std::filesystem::create_directories(folder);
   return folder;
+}
+
+// The frame as it stands, at 540 × 960 and at 1080 × 1920, saved as <group>/<name>_<width>x<height>.png;
+// false when either picture could not be written.
+inline bool SaveAtBothSizes(HeadlessHost& host, const std::string& group, const std::string& name) {
+  bool saved = true;
+  for (const int width : {540, 1080}) {
+    const int height = width * 16 / 9;
+    saved = host.SaveScreenshot(
+                PictureFolder(group) / (name + "_" + std::to_string(width) + "x" + std::to_string(height) + ".png"),
+                width, height) &&
+            saved;
+  }
+  return saved;
 }
 
 // Every active unwrapped label that needs more width than its rectangle gives (its text would be cut).

@@ -21,9 +21,7 @@ class ShellPopupsTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    Launch();
-    AnswerConsent(true);
-    host.StepSeconds(3);  // the network has started and loaded
+    LaunchPastConsent();
   }
   bool DimShown() { return Popups().dimBackground->ActiveSelf(); }
   void EnterLevel(GameMode mode = GameMode::TOTAL) {

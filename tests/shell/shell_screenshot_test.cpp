@@ -15,15 +15,10 @@
 namespace wg::test {
 namespace {
 
-std::filesystem::path PictureFolder() { return test::PictureFolder("shell"); }
-
 class ShellScreenshotTest : public ShellTest {
  protected:
   void Shoot(const std::string& name) {
-    for (const int width : {540, 1080}) {
-      EXPECT_TRUE(
-          host.SaveScreenshot(PictureFolder() / (name + "_" + std::to_string(width) + ".png"), width, width * 16 / 9));
-    }
+    EXPECT_TRUE(SaveAtBothSizes(host, "shell", name));
     EXPECT_EQ(ClippedLabels(host.Root()), std::vector<std::string>{}) << name;
   }
 };
@@ -63,9 +58,7 @@ TEST_F(ShellScreenshotTest, ConsentHomePopupToastAndBigLevelsUnderTheTopBar) {
 
 // A grown board of 16 × 16, made here so every letter is known, under the top bar in the real game screen.
 TEST_F(ShellScreenshotTest, AGrownSixteenBoardSitsUnderTheTopBarWithoutTouchingIt) {
-  Launch();
-  AnswerConsent(true);
-  host.StepSeconds(3);
+  LaunchPastConsent();
   Screens().MoveToScreen(ScreenType::SCREEN_GAME, ScreenData{GameType::WORD_SEARCH});
   host.StepSeconds(2);
   GameScreenViewModel* screen = GameScreenViewModel::Instance();

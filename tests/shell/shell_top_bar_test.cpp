@@ -25,11 +25,7 @@ class ShellTopBarTest : public ShellTest {
     ShellTest::TearDown();
     ScreenInfo::Current().Set(1080, 1920);
   }
-  void Boot() {
-    Launch();
-    AnswerConsent(true);
-    host.StepSeconds(3);
-  }
+  void Boot() { LaunchPastConsent(); }
   Node& Bar() { return *TopBarViewModel::Instance()->GetNode()->FindChild("Bar"); }
 };
 

@@ -6,6 +6,7 @@
 #include "engine/platform/random.h"
 #include "shell/screens/game_screen_view_model.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/shell/shell_pictures.h"
 #include "ui/boost/boost_item_view_model.h"
 #include "ui/boost/boost_view_model.h"
 #include "wordstack/view/word_stack_game_view_model.h"
@@ -16,12 +17,6 @@
 
 namespace wg::test {
 namespace {
-
-std::filesystem::path PictureFolder() {
-  auto folder = std::filesystem::temp_directory_path() / "wordgame_screenshots" / "shell";
-  std::filesystem::create_directories(folder);
-  return folder;
-}
 
 // A node's rectangle in layout units.
 struct Box {
@@ -40,9 +35,7 @@ struct Box {
 class ShellWordStackPictureTest : public ShellTest {};
 
 TEST_F(ShellWordStackPictureTest, LevelsUnderTheTopBarAndOverTheBoostPanelAtBothSizes) {
-  Launch();
-  AnswerConsent(true);
-  host.StepSeconds(3);
+  LaunchPastConsent();
   Random::SeedAll(11);  // the same boards every run
   for (const int level : {1, 195}) {
     SCOPED_TRACE(level);
@@ -53,11 +46,7 @@ TEST_F(ShellWordStackPictureTest, LevelsUnderTheTopBarAndOverTheBoostPanelAtBoth
     auto* game = GameScreenViewModel::Instance()->WordStack();
     BoostViewModel* panel = GameScreenViewModel::Instance()->BoostPanel();
     ASSERT_TRUE(game && panel);
-    for (const int width : {540, 1080}) {
-      EXPECT_TRUE(host.SaveScreenshot(
-          PictureFolder() / ("word_stack_" + std::to_string(level) + "_" + std::to_string(width) + ".png"), width,
-          width * 16 / 9));
-    }
+    EXPECT_TRUE(SaveAtBothSizes(host, "shell", "word_stack_" + std::to_string(level)));
     Box title, words, tiles, buttons;
     title.Add(Node::Find("Title"));  // the top bar's title, its lowest row
     for (WSMainWordItemViewModel* item : game->WordPanel()->Items()) words.Add(item->GetNode());

@@ -18,9 +18,7 @@ class ShellWordStackTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    Launch();
-    AnswerConsent(true);
-    host.StepSeconds(3);
+    LaunchPastConsent();
   }
   static WordStackGameViewModel* Game() {
     GameScreenViewModel* screen = GameScreenViewModel::Instance();

@@ -76,18 +76,7 @@ async function dragWord(page, level, word) {
   for (let i = 0; i < word.word.length; i++) points.push(level.tiles[word.y + dy * i][word.x + dx * i]);
   // A tile joins once the finger is within half a tile of its centre, so a drag may end on the last centre
   // although touches land on whole pixels.
-  const [x0, y0] = points[0];
-  await page.touchscreen.touchStart(x0, y0);
-  await nextFrame(page);
-  for (let i = 1; i < points.length; i++) {
-    const [px, py] = points[i - 1], [x, y] = points[i];
-    for (const t of [0.5, 1]) {
-      await page.touchscreen.touchMove(px + (x - px) * t, py + (y - py) * t);
-      await nextFrame(page);
-    }
-  }
-  await page.touchscreen.touchEnd();
-  await nextFrame(page);
+  await dragPath(page, points);
 }
 
 // Presses a button where the test interface says it is on the page, as a finger would.
@@ -141,7 +130,7 @@ async function settledStack(page) {
   });
 }
 
-// One finger along a word-stack word's tile centres, a frame per half step.
+// One finger along tile centres, a frame per half step.
 async function dragPath(page, points) {
   await page.touchscreen.touchStart(points[0][0], points[0][1]);
   await nextFrame(page);

@@ -12,13 +12,13 @@ inline constexpr Color kTileHinted = Color::Hex(0x8FE3A0);
 inline constexpr Color kTileShade = Color::Hex(0x1F2A6B, 0.35f);
 inline constexpr Color kTileLetter = Color::Hex(0x3B2A1A);
 inline constexpr Color kBurst = Color::Hex(0xFFD54F);
-inline constexpr Color kProjectile = Color::Hex(0xFFB300);
+inline constexpr Color kProjectile = Look::kCoin;
 inline constexpr Color kDot = Color::Hex(0xFFFFFF, 0.85f);
-inline constexpr Color kWordRevealed = Color::Hex(0x3CC46B);
-inline constexpr Color kWordHighlight = Color::Hex(0xFF9F1C);
-inline constexpr Color kWordText = Color::Hex(0xFFFFFF);
+inline constexpr Color kWordRevealed = Look::kActionPrimary;
+inline constexpr Color kWordHighlight = Look::kActionSecondary;
+inline constexpr Color kWordText = Look::kTextOnBlue;
 inline constexpr Color kBubble = Color::Hex(0xFFFFFF, 0.95f);
-inline constexpr Color kBubbleText = Color::Hex(0x1F2A4D);
+inline constexpr Color kBubbleText = Look::kTextOnWhite;
 
 // Layout (units of the 1080 × 1920 canvas, from its centre, y up). The top bar keeps the band above
 // kTopBarBottom and the boost panel the band below kBoostPanelTop.

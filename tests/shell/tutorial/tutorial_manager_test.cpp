@@ -14,9 +14,7 @@ class TutorialManagerTest : public TutorialTest {
  protected:
   // The shipped lessons are seen; the records of the test run on a manager of their own.
   void Start(const std::string& records) {
-    Launch();
-    AnswerConsent(true);
-    host.StepSeconds(3);
+    LaunchPastConsent();
     const auto data = ParseTutorialData(records);
     ASSERT_TRUE(data.has_value());
     manager = TutorialManager::Build(*Node::Find("Content"), *context, *data);

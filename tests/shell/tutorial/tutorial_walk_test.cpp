@@ -151,11 +151,7 @@ TEST_F(TutorialWalkTest, TheFirstStepOfBothGameTypesKeepsTheBubbleOffTheLiftedLe
     EXPECT_GE(bubble.x, -Engine::kCanvasWidth / 2 + 48 - 1);
     EXPECT_LE(bubble.x + bubble.width, Engine::kCanvasWidth / 2 - 48 + 1);
     EXPECT_EQ(ClippedLabels(host.Root()), std::vector<std::string>{});
-    for (const int width : {540, 1080}) {
-      EXPECT_TRUE(host.SaveScreenshot(
-          PictureFolder("tutorial") / (std::string(row.id) + "_step0_" + std::to_string(width) + ".png"), width,
-          width * 16 / 9));
-    }
+    EXPECT_TRUE(SaveAtBothSizes(host, "tutorial", std::string(row.id) + "_step0"));
   }
 }
 
