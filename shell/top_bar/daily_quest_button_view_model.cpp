@@ -69,7 +69,8 @@ void DailyQuestButtonViewModel::OnDestroy() {
 }
 
 void DailyQuestButtonViewModel::Update(float) {
-  if (!HasQuestToShow()) Refresh(false);
+  // A quest whose end time passes sends no event: the shown button notices and goes.
+  if (IsShown() && !HasQuestToShow()) Refresh(false);
 }
 
 bool DailyQuestButtonViewModel::HasQuestToShow() const {
