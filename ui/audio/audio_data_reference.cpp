@@ -55,6 +55,16 @@ std::string AudioDataReference::IdName(AudioID id) {
       return "SOLVED_WORD";
     case AudioID::WORD_STACK_TILE_CONNECT:
       return "WORD_STACK_TILE_CONNECT";
+    case AudioID::REFUSAL:
+      return "REFUSAL";
+    case AudioID::WRONG_WORD:
+      return "WRONG_WORD";
+    case AudioID::COIN_LAND:
+      return "COIN_LAND";
+    case AudioID::POPUP_OPEN:
+      return "POPUP_OPEN";
+    case AudioID::TIMER_TICK:
+      return "TIMER_TICK";
     default:
       return std::to_string(v);
   }
