@@ -37,6 +37,8 @@ namespace wg {
 namespace {
 
 constexpr int kAboveTutorialSort = 1000;
+// Above the loading overlay (1100) that waits for it: an advertisement under the overlay cannot be closed.
+constexpr int kAdvertisementSort = 1200;
 
 // Saves on quit and when the application goes to the background, and tells the player when a save fails;
 // lives with the shell.
@@ -183,7 +185,7 @@ void BuildShell(Node& content, GameContext& context, bool developerKeys) {
   if (consent) consent->GetNode()->SetSortingOverride(0, kAboveTutorialSort + 3);
   if (auto* network = dynamic_cast<SimulatedAdNetwork*>(services.adNetwork.get())) {
     if (SimulatedAdPanel* panel = SimulatedAdPanel::Build(*sceneRoot, *network))
-      panel->GetNode()->SetSortingOverride(0, kAboveTutorialSort + 4);
+      panel->GetNode()->SetSortingOverride(0, kAdvertisementSort);
   }
 }
 
