@@ -183,10 +183,17 @@ void BuildShell(Node& content, GameContext& context, bool developerKeys) {
   Node* sceneRoot = content.Parent() ? content.Parent() : &content;
   ConsentDialogViewModel* consent = ConsentDialogViewModel::Build(*sceneRoot, *services.ads);
   if (consent) consent->GetNode()->SetSortingOverride(0, kAboveTutorialSort + 3);
+  SimulatedAdPanel* adPanel = nullptr;
   if (auto* network = dynamic_cast<SimulatedAdNetwork*>(services.adNetwork.get())) {
-    if (SimulatedAdPanel* panel = SimulatedAdPanel::Build(*sceneRoot, *network))
-      panel->GetNode()->SetSortingOverride(0, kAdvertisementSort);
+    adPanel = SimulatedAdPanel::Build(*sceneRoot, *network);
+    if (adPanel) adPanel->GetNode()->SetSortingOverride(0, kAdvertisementSort);
   }
+  // The top-most answers the back key: the advertisement, then the overlay that waits for one.
+  popups->onBackAbovePopups = [adPanel] {
+    if (adPanel && adPanel->OnBackKey()) return true;
+    LoadingViewModel* loading = LoadingViewModel::Instance();
+    return loading != nullptr && loading->OnBackKey();
+  };
 }
 
 }  // namespace wg

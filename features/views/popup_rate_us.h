@@ -19,8 +19,9 @@ class PopupRateUs : public BasePopupViewModel {
   [[nodiscard]] PopupType GetPopupType() const override { return PopupType::POPUP_RATE_US; }
   // Counts the showing with the manager.
   void Init(const PopupData& data) override;
-  // Closed by the back key it stays "shown" and comes again after the next win.
   [[nodiscard]] bool CanUseBackButton() const override { return true; }
+  // The back key is a "later": the player put the question off, so it waits its interval like the button.
+  void OnBackButtonPressed() override { OnClickLater(); }
   void OnClickRate();
   void OnClickLater();
   void OnClickNo();

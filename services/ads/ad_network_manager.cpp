@@ -97,7 +97,7 @@ void AdNetworkManager::LoadRewardAds() {
   AdCallbacks callbacks;
   callbacks.onLoaded = [this] { HandleRewardedLoaded(); };
   callbacks.onFailedToLoad = [this](const std::string& message) { HandleRewardedFailedToLoad(message); };
-  callbacks.onOpening = [] { Log::Info("Rewarded advertisement opening"); };
+  callbacks.onOpening = [this] { HandleRewardedOpening(); };
   callbacks.onFailedToShow = [this](const std::string& message) { HandleRewardedFailedToShow(message); };
   callbacks.onUserEarnedReward = [this](const std::string& type, double amount) {
     HandleUserEarnedReward(type, amount);
@@ -121,6 +121,11 @@ void AdNetworkManager::HandleRewardedFailedToLoad(const std::string& message) {
   ++rewardFailedCount;
   _rewardReloadIn = ReloadDelaySeconds(rewardFailedCount);
   Log::Warning("Rewarded advertisement failed to load: " + message);
+}
+
+void AdNetworkManager::HandleRewardedOpening() {
+  Log::Info("Rewarded advertisement opening");
+  if (_listener) _listener->OnRewardAdsOpened();
 }
 
 void AdNetworkManager::HandleRewardedFailedToShow(const std::string& message) {

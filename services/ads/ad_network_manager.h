@@ -21,6 +21,8 @@ class RewardedAdsListener {
   virtual void OnRewardAdsComplete(const std::string& reward) = 0;
   virtual void OnRewardAdsFailedToShow(const std::string& message) = 0;
   virtual void OnRewardAdsClosed() = 0;
+  // The advertisement is on screen (the service's opening report).
+  virtual void OnRewardAdsOpened() {}
 };
 
 class AdNetworkManager {
@@ -71,6 +73,7 @@ class AdNetworkManager {
   void HandleInterstitialClosed();
   void HandleRewardedLoaded();
   void HandleRewardedFailedToLoad(const std::string& message);
+  void HandleRewardedOpening();
   void HandleRewardedFailedToShow(const std::string& message);
   // May run off the main loop: only sets the flag.
   void HandleUserEarnedReward(const std::string& type, double amount);

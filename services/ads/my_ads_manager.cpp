@@ -151,6 +151,8 @@ void MyAdsManager::OnRewardAdsFailedToShow(const std::string& message) {
 
 void MyAdsManager::OnRewardAdsClosed() { OnRewardAdsClosedEvent.Invoke(currentRewardAdsPlacement); }
 
+void MyAdsManager::OnRewardAdsOpened() { OnRewardAdsOpenedEvent.Invoke(currentRewardAdsPlacement); }
+
 void MyAdsManager::FakeRewardAdsCallback(bool success) { _fake = FakeRewardAd{0, success, false}; }
 
 // --- the frame step ---
@@ -166,6 +168,7 @@ void MyAdsManager::Update(double deltaSeconds) {
   if (!_fake->showed && _fake->elapsed >= kFakeStepSeconds) {
     _fake->showed = true;
     OnRewardAdsShowingEvent.Invoke(currentRewardAdsPlacement);
+    OnRewardAdsOpenedEvent.Invoke(currentRewardAdsPlacement);
   }
   if (_fake->showed && _fake->elapsed >= 2 * kFakeStepSeconds) {
     const bool success = _fake->success;

@@ -42,6 +42,8 @@ class MyAdsManager : public RewardedAdsListener {
   static inline Event<> OnInterstitialShowing;
   static inline Event<AdsPlacement> OnRewardAdsShowingEvent;
   static inline Event<AdsPlacement> OnRewardAdsClosedEvent;
+  // The advertisement is on screen: what waited for it (the loading overlay) may go.
+  static inline Event<AdsPlacement> OnRewardAdsOpenedEvent;
 
   // --- consent and start-up ---
   // The scene-loaded notice: on the first main scene, asks for consent when
@@ -78,6 +80,7 @@ class MyAdsManager : public RewardedAdsListener {
   void OnRewardAdsComplete(const std::string& reward) override;
   void OnRewardAdsFailedToShow(const std::string& message) override;
   void OnRewardAdsClosed() override;
+  void OnRewardAdsOpened() override;
 
   // A pretend rewarded advertisement for development: showing after 2 s, the
   // outcome 2 s later. Nothing in the game calls it.

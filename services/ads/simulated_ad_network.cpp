@@ -114,6 +114,7 @@ void SimulatedAdNetwork::Show(AdState& ad) {
     return;
   }
   ad.phase = AdPhase::OPENING;
+  ad.timer = _settings.openSeconds;
   ad.countdownDone = false;
 }
 
@@ -166,6 +167,10 @@ void SimulatedAdNetwork::Step(AdState& ad, double deltaSeconds) {
       if (ad.callbacks.onFailedToShow) ad.callbacks.onFailedToShow("The advertisement could not be shown");
       return;
     case AdPhase::OPENING:
+      // A negative wait is a service that took the show and never answers again.
+      if (_settings.openSeconds < 0) return;
+      ad.timer -= deltaSeconds;
+      if (ad.timer > 0) return;
       ad.phase = AdPhase::SHOWING;
       ad.timer = _settings.showSeconds;
       Record(ad.format, "opening");
@@ -216,13 +221,13 @@ void SimulatedAdNetwork::Pay(AdState& ad) {
 
 std::optional<SimulatedAdView> SimulatedAdNetwork::ShowingAd() const {
   for (const auto& ad : _ads) {
-    if (ad->destroyed || (ad->phase != AdPhase::OPENING && ad->phase != AdPhase::SHOWING)) continue;
+    // Not on screen before it opened: a panel with a Close that closes nothing would hold the game.
+    if (ad->destroyed || ad->phase != AdPhase::SHOWING) continue;
     SimulatedAdView view;
     view.format = ad->format;
     view.unitId = ad->unitId;
-    const bool counting = ad->phase == AdPhase::OPENING || !ad->countdownDone;
-    view.secondsLeft = ad->phase == AdPhase::OPENING ? _settings.showSeconds : (counting ? ad->timer : 0.0);
-    view.closable = !counting;
+    view.secondsLeft = ad->countdownDone ? 0.0 : ad->timer;
+    view.closable = ad->countdownDone;
     return view;
   }
   return std::nullopt;

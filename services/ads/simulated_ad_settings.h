@@ -37,17 +37,18 @@ struct SimulatedAdSettings {
   double loadSeconds = 1.0;
   double fillRate = 1.0;         // chance that a load succeeds
   double showFailureRate = 0.0;  // chance that a loaded advertisement fails to show
+  double openSeconds = 0.0;      // from the show to the advertisement on screen; negative: it never opens
   double showSeconds = 5.0;      // countdown before the close button (and the reward) comes
   double autoCloseSeconds = -1;  // closes itself this long after the countdown; negative waits for Close
   SimulatedRewardTiming rewardTiming = SimulatedRewardTiming::BEFORE_CLOSE;
   bool rewardOnBackgroundThread = false;
   uint64_t seed = 0;  // 0 draws from the system's entropy
 
-  // Rates into [0, 1], negative delays to 0 (autoCloseSeconds may stay negative).
+  // Rates into [0, 1], negative delays to 0 (openSeconds and autoCloseSeconds may stay negative).
   void Clamp();
 };
-WG_JSON_RECORD(SimulatedAdSettings, initSeconds, loadSeconds, fillRate, showFailureRate, showSeconds, autoCloseSeconds,
-               rewardTiming, rewardOnBackgroundThread, seed)
+WG_JSON_RECORD(SimulatedAdSettings, initSeconds, loadSeconds, fillRate, showFailureRate, openSeconds, showSeconds,
+               autoCloseSeconds, rewardTiming, rewardOnBackgroundThread, seed)
 
 // Applies "key=value,key=value" (the command line's form) onto `settings`.
 // False with the reason for an unknown key or a value that does not fit.

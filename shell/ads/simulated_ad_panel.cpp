@@ -61,4 +61,10 @@ void SimulatedAdPanel::Update(float) {
 
 void SimulatedAdPanel::OnClickClose() { _network->CloseShowingAd(); }
 
+bool SimulatedAdPanel::OnBackKey() {
+  if (!_network->ShowingAd()) return false;
+  OnClickClose();
+  return true;
+}
+
 }  // namespace wg

@@ -15,6 +15,9 @@ class SimulatedAdPanel : public Component {
   static SimulatedAdPanel* Build(Node& parent, SimulatedAdNetwork& network);
   void Update(float deltaTime) override;
   void OnClickClose();
+  // The back key while an advertisement is up does what its Close does (before the countdown ends the reward
+  // is given up, as the button says); true when one was up.
+  bool OnBackKey();
 
   Node* fullScreen = nullptr;
   Label* countdownText = nullptr;

@@ -1,8 +1,11 @@
 // Loading overlay.
 #include "shell/boot/loading_view_model.h"
 
+#include "core/localization_manager.h"
 #include "engine/scene/node.h"
 #include "engine/scene/widgets.h"
+#include "services/ads/my_ads_manager.h"
+#include "shell/screens/screen_manager.h"
 
 namespace wg {
 namespace {
@@ -14,6 +17,17 @@ Routine DotCycle(LoadingViewModel* model) {
   }
 }
 
+// Real time, as the advertising network runs on: a time scale of 0 must not make the wait endless.
+Routine Timeout(std::function<void()> giveUp) {
+  co_await WaitRealtime(LoadingViewModel::kTimeoutSeconds);
+  giveUp();
+}
+
+std::string Text(const char* key) {
+  const LocalizationManager* texts = LocalizationManager::Instance();
+  return texts ? texts->GetLocalizedValue(key) : std::string(key);
+}
+
 }  // namespace
 
 void LoadingViewModel::Awake() {
@@ -21,7 +35,10 @@ void LoadingViewModel::Awake() {
   GetNode()->SetActive(false);
 }
 
-void LoadingViewModel::OnDestroy() { UnregisterInstance(); }
+void LoadingViewModel::OnDestroy() {
+  _advertisement.Clear();
+  UnregisterInstance();
+}
 
 void LoadingViewModel::Show(std::optional<std::string> text) {
   GetNode()->SetActive(true);
@@ -29,12 +46,36 @@ void LoadingViewModel::Show(std::optional<std::string> text) {
   _cycle.Stop();
   UpdateLoadingText();
   _cycle = GetNode()->StartRoutine(DotCycle(this));
+  _timeout.Stop();
+  _timeout = GetNode()->StartRoutine(Timeout([this] { GiveUp(); }));
+  // Whichever placement asked: the overlay waits for the advertisement, not for one offer (which may be gone).
+  _advertisement.Clear();
+  _advertisement.Add(MyAdsManager::OnRewardAdsOpenedEvent.Subscribe([this](AdsPlacement) { Hide(); }));
+  _advertisement.Add(
+      MyAdsManager::OnRewardAdsFailedToShowEvent.Subscribe([this](AdsPlacement, const std::string&) { Hide(); }));
+  _advertisement.Add(MyAdsManager::OnRewardAdsClosedEvent.Subscribe([this](AdsPlacement) { Hide(); }));
 }
 
 void LoadingViewModel::Hide() {
   currentDotCount = 0;
   _cycle.Stop();
+  _timeout.Stop();
+  _advertisement.Clear();
   GetNode()->SetActive(false);
+}
+
+bool LoadingViewModel::IsShown() const { return GetNode()->ActiveSelf(); }
+
+bool LoadingViewModel::OnBackKey() {
+  if (!IsShown()) return false;
+  GiveUp();
+  return true;
+}
+
+void LoadingViewModel::GiveUp() {
+  Hide();
+  if (ScreenManager* screens = ScreenManager::Instance())
+    screens->ShowToastNotification(NotificationToastType::SHOW_ADS_ERROR, Text("TexAdsFail"), Text("TextAdsNotReady"));
 }
 
 void LoadingViewModel::UpdateLoadingText() {
@@ -47,7 +88,7 @@ LoadingViewModel* BuildLoadingOverlay(Node& parent) {
   auto node = std::make_unique<Node>("LoadingViewModel");
   node->Stretch();
   node->SetTouchTarget(true);         // the overlay takes the touches it covers
-  node->SetSortingOverride(0, 1100);  // above the shell's popups, toasts and the tutorial
+  node->SetSortingOverride(0, 1100);  // above the shell's popups, toasts and the tutorial; below the advertisement
   node->AddComponent<Image>(Color(0, 0, 0, 0.6f));
   Node* label = node->AddChild("LoadingText");
   label->SetSize({800, 160});

@@ -1,10 +1,13 @@
 // The loading overlay: "LOADING" with dots cycling every half second while a rewarded advertisement loads.
+// It never outlives what it waits for: it goes when the advertisement is on screen, fails or closes, when the
+// back key gives up the wait, and at the latest after kTimeoutSeconds, with a toast.
 #pragma once
 
 #include <optional>
 #include <string>
 
 #include "core/registered_instance.h"
+#include "engine/platform/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 
@@ -20,23 +23,34 @@ class LoadingViewModel : public RegisteredInstance<LoadingViewModel>, public Com
   static constexpr const char* dotCount1 = ".";
   static constexpr const char* dotCount2 = "..";
   static constexpr const char* dotCount3 = "...";
+  // Real seconds. A rewarded video opens within a few seconds even on a slow mobile connection; a service
+  // still silent after ten has gone away, and a player left longer under "LOADING" takes the game for frozen.
+  static constexpr float kTimeoutSeconds = 10.0f;
 
   // Registers itself and hides its node.
   void Awake() override;
   void OnDestroy() override;
 
-  // Shows the overlay with the text (defaultText when none or empty) and starts the dots.
+  // Shows the overlay with the text (defaultText when none or empty) and starts the dots and the wait.
   void Show(std::optional<std::string> text = std::nullopt);
   void Hide();
   // One dot step.
   void UpdateLoadingText();
+  [[nodiscard]] bool IsShown() const;
+  // The back key while the overlay is up gives up the wait (as the timeout does); true when it was up.
+  bool OnBackKey();
 
   Label* loadingText = nullptr;
   std::string currentLoadingText;
   int currentDotCount = 0;
 
  private:
+  // The wait is over with nothing to show for it: the overlay goes and the player is told.
+  void GiveUp();
+
   RoutineHandle _cycle;
+  RoutineHandle _timeout;
+  SubscriptionSet _advertisement;
 };
 
 // The overlay (a dim over the screen that takes touches, a label) with its LoadingViewModel, under `parent`.

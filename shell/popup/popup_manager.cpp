@@ -55,6 +55,7 @@ void PopupManager::Update(float) {
 }
 
 void PopupManager::OnBackKey() {
+  if (onBackAbovePopups && onBackAbovePopups()) return;
   if (!openingPopups.empty()) {
     BasePopupViewModel* top = openingPopups.back();
     if (top->CanUseBackButton()) top->OnBackButtonPressed();

@@ -40,6 +40,9 @@ class PopupManager : public RegisteredInstance<PopupManager>, public Component {
 
   GameContext* context = nullptr;
   std::function<void()> onBackWithoutPopup;
+  // What draws above the popups (the advertisement, the loading overlay) answers the back key first: true
+  // when it took it, so a popup under an advertisement is not closed away with the reward it waits for.
+  std::function<bool()> onBackAbovePopups;
   Node* dimBackground = nullptr;
   std::vector<BasePopupViewModel*> openingPopups;
 

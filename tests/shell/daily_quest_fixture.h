@@ -63,14 +63,6 @@ class DailyQuestShellTest : public ShellTest {
   }
   static DailyQuestButtonViewModel& Button() { return *TopBarViewModel::Instance()->dailyQuestButton; }
   DailyQuestManager& Quests() { return *services->dailyQuests; }
-  // How many of every commodity the player holds.
-  std::map<CommodityType, int> Holdings() const {
-    std::map<CommodityType, int> held;
-    for (CommodityType type : {CommodityType::ENERGY, CommodityType::BOOST_HINT, CommodityType::BOOST_CLEAR,
-                               CommodityType::BOOST_SHUFFLE, CommodityType::COIN})
-      held[type] = services->inventory->GetQuantity(type);
-    return held;
-  }
 
   ScopedFixedClock clock{kNow};
 };

@@ -188,7 +188,7 @@ TEST_F(GameScreenBoostTest, CoinsForAnAdvertisementGrantOnceWhateverTheOrderOfTh
       const int coins = Coins();
       Press(CommodityType::COIN);
       ASSERT_TRUE(Network().ShowingAd().has_value());
-      EXPECT_TRUE(LoadingViewModel::Instance()->GetNode()->ActiveSelf());
+      EXPECT_FALSE(LoadingViewModel::Instance()->IsShown());  // it went when the advertisement came up
       const AdsPlacement at = AdsPlacement::REWARD_COIN;
       if (c.rewardAfterClose == 0) host.StepSeconds(6);  // the countdown ends and the network pays
       if (c.rewardAfterClose < 0) MyAdsManager::OnUserEarnedRewardEvent.Invoke(at);

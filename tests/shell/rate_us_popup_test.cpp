@@ -1,5 +1,5 @@
 // The rate-us popup opened by its manager through the popup manager: its three buttons (the store page,
-// the answers and their events, once each), the back key, and the times it comes back after each answer.
+// the answers and their events, once each), the back key (a "later"), and the times it comes back after each answer.
 #include "engine/platform/clock.h"
 #include "features/views/popup_rate_us.h"
 #include "tests/shell/shell_fixture.h"
@@ -75,14 +75,20 @@ TEST_F(RateUsPopupTest, EachButtonAnswersOnceClosesThePopupAndOnlyRateOpensTheSt
   }
 }
 
-TEST_F(RateUsPopupTest, ComesAtFortyEightMinutesAgainSeventyTwoMinutesAfterLaterAndNeverAfterNo) {
+TEST_F(RateUsPopupTest, ComesAtFortyEightMinutesAgainSeventyTwoMinutesAfterBackOrLaterAndNeverAfterNo) {
   After(47 * kMinuteMillis);
   EXPECT_EQ(WinAndCheck(), nullptr);
   After(kMinuteMillis);
   ASSERT_NE(WinAndCheck(), nullptr);
-  Back();  // dismissed without an answer: offered again at the next win
+  Back();  // put off like "later": it waits its interval instead of coming at the very next win
   host.StepSeconds(0.5f);
-  EXPECT_EQ(Record().Status, RateUsStatus::SHOWED);
+  EXPECT_EQ(Node::Find(PopupRateUs::kTemplate), nullptr);
+  EXPECT_EQ(Record().Status, RateUsStatus::CLICK_LATER);
+  EXPECT_EQ(analytics->Named("rateus_later").size(), 1u);
+  EXPECT_EQ(WinAndCheck(), nullptr);
+  After(72 * kMinuteMillis - 1000);
+  EXPECT_EQ(WinAndCheck(), nullptr);
+  After(1000);
   ASSERT_NE(WinAndCheck(), nullptr);
   TapNode("LaterButton");
   host.StepSeconds(0.5f);

@@ -171,6 +171,14 @@ class ShellTest : public ::testing::Test {
     host.PointerUp(pixel(to));
     host.Step();
   }
+  // How many of every commodity the player holds.
+  std::map<CommodityType, int> Holdings() const {
+    std::map<CommodityType, int> held;
+    for (CommodityType type : {CommodityType::ENERGY, CommodityType::BOOST_HINT, CommodityType::BOOST_CLEAR,
+                               CommodityType::BOOST_SHUFFLE, CommodityType::COIN})
+      held[type] = services->inventory->GetQuantity(type);
+    return held;
+  }
   // How many items were credited with that context in the latest launch.
   [[nodiscard]] size_t SentWithContext(const std::string& transaction) const {
     size_t count = 0;

@@ -27,6 +27,8 @@ void RewardAdsHandshake::Listen(bool on) {
 
 void RewardAdsHandshake::OnShowing(AdsPlacement placement) {
   if (placement != _placement || Granted()) return;
+  // Another advertisement after a cancelled one: the old wait must not call this one cancelled.
+  _wait.Kill();
   _state = LevelEndRewardAdsState::SHOWING_ADS;
 }
 
@@ -62,7 +64,8 @@ void RewardAdsHandshake::OnFailedToShow(AdsPlacement placement, const std::strin
   // Whatever asked for it, a failure to show takes the overlay away.
   if (_handlers.hideLoading) _handlers.hideLoading();
   if (placement != _placement || Granted()) return;
-  _state = LevelEndRewardAdsState::NO_ADS;
+  // Only the advertisement that failed is forgotten: a closed one may still report its reward.
+  if (_state == LevelEndRewardAdsState::SHOWING_ADS) _state = LevelEndRewardAdsState::NO_ADS;
   if (_handlers.adError) _handlers.adError(message);
 }
 

@@ -96,9 +96,10 @@ TEST(SimulatedAdNetwork, ShowingAdCountsDownThenOffersTheCloseButton) {
   network.Update(0.25);
   ASSERT_TRUE(ad->IsLoaded());
   ad->Show();
+  EXPECT_FALSE(network.ShowingAd());  // not on screen before it opens
+  network.Update(1);                  // opening
   ASSERT_TRUE(network.ShowingAd());
   EXPECT_EQ(network.ShowingAd()->unitId, "reward-unit");
-  network.Update(1);  // opening
   network.Update(1);
   EXPECT_DOUBLE_EQ(network.ShowingAd()->secondsLeft, 2.0);
   EXPECT_FALSE(network.ShowingAd()->closable);
@@ -117,6 +118,40 @@ TEST(SimulatedAdNetwork, ShowingAdCountsDownThenOffersTheCloseButton) {
   ad.reset();
   network.Update(1);
   EXPECT_EQ(reports.size(), 4u);
+}
+
+TEST(SimulatedAdNetwork, OpensAfterItsOpenWaitOrNeverAndAHungShowMakesTheNextOneFail) {
+  LogCapture quiet;
+  struct Case {
+    double openSeconds;
+    bool opensWithinAMinute;
+  };
+  for (const Case c : {Case{2.0, true}, Case{-1.0, false}}) {
+    SCOPED_TRACE(c.openSeconds);
+    SimulatedAdSettings settings;
+    settings.loadSeconds = 0;
+    settings.openSeconds = c.openSeconds;
+    SimulatedAdNetwork network(settings);
+    std::vector<std::string> reports;
+    AdCallbacks callbacks;
+    callbacks.onOpening = [&] { reports.push_back("opening"); };
+    callbacks.onFailedToShow = [&](const std::string&) { reports.push_back("failed to show"); };
+    auto first = network.Create(AdFormat::REWARDED, "first", callbacks);
+    auto second = network.Create(AdFormat::REWARDED, "second", callbacks);
+    first->Load({});
+    second->Load({});
+    network.Update(0.1);
+    first->Show();
+    network.Update(1.5);
+    EXPECT_FALSE(network.ShowingAd());
+    EXPECT_TRUE(reports.empty());
+    second->Show();  // while the first is still opening
+    network.Update(0.1);
+    EXPECT_EQ(reports, std::vector<std::string>{"failed to show"});
+    for (int i = 0; i < 60; ++i) network.Update(1);
+    EXPECT_EQ(network.ShowingAd().has_value(), c.opensWithinAMinute);
+    EXPECT_EQ(reports.size(), c.opensWithinAMinute ? 2u : 1u);
+  }
 }
 
 }  // namespace
