@@ -6,6 +6,7 @@
 #include "engine/scene/widgets.h"
 #include "services/ads/my_ads_manager.h"
 #include "shell/screens/screen_manager.h"
+#include "ui/look.h"
 
 namespace wg {
 namespace {
@@ -90,8 +91,13 @@ LoadingViewModel* BuildLoadingOverlay(Node& parent) {
   node->SetTouchTarget(true);         // the overlay takes the touches it covers
   node->SetSortingOverride(0, 1100);  // above the shell's popups, toasts and the tutorial; below the advertisement
   node->AddComponent<Image>(Color(0, 0, 0, 0.6f));
-  Node* label = node->AddChild("LoadingText");
-  label->SetSize({800, 160});
+  // A card of the game's blue under the white label: over a white board the dim alone leaves it unreadable.
+  Node* card = node->AddChild("LoadingCard");
+  card->SetSize({640, 220});
+  card->AddComponent<Image>(Look::kBackdropBottom.WithAlpha(0.95f))
+      ->SetShape(ImageShape::RoundedRectangle, Look::kPanelCornerRadius);
+  Node* label = card->AddChild("LoadingText");
+  label->SetSize({600, 160});
   auto* text = label->AddComponent<Label>(LoadingViewModel::defaultText, 80, Colors::White);
   auto* model = node->AddComponent<LoadingViewModel>();
   model->loadingText = text;

@@ -2,6 +2,7 @@
 // when the advertisement comes, gives up with a toast when the network never answers, and the back key answers
 // whatever is top-most (the overlay, the advertisement) without closing the offer that waits for the reward.
 #include "tests/shell/reward_flow_fixture.h"
+#include "tests/shell/shell_pictures.h"
 
 namespace wg::test {
 namespace {
@@ -26,6 +27,7 @@ TEST_F(LoadingOverlayTest, ANetworkThatNeverOpensTheAdvertisementLosesTheOverlay
   TapOn(CoinButton(), 0.1f);
   EXPECT_TRUE(Overlay().IsShown());
   EXPECT_FALSE(Network().ShowingAd().has_value());
+  EXPECT_TRUE(SaveAtBothSizes(host, "loading_overlay", "waiting_over_the_level"));
   host.StepSeconds(LoadingViewModel::kTimeoutSeconds - 1);
   EXPECT_TRUE(Overlay().IsShown());
   EXPECT_FALSE(Toasts().IsThisTypeShowing(NotificationToastType::SHOW_ADS_ERROR));
@@ -71,6 +73,7 @@ TEST_F(LoadingOverlayTest, TheBackKeyOverTheEnergyOffersAdvertisementClosesTheAd
   host.StepFrames(2);
   ASSERT_TRUE(AdvertisementOnScreen());
   host.StepSeconds(1);
+  EXPECT_TRUE(SaveAtBothSizes(host, "loading_overlay", "advertisement_over_the_energy_offer"));
   Back();  // before the countdown ends: given up, as the Close button would
   EXPECT_FALSE(Network().ShowingAd().has_value());
   ASSERT_NE(Popups().GetOpeningPopup(PopupType::POPUP_REWARD_ADS), nullptr) << "the back key closed the offer";
