@@ -213,6 +213,24 @@ TEST_F(RewardFlowsTest, TheEnergyOfferGivenUpStaysOpenAndWatchedAgainPaysItsEner
   ExpectTheGameAnswers();
 }
 
+TEST_F(RewardFlowsTest, ASecondAdvertisementSoonAfterAGivenUpOneIsNotCalledCancelledWhileItPlays) {
+  const int energy = services->config->ConfigDataModel().REWARD_ADS_ENERGY;
+  const auto before = Holdings();
+  Tap("EnergyBar", 0.5f);
+  Tap("WatchButton", 0.1f);
+  WatchTheAdvertisement(false);
+  host.StepSeconds(1.5f);  // the next one has loaded; the first one's wait for a late reward still runs
+  Tap("WatchButton", 0.1f);
+  WatchTheAdvertisement(true);
+  EXPECT_FALSE(Toasts().IsThisTypeShowing(NotificationToastType::SHOW_ADS_ERROR))
+      << "the advertisement being watched was called cancelled";
+  host.StepSeconds(0.5f);
+  EXPECT_EQ(Holdings(), Plus(before, {RewardItemModel(CommodityType::ENERGY, energy)}));
+  EXPECT_EQ(SentWithContext("ads_energy"), 1u);
+  host.StepSeconds(1.5f);
+  ExpectTheGameAnswers();
+}
+
 TEST_F(RewardFlowsTest, TheDailyGiftsSpinPaysOnceDoublesByWatchingAndGivenUpCollectsOnce) {
   ASSERT_EQ(services->account->MoveToLevel(10), StoreResult::OK);  // the gift's unlock level
   for (const bool watch : {true, false}) {
