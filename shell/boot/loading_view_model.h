@@ -23,9 +23,10 @@ class LoadingViewModel : public RegisteredInstance<LoadingViewModel>, public Com
   static constexpr const char* dotCount1 = ".";
   static constexpr const char* dotCount2 = "..";
   static constexpr const char* dotCount3 = "...";
-  // Real seconds. A rewarded video opens within a few seconds even on a slow mobile connection; a service
-  // still silent after ten has gone away, and a player left longer under "LOADING" takes the game for frozen.
-  static constexpr float kTimeoutSeconds = 10.0f;
+  // Real seconds. Only a loaded video is offered, and a loaded one opens within a second or two even on a slow
+  // mobile connection: a service silent for eight has gone away, and a player left longer under "LOADING"
+  // takes the game for frozen (and the back key gives up sooner).
+  static constexpr float kTimeoutSeconds = 8.0f;
 
   // Registers itself and hides its node.
   void Awake() override;
