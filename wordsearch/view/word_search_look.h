@@ -20,7 +20,8 @@ inline constexpr Color kChest = Look::kCoin;
 
 // Layout (units of the 1080 × 1920 canvas, from its centre, y up).
 inline constexpr float kTitleY = 872;
-inline constexpr float kWordPanelTop = 808;
+// The panel's top leaves the top bar's quest button its room at the end of the title's row.
+inline constexpr float kWordPanelTop = 766;
 inline constexpr float kWordPanelBottom = 482;
 inline constexpr float kBoardCentreY = -128;
 inline constexpr float kWordFontSize = 58;
