@@ -34,20 +34,6 @@ class ChallengeButtonLook : public ShellTest {
     EXPECT_NEAR(drawn.b, expected.b, 2.0f / 255);
     EXPECT_GE(Ui::ContrastRatio(Text(button)->GetColor(), expected), 4.5f) << Text(button)->Text();
   }
-  // What opens by itself on the way, put away as a player would: the day's gift spun by the back key and
-  // collected, the day's quest closed by the back key.
-  void PutAwayPopups() {
-    for (int tries = 0; tries < 20 && Popups().HasOpeningPopup(); ++tries) {
-      if (Popups().GetOpeningPopup(PopupType::POPUP_DAILY_GIFT) != nullptr && Node::Find("CollectButton") != nullptr &&
-          Node::Find("CollectButton")->ActiveInHierarchy()) {
-        TapNode("CollectButton");
-      } else {
-        Back();
-      }
-      host.StepSeconds(1);
-    }
-    host.StepSeconds(0.5f);
-  }
   // Into a word-search level and back home by the buttons, so the home screen shows itself again.
   void VisitLevelAndComeHome() {
     TapNode("LevelButton");

@@ -18,6 +18,8 @@
 #include "wordsearch/view/board_view_model.h"
 #include "wordsearch/view/main_words_view_model.h"
 #include "wordsearch/view/word_search_game_view_model.h"
+#include "wordstack/view/word_stack_look.h"
+#include "wordstack/view/ws_connecting_word_view_model.h"
 #include "wordstack/view/ws_main_word_item_view_model.h"
 #include "wordstack/view/ws_main_word_panel_view_model.h"
 
@@ -110,6 +112,85 @@ TEST_F(LevelLayoutTest, TheQuestButtonKeepsClearOfThePanelTheBoardAndTheBarInBot
       GoHome();
     }
   }
+}
+
+// A word-stack board of `width` columns and `height` rows, every cell a letter, in the real game screen.
+void StartStackBoard(GameServices& services, int width, int height) {
+  const std::string letters = "abcdefghijklm";
+  std::vector<std::string> rows(static_cast<size_t>(height), letters.substr(0, static_cast<size_t>(width)));
+  GameScreenViewModel::Instance()->WordStack()->StartLevel(MakeStackLevel({"cab"}, rows), std::nullopt,
+                                                           services.dictionary.get());
+}
+
+TEST_F(LevelLayoutTest, WordStackTilesSitAFingersTargetApartWhereverTheRoomAllowsForEveryShippedWidth) {
+  // Every width the shipped levels build, at a common height and at the tallest they reach.
+  struct Case {
+    int width, height;
+  };
+  const Case cases[] = {{3, 5},  {3, 6}, {4, 5}, {4, 11}, {5, 6},  {5, 12}, {6, 6},  {6, 13}, {7, 6},
+                        {7, 13}, {8, 3}, {8, 7}, {8, 8},  {8, 13}, {9, 7},  {9, 13}, {10, 8}, {10, 13}};
+  LaunchWith(std::nullopt);
+  TapNode("WordStackButton");
+  host.StepSeconds(4);
+  PutAwayPopups();  // the day's quest
+  WordStackGameViewModel* game = GameScreenViewModel::Instance()->WordStack();
+  ASSERT_NE(game, nullptr);
+  const float toCanvas = CanvasRectOf(*game->GetNode()).width / Engine::kCanvasWidth;  // the level is drawn scaled
+  for (const Case c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    StartStackBoard(*services, c.width, c.height);
+    host.StepSeconds(4);
+    WSLetterBoardViewModel* board = game->Board();
+    ASSERT_EQ(board->BoardWidth(), c.width);
+    ASSERT_EQ(board->BoardHeight(), c.height);
+    const Rect corner = CanvasRectOf(*board->Tile(0, 0)->GetNode());
+    const float across = CanvasRectOf(*board->Tile(1, 0)->GetNode()).x - corner.x;
+    const float up = CanvasRectOf(*board->Tile(0, 1)->GetNode()).y - corner.y;
+    EXPECT_NEAR(across, up, 0.1f);
+    // The room: between the side margins, and from the floor up to the letters' bubble less its gap, with
+    // one row kept free for a shuffle that makes the board a row higher.
+    const LevelRects level = Measure(GameType::WORD_STACK);
+    const Rect bubble = CanvasRectOf(*game->ConnectingWordViewModel()->GetNode());
+    const float roomWidth = Engine::kCanvasWidth - 2 * Look::kSideMargin;
+    const float roomHeight = bubble.y - WordStackLook::kBubbleGap * toCanvas - level.board.y;
+    const int rows = std::min(WSLetterBoardManager::MAX_BOARD_HEIGHT, c.height + 1);
+    const float fits = std::min(roomWidth / static_cast<float>(c.width), roomHeight / static_cast<float>(rows));
+    // A finger's target apart where the room holds it; where it cannot, as far apart as it allows.
+    EXPECT_GE(across, std::min(Look::kMinTouchTarget, fits) - 0.5f) << "room for " << fits;
+    EXPECT_GE(level.board.x, -Engine::kCanvasWidth / 2 + Look::kSideMargin - 0.5f);
+    EXPECT_LE(level.board.x + level.board.width, Engine::kCanvasWidth / 2 - Look::kSideMargin + 0.5f);
+    EXPECT_LE(level.board.y + up * static_cast<float>(rows), bubble.y + 0.5f);
+    if ((c.width == 8 && c.height == 7) || (c.width == 10 && c.height == 13)) {
+      EXPECT_TRUE(
+          SaveAtBothSizes(host, "level_layout", "stack_" + std::to_string(c.width) + "x" + std::to_string(c.height)));
+    }
+  }
+}
+
+TEST_F(LevelLayoutTest, TheBoardKeepsTheLooksGapAboveTheBoostPanelInBothGames) {
+  LaunchWith(std::nullopt);
+  // The word-search boards of a small and a grown level, and a tall word-stack board.
+  for (const int level : {9, 400}) {
+    SCOPED_TRACE(level);
+    ASSERT_EQ(services->account->MoveToLevel(level), StoreResult::OK);
+    PutAwayPopups();  // the day's gift, at the grown level
+    TapNode("LevelButton");
+    host.StepSeconds(4);
+    PutAwayPopups();
+    const LevelRects rects = Measure(GameType::WORD_SEARCH);
+    EXPECT_GE(rects.board.y - (rects.boosts.y + rects.boosts.height), 24.0f) << Show(rects.board) << Show(rects.boosts);
+    EXPECT_TRUE(SaveAtBothSizes(host, "level_layout", "search_gap_level_" + std::to_string(level)));
+    GoHome();
+  }
+  PutAwayPopups();
+  TapNode("WordStackButton");
+  host.StepSeconds(4);
+  PutAwayPopups();
+  ASSERT_NE(GameScreenViewModel::Instance(), nullptr);
+  StartStackBoard(*services, 8, 13);
+  host.StepSeconds(4);
+  const LevelRects rects = Measure(GameType::WORD_STACK);
+  EXPECT_GE(rects.board.y - (rects.boosts.y + rects.boosts.height), 24.0f) << Show(rects.board) << Show(rects.boosts);
 }
 
 }  // namespace
