@@ -25,5 +25,8 @@ inline constexpr float kWordPanelTop = 766;
 inline constexpr float kWordPanelBottom = 482;
 inline constexpr float kBoardCentreY = -128;
 inline constexpr float kWordFontSize = 58;
+// The strike over a found word (it reads on the panel, where the found grey hardly does) and the butterfly's body.
+inline constexpr Color kFoundStrike = Color::Hex(0x6B7385);
+inline constexpr Color kButterflyBody = Color::Hex(0x1F2A4D);
 
 }  // namespace wg::WordSearchLook
