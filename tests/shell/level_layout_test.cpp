@@ -157,6 +157,7 @@ TEST_F(LevelLayoutTest, WordStackTilesSitAFingersTargetApartWhereverTheRoomAllow
     const float fits = std::min(roomWidth / static_cast<float>(c.width), roomHeight / static_cast<float>(rows));
     // A finger's target apart where the room holds it; where it cannot, as far apart as it allows.
     EXPECT_GE(across, std::min(Look::kMinTouchTarget, fits) - 0.5f) << "room for " << fits;
+    EXPECT_LE(across, std::min(WordStackLook::kLargestTile, fits) + 0.5f) << "room for " << fits;
     EXPECT_GE(level.board.x, -Engine::kCanvasWidth / 2 + Look::kSideMargin - 0.5f);
     EXPECT_LE(level.board.x + level.board.width, Engine::kCanvasWidth / 2 - Look::kSideMargin + 0.5f);
     EXPECT_LE(level.board.y + up * static_cast<float>(rows), bubble.y + 0.5f);

@@ -31,5 +31,7 @@ inline constexpr float kBubbleGap = 16;
 inline constexpr float kBoardFloorY = -640;
 inline constexpr float kBoostPanelTop = -660;
 inline constexpr float kBoostPanelY = -790;
+// The largest a tile is drawn, in canvas units.
+inline constexpr float kLargestTile = 160;
 
 }  // namespace wg::WordStackLook

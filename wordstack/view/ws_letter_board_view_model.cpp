@@ -16,6 +16,7 @@
 #include "ui/widgets/layout_helpers.h"
 #include "wordstack/model/word_stack_game_manager.h"
 #include "wordstack/view/word_stack_game_view_model.h"
+#include "wordstack/view/word_stack_look.h"
 #include "wordstack/view/ws_letter_tile_view_model.h"
 #include "wordstack/view/ws_main_word_panel_view_model.h"
 
@@ -122,7 +123,9 @@ void WSLetterBoardViewModel::UpdateBoardScale() {
   const float byWidth =
       _boardWidth > 0 ? static_cast<float>(GRID_MAX_WIDTH) / static_cast<float>(_boardWidth * TILE_WIDTH) : 1.0f;
   const float byHeight = static_cast<float>(GRID_MAX_HEIGHT) / static_cast<float>(rows * TILE_HEIGHT);
-  _boardGrid->SetLocalScale(std::min(byWidth, byHeight));
+  // A small board's tiles stop at the look's largest word-stack tile.
+  const float largest = WordStackLook::kLargestTile / (static_cast<float>(TILE_WIDTH) * CanvasScale());
+  _boardGrid->SetLocalScale(std::min({byWidth, byHeight, largest}));
 }
 
 int WSLetterBoardViewModel::CentringShift(const WSTileGrid& grid) {
