@@ -119,7 +119,10 @@ void WordViewModel::SetFontSize(float fontSize) {
 
 bool WordViewModel::ShowsButterfly() const { return _wordModel && _wordModel->IsButterflyWord() && !isFound; }
 
-float WordViewModel::MarkRoom() const { return ShowsButterfly() ? wordText->FontSize() * kMarkShare + kPadding : 0; }
+// The room of the butterfly as shown (a caught word keeps it until its pop greys it).
+float WordViewModel::MarkRoom() const {
+  return butterflyMark->ActiveSelf() ? wordText->FontSize() * kMarkShare + kPadding : 0;
+}
 
 void WordViewModel::PlaceMarks() {
   const float room = MarkRoom();
