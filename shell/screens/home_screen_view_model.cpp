@@ -48,18 +48,19 @@ std::unique_ptr<Node> HomeScreenViewModel::BuildTemplate() {
   Node* challenge = AddPlayButton(scaled, "ChallengeButton", {0, -190}, Look::kActionSecondary);
   auto* challengeView = challenge->AddComponent<ButtonChallengeLevelViewModel>();
   home->btnChallengeLevelViewModel = challengeView;
-  // The face is tinted: grey with the lock, as it is, when open.
+  // The face is tinted over its own orange: darker with the lock, as built when open.
   challengeView->backgroundImage = challenge->FindChild("Face")->GetComponent<Image>();
   challengeView->buttonText = Ui::AddLabel(challenge, "Text", "", {0, 0}, {460, 150}, 56, Look::kTextOnBlue);
   Ui::AddIcon(challenge, "Bolt", "Bolt-Icon", {-295, 0}, {100, 100});
   Node* lock = challenge->AddChild("Lock");
   lock->SetSize({90, 90});
   lock->SetLocalPosition({295, 0});
-  lock->AddComponent<Image>(Look::kTextOnWhite)->SetShape(ImageShape::RoundedRectangle, 16);
+  // White: the lock only shows on the face the lock's grey has darkened.
+  lock->AddComponent<Image>(Look::kTextOnBlue)->SetShape(ImageShape::RoundedRectangle, 16);
   Node* shackle = lock->AddChild("Shackle");
   shackle->SetSize({60, 70});
   shackle->SetLocalPosition({0, 50});
-  shackle->AddComponent<Image>(Look::kTextOnWhite.WithAlpha(0.8f))->SetShape(ImageShape::Pill);
+  shackle->AddComponent<Image>(Look::kTextOnBlue.WithAlpha(0.8f))->SetShape(ImageShape::Pill);
   shackle->SetAsFirstSibling();
   challengeView->lockIcon = lock;
   challenge->GetComponent<Button>()->AddListener([challengeView] { challengeView->OnClickPlay(); });

@@ -9,6 +9,7 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/navigator.h"
+#include "ui/widgets/face_tint.h"
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
@@ -67,7 +68,11 @@ void ButtonChallengeLevelViewModel::OnEnable() {
   if (context == nullptr) return;
   const bool locked = IsLocked();
   if (lockIcon) lockIcon->SetActive(locked);
-  if (backgroundImage) backgroundImage->SetColor(locked ? BACKGROUND_LOCK_COLOR : BACKGROUND_UNLOCK_COLOR);
+  if (backgroundImage) {
+    // The tint multiplies the face's own colour: white keeps the button's look, grey darkens it.
+    const Color face = FaceTint::Of(*backgroundImage).SetTint(locked ? BACKGROUND_LOCK_COLOR : BACKGROUND_UNLOCK_COLOR);
+    if (buttonText) buttonText->SetColor(Ui::ReadableTextOn(face));
+  }
   UpdateUI();
 }
 

@@ -20,6 +20,8 @@ namespace wg {
 
 DailyQuestButtonViewModel* DailyQuestButtonViewModel::Build(Node* parent, Vector2 position, Vector2 size) {
   Node* button = Ui::AddButton(parent, kNodeName, "", position, size, Look::kActionPrimary, nullptr);
+  // Drawn small under the bonus-word button, but a finger's target all the same.
+  button->SetSize({std::max(size.x, Look::kMinTouchTarget), std::max(size.y, Look::kMinTouchTarget)});
   auto* view = button->AddComponent<DailyQuestButtonViewModel>();
   view->button = button;
   button->GetComponent<Button>()->AddListener([view] { view->OnClick(); });

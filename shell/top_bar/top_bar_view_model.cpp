@@ -139,8 +139,8 @@ std::unique_ptr<Node> TopBarViewModel::BuildTemplate() {
   bar->bonusWordRing->SetFillMethod(FillMethod::Radial360);
   bar->bonusWordRing->SetFillAmount(0);
   Ui::AddIcon(bar->bonusWordButton, "Star", "Tx_star_02", {0, 0}, {100, 100});
-  // Under the bonus-word button, at the end of the title's row.
-  bar->dailyQuestButton = DailyQuestButtonViewModel::Build(holder, {450, kTitleY - kBarCentre - 28}, {92, 92});
+  // Under the bonus-word button, at the end of the title's row, above the level's word panel.
+  bar->dailyQuestButton = DailyQuestButtonViewModel::Build(holder, {450, kTitleY - kBarCentre - 40}, {92, 92});
 
   Node* titleNode = holder->AddChild("Title");
   titleNode->SetSize({900, 100});

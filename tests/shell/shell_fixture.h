@@ -194,6 +194,20 @@ class ShellTest : public ::testing::Test {
     Back();
     host.StepSeconds(0.5f);
   }
+  // What opens by itself on the way, put away as a player would: the day's gift spun by the back key and
+  // collected, the day's quest closed by the back key.
+  void PutAwayPopups() {
+    for (int tries = 0; tries < 20 && Popups().HasOpeningPopup(); ++tries) {
+      if (Popups().GetOpeningPopup(PopupType::POPUP_DAILY_GIFT) != nullptr && Node::Find("CollectButton") != nullptr &&
+          Node::Find("CollectButton")->ActiveInHierarchy()) {
+        TapNode("CollectButton");
+      } else {
+        Back();
+      }
+      host.StepSeconds(1);
+    }
+    host.StepSeconds(0.5f);
+  }
   void Back() {
     host.GetEngine().GetInput().PressBack();
     host.Step();

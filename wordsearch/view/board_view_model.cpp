@@ -32,6 +32,10 @@ std::unique_ptr<Node> BoardViewModel::BuildTemplate() {
   auto* group = background->AddComponent<CanvasGroup>(0.0f);
   Node* rect = root->AddChild("BoardRect");
   rect->SetSize({side, side});
+  // What the boost panel hangs under: the board as drawn (its face and the rim under it) and a little more,
+  // so the panel's own offset leaves the look's gap between a finger's targets and the board.
+  Node* boostAnchor = root->AddChild("BoostPanelAnchor");
+  boostAnchor->SetSize({side, side + 2 * (18 + 10 + 12)});
   Node* lines = root->AddChild("Lines");
   lines->SetSize({side, side});
   Node* grid = root->AddChild("Grid");
@@ -41,6 +45,7 @@ std::unique_ptr<Node> BoardViewModel::BuildTemplate() {
   auto* board = root->AddComponent<BoardViewModel>();
   board->wrapperCanvasGroup = group;
   board->_boardRect = rect;
+  board->_boostPanelAnchor = boostAnchor;
   board->_lineLayer = lines;
   board->_grid = grid;
   board->_overlayLayer = overlay;

@@ -84,6 +84,8 @@ class BoardViewModel : public RegisteredInstance<BoardViewModel>, public Compone
 
   // The board's rectangle (the anchor of the boost panel, the timer and the butterfly bar).
   [[nodiscard]] Node* BoardRect() const { return _boardRect; }
+  // Under it the boost panel hangs, clear of the drawn board.
+  [[nodiscard]] Node* BoostPanelAnchor() const { return _boostPanelAnchor; }
   // Top edge of the board, in layout units.
   [[nodiscard]] float TopEdgeLayoutY() const;
   // Where found-word and drag lines live, under the letters.
@@ -114,6 +116,7 @@ class BoardViewModel : public RegisteredInstance<BoardViewModel>, public Compone
   [[nodiscard]] int FoundWordCount() const;
 
   Node* _boardRect = nullptr;
+  Node* _boostPanelAnchor = nullptr;
   Node* _lineLayer = nullptr;
   Node* _grid = nullptr;
   Node* _overlayLayer = nullptr;

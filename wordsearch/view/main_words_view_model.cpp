@@ -72,16 +72,14 @@ void MainWordsViewModel::Init(BaseGamePlayModel* model) {
   for (WordViewModel* left : cacheWordViewModels) left->DestroyMe();
   cacheWordViewModels.clear();
   LayOut();
+  for (WordViewModel* label : wordViewModels) label->onSizeChange = [this] { LayOut(); };
   TransitionIn();
 }
 
 void MainWordsViewModel::LayOut() {
   // The largest font at which every word fits the panel; long lists on big boards get smaller words.
   for (_fontSize = kLargestFont;; _fontSize -= 2) {
-    for (WordViewModel* label : wordViewModels) {
-      label->WordLabel()->SetFontSize(_fontSize);
-      label->GetNode()->SetSize(label->GetSize());
-    }
+    for (WordViewModel* label : wordViewModels) label->SetFontSize(_fontSize);
     grid->Init();
     float widest = 0;
     for (const auto& row : grid->Rows()) widest = std::max(widest, row.size.x);

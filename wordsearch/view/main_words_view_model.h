@@ -11,6 +11,7 @@
 #include "engine/scene/routine.h"
 #include "wordsearch/model/base_game_play_model.h"
 #include "wordsearch/model/selectable_tile.h"
+#include "wordsearch/view/word_search_look.h"
 
 namespace wg {
 
@@ -24,7 +25,8 @@ class MainWordsViewModel : public Component {
   static constexpr const char* kTemplate = "MainWordsViewModelTemplate";
   // The panel's inner room for the words, in layout units.
   static constexpr float kMaxWidth = 940;
-  static constexpr float kMaxHeight = 290;
+  // The panel less its padding above and below.
+  static constexpr float kMaxHeight = WordSearchLook::kWordPanelTop - WordSearchLook::kWordPanelBottom - 36;
   static constexpr float kLargestFont = 62;
   static constexpr float kSmallestFont = 30;
 

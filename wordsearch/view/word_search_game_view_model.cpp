@@ -134,7 +134,7 @@ void WordSearchGameViewModel::Update(float deltaTime) {
 
 void WordSearchGameViewModel::OnBoardViewTransitionInComplete() {
   if (boostViewModel) {
-    boostViewModel->TransitionIn(boardViewModel->BoardRect());
+    boostViewModel->TransitionIn(boardViewModel->BoostPanelAnchor());
   } else {
     OnBoostViewTransitionInComplete();
   }

@@ -20,9 +20,13 @@ inline constexpr Color kChest = Look::kCoin;
 
 // Layout (units of the 1080 × 1920 canvas, from its centre, y up).
 inline constexpr float kTitleY = 872;
-inline constexpr float kWordPanelTop = 808;
+// The panel's top leaves the top bar's quest button its room at the end of the title's row.
+inline constexpr float kWordPanelTop = 766;
 inline constexpr float kWordPanelBottom = 482;
 inline constexpr float kBoardCentreY = -128;
 inline constexpr float kWordFontSize = 58;
+// The strike over a found word (it reads on the panel, where the found grey hardly does) and the butterfly's body.
+inline constexpr Color kFoundStrike = Color::Hex(0x6B7385);
+inline constexpr Color kButterflyBody = Color::Hex(0x1F2A4D);
 
 }  // namespace wg::WordSearchLook

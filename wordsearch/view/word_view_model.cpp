@@ -10,8 +10,36 @@
 #include "engine/scene/widgets.h"
 #include "wordsearch/model/word_model.h"
 #include "wordsearch/view/board_tile_view_model.h"
+#include "wordsearch/view/word_search_look.h"
 
 namespace wg {
+namespace {
+
+// A small butterfly drawn from shapes: two wings a side and a body, in the butterfly word's blue.
+Node* AddButterflyMark(Node* parent) {
+  Node* mark = parent->AddChild(WordViewModel::kButterflyMark);
+  mark->SetAnchor({0, 0.5f});
+  mark->SetSize({60, 60});
+  struct Wing {
+    float x, y, w, h, turn;
+  };
+  for (const Wing wing : {Wing{-0.24f, 0.14f, 0.46f, 0.56f, 30}, Wing{0.24f, 0.14f, 0.46f, 0.56f, -30},
+                          Wing{-0.18f, -0.22f, 0.34f, 0.4f, -25}, Wing{0.18f, -0.22f, 0.34f, 0.4f, 25}}) {
+    Node* node = mark->AddChild("Wing");
+    node->SetAnchors({0.5f + wing.x - wing.w / 2, 0.5f + wing.y - wing.h / 2},
+                     {0.5f + wing.x + wing.w / 2, 0.5f + wing.y + wing.h / 2});
+    node->SetSizeDelta({0, 0});
+    node->SetLocalRotation(wing.turn);
+    node->AddComponent<Image>(WordViewModel::BUTTERFLY_COLOR)->SetShape(ImageShape::Ellipse);
+  }
+  Node* body = mark->AddChild("Body");
+  body->SetAnchors({0.45f, 0.12f}, {0.55f, 0.88f});
+  body->SetSizeDelta({0, 0});
+  body->AddComponent<Image>(WordSearchLook::kButterflyBody)->SetShape(ImageShape::Pill);
+  return mark;
+}
+
+}  // namespace
 
 std::unique_ptr<Node> WordViewModel::BuildTemplate() {
   auto root = std::make_unique<Node>(kTemplate);
@@ -21,12 +49,22 @@ std::unique_ptr<Node> WordViewModel::BuildTemplate() {
   auto* view = root->AddComponent<WordViewModel>();
   view->wordText = text->AddComponent<Label>("", 58, ACTIVE_COLOR);
   view->canvasGroup = root->AddComponent<CanvasGroup>(0.0f);
+  // Across the middle of the text, as wide as the text.
+  view->strikeThrough = text->AddChild(kStrikeThrough);
+  view->strikeThrough->SetAnchors({0, 0.5f}, {1, 0.5f});
+  view->strikeThrough->SetSizeDelta({-2 * kPadding + 8, kStrikeThickness});
+  view->strikeThrough->AddComponent<Image>(WordSearchLook::kFoundStrike)->SetShape(ImageShape::Pill);
+  view->strikeThrough->SetActive(false);
+  view->butterflyMark = AddButterflyMark(root.get());
+  view->butterflyMark->SetActive(false);
   return root;
 }
 
 void WordViewModel::RemapReferences(const CloneMap& map) {
   wordText = map.Map(wordText);
   canvasGroup = map.Map(canvasGroup);
+  strikeThrough = map.Map(strikeThrough);
+  butterflyMark = map.Map(butterflyMark);
   targetWordIndicator = map.Map(targetWordIndicator);
 }
 
@@ -41,8 +79,8 @@ void WordViewModel::Init(WordModel* word, bool found, float fontSize) {
   std::transform(upper.begin(), upper.end(), upper.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   wordText->SetText(upper);
-  wordText->SetFontSize(fontSize);
-  GetNode()->SetSize(GetSize());
+  onSizeChange = nullptr;  // the list lays the new level out itself
+  SetFontSize(fontSize);
   UpdateUI();
   _typeChanged = word->OnWordTypeChangeEvent.Subscribe([this] { OnWordTypeChangeEvent(); });
   canvasGroup->GetNode()->KillTweens();
@@ -62,6 +100,36 @@ void WordViewModel::UpdateUI() {
   } else {
     wordText->SetColor(ACTIVE_COLOR);
   }
+  strikeThrough->SetActive(isFound);
+  const bool markChanged = butterflyMark->ActiveSelf() != ShowsButterfly();
+  butterflyMark->SetActive(ShowsButterfly());
+  // The butterfly moves from word to word: the label makes or gives back its room.
+  if (markChanged) {
+    GetNode()->SetSize(GetSize());
+    PlaceMarks();
+    if (onSizeChange) onSizeChange();
+  }
+}
+
+void WordViewModel::SetFontSize(float fontSize) {
+  wordText->SetFontSize(fontSize);
+  GetNode()->SetSize(GetSize());
+  PlaceMarks();
+}
+
+bool WordViewModel::ShowsButterfly() const { return _wordModel && _wordModel->IsButterflyWord() && !isFound; }
+
+// The room of the butterfly as shown (a caught word keeps it until its pop greys it).
+float WordViewModel::MarkRoom() const {
+  return butterflyMark->ActiveSelf() ? wordText->FontSize() * kMarkShare + kPadding : 0;
+}
+
+void WordViewModel::PlaceMarks() {
+  const float room = MarkRoom();
+  wordText->GetNode()->Stretch(room, 0, 0, 0);
+  const float side = wordText->FontSize() * kMarkShare;
+  butterflyMark->SetSize({side, side});
+  butterflyMark->SetLocalPosition({kPadding + side / 2, 0});
 }
 
 void WordViewModel::OnFoundThisWord(const std::vector<ISelectableTile*>& selectedTileViewModels) {
@@ -102,7 +170,7 @@ float WordViewModel::ParentScaleMultiplier() const {
 float WordViewModel::FontSize() const { return wordText->FontSize(); }
 
 Vector2 WordViewModel::GetSize() const {
-  return {wordText->PreferredWidth() + 2 * kPadding, wordText->FontSize() * 1.25f};
+  return {wordText->PreferredWidth() + 2 * kPadding + MarkRoom(), wordText->FontSize() * 1.25f};
 }
 
 Vector2 WordViewModel::CharacterLayoutPosition(int index) const {

@@ -1,6 +1,8 @@
-// One word of the word-search word list: upper case, black, blue for the butterfly word, grey once found.
+// One word of the word-search word list: upper case, black, blue with a butterfly beside it for the butterfly
+// word, grey and struck through once found (a shape as well as a colour tells the states apart).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +27,11 @@ class WordViewModel : public Cloneable<WordViewModel, FlexibleGridItem> {
   static constexpr float FADE_DURATION = 0.2f;
   // Extra room around the text, so that neighbours do not touch.
   static constexpr float kPadding = 10;
+  static constexpr const char* kStrikeThrough = "StrikeThrough";
+  static constexpr const char* kButterflyMark = "ButterflyMark";
+  // The butterfly beside its word, as a share of the font size, and the strike's thickness.
+  static constexpr float kMarkShare = 0.8f;
+  static constexpr float kStrikeThickness = 5;
 
   static std::unique_ptr<Node> BuildTemplate();
 
@@ -32,6 +39,8 @@ class WordViewModel : public Cloneable<WordViewModel, FlexibleGridItem> {
   void OnDestroy() override;
 
   void Init(WordModel* word, bool isFound, float fontSize);
+  // The label's font size, and its size and marks to go with it.
+  void SetFontSize(float fontSize);
   void UpdateUI();
   void OnWordTypeChangeEvent() { UpdateUI(); }
   // The word was found: the selected tiles' letters fly in and the label pops grey.
@@ -54,10 +63,19 @@ class WordViewModel : public Cloneable<WordViewModel, FlexibleGridItem> {
 
   Label* wordText = nullptr;
   CanvasGroup* canvasGroup = nullptr;
+  Node* strikeThrough = nullptr;
+  Node* butterflyMark = nullptr;
+  // Told when the butterfly comes or goes after Init, so the list can lay its rows out again.
+  std::function<void()> onSizeChange;
   // The optional marker around the butterfly word; the label only ever removes it.
   Node* targetWordIndicator = nullptr;
 
  private:
+  [[nodiscard]] bool ShowsButterfly() const;
+  [[nodiscard]] float MarkRoom() const;
+  // The text beside the butterfly's room, the strike over the text.
+  void PlaceMarks();
+
   WordModel* _wordModel = nullptr;
   bool isFound = false;
   Subscription _typeChanged;

@@ -59,7 +59,8 @@ void WordStackGameViewModel::SetBoostPanel(IBoostPanelSlot* panel) {
 }
 
 WordStackGameManager* WordStackGameViewModel::Manager() const {
-  if (_session) return _session->Manager();
+  // A session abandoned for a level of the editor keeps no manager.
+  if (_session && _session->Manager()) return _session->Manager();
   return _editorManager.get();
 }
 
@@ -109,7 +110,8 @@ void WordStackGameViewModel::StartViews(bool resumed) {
   _connectingWordViewModel->GetNode()->SetLocalPosition({0, bubbleY});
   const float roomTop = bubbleY - WSConnectingWordViewModel::BACKGROUND_HEIGHT / 2 - WordStackLook::kBubbleGap;
   const float floorY = _letterBoardViewModel->GetNode()->LocalPosition().y;
-  _letterBoardViewModel->SetRoomHeight(static_cast<int>(std::min(1090.0f, roomTop - floorY)));
+  // All of it: a tall board's tiles are as far apart as the room allows.
+  _letterBoardViewModel->SetRoomHeight(static_cast<int>(roomTop - floorY));
   _letterBoardViewModel->Init(
       this, manager, _mainWordPanelViewModel, [this] { OnLevelWin(); }, [this] { OnLetterBoardTransitionInComplete(); },
       resumed);

@@ -23,12 +23,15 @@ inline constexpr Color kBubbleText = Look::kTextOnWhite;
 // Layout (units of the 1080 × 1920 canvas, from its centre, y up). The top bar keeps the band above
 // kTopBarBottom and the boost panel the band below kBoostPanelTop.
 inline constexpr float kTopBarBottom = 820;
-inline constexpr float kWordPanelTop = 800;
+// The panel's top leaves the top bar's quest button its room at the end of the title's row.
+inline constexpr float kWordPanelTop = 766;
 inline constexpr float kWordPanelMaxHeight = 330;
 inline constexpr float kWordPanelMaxWidth = 980;
 inline constexpr float kBubbleGap = 16;
 inline constexpr float kBoardFloorY = -640;
 inline constexpr float kBoostPanelTop = -660;
 inline constexpr float kBoostPanelY = -790;
+// The largest a tile is drawn, in canvas units.
+inline constexpr float kLargestTile = 160;
 
 }  // namespace wg::WordStackLook

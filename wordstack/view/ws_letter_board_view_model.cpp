@@ -12,9 +12,11 @@
 #include "engine/scene/transform_extension.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
+#include "ui/look.h"
 #include "ui/widgets/layout_helpers.h"
 #include "wordstack/model/word_stack_game_manager.h"
 #include "wordstack/view/word_stack_game_view_model.h"
+#include "wordstack/view/word_stack_look.h"
 #include "wordstack/view/ws_letter_tile_view_model.h"
 #include "wordstack/view/ws_main_word_panel_view_model.h"
 
@@ -50,9 +52,10 @@ void WSLetterBoardViewModel::Init(WordStackGameViewModel* wordStackGameViewModel
   GRID_MAX_HEIGHT = _roomHeight;
   const Rect safeArea = WordSearch::Utils::ScreenSafeArea();
   if (safeArea.y > 0) GRID_MAX_HEIGHT = static_cast<int>(static_cast<float>(GRID_MAX_HEIGHT) - safeArea.y);
-  // The canvas is never wider than its 1080 units, however wide the window.
-  GRID_MAX_WIDTH =
-      static_cast<int>(std::min(WordSearch::Utils::CalculateCanvasWidthBaseScreenHeight(), Engine::kCanvasWidth)) - 100;
+  // The room between the look's side margins (the canvas is never wider than its 1080 units, however wide
+  // the window), in the board's own units: the level is drawn scaled, and tiles are measured on the canvas.
+  const float canvasWidth = std::min(WordSearch::Utils::CalculateCanvasWidthBaseScreenHeight(), Engine::kCanvasWidth);
+  GRID_MAX_WIDTH = static_cast<int>((canvasWidth - 2 * Look::kSideMargin) / CanvasScale());
   _wordStackGameViewModel = wordStackGameViewModel;
   _wordStackGameManager = wordStackGameManager;
   _mainWordPanelViewModel = mainWordPanelViewModel;
@@ -64,6 +67,12 @@ void WSLetterBoardViewModel::Init(WordStackGameViewModel* wordStackGameViewModel
   _tutorialHighlights.clear();
   CreateBoard();
   GetNode()->StartRoutine(DropDownGemsOnStart(isFromOldProgress));
+}
+
+float WSLetterBoardViewModel::CanvasScale() const {
+  const Affine2D world = GetNode()->WorldMatrix();
+  const float scale = (world.Apply({1, 0}) - world.Apply({0, 0})).Length();
+  return scale > 1e-3f ? scale : 1.0f;
 }
 
 void WSLetterBoardViewModel::CleanUpBoard() {
@@ -114,7 +123,9 @@ void WSLetterBoardViewModel::UpdateBoardScale() {
   const float byWidth =
       _boardWidth > 0 ? static_cast<float>(GRID_MAX_WIDTH) / static_cast<float>(_boardWidth * TILE_WIDTH) : 1.0f;
   const float byHeight = static_cast<float>(GRID_MAX_HEIGHT) / static_cast<float>(rows * TILE_HEIGHT);
-  _boardGrid->SetLocalScale(std::min(byWidth, byHeight));
+  // A small board's tiles stop at the look's largest word-stack tile.
+  const float largest = WordStackLook::kLargestTile / (static_cast<float>(TILE_WIDTH) * CanvasScale());
+  _boardGrid->SetLocalScale(std::min({byWidth, byHeight, largest}));
 }
 
 int WSLetterBoardViewModel::CentringShift(const WSTileGrid& grid) {

@@ -101,6 +101,8 @@ class WSLetterBoardViewModel : public Component, public IWSLetterTileBoard {
   void CleanUpBoard();
   void CreateBoard();
   void UpdateBoardScale();
+  // Canvas units per unit of the board's node.
+  [[nodiscard]] float CanvasScale() const;
   void ProcessPuzzleActions();
   void DropDownGemsOnStartFinished();
   [[nodiscard]] Vector2 BoostButtonWorldPosition(CommodityType type, Vector2 fallback) const;

@@ -140,6 +140,12 @@ TEST_F(TutorialTest, TheFirstDailyQuestIsTaughtByATapOnItsButton) {
   EXPECT_TRUE(services->dailyQuests->HasDailyQuestInProgress());
   host.StepSeconds(3);  // the level has come in: the quest is due, but not over the lesson
   EXPECT_EQ(Popups().GetOpeningPopup(PopupType::POPUP_DAILY_QUEST), nullptr);
+  // The arrow's tip points into the button where the bar puts it.
+  ASSERT_EQ(Tutorial().ArrowCount(), 1u);
+  const Vector2 tip = Node::Find("TutorialArrows")->Children().front()->LayoutPosition();
+  const Rect button = CanvasRectOf(*Node::Find("DailyQuestButton"));
+  EXPECT_TRUE(tip.x > button.x && tip.x < button.x + button.width && tip.y > button.y &&
+              tip.y < button.y + button.height);
   TapNode("DailyQuestButton");
   host.StepSeconds(0.5f);
   EXPECT_FALSE(Tutorial().HasActiveTutorial());

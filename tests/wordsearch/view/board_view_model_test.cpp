@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "tests/wordsearch/view/word_search_view_fixture.h"
+#include "ui/widgets/face_tint.h"
 #include "wordsearch/view/connect_line_sprite_view_model.h"
 #include "wordsearch/view/word_search_look.h"
 
@@ -12,16 +13,6 @@ namespace wg::test {
 namespace {
 
 using BoardTouch = WordSearchViewTest;
-
-// The contrast ratio of two opaque colours, 1 (the same) to 21 (black on white).
-float Contrast(Color a, Color b) {
-  const auto luminance = [](Color c) {
-    const auto channel = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
-    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
-  };
-  const float la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
-}
 
 TEST_F(BoardTouch, ADragAcrossAWordInEachOfTheEightDirectionsFindsIt) {
   Play(MakeLevel(GameMode::NORMAL, 7, StarWords()));
@@ -171,7 +162,7 @@ TEST_F(BoardTouch, TheLettersFlyingIntoTheWordListReadOnItsWhitePanel) {
     const auto letters = flying();
     ASSERT_EQ(letters.size(), 4u);
     for (const Label* letter : letters) {
-      EXPECT_GE(Contrast(letter->GetColor(), WordSearchLook::kWordPanel), 4.5f) << letter->Text();
+      EXPECT_GE(Ui::ContrastRatio(letter->GetColor(), WordSearchLook::kWordPanel), 4.5f) << letter->Text();
       EXPECT_EQ(letter->GetColor().a, 1.0f);
     }
   }
