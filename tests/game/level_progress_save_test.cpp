@@ -14,7 +14,7 @@
 #include "game/word_search_session.h"
 #include "game/word_stack_session.h"
 #include "tests/support/test_paths.h"
-#include "tests/support/word_stack_runs.h"
+#include "tests/wordstack/model/word_stack_runs.h"
 
 namespace wg {
 namespace {
