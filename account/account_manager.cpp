@@ -232,6 +232,16 @@ void AccountManager::OnApplicationPause(bool paused) {
 void AccountManager::OnApplicationQuit() { Save(); }
 
 StoreResult AccountManager::Save() {
+  StageRecords();
+  return WriteStore(true);
+}
+
+StoreResult AccountManager::SaveProgress() {
+  StageRecords();
+  return WriteStore(false);
+}
+
+void AccountManager::StageRecords() {
   PlayerDataModel& record = Record();
   record.level = _level;
   record.stackLevel = _wordStackLevel;
@@ -248,11 +258,10 @@ StoreResult AccountManager::Save() {
   _saveGameScreen.Invoke();
   _saveDailyQuest.Invoke();
   _saveRateUs.Invoke();
-  return WriteStore();
 }
 
-StoreResult AccountManager::WriteStore() {
-  const StoreResult result = _store.WriteToStorage();
+StoreResult AccountManager::WriteStore(bool flush) {
+  const StoreResult result = flush ? _store.WriteToStorage() : _store.WriteToStorageUnflushed();
   ++_saveCount;
   OnStorageResult(result);
   return result;
@@ -273,7 +282,7 @@ StoreResult AccountManager::MoveToLevel(int level) {
   Save();
   // Written at once: a stale level in progress must not be resumed after a crash.
   _store.Delete(kWordSearchInProgressKey);
-  return WriteStore();
+  return WriteStore(true);
 }
 
 StoreResult AccountManager::MoveToWordStackLevel(int level) {
@@ -281,7 +290,7 @@ StoreResult AccountManager::MoveToWordStackLevel(int level) {
   Save();
   // Written at once: a stale level in progress must not be resumed after a crash.
   _store.Delete(kWordStackInProgressKey);
-  return WriteStore();
+  return WriteStore(true);
 }
 
 void AccountManager::CheatResetDailyGift() { _lastClaimDailyGift = 0; }

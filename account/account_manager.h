@@ -93,6 +93,9 @@ class AccountManager : public RegisteredInstance<AccountManager> {
   // changes stay in the store's memory and go with the next save; the first
   // failure of a run of them is told (OnSaveFailed and an error line).
   StoreResult Save();
+  // The same records in the same one write, kept through the program's end (a crash, a kill) without waiting
+  // for the disk's flush, which the next Save does: the save of every move in a level.
+  StoreResult SaveProgress();
   // A later word on the latest save's durability (the browser's copy to its own storage, which finishes after
   // the write): a failure there is a failed save like any other, and a success ends a run of failures.
   void OnStorageResult(StoreResult result);
@@ -129,7 +132,9 @@ class AccountManager : public RegisteredInstance<AccountManager> {
   // Opens a box and credits every item; an unknown box gives nothing.
   std::vector<RewardItemModel> OpenAndCredit(const std::string& boxId, const char* context, bool waitForAnim);
   PlayerDataModel& Record();
-  StoreResult WriteStore();
+  // Every record of Save into the store, not yet written.
+  void StageRecords();
+  StoreResult WriteStore(bool flush);
 
   KeyValueStore& _store;
   const GameConfigManager& _config;

@@ -3,26 +3,18 @@
 
 #include <filesystem>
 
+#include "bench/full_board_level.h"
 #include "core/dictionary_manager.h"
 #include "engine/platform/log.h"
 #include "engine/platform/memory_key_value_store.h"
-#include "engine/platform/random.h"
 #include "wordsearch/model/game_play_model_factory.h"
-#include "wordsearch/model/puzzle_generator_manager.h"
 
 namespace {
 
 std::unique_ptr<wg::BaseGamePlayModel> FullBoardLevel() {
   static const wg::Resources resources(std::filesystem::path(WG_SOURCE_DIR) / "data");
   static wg::DictionaryManager dictionary(resources);
-  wg::Random::SeedAll(3);
-  const auto words = wg::PuzzleGeneratorManager::GeneratePuzzleWords(65, 3, 10);
-  wg::Vector2Int size{15, 15};
-  wg::PuzzleWordList models;
-  wg::BoardTileGrid board = wg::PuzzleGeneratorManager::GeneratePuzzleBoard(size, words, false, models);
-  auto level = wg::CreateGamePlayModel(wg::GameMode::BUTTERFLY);
-  level->Init(wg::GameMode::BUTTERFLY, size, std::move(models), std::move(board), 0, false, false);
-  return level;
+  return wg::bench::FullBoardLevel(wg::GameMode::BUTTERFLY);
 }
 
 void BM_SaveAndRestore15x15(benchmark::State& state) {

@@ -39,6 +39,7 @@ void WordSearchSession::Begin(std::unique_ptr<BaseGamePlayModel> model) {
   }));
   _modelSubscriptions.Add(_model->OnBoostUsedEvent.Subscribe([this](CommodityType boost) {
     _flow.PayForBoost(boost, boost == CommodityType::BOOST_HINT ? "use_hint" : "use_clear");
+    SaveProgress();
   }));
   _modelSubscriptions.Add(_model->OnButterflyChestEarnedEvent.Subscribe(
       [this](std::vector<RewardItemModel>& rewards) { rewards = _account.OpenButterflyChest(); }));
@@ -71,7 +72,9 @@ ConnectActionStatus WordSearchSession::ReleaseSelection(const std::string& word,
   if (!_model) return ConnectActionStatus::WRONG_WORD;
   // The model object stays alive through the call even when the level ends inside it.
   BaseGamePlayModel& model = *_model;
-  return _flow.ReleaseSelection(model, word, direction, root, tiles);
+  const ConnectActionStatus status = _flow.ReleaseSelection(model, word, direction, root, tiles);
+  if (status == ConnectActionStatus::CORRECT_WORD) SaveProgress();
+  return status;
 }
 
 UseBoostErrorCode WordSearchSession::UseBoost(CommodityType boost) {
@@ -97,6 +100,11 @@ std::optional<LevelEndResult> WordSearchSession::FinishIfEnded() {
 
 void WordSearchSession::Save() {
   if (_model && !_endedStatus) _model->Save(_store);
+}
+
+void WordSearchSession::SaveProgress() {
+  // The last word's save is the end's own (the level advance), which must not find the level still saved.
+  if (_model && !_endedStatus) (void)_account.SaveProgress();
 }
 
 }  // namespace wg

@@ -46,7 +46,8 @@ class WordSearchSession {
   // The latest Start began a new day's daily quest (the tutorial hears of it).
   [[nodiscard]] bool StartedNewDailyQuest() const { return _startedNewDailyQuest; }
 
-  // A released selection, judged and announced by the flow; the level may end inside.
+  // A released selection, judged and announced by the flow; the level may end inside. A found word is saved
+  // at once with the whole account, as a used boost is: a killed process resumes with both.
   ConnectActionStatus ReleaseSelection(const std::string& word, WordDirection direction, BoardPositionModel root,
                                        const std::vector<ISelectableTile*>& tiles);
   // The boost panel's checks, then the boost; the model reports a boost that worked and the session pays it.
@@ -58,6 +59,9 @@ class WordSearchSession {
   void Save();
 
  private:
+  // The account's full save (one write to storage), while the level is in progress.
+  void SaveProgress();
+
   GameFlow& _flow;
   AccountManager& _account;
   bool _startedNewDailyQuest = false;

@@ -32,7 +32,7 @@ bool WordStackSession::Start(ActionHandler onActions, bool* resumed) {
   _startedNewDailyQuest = _flow.StartDailyQuestIfDue();
   // Every account save also stores the board in progress.
   _saveParticipant = _account.RegisterSaveParticipant(SaveSlot::GAME_SCREEN, [this] {
-    if (_manager && !_endHandled) _store.SetText(AccountManager::kWordStackInProgressKey, _manager->Save());
+    if (InProgress()) _store.SetText(AccountManager::kWordStackInProgressKey, _manager->Save());
   });
   return true;
 }
@@ -50,7 +50,20 @@ void WordStackSession::Abandon() {
 
 FoundWordOutcome WordStackSession::OnJudged(ConnectActionStatus status, const std::string& word) {
   if (status == ConnectActionStatus::WRONG_WORD || status == ConnectActionStatus::NOTHING) return {};
-  return _flow.OnFoundWord(status, word);
+  FoundWordOutcome outcome = _flow.OnFoundWord(status, word);
+  // A payout has saved already; a word already found changed nothing.
+  const bool changed = status == ConnectActionStatus::CORRECT_WORD || status == ConnectActionStatus::CORRECT_BONUS_WORD;
+  if (changed && !outcome.bonusPayout) SaveProgress();
+  return outcome;
+}
+
+bool WordStackSession::InProgress() const {
+  // A won board is the end's to save: stored as in progress it could never be won again.
+  return _manager && !_endHandled && _manager->State() != WordStackGameManager::GameState::WIN;
+}
+
+void WordStackSession::SaveProgress() {
+  if (InProgress()) (void)_account.SaveProgress();
 }
 
 UseBoostErrorCode WordStackSession::UseBoost(CommodityType boost) {
@@ -69,7 +82,10 @@ UseBoostErrorCode WordStackSession::UseBoost(CommodityType boost) {
       break;
   }
   // The word-stack game pays only for a boost that did something, always in the shuffle's context.
-  if (result == UseBoostErrorCode::SUCCESS) _flow.PayForBoost(boost, "use_shuffle");
+  if (result == UseBoostErrorCode::SUCCESS) {
+    _flow.PayForBoost(boost, "use_shuffle");
+    SaveProgress();
+  }
   return result;
 }
 

@@ -45,14 +45,20 @@ class WordStackSession {
   // The latest Start began a new day's daily quest (the tutorial hears of it).
   [[nodiscard]] bool StartedNewDailyQuest() const { return _startedNewDailyQuest; }
 
-  // A judged selection's rewards beyond the board: daily-quest progress and the bonus meter.
+  // A judged selection's rewards beyond the board: daily-quest progress and the bonus meter. A found word
+  // (listed or bonus) is saved at once with the whole account, as a used boost is.
   FoundWordOutcome OnJudged(ConnectActionStatus status, const std::string& word);
-  // The boost panel's checks, then the boost; paid only when it did something.
+  // The boost panel's checks, then the boost; paid and saved only when it did something.
   [[nodiscard]] UseBoostErrorCode UseBoost(CommodityType boost);
   // The end of the level when a WIN is among the board's actions, once.
   std::optional<LevelEndResult> FinishIfWon(const std::vector<WSPuzzleActionModel>& actions);
 
  private:
+  // Begun, and not won (the win may be in the rules before its end has run).
+  [[nodiscard]] bool InProgress() const;
+  // The account's full save (one write to storage), while the level is in progress.
+  void SaveProgress();
+
   GameFlow& _flow;
   AccountManager& _account;
   bool _startedNewDailyQuest = false;

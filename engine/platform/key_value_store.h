@@ -49,6 +49,10 @@ class KeyValueStore {
   virtual void SetInteger(std::string_view key, int64_t value) = 0;
   virtual void Delete(std::string_view key) = 0;
   [[nodiscard]] virtual StoreResult WriteToStorage() = 0;
+  // The same write, as one whole, made to survive the program's end (a crash, a kill) without waiting for
+  // the disk to flush it: the next WriteToStorage does that for it too. Where there is no such difference,
+  // a plain write.
+  [[nodiscard]] virtual StoreResult WriteToStorageUnflushed() { return WriteToStorage(); }
 
   [[nodiscard]] std::string GetTextOr(std::string_view key, std::string_view fallback) const {
     auto value = GetText(key);

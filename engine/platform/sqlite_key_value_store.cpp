@@ -145,6 +145,23 @@ std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path
 void RollBackIfOpen(sqlite3* db) {
   if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
+
+// For one write: in WAL mode a commit without the flush survives the program's death, and the next flushed
+// commit carries it to the disk with its own.
+class UnflushedCommits {
+ public:
+  UnflushedCommits(sqlite3* db, bool unflushed) : _db(unflushed ? db : nullptr) {
+    if (_db) (void)sqlite3_exec(_db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  }
+  ~UnflushedCommits() {
+    if (_db) (void)sqlite3_exec(_db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+  }
+  UnflushedCommits(const UnflushedCommits&) = delete;
+  UnflushedCommits& operator=(const UnflushedCommits&) = delete;
+
+ private:
+  sqlite3* _db;
+};
 }  // namespace
 
 StoreResult StoreResultFromSqlite(int code) {
@@ -251,8 +268,13 @@ void SqliteKeyValueStore::SetInteger(std::string_view key, int64_t value) {
 
 void SqliteKeyValueStore::Delete(std::string_view key) { _pending.insert_or_assign(std::string(key), std::nullopt); }
 
-StoreResult SqliteKeyValueStore::WriteToStorage() {
+StoreResult SqliteKeyValueStore::WriteToStorage() { return Write(true); }
+
+StoreResult SqliteKeyValueStore::WriteToStorageUnflushed() { return Write(false); }
+
+StoreResult SqliteKeyValueStore::Write(bool flush) {
   if (_pending.empty()) return StoreResult::OK;
+  const UnflushedCommits mode(_db, !flush);
   int code = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   if (code == SQLITE_OK) {
     Statement upsert(_db, "INSERT OR REPLACE INTO kv (key, kind, text_value, int_value) VALUES (?1, ?2, ?3, ?4)");

@@ -51,6 +51,8 @@ class SqliteKeyValueStore : public KeyValueStore {
   void Delete(std::string_view key) override;
   // On failure every change stays pending, visible to reads, and goes with the next write.
   StoreResult WriteToStorage() override;
+  // A commit to the journal without its flush: the operating system keeps it through the program's death.
+  StoreResult WriteToStorageUnflushed() override;
 
   [[nodiscard]] const std::filesystem::path& Path() const { return _path; }
   // Where a damaged file was moved on open, if that happened.
@@ -62,6 +64,7 @@ class SqliteKeyValueStore : public KeyValueStore {
   using Value = std::variant<std::string, int64_t>;
   SqliteKeyValueStore(sqlite3* db, std::filesystem::path path);
   const Value* Find(std::string_view key) const;
+  StoreResult Write(bool flush);
 
   sqlite3* _db;
   std::filesystem::path _path;

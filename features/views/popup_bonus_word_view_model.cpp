@@ -35,10 +35,18 @@ std::unique_ptr<Node> PopupBonusWordViewModel::BuildTemplate() {
   root->Stretch();
   auto* popup = root->AddComponent<PopupBonusWordViewModel>();
   Node* holder = AddPopupCard(root.get(), popup, kPanelSize);
-  popup->questDescText = Ui::AddLabel(holder, "questDescText", "", {0, 540}, {820, 140}, 48, Look::kTextOnWhite);
+  // A mouse player has no back key to reach: the popup opened from the button closes here.
+  popup->closeButton =
+      Ui::AddButton(holder, "BonusWordCloseButton", "X", {kPanelSize.x / 2 - 90, kPanelSize.y / 2 - 90}, {120, 120},
+                    Look::kActionNo, [popup] { popup->Close(false); });
+  // Under the close button, clear of it; the bar stays clear of the reward icon in the middle of the card.
+  popup->questDescText = Ui::AddLabel(holder, "questDescText", "", {0, 440}, {820, 140}, 48, Look::kTextOnWhite);
   popup->questDescText->SetWordWrap(true);
-  popup->chestImage = Ui::AddIcon(holder, "Chest", "Coin-Icon", {0, 330}, {220, 220});
-  Node* track = Ui::AddPanel(holder, "questProgressTrack", {0, 160}, {760, 70}, 35);
+  // The text promises a chest: the chest it is, and the reward comes out of it.
+  popup->chest = RewardChoice::AddChest(holder, {0, 275});
+  popup->chest->SetLocalScale(0.8f);
+  popup->chestGroup = popup->chest->AddComponent<CanvasGroup>();
+  Node* track = Ui::AddPanel(holder, "questProgressTrack", {0, 150}, {760, 70}, 35);
   track->GetComponent<Image>()->SetColor(Look::kTextGreyed);
   Node* fill = track->AddChild("questProgressBar");
   fill->SetSize({760, 70});
@@ -47,7 +55,7 @@ std::unique_ptr<Node> PopupBonusWordViewModel::BuildTemplate() {
   popup->questProgressBar->SetFillMethod(FillMethod::Horizontal);
   popup->questProgressText = Ui::AddLabel(track, "questProgressText", "", {0, 0}, {400, 70}, 44, Look::kTextOnBlue);
   popup->wordGrid = holder->AddChild("wordGrid");
-  popup->wordGrid->SetLocalPosition({0, 60});
+  popup->wordGrid->SetLocalPosition({0, 20});
   popup->wordGrid->SetSize({kGridWidth, 0});
   // Under the buttons and the flying icon, over everything else: it darkens the popup and eats stray taps.
   Node* blocker = holder->AddChild("blockInput");
@@ -87,6 +95,8 @@ void PopupBonusWordViewModel::Init(const PopupData& data) {
   collectButton->GetNode()->SetActive(false);
   watchButton->GetNode()->SetActive(false);
   blockInput->GetNode()->SetActive(false);
+  // A payout closes itself once the reward is collected or doubled.
+  closeButton->SetActive(!payout);
   if (payout) {
     bonusWordReward = RewardItemModel(bonusWordRewardConfig.RewardType, bonusWordRewardConfig.RewardQuantity);
     blockInput->SetColor(Color{0, 0, 0, 0.01f});
@@ -150,11 +160,11 @@ Routine PopupBonusWordViewModel::RewardSequence() {
   Node* icon = TransformExtension::InstantiateElement(
       GetNode(), MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate));
   if (auto* reward = icon ? icon->GetComponent<CommodityRewardViewModel>() : nullptr) {
-    icon->SetLayoutPosition(chestImage->GetNode()->LayoutPosition());
+    icon->SetLayoutPosition(chest->LayoutPosition());
     reward->Init(*bonusWordReward, 1, true, 1, {0, 0});
     rewardViewModels.push_back(reward);
   }
-  Animate::Fade(chestImage, 0, 0.3f);
+  Animate::Fade(chestGroup, 0, 0.3f);
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::REWARD_BOX_OPEN);
   co_await Wait(0.5f);
   if (context == nullptr) co_return;

@@ -49,7 +49,9 @@ class PopupBonusWordViewModel : public BasePopupViewModel {
   Label* questDescText = nullptr;
   Label* questProgressText = nullptr;
   Image* questProgressBar = nullptr;
-  Image* chestImage = nullptr;
+  Node* chest = nullptr;
+  CanvasGroup* chestGroup = nullptr;
+  Node* closeButton = nullptr;
   CanvasGroup* collectButton = nullptr;
   CanvasGroup* watchButton = nullptr;
   Image* blockInput = nullptr;

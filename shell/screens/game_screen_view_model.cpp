@@ -202,7 +202,8 @@ bool GameScreenViewModel::StartWordStack() {
   };
   // The saved board comes back through the level session when it is this level's.
   const bool started = _wordStack->StartLevel(
-      this, [this](const LevelEndResult& result) { GetNode()->StartRoutine(LevelEndRoutine(result)); });
+      this, [this](const LevelEndResult& result) { GetNode()->StartRoutine(LevelEndRoutine(result)); },
+      [this](ConnectActionStatus status, const std::string& word) { OnFoundWord(status, word); });
   if (!started) {
     // Past the last shipped level: the home button says what comes.
     if (ScreenManager* screens = ScreenManager::Instance()) screens->MoveToScreen(ScreenType::SCREEN_HOME, {});
@@ -236,6 +237,17 @@ void GameScreenViewModel::StartGame(bool checkOldData) {
   if (TopBarViewModel* topBar = TopBarViewModel::Instance()) topBar->SetTitle(_wordSearch->GetGameTitle(), false);
   ToggleBlockInput(false);
   TellTutorialOfNewDailyQuest();
+}
+
+void GameScreenViewModel::OnFoundWord(ConnectActionStatus status, const std::string& word) {
+  // The meter and its payout are the level session's; here the player sees the word reach the button.
+  TopBarViewModel* topBar = TopBarViewModel::Instance();
+  if (topBar == nullptr || gameViewModel == nullptr) return;
+  if (status == ConnectActionStatus::CORRECT_BONUS_WORD) {
+    topBar->ShowBonusWordAnim(word, gameViewModel->GetConnectWordTextUI());
+  } else if (status == ConnectActionStatus::ALREADY_FOUND_BONUS_WORD) {
+    topBar->ShowBonusWordDuplicateAnim();
+  }
 }
 
 void GameScreenViewModel::OnWordSearchGameEndEvent(const LevelEndResult& result) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/registered_instance.h"
 #include "engine/platform/event.h"
@@ -62,6 +63,8 @@ class GameScreenViewModel : public RegisteredInstance<GameScreenViewModel>,
 
  private:
   void OnWordSearchGameEndEvent(const LevelEndResult& result);
+  // A word the word-stack level found: a new bonus word flies to the top bar's button, a repeated one shakes it.
+  void OnFoundWord(ConnectActionStatus status, const std::string& word);
   Routine LevelEndRoutine(LevelEndResult result);
   Routine StartRoutine();
   // The controller of the screen's game type and its boost panel, built once per screen; false without them.

@@ -228,10 +228,11 @@ void PlayWordSearch(const Case& c, RecordedGame& game) {
   BaseGamePlayModel* model = session.Model();
   model->ResumeGame();
 
-  // Played to its end.
+  // Played to its end; every found word saves, so the writes kept are the last move's and the end's.
   store.writes.clear();
   if (c.ending == Ending::WIN_BY_WORDS) {
     for (int guard = 0; guard < 100 && !session.HasEnded(); ++guard) {
+      store.writes.clear();
       ASSERT_EQ(FindNextWord(session), ConnectActionStatus::CORRECT_WORD);
     }
   } else {
@@ -307,10 +308,10 @@ void PlayWordStack(const Case& c, RecordedGame& game) {
   WordStackGameManager* manager = session.Manager();
   EXPECT_EQ(manager->FoundWords(), std::vector<std::string>{firstFound});
 
-  // Played to its win.
-  store.writes.clear();
+  // Played to its win; the writes kept are the last word's and the end's.
   std::optional<LevelEndResult> end;
   for (int guard = 0; guard < 100 && !end; ++guard) {
+    store.writes.clear();
     end = FindNextStackWord(game, &found);
     ASSERT_TRUE(found) << "no remaining word is readable";
   }

@@ -1,6 +1,8 @@
-// Killing the harness with SIGKILL at random moments of play never loses an acknowledged level nor damages a record.
+// Killing the harness with SIGKILL at random moments of play never loses an acknowledged level nor damages a
+// record; killed right after a found word, the level comes back with it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <random>
@@ -102,6 +104,121 @@ TEST(HarnessCrash, KilledAtRandomMomentsItNeverLosesAnAcknowledgedLevelOrMovesAR
   }
   // The kills came during real play, not only between levels.
   EXPECT_GT(levelsWon, kills / 10);
+}
+
+// The cells of a listed word readable in a straight line on a word-stack grid (rows from the floor), or empty.
+Json StackCells(const Json& state, const std::string& word) {
+  const Json& grid = state["grid"];
+  const int width = state["width"].get<int>(), height = state["height"].get<int>();
+  const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+  for (int x = 0; x < width; ++x) {
+    for (int y = 0; y < height; ++y) {
+      for (const auto& step : steps) {
+        Json cells = Json::array();
+        for (int i = 0; i < static_cast<int>(word.size()); ++i) {
+          const int cx = x + step[0] * i, cy = y + step[1] * i;
+          if (cx < 0 || cy < 0 || cx >= width || cy >= height) break;
+          if (grid[cy].get<std::string>()[cx] != word[i]) break;
+          cells.push_back({cx, cy});
+        }
+        if (cells.size() == word.size()) return cells;
+      }
+    }
+  }
+  return Json::array();
+}
+
+// A found word's reply promises the word and the boost used before it: killed right after it, the level
+// comes back with both, and the boost stays spent. Each game on its own, so no other level's save helps.
+TEST(HarnessCrash, KilledRightAfterAFoundWordsReplyTheLevelResumesWithThatWordAndTheBoostUsed) {
+  test::TempDir dir;
+  const std::vector<std::string> arguments = {
+      "harness", "--data", test::ShippedDataDir().string(), "--store", (dir / "save.db").string(), "--seed", "5"};
+  {
+    // Both hints unlock at level 3.
+    test::HarnessProcess harness(arguments);
+    ASSERT_TRUE(harness.Send({{"cmd", "moveTo"}, {"game", "search"}, {"level", 3}})["ok"].get<bool>());
+    ASSERT_TRUE(harness.Send({{"cmd", "moveTo"}, {"game", "stack"}, {"level", 3}})["ok"].get<bool>());
+  }
+
+  SCOPED_TRACE("word search");
+  Json state, inventory;
+  std::string word;
+  {
+    test::HarnessProcess harness(arguments);
+    const Json level = harness.Send({{"cmd", "ws.start"}});
+    ASSERT_TRUE(level["ok"].get<bool>()) << level.dump();
+    const Json hint = harness.Send({{"cmd", "ws.hint"}});
+    ASSERT_TRUE(hint["ok"].get<bool>()) << hint.dump();
+    ASSERT_EQ(hint["result"], "SUCCESS");
+    inventory = hint["inventory"];
+    // The last word: the hint marked the first.
+    const Json& last = level["words"].back();
+    word = last["word"].get<std::string>();
+    const Json found = harness.Send({{"cmd", "ws.select"},
+                                     {"x", last["x"]},
+                                     {"y", last["y"]},
+                                     {"direction", last["direction"]},
+                                     {"length", word.size()}});
+    ASSERT_TRUE(found["ok"].get<bool>()) << found.dump();
+    ASSERT_EQ(found["result"], "CORRECT_WORD");
+    state = harness.Send({{"cmd", "ws.state"}});
+    harness.Kill();
+  }
+  {
+    test::HarnessProcess harness(arguments);
+    const Json again = harness.Send({{"cmd", "ws.start"}});
+    ASSERT_TRUE(again["ok"].get<bool>()) << again.dump();
+    EXPECT_TRUE(again["resumed"].get<bool>());
+    for (const char* member : {"letters", "rows", "words"}) EXPECT_EQ(again[member], state[member]) << member;
+    int hinted = 0;
+    for (const Json& listed : again["words"]) {
+      if (listed["word"] == word) {
+        EXPECT_TRUE(listed["found"].get<bool>());
+      }
+      if (listed["hinted"].get<bool>()) ++hinted;
+    }
+    EXPECT_EQ(hinted, 1);
+    EXPECT_EQ(harness.Send({{"cmd", "account"}})["inventory"], inventory) << "the hint stays paid for, once";
+    harness.Kill();
+  }
+
+  SCOPED_TRACE("word stack");
+  {
+    test::HarnessProcess harness(arguments);
+    ASSERT_TRUE(harness.Send({{"cmd", "stack.start"}})["ok"].get<bool>());
+    const Json hint = harness.Send({{"cmd", "stack.hint"}});
+    ASSERT_TRUE(hint["ok"].get<bool>()) << hint.dump();
+    ASSERT_EQ(hint["result"], "SUCCESS");
+    inventory = hint["inventory"];
+    const Json before = harness.Send({{"cmd", "stack.state"}});
+    // A word clear of the hint's mark, so that the mark stays on the board.
+    Json cells = Json::array();
+    for (const Json& listed : before["words"]) {
+      cells = StackCells(before, listed.get<std::string>());
+      for (const Json& mark : before["hinted"]) {
+        if (std::find(cells.begin(), cells.end(), mark) != cells.end()) cells = Json::array();
+      }
+      if (!cells.empty()) break;
+    }
+    ASSERT_FALSE(cells.empty()) << "no listed word is readable clear of the hint: " << before.dump();
+    const Json found = harness.Send({{"cmd", "stack.select"}, {"cells", cells}});
+    ASSERT_TRUE(found["ok"].get<bool>()) << found.dump();
+    ASSERT_EQ(found["result"], "CORRECT_WORD");
+    word = found["word"].get<std::string>();
+    state = harness.Send({{"cmd", "stack.state"}});
+    harness.Kill();
+  }
+  test::HarnessProcess harness(arguments);
+  const Json again = harness.Send({{"cmd", "stack.start"}});
+  ASSERT_TRUE(again["ok"].get<bool>()) << again.dump();
+  EXPECT_TRUE(again["resumed"].get<bool>());
+  for (const char* member : {"grid", "found", "hinted", "bonus", "revealed"}) {
+    EXPECT_EQ(again[member], state[member]) << member;
+  }
+  EXPECT_EQ(again["found"], Json::array({word}));
+  EXPECT_FALSE(again["hinted"].empty()) << "the hint's mark came back";
+  EXPECT_EQ(harness.Send({{"cmd", "account"}})["inventory"], inventory) << "the hint stays paid for, once";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "engine/platform/log.h"
 #include "engine/platform/sqlite_key_value_store.h"
 #include "harness/harness_session.h"
@@ -82,6 +84,48 @@ TEST(HarnessSaveFailure, SaveAndLevelEndAnswerNotOkWhileTheDiskRefusesAndTheProg
     auto session = StartHarness(file);
     ASSERT_TRUE(session);
     EXPECT_EQ(session->Handle({{"cmd", "account"}})["level"], 3);
+  }
+}
+
+// A found word saves at once: when that save fails the reply says so, the word stays found in memory, and
+// it reaches the disk with the next move that saves.
+TEST(HarnessSaveFailure, AFoundWordWhoseSaveFailsIsNotPromisedAndGoesWithTheNextMove) {
+  test::TempDir dir;
+  const auto file = dir / "save.db";
+  test::SqliteFaultVfs vfs;
+  LogCapture log;
+  std::vector<std::string> found;
+  {
+    auto session = StartHarness(file);
+    ASSERT_TRUE(session);
+    const Json level = session->Handle({{"cmd", "ws.start"}});
+    ASSERT_TRUE(level["ok"].get<bool>()) << level.dump();
+    ASSERT_GE(level["words"].size(), 3u);
+    const auto select = [&](const Json& word) {
+      return session->Handle({{"cmd", "ws.select"},
+                              {"x", word["x"]},
+                              {"y", word["y"]},
+                              {"direction", word["direction"]},
+                              {"length", word["word"].get<std::string>().size()}});
+    };
+    vfs.Arm(SqliteFault::WRITE, SQLITE_FULL);
+    const Json refused = select(level["words"][0]);
+    EXPECT_FALSE(refused["ok"].get<bool>()) << refused.dump();
+    EXPECT_EQ(refused["error"], "progress could not be saved: the disk is full");
+    EXPECT_EQ(refused["result"], "CORRECT_WORD");
+    vfs.DisarmAll();
+    const Json saved = select(level["words"][1]);
+    EXPECT_TRUE(saved["ok"].get<bool>()) << saved.dump();
+    found = {level["words"][0]["word"].get<std::string>(), level["words"][1]["word"].get<std::string>()};
+  }
+  // No save on the way out: the second word's write carried the first.
+  auto session = StartHarness(file);
+  ASSERT_TRUE(session);
+  const Json again = session->Handle({{"cmd", "ws.start"}});
+  EXPECT_TRUE(again["resumed"].get<bool>());
+  for (const Json& word : again["words"]) {
+    const bool wasFound = std::find(found.begin(), found.end(), word["word"].get<std::string>()) != found.end();
+    EXPECT_EQ(word["found"].get<bool>(), wasFound) << word.dump();
   }
 }
 

@@ -115,6 +115,23 @@ TEST(SqliteKeyValueStore, AProcessKilledAfterTheWriteKeepsEveryChange) {
   EXPECT_EQ(store->GetText("k199"), std::string(100, 'x'));
 }
 
+TEST(SqliteKeyValueStore, AProcessKilledAfterAnUnflushedWriteKeepsEveryChange) {
+  test::TempDir dir;
+  const auto file = dir / "save.db";
+  RunAndKill([&] {
+    auto store = SqliteKeyValueStore::Open(file);
+    store->SetText("pd", "before");
+    if (store->WriteToStorage() != StoreResult::OK) _exit(3);
+    store->SetText("pd", "after");
+    store->SetText("ngp", std::string(20000, 'b'));
+    if (store->WriteToStorageUnflushed() != StoreResult::OK) _exit(4);
+  });
+  auto store = SqliteKeyValueStore::Open(file);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->GetText("pd"), "after");
+  EXPECT_EQ(store->GetText("ngp"), std::string(20000, 'b'));
+}
+
 TEST(SqliteKeyValueStore, AFileThatIsNotADatabaseIsMovedAsideAndAFreshStoreStarts) {
   for (const std::string& garbage :
        {std::string("this is not a database at all, just text"),

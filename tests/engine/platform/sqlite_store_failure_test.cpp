@@ -258,6 +258,40 @@ TEST(SqliteStoreWriteFailure, AFailedWriteIsReportedKeptPendingAndWrittenByTheNe
   }
 }
 
+// An unflushed write waits for no flush, so a disk that fails its flushes does not fail it; the next plain
+// write flushes again (and fails on that disk), and once the disk mends everything is there.
+TEST(SqliteStoreWriteFailure, AnUnflushedWriteAsksNoFlushAndThePlainWriteAfterItDoes) {
+  test::TempDir dir;
+  const auto file = dir / "save.db";
+  test::SqliteFaultVfs vfs;
+  {
+    StoreOpening opening = SqliteKeyValueStore::OpenStore(file, kQuickBusy);
+    ASSERT_TRUE(opening.store) << opening.message;
+    SqliteKeyValueStore& store = *opening.store;
+    store.SetText("pd", "level 1");
+    ASSERT_EQ(store.WriteToStorage(), StoreResult::OK);
+
+    vfs.Arm(SqliteFault::SYNC, SQLITE_IOERR_FSYNC);
+    store.SetText("ngp", "a word found");
+    EXPECT_EQ(store.WriteToStorageUnflushed(), StoreResult::OK);
+    EXPECT_EQ(vfs.Failures(SqliteFault::SYNC), 0);
+    EXPECT_FALSE(store.HasPendingChanges());
+
+    store.SetText("pd", "level 2");
+    LogCapture log;
+    EXPECT_EQ(store.WriteToStorage(), StoreResult::IO_ERROR);
+    EXPECT_GE(vfs.Failures(SqliteFault::SYNC), 1);
+    EXPECT_TRUE(store.HasPendingChanges());
+
+    vfs.DisarmAll();
+    EXPECT_EQ(store.WriteToStorage(), StoreResult::OK);
+  }
+  auto again = SqliteKeyValueStore::Open(file);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->GetText("pd"), "level 2");
+  EXPECT_EQ(again->GetText("ngp"), "a word found");
+}
+
 TEST(SqliteStoreWriteFailure, AFailedWriteLeavesTheLastGoodSaveOnDisk) {
   test::TempDir dir;
   const auto file = dir / "save.db";

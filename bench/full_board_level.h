@@ -1,0 +1,24 @@
+// A 15 × 15 word-search level packed with its longest words (seeded, so every run measures the same board):
+// the level the save benchmarks write. The dictionary must be loaded.
+#pragma once
+
+#include <memory>
+
+#include "engine/platform/random.h"
+#include "wordsearch/model/game_play_model_factory.h"
+#include "wordsearch/model/puzzle_generator_manager.h"
+
+namespace wg::bench {
+
+inline std::unique_ptr<BaseGamePlayModel> FullBoardLevel(GameMode mode) {
+  Random::SeedAll(3);
+  const auto words = PuzzleGeneratorManager::GeneratePuzzleWords(65, 3, 10);
+  Vector2Int size{15, 15};
+  PuzzleWordList models;
+  BoardTileGrid board = PuzzleGeneratorManager::GeneratePuzzleBoard(size, words, false, models);
+  auto level = CreateGamePlayModel(mode);
+  level->Init(mode, size, std::move(models), std::move(board), 0, false, false);
+  return level;
+}
+
+}  // namespace wg::bench
