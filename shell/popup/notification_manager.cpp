@@ -2,13 +2,16 @@
 #include "shell/popup/notification_manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "core/localization_manager.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/font.h"
 #include "engine/scene/node.h"
 #include "engine/scene/transform_extension.h"
 #include "engine/scene/widgets.h"
+#include "shell/ads/simulated_ad_panel.h"
 #include "shell/popup/level_toast_band.h"
 #include "shell/top_bar/safe_area.h"
 #include "ui/assets/my_template_manager.h"
@@ -25,8 +28,12 @@ constexpr float kToastHeight = NotificationManager::kToastHeight;
 // Under the top bar; a second toast of another type rests below the first.
 constexpr float kFirstToastY = 960 - 230 - kToastHeight / 2;
 constexpr float kToastGap = 20;
-// In a level the toast hangs from the boost panel's top edge and keeps this clear of the canvas bottom.
-constexpr float kLevelToastBottomMargin = 8;
+// In a level the toast hangs just under the boost panel's top edge (the board may reach down to that edge) and
+// keeps clear of the advertisement banner's band.
+constexpr float kLevelToastTopInset = 4;
+// The smallest description a low toast shrinks to, only for the longest texts in the lowest band.
+constexpr float kSmallestLetters = 34;
+constexpr float kLevelToastBottomMargin = SimulatedAdPanel::kBannerHeight + Look::kShadowOffset + 4;
 
 struct ToastKeys {
   const char* title;
@@ -78,10 +85,41 @@ void BaseNotificationViewModel::Init(NotificationToastType toastType, const std:
   type = toastType;
   OnHide = std::move(onHide);
   titleText->SetText(title);
-  GetNode()->SetLocalScale(place.scale);
+  if (place.size.y < kToastHeight || place.size.x < kToastWidth) FitTo(place.size, content);
+  GetNode()->SetLocalPosition({place.x, GetNode()->LocalPosition().y});
   notificationAnimator->Init(contentText, place.shownY, place.hiddenY);
   _hidden = notificationAnimator->OnHidden.Subscribe([this] { CloseNotificationComplete(); });
   notificationAnimator->Show(content);  // "In"; it slides out by itself after its stay
+}
+
+void BaseNotificationViewModel::FitTo(Vector2 size, const std::string& content) {
+  constexpr float kTitleHeight = 60;
+  constexpr float kPadding = 10;
+  GetNode()->SetSize(size);
+  for (const char* name : {"Panel", "PanelShadow"}) {
+    if (Node* part = GetNode()->FindChild(name)) part->SetSize(size);
+  }
+  const float top = size.y / 2 - kPadding;
+  titleText->SetFontSize(48);
+  titleText->GetNode()->SetSize({size.x - 80, kTitleHeight});
+  titleText->GetNode()->SetLocalPosition({0, top - kTitleHeight / 2});
+  const float contentTop = top - kTitleHeight;
+  const float contentBottom = -size.y / 2 + kPadding;
+  Node* box = contentText->GetNode();
+  box->SetSize({size.x - 80, contentTop - contentBottom});
+  box->SetLocalPosition({0, (contentTop + contentBottom) / 2});
+  contentText->SetText(content);
+  // Greedy wrapping leaves some of each line empty: counted as 85 % full.
+  const auto fits = [&] {
+    const auto font = contentText->GetFont();
+    const float k = contentText->FontSize() / font->PixelSize();
+    const float lines = std::max(1.0f, std::ceil(contentText->PreferredWidth() / (box->Size().x * 0.85f)));
+    return lines * font->LineHeight() * k <= box->Size().y;
+  };
+  for (float letters = 42; letters >= kSmallestLetters; letters -= 2) {
+    contentText->SetFontSize(letters);
+    if (fits()) break;
+  }
 }
 
 void BaseNotificationViewModel::CloseNotification() { notificationAnimator->Dismiss(); }
@@ -120,17 +158,20 @@ BaseNotificationViewModel::Place NotificationManager::NextPlace() const {
   if (const std::optional<Rect> band = LevelToastBand()) {
     const Engine* engine = Engine::Current();
     const Vector2 canvas = engine ? engine->CanvasSize() : Vector2{Engine::kCanvasWidth, Engine::kCanvasHeight};
-    const float top = band->y + band->height;
+    const float top = band->y + band->height - kLevelToastTopInset;
     const float bottom = -canvas.y / 2 + kLevelToastBottomMargin;
     // As large as the room under the panel's top edge and the canvas width allow; never up over the board.
-    const float scale = std::clamp(
-        std::min((top - bottom) / kToastHeight, (canvas.x - 2 * Look::kSideMargin) / kToastWidth), 0.1f, 1.0f);
-    const float half = kToastHeight * scale / 2;
-    return {top - half - originY, -canvas.y / 2 - half - kToastGap - originY, scale};
+    const Vector2 size{std::min(kToastWidth, canvas.x - 2 * Look::kSideMargin),
+                       std::clamp(top - bottom, band->height / 2, kToastHeight)};
+    const float half = size.y / 2;
+    // Centred on the band, which follows the board, but never past the canvas margins.
+    const float room = std::max(0.0f, canvas.x / 2 - Look::kSideMargin - size.x / 2);
+    const float x = std::clamp(band->x + band->width / 2, -room, room) - GetNode()->LayoutPosition().x;
+    return {x, top - half - originY, -canvas.y / 2 - half - kToastGap - originY, size};
   }
   const float shownY = kFirstToastY - TopInsetOnCanvas() -
                        static_cast<float>(notificationViewModels.size()) * (kToastHeight + kToastGap);
-  return {shownY, shownY + ToastPanel::kSlideDistance, 1};
+  return {0, shownY, shownY + ToastPanel::kSlideDistance, {kToastWidth, kToastHeight}};
 }
 
 void NotificationManager::ShowToastNotification(NotificationToastType type, const std::string& title,

@@ -10,6 +10,7 @@
 #include "core/game_types.h"
 #include "core/registered_instance.h"
 #include "engine/platform/event.h"
+#include "engine/platform/vector.h"
 #include "engine/scene/component.h"
 
 namespace wg {
@@ -27,11 +28,12 @@ class BaseNotificationViewModel : public Component {
   static constexpr const char* kTemplate = "BaseNotificationViewModelTemplate";
   static std::unique_ptr<Node> BuildTemplate();
 
-  // Where a toast rests and hides (layout units of the manager) and its size, 1 for the full toast.
+  // Where a toast rests and hides (layout units of the manager), and its size.
   struct Place {
+    float x = 0;
     float shownY = 0;
     float hiddenY = 0;
-    float scale = 1;
+    Vector2 size{940, 250};
   };
   // Sets the texts, slides in ("In") to its place, and slides out ("Out") after its stay.
   void Init(NotificationToastType toastType, const std::string& title, const std::string& content, Place place,
@@ -50,6 +52,10 @@ class BaseNotificationViewModel : public Component {
   NotificationToastType type = NotificationToastType::HINT_NOTIF;
 
  private:
+  // A toast lower than the full one: the title on one line and the description in the rest, its letters as large
+  // as the room allows.
+  void FitTo(Vector2 size, const std::string& content);
+
   std::function<void(BaseNotificationViewModel*)> OnHide;
   Subscription _hidden;
 };
