@@ -156,7 +156,7 @@ void GameScreenViewModel::CheatCompleteDailyQuest() {
     what = "The daily quest is already complete";
   }
   if (context->navigator)
-    context->navigator->ShowToastNotification(NotificationToastType::DEVELOPER_NOTIF, "Developer", what);
+    context->navigator->ShowToastNotification(NotificationToastType::HINT_NOTIF, "Developer", what);
 }
 
 bool GameScreenViewModel::LevelEnded() const {
