@@ -22,7 +22,7 @@ SimulatedAdPanel* SimulatedAdPanel::Build(Node& parent, SimulatedAdNetwork& netw
   panel->banner->SetPivot({0.5f, 0});
   panel->banner->SetSizeDelta({0, kBannerHeight});
   panel->banner->AddComponent<Image>(Color::Hex(0x222222, 0.9f));
-  Ui::AddLabel(panel->banner, "Text", "Advertisement (simulated)", {0, 40}, {900, 60}, 36, Look::kTextGreyed);
+  Ui::AddLabel(panel->banner, "Text", "Advertisement (simulated)", {0, 0}, {900, 60}, 36, Look::kTextGreyed);
   panel->banner->SetActive(false);
 
   panel->fullScreen = root->AddChild("FullScreen");

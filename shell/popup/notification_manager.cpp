@@ -33,7 +33,7 @@ constexpr float kToastGap = 20;
 constexpr float kLevelToastTopInset = 4;
 // The smallest description a low toast shrinks to, only for the longest texts in the lowest band.
 constexpr float kSmallestLetters = 34;
-constexpr float kLevelToastBottomMargin = SimulatedAdPanel::kBannerHeight + Look::kShadowOffset + 4;
+constexpr float kLevelToastBottomMargin = SimulatedAdPanel::kBannerHeight + 4;  // its shadow may go under it
 
 struct ToastKeys {
   const char* title;
@@ -93,14 +93,14 @@ void BaseNotificationViewModel::Init(NotificationToastType toastType, const std:
 }
 
 void BaseNotificationViewModel::FitTo(Vector2 size, const std::string& content) {
-  constexpr float kTitleHeight = 60;
-  constexpr float kPadding = 10;
+  constexpr float kTitleHeight = 50;
+  constexpr float kPadding = 6;
   GetNode()->SetSize(size);
   for (const char* name : {"Panel", "PanelShadow"}) {
     if (Node* part = GetNode()->FindChild(name)) part->SetSize(size);
   }
   const float top = size.y / 2 - kPadding;
-  titleText->SetFontSize(48);
+  titleText->SetFontSize(44);
   titleText->GetNode()->SetSize({size.x - 80, kTitleHeight});
   titleText->GetNode()->SetLocalPosition({0, top - kTitleHeight / 2});
   const float contentTop = top - kTitleHeight;

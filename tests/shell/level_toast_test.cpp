@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "account/inventory_manager.h"
+#include "core/localization_manager.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/font.h"
 #include "shell/ads/simulated_ad_panel.h"
 #include "shell/screens/game_screen_view_model.h"
 #include "tests/shell/shell_fixture.h"
@@ -181,6 +184,29 @@ TEST_F(LevelToastTest, InALevelTheToastRestsOverTheBoostPanelClearOfTheBoardAndT
       host.StepSeconds(6);
     }
   }
+}
+
+TEST_F(LevelToastTest, TheLongestRefusalFitsTheLowestBandInLettersStillReadable) {
+  LaunchPastConsent();
+  // The hint open, none held and too few coins: the not-enough toast, the longest text of them all.
+  ASSERT_EQ(services->account->MoveToWordStackLevel(5), StoreResult::OK);
+  InventoryManager& inventory = *services->inventory;
+  inventory.AdjustCommodity(CommodityType::BOOST_HINT, -inventory.GetQuantity(CommodityType::BOOST_HINT), "test",
+                            false);
+  inventory.AdjustCommodity(CommodityType::COIN, -inventory.GetQuantity(CommodityType::COIN), "test", false);
+  Enter(GameType::WORD_STACK);
+  PressHint();
+  BaseNotificationViewModel* toast = OnlyToast();
+  ASSERT_NE(toast, nullptr);
+  EXPECT_EQ(toast->contentText->Text(), services->localization->GetLocalizedValue("NotEnoughBoostDescription"));
+  EXPECT_LT(toast->GetNode()->Size().y, NotificationManager::kToastHeight);  // the low form
+  EXPECT_GE(toast->contentText->FontSize(), 34);
+  EXPECT_GE(toast->titleText->FontSize(), 44);
+  // Its lines, as drawn, within the toast.
+  const auto font = toast->contentText->GetFont();
+  const float lineHeight = font->LineHeight() * toast->contentText->FontSize() / font->PixelSize();
+  EXPECT_LE(3 * lineHeight, toast->contentText->GetNode()->Size().y + 1);
+  EXPECT_TRUE(SaveAtBothSizes(host, "feedback", "level_toast_longest_stack"));
 }
 
 TEST_F(LevelToastTest, InALevelANewToastTakesTheBandAndTheOneBeforeLeaves) {
