@@ -191,12 +191,13 @@ void Pictures(Node* root) {
 void Sounds(Node* root) {
   Node* s = Section(root, "Sounds (tap to play)", -470, 480);
   Node* grid = Box(s, "Grid", {0, -10}, {1000, 400});
-  grid->AddComponent<GridLayout>(4, Vector2{235, 66}, Vector2{10, 10});
+  // Five to a row, so every sound of the table fits the section.
+  grid->AddComponent<GridLayout>(5, Vector2{190, 66}, Vector2{10, 10});
   for (const auto& [id, entry] : AudioDataReference::audioReference()) {
     if (id == AudioDataReference::AudioID::NONE) continue;
     Node* b = grid->AddChild(entry.name);
     b->AddComponent<Image>(Color::Hex(0xFFB74D))->SetShape(ImageShape::Pill);
-    Text(b, entry.name, {0, 0}, 22, Color::Hex(0x4E342E), 230);
+    Text(b, entry.name, {0, 0}, 18, Color::Hex(0x4E342E), 185);
     const auto audioId = id;
     b->AddComponent<Button>()->AddListener([audioId, b] {
       Animate::PunchScale(b, {0.1f, 0.1f}, 0.3f, 5);

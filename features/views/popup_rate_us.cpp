@@ -49,8 +49,6 @@ std::unique_ptr<Node> PopupRateUs::BuildTemplate() {
 }
 
 void PopupRateUs::Init(const PopupData&) {
-  // The menu's popup chime: the question comes unasked, after a win, and should be noticed.
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(kOpenSound);
   if (context) context->services.rateUs->OnRateUsShowed();
 }
 

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "core/game_types.h"
-#include "ui/audio/audio_data_reference.h"
 #include "ui/popup/base_popup_view_model.h"
 
 namespace wg {
@@ -14,7 +13,6 @@ class Node;
 class PopupRateUs : public BasePopupViewModel {
  public:
   static constexpr const char* kTemplate = "PopupRateUsTemplate";
-  static constexpr AudioDataReference::AudioID kOpenSound = AudioDataReference::AudioID::WORD_STACK_TILE_CONNECT;
   static std::unique_ptr<Node> BuildTemplate();
   [[nodiscard]] PopupType GetPopupType() const override { return PopupType::POPUP_RATE_US; }
   // Counts the showing with the manager.

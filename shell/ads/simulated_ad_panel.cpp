@@ -20,9 +20,9 @@ SimulatedAdPanel* SimulatedAdPanel::Build(Node& parent, SimulatedAdNetwork& netw
   panel->banner = root->AddChild("Banner");
   panel->banner->SetAnchors({0, 0}, {1, 0});
   panel->banner->SetPivot({0.5f, 0});
-  panel->banner->SetSizeDelta({0, 80});
+  panel->banner->SetSizeDelta({0, kBannerHeight});
   panel->banner->AddComponent<Image>(Color::Hex(0x222222, 0.9f));
-  Ui::AddLabel(panel->banner, "Text", "Advertisement (simulated)", {0, 40}, {900, 60}, 36, Look::kTextGreyed);
+  Ui::AddLabel(panel->banner, "Text", "Advertisement (simulated)", {0, 0}, {900, 60}, 36, Look::kTextGreyed);
   panel->banner->SetActive(false);
 
   panel->fullScreen = root->AddChild("FullScreen");

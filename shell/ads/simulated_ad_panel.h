@@ -12,6 +12,8 @@ class SimulatedAdNetwork;
 
 class SimulatedAdPanel : public Component {
  public:
+  // The banner's band along the canvas bottom; it draws above everything of the game, toasts included.
+  static constexpr float kBannerHeight = 80;
   static SimulatedAdPanel* Build(Node& parent, SimulatedAdNetwork& network);
   void Update(float deltaTime) override;
   void OnClickClose();

@@ -2,13 +2,20 @@
 #include "shell/popup/notification_manager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "core/localization_manager.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/font.h"
 #include "engine/scene/node.h"
 #include "engine/scene/transform_extension.h"
 #include "engine/scene/widgets.h"
+#include "shell/ads/simulated_ad_panel.h"
+#include "shell/popup/level_toast_band.h"
 #include "shell/top_bar/safe_area.h"
 #include "ui/assets/my_template_manager.h"
+#include "ui/audio/audio_manager.h"
 #include "ui/look.h"
 #include "ui/toast/toast_panel.h"
 #include "ui/widgets/ui_builders.h"
@@ -16,11 +23,17 @@
 namespace wg {
 namespace {
 
-constexpr float kToastWidth = 940;
-constexpr float kToastHeight = 250;
+constexpr float kToastWidth = NotificationManager::kToastWidth;
+constexpr float kToastHeight = NotificationManager::kToastHeight;
 // Under the top bar; a second toast of another type rests below the first.
 constexpr float kFirstToastY = 960 - 230 - kToastHeight / 2;
 constexpr float kToastGap = 20;
+// In a level the toast hangs just under the boost panel's top edge (the board may reach down to that edge) and
+// keeps clear of the advertisement banner's band.
+constexpr float kLevelToastTopInset = 4;
+// The smallest description a low toast shrinks to, only for the longest texts in the lowest band.
+constexpr float kSmallestLetters = 34;
+constexpr float kLevelToastBottomMargin = SimulatedAdPanel::kBannerHeight + 4;  // its shadow may go under it
 
 struct ToastKeys {
   const char* title;
@@ -56,6 +69,8 @@ std::unique_ptr<Node> BaseNotificationViewModel::BuildTemplate() {
   auto* view = root->AddComponent<BaseNotificationViewModel>();
   Node* panel = Ui::AddPanel(root.get(), "Panel", {0, 0}, {kToastWidth, kToastHeight}, Look::kPanelCornerRadius);
   panel->SetTouchTarget(true);
+  // A tap sends it away: in a level it lies over the boost buttons, which must not stay out of reach for its stay.
+  panel->AddComponent<Button>()->AddListener([view] { view->CloseNotification(); });
   view->titleText = Ui::AddLabel(root.get(), "Title", "", {0, 62}, {kToastWidth - 80, 80}, 56, Look::kActionNeutral);
   view->contentText =
       Ui::AddLabel(root.get(), "Content", "", {0, -40}, {kToastWidth - 80, 130}, 42, Look::kTextOnWhite);
@@ -65,14 +80,46 @@ std::unique_ptr<Node> BaseNotificationViewModel::BuildTemplate() {
 }
 
 void BaseNotificationViewModel::Init(NotificationToastType toastType, const std::string& title,
-                                     const std::string& content, float shownY,
+                                     const std::string& content, Place place,
                                      std::function<void(BaseNotificationViewModel*)> onHide) {
   type = toastType;
   OnHide = std::move(onHide);
   titleText->SetText(title);
-  notificationAnimator->Init(contentText, shownY);
+  if (place.size.y < kToastHeight || place.size.x < kToastWidth) FitTo(place.size, content);
+  GetNode()->SetLocalPosition({place.x, GetNode()->LocalPosition().y});
+  notificationAnimator->Init(contentText, place.shownY, place.hiddenY);
   _hidden = notificationAnimator->OnHidden.Subscribe([this] { CloseNotificationComplete(); });
   notificationAnimator->Show(content);  // "In"; it slides out by itself after its stay
+}
+
+void BaseNotificationViewModel::FitTo(Vector2 size, const std::string& content) {
+  constexpr float kTitleHeight = 50;
+  constexpr float kPadding = 6;
+  GetNode()->SetSize(size);
+  for (const char* name : {"Panel", "PanelShadow"}) {
+    if (Node* part = GetNode()->FindChild(name)) part->SetSize(size);
+  }
+  const float top = size.y / 2 - kPadding;
+  titleText->SetFontSize(44);
+  titleText->GetNode()->SetSize({size.x - 80, kTitleHeight});
+  titleText->GetNode()->SetLocalPosition({0, top - kTitleHeight / 2});
+  const float contentTop = top - kTitleHeight;
+  const float contentBottom = -size.y / 2 + kPadding;
+  Node* box = contentText->GetNode();
+  box->SetSize({size.x - 80, contentTop - contentBottom});
+  box->SetLocalPosition({0, (contentTop + contentBottom) / 2});
+  contentText->SetText(content);
+  // Greedy wrapping leaves some of each line empty: counted as 85 % full.
+  const auto fits = [&] {
+    const auto font = contentText->GetFont();
+    const float k = contentText->FontSize() / font->PixelSize();
+    const float lines = std::max(1.0f, std::ceil(contentText->PreferredWidth() / (box->Size().x * 0.85f)));
+    return lines * font->LineHeight() * k <= box->Size().y;
+  };
+  for (float letters = 42; letters >= kSmallestLetters; letters -= 2) {
+    contentText->SetFontSize(letters);
+    if (fits()) break;
+  }
 }
 
 void BaseNotificationViewModel::CloseNotification() { notificationAnimator->Dismiss(); }
@@ -90,17 +137,61 @@ void BaseNotificationViewModel::OnDestroy() {
   OnHide = nullptr;
 }
 
+bool NotificationManager::IsRefusal(NotificationToastType type) {
+  switch (type) {
+    case NotificationToastType::HINT_NOTIF:
+    case NotificationToastType::CLEAR_NOTIF:
+    case NotificationToastType::SHOW_ADS_ERROR:
+    case NotificationToastType::NOT_ENOUGH_ENERGY:
+    case NotificationToastType::CHALLENGE_MODE_LOCKED:
+    case NotificationToastType::COMING_SOON:
+      return true;
+    case NotificationToastType::SAVE_FAILED:
+    case NotificationToastType::DEVELOPER_NOTIF:
+      return false;
+  }
+  return false;
+}
+
+BaseNotificationViewModel::Place NotificationManager::NextPlace() const {
+  const float originY = GetNode()->LayoutPosition().y;
+  if (const std::optional<Rect> band = LevelToastBand()) {
+    const Engine* engine = Engine::Current();
+    const Vector2 canvas = engine ? engine->CanvasSize() : Vector2{Engine::kCanvasWidth, Engine::kCanvasHeight};
+    const float top = band->y + band->height - kLevelToastTopInset;
+    const float bottom = -canvas.y / 2 + kLevelToastBottomMargin;
+    // As large as the room under the panel's top edge and the canvas width allow; never up over the board.
+    const Vector2 size{std::min(kToastWidth, canvas.x - 2 * Look::kSideMargin),
+                       std::clamp(top - bottom, band->height / 2, kToastHeight)};
+    const float half = size.y / 2;
+    // Centred on the band, which follows the board, but never past the canvas margins.
+    const float room = std::max(0.0f, canvas.x / 2 - Look::kSideMargin - size.x / 2);
+    const float x = std::clamp(band->x + band->width / 2, -room, room) - GetNode()->LayoutPosition().x;
+    return {x, top - half - originY, -canvas.y / 2 - half - kToastGap - originY, size};
+  }
+  const float shownY = kFirstToastY - TopInsetOnCanvas() -
+                       static_cast<float>(notificationViewModels.size()) * (kToastHeight + kToastGap);
+  return {0, shownY, shownY + ToastPanel::kSlideDistance, {kToastWidth, kToastHeight}};
+}
+
 void NotificationManager::ShowToastNotification(NotificationToastType type, const std::string& title,
                                                 const std::string& description) {
+  // The refused press is answered even when its toast is already up.
+  if (IsRefusal(type)) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::REFUSAL);
+  }
   if (IsThisTypeShowing(type)) return;
   Node* node = TransformExtension::InstantiateElement(
       GetNode(), MyTemplateManager::LoadTemplate(BaseNotificationViewModel::kTemplate));
   auto* toast = node ? node->GetComponent<BaseNotificationViewModel>() : nullptr;
   if (toast == nullptr) return;
-  const float shownY = kFirstToastY - TopInsetOnCanvas() -
-                       static_cast<float>(notificationViewModels.size()) * (kToastHeight + kToastGap);
+  const BaseNotificationViewModel::Place place = NextPlace();
+  // The level's band holds one toast: the newest, while those before it leave.
+  if (LevelToastBand()) {
+    for (BaseNotificationViewModel* earlier : notificationViewModels) earlier->CloseNotification();
+  }
   notificationViewModels.push_back(toast);
-  toast->Init(type, title, description, shownY, [this](BaseNotificationViewModel* t) { OnNotificationHide(t); });
+  toast->Init(type, title, description, place, [this](BaseNotificationViewModel* t) { OnNotificationHide(t); });
 }
 
 void NotificationManager::ShowToastOfType(NotificationToastType type, const LocalizationManager& texts,

@@ -10,6 +10,7 @@
 #include "core/game_types.h"
 #include "core/registered_instance.h"
 #include "engine/platform/event.h"
+#include "engine/platform/vector.h"
 #include "engine/scene/component.h"
 
 namespace wg {
@@ -27,8 +28,15 @@ class BaseNotificationViewModel : public Component {
   static constexpr const char* kTemplate = "BaseNotificationViewModelTemplate";
   static std::unique_ptr<Node> BuildTemplate();
 
-  // Sets the texts, slides in ("In") at `shownY`, and slides out ("Out") after its stay.
-  void Init(NotificationToastType toastType, const std::string& title, const std::string& content, float shownY,
+  // Where a toast rests and hides (layout units of the manager), and its size.
+  struct Place {
+    float x = 0;
+    float shownY = 0;
+    float hiddenY = 0;
+    Vector2 size{940, 250};
+  };
+  // Sets the texts, slides in ("In") to its place, and slides out ("Out") after its stay.
+  void Init(NotificationToastType toastType, const std::string& title, const std::string& content, Place place,
             std::function<void(BaseNotificationViewModel*)> onHide);
   void CloseNotification();
   // The slide out has ended: the manager forgets the toast, which goes.
@@ -44,6 +52,10 @@ class BaseNotificationViewModel : public Component {
   NotificationToastType type = NotificationToastType::HINT_NOTIF;
 
  private:
+  // A toast lower than the full one: the title on one line and the description in the rest, its letters as large
+  // as the room allows.
+  void FitTo(Vector2 size, const std::string& content);
+
   std::function<void(BaseNotificationViewModel*)> OnHide;
   Subscription _hidden;
 };
@@ -53,15 +65,24 @@ class NotificationManager : public RegisteredInstance<NotificationManager>, publ
   void Awake() override { RegisterInstance(); }
   void OnDestroy() override;
 
-  // Dropped when a toast of that type is on screen.
+  // Dropped when a toast of that type is on screen; a refusal is heard either way.
   void ShowToastNotification(NotificationToastType type, const std::string& title, const std::string& description);
   // The type's own title and description from the texts; `description`, when not empty, replaces the latter.
   void ShowToastOfType(NotificationToastType type, const LocalizationManager& texts,
                        const std::string& description = "");
   [[nodiscard]] bool IsThisTypeShowing(NotificationToastType type) const;
   void OnNotificationHide(BaseNotificationViewModel* toast);
+  // The toasts that answer a press with a no (a locked or unaffordable boost, a locked mode, no video): each comes
+  // with the refusal sound.
+  [[nodiscard]] static bool IsRefusal(NotificationToastType type);
+  static constexpr float kToastWidth = 940;
+  static constexpr float kToastHeight = 250;
 
   std::vector<BaseNotificationViewModel*> notificationViewModels;
+
+ private:
+  // Under the top bar outside a level, a second toast below the first; over the boost panel in a level.
+  [[nodiscard]] BaseNotificationViewModel::Place NextPlace() const;
 };
 
 }  // namespace wg

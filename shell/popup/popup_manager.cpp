@@ -9,6 +9,7 @@
 #include "engine/scene/transform_extension.h"
 #include "engine/scene/widgets.h"
 #include "ui/assets/my_template_manager.h"
+#include "ui/audio/audio_manager.h"
 #include "ui/look.h"
 
 namespace wg {
@@ -86,6 +87,8 @@ BasePopupViewModel* PopupManager::OpenPopup(PopupType type, const PopupData& dat
   popup->Init(data);
   openingPopups.push_back(popup);
   ShowDim();
+  // Every popup opens with the same sound, here and nowhere else.
+  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::POPUP_OPEN);
   popup->OpenAnimation();
   return popup;
 }

@@ -55,7 +55,7 @@ TEST_F(RateUsPopupTest, EachButtonAnswersOnceClosesThePopupAndOnlyRateOpensTheSt
     PopupRateUs* popup = WinAndCheck();
     ASSERT_NE(popup, nullptr);
     ASSERT_GT(host.Audio().Started().size(), soundsBefore);
-    EXPECT_EQ(host.Audio().Started()[soundsBefore], "ui_menu_popup_01");  // it opens with its chime
+    EXPECT_EQ(host.Audio().Started()[soundsBefore], "Popup_Open");  // it opens with every popup's sound
     EXPECT_EQ(Record().Status, RateUsStatus::SHOWED);
     ASSERT_EQ(analytics->Named("rateus_show").size(), 1u);
     EXPECT_EQ(std::get<int32_t>(*analytics->Named("rateus_show")[0].Find("quantity")), 1);

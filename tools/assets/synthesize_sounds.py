@@ -132,6 +132,35 @@ def main():
     tone(b, 0, 420, 0.14, 1.0, attack=0.004, decay=20, sweep=1.2, harmonics=(1.0, 0.2))
     write("ui_menu_popup_01", b, 0.45)
 
+    # A refusal: a low, soft thud that falls a little, felt more than heard; never a buzzer.
+    b = buffer(0.22)
+    tone(b, 0, 196, 0.22, 1.0, attack=0.004, decay=22, sweep=-0.35, harmonics=(1.0, 0.45, 0.12))
+    write("Refusal", b, 0.5)
+
+    # A word that is no word here: two gentle low notes falling a third.
+    b = buffer(0.42)
+    tone(b, 0, note(64), 0.2, 0.8, attack=0.006, decay=14, harmonics=(1.0, 0.25))
+    tone(b, 0.13, note(60), 0.29, 0.8, attack=0.006, decay=11, harmonics=(1.0, 0.25))
+    write("Wrong_Word", b, 0.45)
+
+    # A coin landing in its bar: a bright, short two-step chime.
+    b = buffer(0.3)
+    tone(b, 0, note(93), 0.3, 0.7, attack=0.002, decay=16, harmonics=(1.0, 0.35, 0.1))
+    tone(b, 0.045, note(100), 0.255, 0.6, attack=0.002, decay=14, harmonics=(1.0, 0.3))
+    write("Coin_Land", b, 0.45)
+
+    # A popup opening: a short, soft whoosh that ends in a rounded pop.
+    b = buffer(0.24)
+    noise_whoosh(b, 0.16, 0.9)
+    tone(b, 0.13, 520, 0.11, 1.0, attack=0.003, decay=30, sweep=0.6, harmonics=(1.0, 0.2))
+    write("Popup_Open", b, 0.4)
+
+    # One of a timed level's last seconds: a short click-tick, like a small clock.
+    b = buffer(0.07)
+    tone(b, 0, 1760, 0.07, 1.0, attack=0.001, decay=70, harmonics=(1.0, 0.2))
+    tone(b, 0, 3520, 0.02, 0.35, attack=0.0005, decay=200, harmonics=(1.0,))
+    write("Timer_Tick", b, 0.4)
+
     # Calm loop: four chords of 2 s, four times; pads wrap around the end, so the loop has no seam.
     length = 32.0
     b = buffer(length)

@@ -20,6 +20,12 @@ const std::map<AudioDataReference::AudioID, AudioDataReference::AudioData>& Audi
     add(AudioID::REWARD_BOX_OPEN, "Reward_Box_Open", ".wav", 1);
     add(AudioID::SOLVED_WORD, "tile_connect_6", ".wav", 0.5f);
     add(AudioID::WORD_STACK_TILE_CONNECT, "ui_menu_popup_01", ".wav", 0.4f);
+    // Feedback that answers a press without a reward: kept soft, under the clicks and the win.
+    add(AudioID::REFUSAL, "Refusal", ".wav", 0.6f);
+    add(AudioID::WRONG_WORD, "Wrong_Word", ".wav", 0.5f);
+    add(AudioID::COIN_LAND, "Coin_Land", ".wav", 0.5f);
+    add(AudioID::POPUP_OPEN, "Popup_Open", ".wav", 0.5f);
+    add(AudioID::TIMER_TICK, "Timer_Tick", ".wav", 0.5f);
     return t;
   }();
   return table;

@@ -37,11 +37,11 @@ class AudioDataReference {
     REWARD_BOX_OPEN = 18,
     SOLVED_WORD = 19,
     WORD_STACK_TILE_CONNECT = 20,
-    REFUSAL = 21,      // a refused press, with its toast
-    WRONG_WORD = 22,   // a selection that is no word of the level
-    COIN_LAND = 23,    // a flying reward reaching its bar
-    POPUP_OPEN = 24,   // any popup opening
-    TIMER_TICK = 25,   // each of a timed level's last seconds
+    REFUSAL = 21,     // a refused press, with its toast
+    WRONG_WORD = 22,  // a selection that is no word of the level
+    COIN_LAND = 23,   // a flying reward reaching its bar
+    POPUP_OPEN = 24,  // any popup opening
+    TIMER_TICK = 25,  // each of a timed level's last seconds
   };
   struct AudioData {
     AudioID id = AudioID::NONE;

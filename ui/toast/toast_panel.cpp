@@ -7,9 +7,10 @@
 
 namespace wg {
 
-void ToastPanel::Init(Label* text, float shownY) {
+void ToastPanel::Init(Label* text, float shownY, float hiddenY) {
   _text = text;
   _shownY = shownY;
+  _hiddenY = hiddenY;
   GetNode()->SetLocalPosition({GetNode()->LocalPosition().x, HiddenY()});
   GetNode()->SetActive(false);
 }

@@ -17,12 +17,15 @@ class ToastPanel : public Component {
   enum class State { HIDDEN, SLIDING_IN, SHOWING, SLIDING_OUT };
 
   // `shownY`: where the toast rests (layout units of its parent); it hides above the canvas top.
-  void Init(Label* text, float shownY);
+  void Init(Label* text, float shownY) { Init(text, shownY, shownY + kSlideDistance); }
+  // Hiding at `hiddenY` instead: a toast resting low slides in from below the canvas.
+  void Init(Label* text, float shownY, float hiddenY);
   void Show(const std::string& message);
   // Slides out at once (a tap on the toast).
   void Dismiss();
   [[nodiscard]] State GetState() const { return _state; }
-  [[nodiscard]] float HiddenY() const { return _shownY + kSlideDistance; }
+  [[nodiscard]] float HiddenY() const { return _hiddenY; }
+  [[nodiscard]] float ShownY() const { return _shownY; }
 
   Event<> OnHidden;
 
@@ -34,6 +37,7 @@ class ToastPanel : public Component {
 
   Label* _text = nullptr;
   float _shownY = 0;
+  float _hiddenY = kSlideDistance;
   State _state = State::HIDDEN;
   TweenHandle _move;
   TweenHandle _stay;

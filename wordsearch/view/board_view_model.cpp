@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
+#include "ui/audio/audio_manager.h"
 #include "ui/widgets/layout_helpers.h"
 #include "wordsearch/view/board_tile_view_model.h"
 #include "wordsearch/view/connect_line_sprite_view_model.h"
@@ -245,6 +246,7 @@ void BoardViewModel::OnFingerReleased() {
   }
   CurrentSelectingWordModel& selection = *currentSelectingWordModel;
   const std::string word = selection.CurrentWordRevealHiddenChar();
+  const std::string shown = selection.CurrentWord();  // as the player saw it, '?' and all
   auto* last = static_cast<BoardTileViewModel*>(selection.GetLastTile());
   const std::vector<ISelectableTile*> tiles = selection.CurrentSelectedTiles();
   const WordDirection direction = selection.Direction();
@@ -255,6 +257,11 @@ void BoardViewModel::OnFingerReleased() {
                                          ? wordSearchGameViewModel->JudgeSelection(word, direction, root, tiles)
                                          : ConnectActionStatus::WRONG_WORD;
   if (line->OnFingerReleased(status, last)) solvedConnectLineViewModels.push_back(line);
+  // A miss gets its answer; a tap (one tile) is no attempt at a word and stays quiet.
+  if (status != ConnectActionStatus::CORRECT_WORD && tiles.size() >= 2) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::WRONG_WORD);
+    OnWrongSelection.Invoke(shown);
+  }
   OnUpdateSelectedLetters.Invoke("", 0);
 }
 

@@ -44,6 +44,9 @@ class BoardViewModel : public RegisteredInstance<BoardViewModel>, public Compone
 
   // Raised with the selected letters and the found-word count when a drag starts, moves and ends.
   static inline Event<const std::string&, int> OnUpdateSelectedLetters;
+  // Raised with the letters of a released selection of two or more tiles that found nothing, just before the
+  // letters are cleared: the letters label shakes them.
+  static inline Event<const std::string&> OnWrongSelection;
   // The finger-released event of every board (word, outcome, selected tiles).
   static FingerReleasedEvent& OnFingerReleasedEvent() { return BoardSelectionEvents::OnFingerReleasedEvent; }
 

@@ -5,7 +5,9 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
+#include "ui/widgets/ui_builders.h"
 #include "wordsearch/view/board_view_model.h"
 #include "wordsearch/view/connect_line_sprite_view_model.h"
 
@@ -38,6 +40,7 @@ std::unique_ptr<Node> ConnectingWordViewModel::BuildTemplate() {
 void ConnectingWordViewModel::Awake() {
   _letters = BoardViewModel::OnUpdateSelectedLetters.Subscribe(
       [this](const std::string& letters, int index) { OnUpdateSelectedLetters(letters, index); });
+  _wrong = BoardViewModel::OnWrongSelection.Subscribe([this](const std::string&) { OnWrongSelection(); });
   backgroundSize = {0, BACKGROUND_HEIGHT};
   if (backgroundRectTransform) backgroundRectTransform->SetSize(backgroundSize);
 }
@@ -51,6 +54,34 @@ void ConnectingWordViewModel::PlaceAboveBoard() {
 }
 
 void ConnectingWordViewModel::OnUpdateSelectedLetters(const std::string& letters, int wordIndex) {
+  // The end of the missed drag leaves its letters shaking; a new drag takes the label back at once.
+  if (_shakingWrongWord && letters.empty()) return;
+  StopWrongWordShake();
+  ShowLetters(letters, wordIndex);
+}
+
+void ConnectingWordViewModel::OnWrongSelection() {
+  if (wordText->Text().empty()) return;
+  StopWrongWordShake();
+  _shakingWrongWord = true;
+  _restPosition = GetNode()->LocalPosition();
+  Ui::ShakeFeedback(GetNode());
+  // The shake (0.3 s) has ended by then; only the place is made exact again.
+  Animate::Delay(GetNode(), kWrongWordHoldSeconds, [this] {
+    _shakingWrongWord = false;
+    GetNode()->SetLocalPosition(_restPosition);
+    ShowLetters("", 0);
+  });
+}
+
+void ConnectingWordViewModel::StopWrongWordShake() {
+  if (!_shakingWrongWord) return;
+  _shakingWrongWord = false;
+  GetNode()->KillTweens();
+  GetNode()->SetLocalPosition(_restPosition);
+}
+
+void ConnectingWordViewModel::ShowLetters(const std::string& letters, int wordIndex) {
   std::string shown = letters;
   for (char& c : shown) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   wordText->SetText(shown);

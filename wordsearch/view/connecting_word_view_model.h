@@ -19,14 +19,22 @@ class ConnectingWordViewModel : public Component {
   static constexpr const char* kTemplate = "ConnectingWordTemplate";
   static constexpr float BACKGROUND_HEIGHT = 75;
   static constexpr float kTextPadding = 40;
+  // A missed word stays this long, shaking, before the label empties.
+  static constexpr float kWrongWordHoldSeconds = 0.4f;
 
   static std::unique_ptr<Node> BuildTemplate();
 
   void Awake() override;
   void Start() override;
-  void OnDestroy() override { _letters.Reset(); }
+  void OnDestroy() override {
+    _letters.Reset();
+    _wrong.Reset();
+  }
 
   void OnUpdateSelectedLetters(const std::string& letters, int wordIndex);
+  // The released letters found nothing: they stay and shake, then the label empties.
+  void OnWrongSelection();
+  [[nodiscard]] bool IsShakingWrongWord() const { return _shakingWrongWord; }
   // Places the label just above the board's top edge, centred.
   void PlaceAboveBoard();
   [[nodiscard]] Label* WordText() const { return wordText; }
@@ -38,8 +46,14 @@ class ConnectingWordViewModel : public Component {
 
  private:
   Vector2 backgroundSize{0, BACKGROUND_HEIGHT};
+  void StopWrongWordShake();
+  void ShowLetters(const std::string& letters, int wordIndex);
+
   int lastWordIndex = -1;
+  bool _shakingWrongWord = false;
+  Vector2 _restPosition{0, 0};
   Subscription _letters;
+  Subscription _wrong;
 };
 
 }  // namespace wg

@@ -8,6 +8,7 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
+#include "ui/audio/audio_manager.h"
 #include "wordsearch/model/base_game_play_model.h"
 #include "wordsearch/view/word_search_look.h"
 
@@ -73,9 +74,15 @@ Color TimerViewModel::ColorFor(float timeLeftSeconds) {
   return NORMAL_TIME_COLOR;
 }
 
+int TimerViewModel::ShownSecond(float timeLeftSeconds) {
+  return timeLeftSeconds > 0 ? static_cast<int>(timeLeftSeconds) : 0;
+}
+
 void TimerViewModel::Init(BaseGamePlayModel* model, Node* anchor) {
   gamePlayModel = model;
   isInTutorial = false;
+  // A level that resumes in its last seconds does not tick for the second it resumes on.
+  _shownSecond = ShownSecond(model->GetTimeLeftSeconds());
   _timeChanged = model->OnTimeChangedEvent.Subscribe([this](float t) { OnTimerChangedEvent(t); });
   GetNode()->KillTweens();
   canvasGroup->SetAlpha(0);
@@ -92,6 +99,11 @@ void TimerViewModel::OnTimerChangedEvent(float timeLeftSeconds) {
   if (isInTutorial) return;
   timerText->SetText(FormatTime(timeLeftSeconds));
   ChangeColor(ColorFor(timeLeftSeconds));
+  const int second = ShownSecond(timeLeftSeconds);
+  if (second < _shownSecond && second >= 1 && second <= kTickingSeconds) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::TIMER_TICK);
+  }
+  _shownSecond = second;
 }
 
 void TimerViewModel::ChangeColor(Color color) {

@@ -25,11 +25,15 @@ class TimerViewModel : public Component {
   static constexpr Color WARNING_TIME_COLOR{1, 104 / 255.0f, 0, 1};
   static constexpr Color ALERT_TIME_COLOR{1, 19 / 255.0f, 0, 1};
   static constexpr Color TUTORIAL_TIME_COLOR = Colors::White;
+  // The last seconds that tick, one tick as each of them comes up on the clock (00:05 … 00:01).
+  static constexpr int kTickingSeconds = 5;
 
   static std::unique_ptr<Node> BuildTemplate();
   // "mm:ss" of a time left; a negative time shows its magnitude.
   [[nodiscard]] static std::string FormatTime(float timeLeftSeconds);
   [[nodiscard]] static Color ColorFor(float timeLeftSeconds);
+  // The whole second the clock shows.
+  [[nodiscard]] static int ShownSecond(float timeLeftSeconds);
 
   void OnDestroy() override { _timeChanged.Reset(); }
 
@@ -53,6 +57,7 @@ class TimerViewModel : public Component {
 
   BaseGamePlayModel* gamePlayModel = nullptr;
   Color currentColorCode = NORMAL_TIME_COLOR;
+  int _shownSecond = -1;
   bool isInTutorial = false;
   Subscription _timeChanged;
 };

@@ -12,6 +12,7 @@
 #include "engine/scene/transform_extension.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
+#include "ui/audio/audio_manager.h"
 #include "ui/look.h"
 #include "ui/widgets/layout_helpers.h"
 #include "wordstack/model/word_stack_game_manager.h"
@@ -250,10 +251,14 @@ void WSLetterBoardViewModel::OnFingerDrag(Vector2 worldPosition) {
 void WSLetterBoardViewModel::OnFingerReleased() {
   WSCurrentSelectingWordModel& selection = *currentSelectingWordModel;
   const std::string word = selection.CurrentWord();
+  const std::vector<Vector2Int> cells = selection.GetCurrentSelectedTilesPos();
   // A new listed word already produces its board actions here, and they start playing.
   const ConnectActionStatus outcome =
-      _wordStackGameViewModel ? _wordStackGameViewModel->JudgeSelection(word, selection.GetCurrentSelectedTilesPos())
-                              : ConnectActionStatus::WRONG_WORD;
+      _wordStackGameViewModel ? _wordStackGameViewModel->JudgeSelection(word, cells) : ConnectActionStatus::WRONG_WORD;
+  // The letters shake as they let go; a drag over two or more that is no word is also heard. A tap is not.
+  if (outcome == ConnectActionStatus::WRONG_WORD && cells.size() >= 2) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::WRONG_WORD);
+  }
   selection.OnFingerReleased(outcome, selection.Direction());
   OnUpdateSelectedLetters.Invoke("", outcome, word);
 }

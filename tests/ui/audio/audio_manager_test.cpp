@@ -18,6 +18,18 @@ namespace {
 using ID = AudioDataReference::AudioID;
 using Group = AudioManager::GameAudioType;
 
+// A player record in memory, for its sound and music switches.
+struct PlayerSwitches {
+  PlayerSwitches() { account.Load(); }
+  MemoryKeyValueStore store;
+  std::unique_ptr<GameConfigManager> config = GameConfigManager::FromJsonText("{}");
+  RecordingAnalyticsSink sink;
+  AnalyticManager analytics{sink};
+  PrizeBoxManager boxes{std::vector<PrizeBoxDataModel>{}};
+  InventoryManager inventory{store, *config, analytics};
+  AccountManager account{store, *config, inventory, boxes};
+};
+
 class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -41,7 +53,48 @@ TEST(AudioTable, IdsNamesAndVolumes) {
     EXPECT_EQ(e.volume, 0.2f);
   }
   EXPECT_EQ(AudioDataReference::GetAudioData(ID::SOLVED_WORD).name, "tile_connect_6");
-  EXPECT_EQ(AudioDataReference::audioReference().size(), 21u);
+  EXPECT_EQ(AudioDataReference::audioReference().size(), 26u);
+}
+
+// The answers to a press that are not a reward, and the coin landing: each has its entry, a short clip in the
+// shipped archive, plays that clip at the table's volume, and stays silent with the sound switched off.
+TEST_F(AudioTest, EveryFeedbackSoundHasItsEntryAndAShortClipInTheArchive) {
+  const struct {
+    ID id;
+    const char* name;
+    const char* idName;
+  } cases[] = {{ID::REFUSAL, "Refusal", "REFUSAL"},
+               {ID::WRONG_WORD, "Wrong_Word", "WRONG_WORD"},
+               {ID::COIN_LAND, "Coin_Land", "COIN_LAND"},
+               {ID::POPUP_OPEN, "Popup_Open", "POPUP_OPEN"},
+               {ID::TIMER_TICK, "Timer_Tick", "TIMER_TICK"}};
+  PlayerSwitches switches;
+  AccountManager& account = switches.account;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto& entry = AudioDataReference::GetAudioData(c.id);
+    EXPECT_EQ(entry.id, c.id);
+    EXPECT_EQ(entry.name, c.name);
+    EXPECT_EQ(entry.nameWithExt, std::string(c.name) + ".wav");
+    EXPECT_EQ(AudioDataReference::IdName(c.id), c.idName);
+    EXPECT_GT(entry.volume, 0.0f);
+    EXPECT_LE(entry.volume, 0.6f);  // soft: under the button click
+    const auto clip = AssetBundleService::Instance()->LoadAudioClip(c.name);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_GT(clip->lengthSeconds, 0.05f);
+    EXPECT_LT(clip->lengthSeconds, 0.5f);  // short: an answer, not a tune
+    const size_t before = host.Audio().Started().size();
+    audio->PlayAudioSFX(c.id);
+    ASSERT_EQ(host.Audio().Started().size(), before + 1);
+    EXPECT_EQ(host.Audio().Started().back(), c.name);
+    const AudioInfo* player = audio->GetAudioInfo(Group::SFX, c.id);
+    ASSERT_NE(player, nullptr);
+    EXPECT_FLOAT_EQ(host.Audio().Get(player->GetAudioSource())->volume, entry.volume);
+    account.ToggleSound();  // off
+    audio->PlayAudioSFX(c.id);
+    EXPECT_EQ(host.Audio().Started().size(), before + 1);
+    account.ToggleSound();  // on again
+  }
 }
 
 TEST_F(AudioTest, EveryPlayMakesItsOwnPlayerThatRemovesItselfWhenItsClipEnds) {
@@ -62,14 +115,8 @@ TEST_F(AudioTest, EveryPlayMakesItsOwnPlayerThatRemovesItselfWhenItsClipEnds) {
 }
 
 TEST_F(AudioTest, TheAccountSwitchesAreHonouredWhenPlaying) {
-  MemoryKeyValueStore store;
-  auto config = GameConfigManager::FromJsonText("{}");
-  RecordingAnalyticsSink sink;
-  AnalyticManager analytics(sink);
-  PrizeBoxManager boxes(std::vector<PrizeBoxDataModel>{});
-  InventoryManager inventory(store, *config, analytics);
-  AccountManager account(store, *config, inventory, boxes);
-  account.Load();
+  PlayerSwitches switches;
+  AccountManager& account = switches.account;
   account.ToggleSound();
   account.ToggleMusic();
   ASSERT_FALSE(account.EnableSound());

@@ -43,6 +43,22 @@ TEST(ToastPanel, SlidesInStaysFiveSecondsAndSlidesOut) {
   EXPECT_EQ(toast.hides, 1);
 }
 
+TEST(ToastPanel, OneRestingLowComesUpFromBelowAndGoesBackDown) {
+  HeadlessHost host;
+  Toast toast(host);
+  toast.panel->Init(toast.label, -700, -1100);
+  EXPECT_NEAR(toast.node->LocalPosition().y, -1100, 1e-3);
+  toast.panel->Show("Boost locked");
+  host.StepSeconds(0.15f);
+  EXPECT_GT(toast.node->LocalPosition().y, -1100);
+  EXPECT_LT(toast.node->LocalPosition().y, -700);
+  host.StepSeconds(0.2f);
+  EXPECT_NEAR(toast.node->LocalPosition().y, -700, 1e-3);
+  host.StepSeconds(5.5f);
+  EXPECT_EQ(toast.panel->GetState(), ToastPanel::State::HIDDEN);
+  EXPECT_NEAR(toast.node->LocalPosition().y, -1100, 1e-3);
+}
+
 TEST(ToastPanel, ASecondMessageWhileShowingReplacesTheTextAndRestartsTheStay) {
   HeadlessHost host;
   Toast toast(host);
