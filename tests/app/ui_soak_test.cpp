@@ -18,6 +18,7 @@
 #include "engine/platform/resources.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/sqlite_key_value_store.h"
+#include "shell/tutorial/tutorial_manager.h"
 #include "tests/app/ui_soak_ledger.h"
 #include "tests/app/ui_soak_player.h"
 #include "tests/support/test_paths.h"
@@ -131,19 +132,24 @@ class UiSoak : public ::testing::Test {
   SimulatedAdNetwork& Network() { return dynamic_cast<SimulatedAdNetwork&>(*services->adNetwork); }
 
   void Report(const std::string& finding) {
+    const Node* top = host.GetEngine().ObjectUnderPoint({0, 0});
+    std::ostringstream line;
+    line << "seed " << seed << ", step " << step << " (" << SoakPlayer::Where() << "): " << finding
+         << "\n  on top at the centre: " << (top ? SoakPlayer::PathOf(*top) : std::string("nothing")) << ", time scale "
+         << host.GetEngine().TimeScale();
+    if (const TutorialManager* tutorial = TutorialManager::Instance(); tutorial && tutorial->HasActiveTutorial()) {
+      line << ", lesson " << tutorial->Progress().CurrentTutorial()->Id << " step "
+           << tutorial->Progress().CurrentStep() << " with " << tutorial->LiftedObjects().size() << " lifted";
+    }
     if (++findings > kFullReports) {
-      ADD_FAILURE() << "seed " << seed << ", step " << step << " (" << SoakPlayer::Where() << "): " << finding;
+      ADD_FAILURE() << line.str();
       return;
     }
     const std::filesystem::path picture =
         std::filesystem::temp_directory_path() /
         ("wordgame-soak-ui-seed" + std::to_string(seed) + "-step" + std::to_string(step) + ".png");
     const bool saved = host.SaveScreenshot(picture, 540, 960);
-    const Node* top = host.GetEngine().ObjectUnderPoint({0, 0});
-    ADD_FAILURE() << "seed " << seed << ", step " << step << " (" << SoakPlayer::Where() << "): " << finding
-                  << "\n  on top at the centre: " << (top ? SoakPlayer::PathOf(*top) : std::string("nothing"))
-                  << ", time scale " << host.GetEngine().TimeScale()
-                  << "\n  picture: " << (saved ? picture.string() : "(not written)") << "\n"
+    ADD_FAILURE() << line.str() << "\n  picture: " << (saved ? picture.string() : "(not written)") << "\n"
                   << player.LastSteps();
   }
 
