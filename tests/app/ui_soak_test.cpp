@@ -37,7 +37,8 @@ int64_t EnvNumber(const char* name, int64_t fallback) {
 
 // What the save must give back after a restart.
 struct AccountPicture {
-  int32_t level = 0, wordStackLevel = 0, rewardProgress = 0, rewardTotal = 0, bonusWords = 0, lostStreak = 0;
+  // Not the losing streak: it is kept in memory only, and a new run starts it at 0.
+  int32_t level = 0, wordStackLevel = 0, rewardProgress = 0, rewardTotal = 0, bonusWords = 0;
   int32_t giftsClaimed = 0;
   int64_t lastGift = 0;
   bool sound = false, music = false;
@@ -50,7 +51,6 @@ struct AccountPicture {
                      a.LevelRewardProgress(),
                      a.LevelRewardTotal(),
                      a.BonusWordCount(),
-                     a.LostStreakCount(),
                      a.NumbDailyGiftClaimed(),
                      a.LastClaimDailyGift(),
                      a.EnableSound(),
@@ -64,8 +64,8 @@ struct AccountPicture {
   [[nodiscard]] std::string Text() const {
     std::ostringstream out;
     out << "level " << level << ", word stack " << wordStackLevel << ", episode " << rewardProgress << "/"
-        << rewardTotal << ", bonus words " << bonusWords << ", lost streak " << lostStreak << ", gifts " << giftsClaimed
-        << " (last " << lastGift << "), sound " << sound << ", music " << music << ", commodities";
+        << rewardTotal << ", bonus words " << bonusWords << ", gifts " << giftsClaimed << " (last " << lastGift
+        << "), sound " << sound << ", music " << music << ", commodities";
     for (const int32_t c : commodities) out << " " << c;
     return out.str();
   }
