@@ -87,6 +87,32 @@ TEST_F(TutorialTest, AFreshInstallFollowsTheBubblesThroughBothFirstLevelsAndNeve
   EXPECT_FALSE(Tutorial().HasActiveTutorial());
 }
 
+// Words found before the first lesson began leave its drag step nothing to find: the word that ends the first
+// step is the level's last. The lesson must not wait for a word under its dim on top of the level's end.
+TEST_F(TutorialTest, TheFirstLevelsLastWordFoundInTheLessonsFirstStepLeavesNoLessonWaitingForAWord) {
+  FreshInstall();
+  ASSERT_TRUE(StepUntil([] { return RunningId() == "TutorialHomePlay"; }, 2));
+  TapNode("LevelButton");
+  host.Step();
+  ASSERT_TRUE(StepUntil([] { return WordSearch() && WordSearch()->GamePlayModel(); }));
+  // All but one word, by drags, before the lesson starts.
+  const auto& words = WordSearch()->GamePlayModel()->puzzleWords();
+  ASSERT_GE(words.size(), 2u);
+  for (size_t i = 0; i + 1 < words.size(); ++i) DragWord(*words[i]);
+  ASSERT_FALSE(Tutorial().HasActiveTutorial()) << "the lesson came before the drags";
+  ASSERT_TRUE(StepUntil([] { return RunningId() == "TutorialFirstEnterNormalGame"; }));
+  DragWord(*words.back());  // ends the first step and the level
+  host.StepSeconds(6);
+  ASSERT_TRUE(WordSearch()->LevelEnded());
+  // What is left of the lesson is a tap away, and then the level's end answers.
+  if (Tutorial().HasActiveTutorial()) {
+    EXPECT_TRUE(Tutorial().DimTapContinues()) << "step " << Tutorial().Progress().CurrentStep();
+    TapDim();
+  }
+  EXPECT_FALSE(Tutorial().HasActiveTutorial());
+  EXPECT_FALSE(Tutorial().DimShown());
+}
+
 // A word found in the moment between the board taking drags and the word-stack lesson starting is still
 // leaving the board when the lesson picks its word: the lesson must lift that word's tiles once they have
 // settled, and the drag along them must end the step, whenever in that moment the first word was found.
