@@ -6,9 +6,11 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <iostream>
+#include <sstream>
 
 #include "app/gallery_scene.h"
 #include "app/game_scenes.h"
+#include "app/window_game.h"
 #include "engine/backend/headless/headless_host.h"
 #include "engine/backend/sdl/sdl_audio_device.h"
 #include "engine/backend/sdl/sdl_font.h"
@@ -18,13 +20,8 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/sqlite_key_value_store.h"
 #include "engine/platform/user_folder.h"
-#include "game/game_services.h"
 #include "services/analytics/json_lines_analytics_sink.h"
-#include "shell/shell_scene.h"
-#include "shell/tutorial/tutorial_data_check.h"
 #include "ui/assets/asset_bundle_service.h"
-#include "ui/audio/audio_manager.h"
-#include "ui/game_context.h"
 
 #ifdef __EMSCRIPTEN__
 // The browser build: saves in the page's IndexedDB and the page's test interface (web/), and a game that
@@ -64,20 +61,13 @@ std::unique_ptr<GameServices> StartServices(const AppOptions& options) {
     std::cerr << "wordgame: " << opening.message << "\n";
     return nullptr;
   }
-  auto store = std::move(opening.store);
   std::string error;
   auto services =
-      GameServices::Start(options.dataFolder, KeepInBrowser(std::move(store)),
-                          std::make_unique<JsonLinesAnalyticsSink>(JsonLinesAnalyticsSink::DefaultFile()), &error);
+      StartWindowServices(options.dataFolder, KeepInBrowser(std::move(opening.store)),
+                          std::make_unique<JsonLinesAnalyticsSink>(JsonLinesAnalyticsSink::DefaultFile()), "", &error);
   if (!services) {
-    std::cerr << "wordgame: " << error;
-    return nullptr;
-  }
-  // The tutorial's records name the controllers' operations, which only the window's layers can see.
-  const auto problems = CheckTutorialFile(services->resources, *services->localization);
-  if (!problems.empty()) {
-    for (const auto& p : problems) std::cerr << "wordgame: " << p.file << ": " << p.problem << "\n";
-    return nullptr;
+    std::istringstream lines(error);
+    for (std::string line; std::getline(lines, line);) std::cerr << "wordgame: " << line << "\n";
   }
   return services;
 }
@@ -145,12 +135,7 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
     services->ads->privacyPolicyUrl =
         kBrowser ? std::string("privacy.html")
                  : "file://" + std::filesystem::absolute(appOptions.dataFolder / "privacy.html").generic_string();
-    const bool developerKeys = window.developerKeys;
-    buildContent = [game = game.get(), developerKeys](Node& content) {
-      game->context = std::make_unique<GameContext>(
-          GameContext{*game->services, AssetBundleService::Instance(), AudioManager::Instance()});
-      BuildShell(content, *game->context, developerKeys);
-    };
+    buildContent = ShellContentBuilder(*services, game->context, window.developerKeys);
   }
 
   if (window.headless) {

@@ -1,6 +1,8 @@
 // Word-search controller: level start, the entrance and exit chains, the frame update and the end, once.
 #include "wordsearch/view/word_search_game_view_model.h"
 
+#include <algorithm>
+
 #include "engine/platform/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/transform_extension.h"
@@ -263,10 +265,19 @@ const std::vector<TutorialOperationEntry<WordSearchGameViewModel>>& WordSearchGa
 }
 
 void WordSearchGameViewModel::OnFirstTutorialStep2Start() {
+  ITutorialNotices* tutorial = gameScreenViewModel ? gameScreenViewModel->Tutorial() : nullptr;
+  // Words found before the lesson began may leave none to show: the step must not wait for one (over the
+  // level's end, under a dim that takes no taps).
+  const BaseGamePlayModel* model = GamePlayModel();
+  const bool wordLeft = model && std::any_of(model->puzzleWords().begin(), model->puzzleWords().end(),
+                                             [](const auto& word) { return !word->IsSolved(); });
+  if (!wordLeft) {
+    if (tutorial) tutorial->CompleteTutorialStep();
+    return;
+  }
   boardViewModel->PlayWordHintForTutorial();
   // The line keeps its own drawing layer, which would put it under a lifted board: lifted with the board,
   // just above it.
-  ITutorialNotices* tutorial = gameScreenViewModel ? gameScreenViewModel->Tutorial() : nullptr;
   if (ConnectLineSpriteViewModel* line = boardViewModel->TutorialLine(); line && tutorial)
     tutorial->HighlightObjects({boardViewModel->GetNode(), line->GetNode()}, false);
 }

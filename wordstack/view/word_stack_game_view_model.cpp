@@ -256,6 +256,29 @@ const std::vector<TutorialOperationEntry<WordStackGameViewModel>>& WordStackGame
 }
 
 void WordStackGameViewModel::OnFirstTutorialStep1Start() {
+  // A word found just before the lesson began is still leaving the board: the model's cells are already
+  // those after the drop, the tiles not yet, so the lesson would lift the wrong tiles (or none) and wait for ever.
+  if (BoardSettled()) {
+    ShowFirstTutorialWord();
+  } else {
+    GetNode()->StartRoutine(ShowFirstTutorialWordWhenSettled());
+  }
+}
+
+bool WordStackGameViewModel::BoardSettled() const {
+  using State = WSLetterBoardViewModel::PuzzleBoardState;
+  const State state = _letterBoardViewModel ? _letterBoardViewModel->State() : State::NONE;
+  return _letterBoardViewModel && _letterBoardViewModel->QueuedActionCount() == 0 && state != State::DESTROY_GEMS &&
+         state != State::GEM_DROP_DOWN && state != State::SHUFFLE;
+}
+
+Routine WordStackGameViewModel::ShowFirstTutorialWordWhenSettled() {
+  co_await WaitUntil([this] { return BoardSettled(); });
+  ITutorialNotices* tutorial = gameScreenViewModel ? gameScreenViewModel->Tutorial() : nullptr;
+  if (tutorial && tutorial->IsThisTutorialActive(kFirstTutorialId)) ShowFirstTutorialWord();
+}
+
+void WordStackGameViewModel::ShowFirstTutorialWord() {
   WordStackGameManager* manager = Manager();
   if (manager == nullptr) return;
   const auto info = manager->LetterBoardManager().CheatSolveOneWord();

@@ -99,6 +99,10 @@ class WordStackGameViewModel : public Component, public IGameViewModel {
  private:
   void StartViews(bool resumed);
   Routine TransitionOutRoutine();
+  // The lesson's word, read from the board once its tiles have settled.
+  [[nodiscard]] bool BoardSettled() const;
+  void ShowFirstTutorialWord();
+  Routine ShowFirstTutorialWordWhenSettled();
 
   WSLetterBoardViewModel* _letterBoardViewModel = nullptr;
   WSMainWordPanelViewModel* _mainWordPanelViewModel = nullptr;

@@ -87,6 +87,67 @@ TEST_F(TutorialTest, AFreshInstallFollowsTheBubblesThroughBothFirstLevelsAndNeve
   EXPECT_FALSE(Tutorial().HasActiveTutorial());
 }
 
+// Words found before the first lesson began leave its drag step nothing to find: the word that ends the first
+// step is the level's last. The lesson must not wait for a word under its dim on top of the level's end.
+TEST_F(TutorialTest, TheFirstLevelsLastWordFoundInTheLessonsFirstStepLeavesNoLessonWaitingForAWord) {
+  FreshInstall();
+  ASSERT_TRUE(StepUntil([] { return RunningId() == "TutorialHomePlay"; }, 2));
+  TapNode("LevelButton");
+  host.Step();
+  ASSERT_TRUE(StepUntil([] { return WordSearch() && WordSearch()->GamePlayModel(); }));
+  // All but one word, by drags, before the lesson starts.
+  const auto& words = WordSearch()->GamePlayModel()->puzzleWords();
+  ASSERT_GE(words.size(), 2u);
+  for (size_t i = 0; i + 1 < words.size(); ++i) DragWord(*words[i]);
+  ASSERT_FALSE(Tutorial().HasActiveTutorial()) << "the lesson came before the drags";
+  ASSERT_TRUE(StepUntil([] { return RunningId() == "TutorialFirstEnterNormalGame"; }));
+  DragWord(*words.back());  // ends the first step and the level
+  host.StepSeconds(6);
+  ASSERT_TRUE(WordSearch()->LevelEnded());
+  // What is left of the lesson is a tap away, and then the level's end answers.
+  if (Tutorial().HasActiveTutorial()) {
+    EXPECT_TRUE(Tutorial().DimTapContinues()) << "step " << Tutorial().Progress().CurrentStep();
+    TapDim();
+  }
+  EXPECT_FALSE(Tutorial().HasActiveTutorial());
+  EXPECT_FALSE(Tutorial().DimShown());
+}
+
+// A word found in the moment between the board taking drags and the word-stack lesson starting is still
+// leaving the board when the lesson picks its word: the lesson must lift that word's tiles once they have
+// settled, and the drag along them must end the step, whenever in that moment the first word was found.
+TEST_F(TutorialTest, AWordStackWordFoundJustBeforeTheLessonLeavesTheLessonsWordLiftedAndFindable) {
+  for (int frames = 0; frames <= 45; frames += 3) {
+    SCOPED_TRACE("the first word found " + std::to_string(frames) + " frames after the board took drags");
+    FreshInstall();
+    host.StepSeconds(1);
+    TapNode("WordStackButton");  // the first tap ends the home lesson, the second one plays
+    host.StepFrames(2);
+    if (WordStack() == nullptr) TapNode("WordStackButton");
+    ASSERT_TRUE(StepUntil([this] { return WordStackPlayable(); }));
+    host.StepFrames(frames);
+    if (Tutorial().HasActiveTutorial()) continue;  // the lesson came first: the ordinary path
+    const auto first = WordStack()->Manager()->LetterBoardManager().CheatSolveOneWord();
+    ASSERT_TRUE(first.has_value());
+    DragStackWord(*first);
+    ASSERT_TRUE(StepUntil([] { return RunningId() == "TutorialFirstEnterWordStackGame"; }));
+    if (Tutorial().Progress().CurrentStep() == 1) continue;  // it began during the drag, which ended its step
+    ASSERT_TRUE(StepUntil([this] { return WordStackPlayable(); }));
+    host.StepFrames(2);
+    const auto shown = WordStack()->Manager()->LetterBoardManager().CheatSolveOneWord();
+    ASSERT_TRUE(shown.has_value());
+    std::vector<Node*> tiles;
+    for (const Vector2Int cell : shown->Positions)
+      tiles.push_back(WordStack()->Board()->Tile(cell.x, cell.y)->GetNode());
+    std::vector<Node*> lifted = Tutorial().LiftedObjects();
+    std::sort(tiles.begin(), tiles.end());
+    std::sort(lifted.begin(), lifted.end());
+    EXPECT_EQ(lifted, tiles);
+    DragStackWord(*shown);
+    EXPECT_EQ(Tutorial().Progress().CurrentStep(), 1);
+  }
+}
+
 // However the player taps (on the dim, the lifted board, the buttons under the dim), the first level is
 // still won by drags.
 TEST_F(TutorialTest, RandomTapsOnTheDimAndAroundNeverBlockTheFirstLevel) {

@@ -1,0 +1,32 @@
+// The window's game without the window: its services over a save, and the shell it builds in the main scene.
+// The window command and the pointer soak (tests/app/) start the game through these, so both run the same one.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/platform/key_value_store.h"
+#include "game/game_services.h"
+#include "services/analytics/analytics_sink.h"
+#include "ui/game_context.h"
+
+namespace wg {
+class Node;
+}  // namespace wg
+
+namespace wg::app {
+
+// The managers over `store`, with the tutorial's records checked against the controllers' operations (which
+// only the window's layers can see). Null with the reasons, one a line, when the data cannot be used.
+[[nodiscard]] std::unique_ptr<GameServices> StartWindowServices(const std::filesystem::path& dataFolder,
+                                                                std::unique_ptr<KeyValueStore> store,
+                                                                std::unique_ptr<AnalyticsSink> sink,
+                                                                const std::string& adOptions, std::string* error);
+// What the main scene builds under its content node: the context over the services (kept in `context`, so it
+// lives as long as the services), then the shell.
+[[nodiscard]] std::function<void(Node&)> ShellContentBuilder(GameServices& services,
+                                                             std::unique_ptr<GameContext>& context, bool developerKeys);
+
+}  // namespace wg::app
