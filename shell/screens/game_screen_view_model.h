@@ -55,6 +55,7 @@ class GameScreenViewModel : public RegisteredInstance<GameScreenViewModel>,
   [[nodiscard]] ITutorialNotices* Tutorial() override;
   void SetInputBlocked(bool blocked) override { ToggleBlockInput(blocked); }
   [[nodiscard]] Node* GetCurrencyTarget(CommodityType type) override;
+  [[nodiscard]] Node* RewardLayer() override;
 
   Node* blockInputBackground = nullptr;
   GameType gameType = GameType::WORD_SEARCH;
@@ -63,6 +64,7 @@ class GameScreenViewModel : public RegisteredInstance<GameScreenViewModel>,
  private:
   void OnWordSearchGameEndEvent(const LevelEndResult& result);
   Routine LevelEndRoutine(LevelEndResult result);
+  Routine StartNextLevel();
   Routine StartRoutine();
   // The controller of the screen's game type and its boost panel, built once per screen; false without them.
   bool BuildGame();
@@ -77,6 +79,7 @@ class GameScreenViewModel : public RegisteredInstance<GameScreenViewModel>,
   WordStackGameViewModel* _wordStack = nullptr;
   BoostViewModel* _boosts = nullptr;
   bool _started = false;
+  RoutineHandle _exit;  // the ended level's exit animation
 };
 
 }  // namespace wg
