@@ -33,7 +33,7 @@ std::unique_ptr<Node> CommodityRewardViewModel::BuildTemplate() {
   view->canvasGroup->SetBlocksRaycasts(false);
   view->commodityImage = Ui::AddIcon(root.get(), "Icon", "", {0, 30}, {160, 160});
   view->quantityText = Ui::AddLabel(root.get(), "Quantity", "", {0, -90}, {220, 70}, 56, Look::kTextOnBlue);
-  view->keptText = Ui::AddLabel(root.get(), "Kept", "", {0, -160}, {420, 60}, 40, Look::kTextOnBlue);
+  view->keptText = Ui::AddLabel(root.get(), "Kept", "", {0, -160}, {560, 60}, 44, Look::kTextOnBlue);
   view->keptText->GetNode()->SetActive(false);
   return root;
 }
@@ -103,6 +103,8 @@ Routine CommodityRewardViewModel::KeptRoutine() {
   if (keptText) {
     const LocalizationManager* texts = LocalizationManager::Instance();
     keptText->SetText(texts ? texts->GetLocalizedValue(kKeptTextKey) : std::string(kKeptTextKey));
+    const float width = keptText->GetNode()->Size().x;
+    while (keptText->FontSize() > 36 && keptText->PreferredWidth() > width) keptText->SetFontSize(keptText->FontSize() - 2);
     keptText->GetNode()->SetActive(true);
   }
   Animate::MoveLayout(node, node->LayoutPosition() + Vector2{0, 60}, 0.5f).SetEase(Ease::OutQuad);
