@@ -31,6 +31,13 @@ std::unique_ptr<Node> CommodityRewardViewModel::BuildTemplate() {
   auto* view = root->AddComponent<CommodityRewardViewModel>();
   view->canvasGroup = root->AddComponent<CanvasGroup>();
   view->canvasGroup->SetBlocksRaycasts(false);
+  // A dark card behind the icon and its words, for where it stands over white panels (a level's board).
+  view->plate = root->AddChild("Plate");
+  view->plate->SetSize({280, 290});
+  view->plate->SetLocalPosition({0, -10});
+  view->plate->AddComponent<Image>(Look::kBackdropBottom.WithAlpha(0.92f))
+      ->SetShape(ImageShape::RoundedRectangle, Look::kPanelCornerRadius);
+  view->plate->SetActive(false);
   view->commodityImage = Ui::AddIcon(root.get(), "Icon", "", {0, 30}, {160, 160});
   view->quantityText = Ui::AddLabel(root.get(), "Quantity", "", {0, -90}, {220, 70}, 56, Look::kTextOnBlue);
   view->keptText = Ui::AddLabel(root.get(), "Kept", "", {0, -160}, {560, 60}, 44, Look::kTextOnBlue);
@@ -80,6 +87,7 @@ Routine CommodityRewardViewModel::FlyRoutine(Node* target, float delay, std::fun
   // The bars live as long as the top bar, for the whole run; a missing one only ends the flight.
   if (target && !target->IsDestroyed()) {
     PlayForTheMoment(kFlySound);
+    if (plate) plate->SetActive(false);  // only the icon flies into the bar
     Animate::MoveLayout(node, target->LayoutPosition(), 1.0f).SetEase(Ease::InCubic);
     if (canvasGroup) Animate::Fade(canvasGroup, 0.3f, 1.0f).SetEase(Ease::InCubic);
     Animate::ScaleTo(node, 0.3f, 1.0f).SetEase(Ease::InCubic);
@@ -106,6 +114,10 @@ Routine CommodityRewardViewModel::KeptRoutine() {
     const float width = keptText->GetNode()->Size().x;
     while (keptText->FontSize() > 36 && keptText->PreferredWidth() > width) keptText->SetFontSize(keptText->FontSize() - 2);
     keptText->GetNode()->SetActive(true);
+    if (plate) {  // grown to hold the caption too
+      plate->SetSize({keptText->PreferredWidth() + 60, 380});
+      plate->SetLocalPosition({0, -45});
+    }
   }
   Animate::MoveLayout(node, node->LayoutPosition() + Vector2{0, 60}, 0.5f).SetEase(Ease::OutQuad);
   co_await Wait(0.5f);
@@ -115,6 +127,10 @@ Routine CommodityRewardViewModel::KeptRoutine() {
   if (canvasGroup) Animate::Fade(canvasGroup, 0, 0.3f);
   co_await Wait(0.3f);
   _holds.clear();
+}
+
+void CommodityRewardViewModel::ShowPlate() {
+  if (plate) plate->SetActive(true);
 }
 
 void CommodityRewardViewModel::SettleAt(Vector2 position) {

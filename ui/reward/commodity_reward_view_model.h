@@ -45,6 +45,8 @@ class CommodityRewardViewModel : public Component {
   void FlyToTarget(Node* target, float delay, std::function<void()> onArrived = nullptr);
   // The label doubles ("x5" to "x10") and the icon flies to `target` 1.5 s later.
   void OnDoubleReward(Node* target);
+  // The dark card behind the icon, its amount and its caption, so they read over a level's white panels.
+  void ShowPlate();
   // Straight to where the intro would have left it (a skipped wait): full size at `position` (layout units).
   void SettleAt(Vector2 position);
   // The icon keeps its bar from showing `hold`'s amount until it lands.
@@ -55,7 +57,8 @@ class CommodityRewardViewModel : public Component {
 
   Image* commodityImage = nullptr;
   Label* quantityText = nullptr;
-  Label* keptText = nullptr;  // "Added to your boosts", shown when there is nowhere on screen to fly
+  Label* keptText = nullptr;
+  Node* plate = nullptr;  // off unless the icon stands over white (ShowPlate)  // "Added to your boosts", shown when there is nowhere on screen to fly
   CanvasGroup* canvasGroup = nullptr;
   RewardItemModel rewardItemModel{CommodityType::TOTAL, 0};
 

@@ -144,6 +144,7 @@ void ButterflyProgressBarViewModel::LaunchReward(const RewardItemModel& reward, 
   const float first = -spread * (static_cast<float>(rewards.size()) - 1) / 2;
   const Vector2 shown{std::max(chest.x + first + spread * static_cast<float>(order), -360.0f), chest.y + 240};
   view->Init(reward, 0.9f, true, 0, shown);
+  view->ShowPlate();
   view->AddHold(std::move(hold));
   view->FlyToTarget(RewardTarget(reward.type), SHOW_SECONDS);
 }
