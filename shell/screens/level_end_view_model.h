@@ -9,10 +9,10 @@
 #include "core/game_types.h"
 #include "core/reward_item_model.h"
 #include "engine/platform/event.h"
+#include "engine/platform/vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/tween.h"
-#include "engine/platform/vector.h"
 #include "ui/reward/reward_hold.h"
 
 namespace wg {

@@ -112,13 +112,15 @@ Routine CommodityRewardViewModel::KeptRoutine() {
     const LocalizationManager* texts = LocalizationManager::Instance();
     keptText->SetText(texts ? texts->GetLocalizedValue(kKeptTextKey) : std::string(kKeptTextKey));
     const float width = keptText->GetNode()->Size().x;
-    while (keptText->FontSize() > 36 && keptText->PreferredWidth() > width) keptText->SetFontSize(keptText->FontSize() - 2);
+    while (keptText->FontSize() > 36 && keptText->PreferredWidth() > width)
+      keptText->SetFontSize(keptText->FontSize() - 2);
     keptText->GetNode()->SetActive(true);
     if (plate) {  // grown to hold the caption too
       plate->SetSize({keptText->PreferredWidth() + 60, 380});
       plate->SetLocalPosition({0, -45});
     }
   }
+  PlayForTheMoment(kFlySound);
   Animate::MoveLayout(node, node->LayoutPosition() + Vector2{0, 60}, 0.5f).SetEase(Ease::OutQuad);
   co_await Wait(0.5f);
   PlayForTheMoment(kLandSound);

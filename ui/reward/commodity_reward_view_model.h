@@ -57,8 +57,8 @@ class CommodityRewardViewModel : public Component {
 
   Image* commodityImage = nullptr;
   Label* quantityText = nullptr;
-  Label* keptText = nullptr;
-  Node* plate = nullptr;  // off unless the icon stands over white (ShowPlate)  // "Added to your boosts", shown when there is nowhere on screen to fly
+  Label* keptText = nullptr;  // "Added to your boosts", shown when there is nowhere on screen to fly
+  Node* plate = nullptr;      // off unless the icon stands over white (ShowPlate)
   CanvasGroup* canvasGroup = nullptr;
   RewardItemModel rewardItemModel{CommodityType::TOTAL, 0};
 

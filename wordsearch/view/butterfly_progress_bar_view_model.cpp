@@ -1,23 +1,22 @@
 // Butterfly bar: the fill animation at a constant speed, the chest's reward icons flying to their counters.
 #include "wordsearch/view/butterfly_progress_bar_view_model.h"
 
-#include <cmath>
-
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/word_search_utils.h"
 #include "engine/platform/log.h"
+#include "engine/scene/node.h"
+#include "engine/scene/routine.h"
 #include "engine/scene/transform_extension.h"
+#include "engine/scene/widgets.h"
+#include "ui/assets/atlas_binding.h"
 #include "ui/assets/my_template_manager.h"
+#include "ui/audio/audio_manager.h"
 #include "ui/boost/boost_item_view_model.h"
 #include "ui/game_view_model.h"
 #include "ui/reward/commodity_reward_view_model.h"
-#include "engine/scene/node.h"
-#include "engine/scene/routine.h"
-#include "engine/scene/widgets.h"
-#include "ui/assets/atlas_binding.h"
-#include "ui/audio/audio_manager.h"
 #include "wordsearch/model/base_game_play_model.h"
 #include "wordsearch/view/word_search_game_view_model.h"
 #include "wordsearch/view/word_search_look.h"
@@ -122,7 +121,8 @@ void ButterflyProgressBarViewModel::UpdateProgressComplete() {
 Node* ButterflyProgressBarViewModel::RewardTarget(CommodityType type) const {
   Node* target = wordSearchGameViewModel ? wordSearchGameViewModel->GetBoostButtonViewModel(type) : nullptr;
   // A boost flies to its button only where the player can use it; a locked one is kept, and its icon says so.
-  if (const auto* button = target ? target->GetComponent<BoostItemViewModel>() : nullptr; button && !button->IsUnlocked())
+  if (const auto* button = target ? target->GetComponent<BoostItemViewModel>() : nullptr;
+      button && !button->IsUnlocked())
     return nullptr;
   return target;
 }
@@ -130,8 +130,8 @@ Node* ButterflyProgressBarViewModel::RewardTarget(CommodityType type) const {
 void ButterflyProgressBarViewModel::LaunchReward(const RewardItemModel& reward, size_t order, RewardHold hold) {
   // Above the level and its end: a chest earned with the last word is still seen while the level leaves.
   Node* layer = wordSearchGameViewModel ? wordSearchGameViewModel->RewardLayer() : nullptr;
-  Node* icon = TransformExtension::InstantiateElement(layer ? layer : GetNode(),
-                                                      MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate));
+  Node* icon = TransformExtension::InstantiateElement(
+      layer ? layer : GetNode(), MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate));
   auto* view = icon ? icon->GetComponent<CommodityRewardViewModel>() : nullptr;
   if (view == nullptr) {
     Log::Error("ButterflyProgressBar: the reward icon's template is missing");
