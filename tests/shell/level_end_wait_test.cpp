@@ -6,6 +6,9 @@
 #include "engine/platform/clock.h"
 #include "services/ads/my_ads_manager.h"
 #include "tests/shell/reward_flight_fixture.h"
+#include "tests/shell/shell_pictures.h"
+#include "ui/boost/boost_item_view_model.h"
+#include "ui/boost/boost_view_model.h"
 #include "ui/reward/commodity_reward_view_model.h"
 
 namespace wg::test {
@@ -101,6 +104,10 @@ TEST_F(LevelEndWaitTest, ATapRightAfterTheWinShowsTheNextLevelButtonAtOnceAndCha
     EXPECT_TRUE(end->levelButtonGroup->GetNode()->ActiveInHierarchy());
     EXPECT_FLOAT_EQ(end->levelButtonGroup->Alpha(), 1.0f);
     EXPECT_EQ(end->progressText->Text(), "1 / 4");
+    // The level's views still leave, under the level end, within a second and a half of the tap.
+    host.StepSeconds(1.5f);
+    for (BoostItemViewModel* item : GameScreenViewModel::Instance()->BoostPanel()->boostItemViewModels)
+      EXPECT_FALSE(item->GetNode()->ActiveSelf()) << EnumName(item->Type());
     const std::string account = Account();
     if (skip) {
       EXPECT_EQ(account, waited);
@@ -146,6 +153,35 @@ TEST_F(LevelEndWaitTest, ATapRightAfterTheChapterIsWonPutsItsItemsInTheMiddleWit
   ASSERT_NE(Level(), nullptr);
   EXPECT_EQ(services->account->Level(), 5);
   EXPECT_FALSE(Level()->LevelEnded());
+}
+
+TEST_F(LevelEndWaitTest, ABoostFromTheChapterChestHasNoBarToFlyToAndSaysWhereItWent) {
+  LaunchPastConsent();
+  OnlyItem("EpisodePrizeBox", CommodityType::BOOST_CLEAR, 2);
+  PlayToTheFourthLevel();
+  FindAllButLast();
+  const int clears = services->inventory->GetQuantity(CommodityType::BOOST_CLEAR);
+  FindTheLastWord();
+  TapAt({0, 0});
+  host.StepFrames(2);
+  LevelEndViewModel* end = LevelEnd();
+  ASSERT_NE(end, nullptr);
+  ASSERT_EQ(end->rewardViewModels.size(), 1u);
+  CommodityRewardViewModel* icon = end->rewardViewModels[0];
+  EXPECT_EQ(services->inventory->GetQuantity(CommodityType::BOOST_CLEAR), clears + 2);
+  const int energy = TopBarViewModel::Instance()->energyBarViewModel->ShownEnergy();
+  TapNode("CollectButton");
+  host.StepSeconds(0.8f);
+  ASSERT_TRUE(icon->keptText->GetNode()->ActiveInHierarchy());
+  EXPECT_EQ(icon->keptText->Text(), services->localization->GetLocalizedValue("Text_RewardKept"));
+  EXPECT_EQ(icon->quantityText->Text(), "x2");
+  EXPECT_TRUE(SaveAtBothSizes(host, "level_end", "level_end_boost_kept"));
+  EXPECT_EQ(ClippedLabels(host.Root()), std::vector<std::string>{});
+  host.StepSeconds(1.5f);
+  EXPECT_TRUE(end->rewardViewModels.empty());
+  EXPECT_EQ(Node::Find("Kept"), nullptr);                                             // gone once said
+  EXPECT_EQ(TopBarViewModel::Instance()->energyBarViewModel->ShownEnergy(), energy);  // not into the energy bar
+  EXPECT_EQ(services->inventory->GetQuantity(CommodityType::BOOST_CLEAR), clears + 2);
 }
 
 }  // namespace

@@ -115,13 +115,14 @@ Routine CommodityRewardViewModel::KeptRoutine() {
     while (keptText->FontSize() > 36 && keptText->PreferredWidth() > width)
       keptText->SetFontSize(keptText->FontSize() - 2);
     keptText->GetNode()->SetActive(true);
+    ShowPlate();  // the caption reads on any card it stands on
     if (plate) {  // grown to hold the caption too
       plate->SetSize({keptText->PreferredWidth() + 60, 380});
       plate->SetLocalPosition({0, -45});
     }
   }
   PlayForTheMoment(kFlySound);
-  Animate::MoveLayout(node, node->LayoutPosition() + Vector2{0, 60}, 0.5f).SetEase(Ease::OutQuad);
+  Animate::MoveLayout(node, node->LayoutPosition() + Vector2{0, 24}, 0.5f).SetEase(Ease::OutQuad);
   co_await Wait(0.5f);
   PlayForTheMoment(kLandSound);
   Animate::PunchScale(node, {0.2f, 0.2f}, 0.35f, 4);
@@ -133,6 +134,8 @@ Routine CommodityRewardViewModel::KeptRoutine() {
 
 void CommodityRewardViewModel::ShowPlate() {
   if (plate) plate->SetActive(true);
+  // White on the dark card, whatever the popup made it for its own white.
+  if (quantityText) quantityText->SetColor(Look::kTextOnBlue);
 }
 
 void CommodityRewardViewModel::SettleAt(Vector2 position) {
