@@ -7,6 +7,9 @@
 #include "features/views/popup_daily_gift_view_model.h"
 #include "tests/shell/daily_quest_fixture.h"
 #include "tests/shell/reward_flight_fixture.h"
+#include "wordstack/view/word_stack_game_view_model.h"
+#include "wordstack/view/ws_letter_board_view_model.h"
+#include "wordstack/view/ws_letter_tile_view_model.h"
 
 namespace wg::test {
 namespace {
@@ -107,6 +110,59 @@ TEST_F(RewardBarsTest, LeavingTheLevelEndWhileItsCoinsAreInTheAirStillEndsWithTh
   host.StepSeconds(1);
   EXPECT_EQ(StoredCoins(), before + 150);
   EXPECT_EQ(CoinBar().ShownCoins(), before + 150);
+}
+
+TEST_F(RewardBarsTest, AWordStackChapterPaidAtItsLastWordShowsInTheBarOnlyAfterTheBoardsWinAndTheLanding) {
+  OnlyItem("EpisodePrizeBox", CommodityType::COIN, 150);
+  auto game = [] { return GameScreenViewModel::Instance() ? GameScreenViewModel::Instance()->WordStack() : nullptr; };
+  TapNode("WordStackButton");
+  bool paid = false;
+  for (int level = 0; level < 12 && !paid; ++level) {
+    for (int frame = 0; frame < 400; ++frame) {
+      host.Step();
+      if (game() && game()->Board() &&
+          game()->Board()->State() == WSLetterBoardViewModel::PuzzleBoardState::SWAPPABLE && !game()->LevelEnded())
+        break;
+    }
+    ASSERT_NE(game(), nullptr);
+    const int coins = StoredCoins();
+    const int shown = CoinBar().ShownCoins();
+    for (int word = 0; word < 20 && !game()->LevelEnded() && StoredCoins() == coins; ++word) {
+      const auto info = game()->Manager()->LetterBoardManager().CheatSolveOneWord();
+      ASSERT_TRUE(info.has_value());
+      WSLetterTileViewModel* first = game()->Board()->Tile(info->Positions.front().x, info->Positions.front().y);
+      WSLetterTileViewModel* last = game()->Board()->Tile(info->Positions.back().x, info->Positions.back().y);
+      ASSERT_TRUE(first && last);
+      Drag(first->GetNode()->LayoutPosition(), last->GetNode()->LayoutPosition());
+      for (int frame = 0; frame < 120; ++frame) {
+        host.StepFrames(1);
+        if (StoredCoins() != coins) {
+          EXPECT_EQ(CoinBar().ShownCoins(), shown) << "the chapter is paid: frame " << frame;
+        }
+      }
+    }
+    paid = StoredCoins() == coins + 150;
+    for (int frame = 0; frame < 600 && LevelEnd() == nullptr; ++frame) {
+      host.StepFrames(1);
+      if (paid) {
+        EXPECT_EQ(CoinBar().ShownCoins(), shown) << "the win's animation and the exit: frame " << frame;
+      }
+    }
+    ASSERT_NE(LevelEnd(), nullptr);
+    if (!paid) {
+      host.StepSeconds(2);
+      TapNode("LevelEndWordStackButton");
+      continue;
+    }
+    for (int value : TraceCoins(6.5f)) EXPECT_EQ(value, shown);
+    ASSERT_TRUE(LevelEnd()->collectButton->GetNode()->ActiveSelf());
+    TapNode("CollectButton");
+    for (int value : TraceCoins(0.95f)) EXPECT_EQ(value, shown);
+    const std::vector<int> landing = TraceCoins(0.1f + kRoll + 0.1f);
+    EXPECT_EQ(landing.back(), coins + 150);
+    EXPECT_TRUE(RollsUp(landing));
+  }
+  EXPECT_TRUE(paid) << "no chapter was completed";
 }
 
 class QuestRewardBarsTest : public DailyQuestShellTest {};
