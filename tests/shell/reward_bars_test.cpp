@@ -165,6 +165,20 @@ TEST_F(RewardBarsTest, AWordStackChapterPaidAtItsLastWordShowsInTheBarOnlyAfterT
   EXPECT_TRUE(paid) << "no chapter was completed";
 }
 
+TEST_F(RewardBarsTest, TheBoostPanelsCoinAdvertisementsCoinsShowOnlyWhenTheyLand) {
+  PlayFromHome();
+  host.StepSeconds(1);
+  const int coins = StoredCoins();
+  TapNode("RewardAdsCoin");
+  CloseTheAdvertisement();
+  const int reward = services->config->ConfigDataModel().REWARD_ADS_COIN;
+  EXPECT_EQ(StoredCoins(), coins + reward);
+  for (int value : TraceCoins(1.4f)) EXPECT_EQ(value, coins);  // up from the button, then to the bar
+  const std::vector<int> landing = TraceCoins(0.2f + kRoll + 0.2f);
+  EXPECT_EQ(landing.back(), coins + reward);
+  EXPECT_TRUE(RollsUp(landing));
+}
+
 class QuestRewardBarsTest : public DailyQuestShellTest {};
 
 TEST_F(QuestRewardBarsTest, AQuestsCoinsShowInTheBarOnlyOnceCollectHasFlownThemThere) {
