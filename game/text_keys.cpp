@@ -20,6 +20,7 @@ const std::vector<std::string>& RequiredLocalizationKeys() {
         "CantFindWordBoostDescription",
         "TexAdsCancel",
         "TexAdsFail",
+        "Text_RewardKept",
         "BonusWordDesc",
         "TextEndIn",
         "TextEnded",

@@ -19,6 +19,8 @@ class IGameViewModel {
   virtual ~IGameViewModel() = default;
   // The exit animation; the game screen waits for it before the level-end screen.
   virtual RoutineHandle TransitionOut() = 0;
+  // The player tapped to skip the wait: the exit animation starts now rather than after its pause.
+  virtual void HurryTransitionOut() {}
   // Writes the level in progress (nothing once it has ended).
   virtual void Save() = 0;
   virtual void CheatSolveOneWord() = 0;
@@ -50,6 +52,8 @@ class IGameScreenHost {
   virtual void SetInputBlocked(bool blocked) = 0;
   // The coin or energy display of the top bar, where rewards fly; null when there is none.
   [[nodiscard]] virtual Node* GetCurrencyTarget(CommodityType type) = 0;
+  // Where flying rewards are drawn, above the level, its end and the popups; null when there is none.
+  [[nodiscard]] virtual Node* RewardLayer() { return nullptr; }
   // The tutorial, to tell it of found words and to lift what it should show; null when there is none.
   [[nodiscard]] virtual ITutorialNotices* Tutorial() { return nullptr; }
 };

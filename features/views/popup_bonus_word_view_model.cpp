@@ -99,6 +99,8 @@ void PopupBonusWordViewModel::Init(const PopupData& data) {
   closeButton->SetActive(!payout);
   if (payout) {
     bonusWordReward = RewardItemModel(bonusWordRewardConfig.RewardType, bonusWordRewardConfig.RewardQuantity);
+    // Paid just before it opened: the bar shows it when the icon lands.
+    if (context) _hold = HoldAt(RewardChoice::TargetOf(*context, bonusWordReward->type), bonusWordReward->quantity);
     blockInput->SetColor(Color{0, 0, 0, 0.01f});
     blockInput->GetNode()->SetActive(true);
     questProgressBar->SetFillAmount(static_cast<float>(quantity - 1) / static_cast<float>(quantity));
@@ -162,6 +164,7 @@ Routine PopupBonusWordViewModel::RewardSequence() {
   if (auto* reward = icon ? icon->GetComponent<CommodityRewardViewModel>() : nullptr) {
     icon->SetLayoutPosition(chest->LayoutPosition());
     reward->Init(*bonusWordReward, 1, true, 1, {0, 0});
+    reward->AddHold(std::move(_hold));
     rewardViewModels.push_back(reward);
   }
   Animate::Fade(chestGroup, 0, 0.3f);
@@ -215,8 +218,11 @@ void PopupBonusWordViewModel::OnDoubleReward() {
   context->services.inventory->AdjustCommodity(bonusWordReward->type, bonusWordReward->quantity, "dailyquest_ads",
                                                false);
   INavigator* navigator = context->navigator;
-  for (CommodityRewardViewModel* reward : rewardViewModels)
-    reward->OnDoubleReward(navigator ? navigator->GetCurrencyTarget(bonusWordReward->type) : nullptr);
+  for (CommodityRewardViewModel* reward : rewardViewModels) {
+    Node* bar = navigator ? navigator->GetCurrencyTarget(bonusWordReward->type) : nullptr;
+    reward->AddHold(HoldAt(bar, bonusWordReward->quantity));
+    reward->OnDoubleReward(bar);
+  }
   GetNode()->StartRoutine(ClosingRoutine(true));
 }
 

@@ -11,6 +11,7 @@
 #include "engine/scene/routine.h"
 #include "ui/popup/base_popup_view_model.h"
 #include "ui/reward/reward_ads_handshake.h"
+#include "ui/reward/reward_hold.h"
 
 namespace wg {
 
@@ -70,6 +71,7 @@ class PopupBonusWordViewModel : public BasePopupViewModel {
   Routine ClosingRoutine(bool adsClaim);
 
   std::unique_ptr<RewardAdsHandshake> _handshake;
+  RewardHold _hold;  // the payout kept off the coin bar until its icon exists
   RoutineHandle _sequence;
   bool _claimed = false;
 };

@@ -23,6 +23,7 @@
 #include "ui/popup/popup_panel.h"
 #include "ui/reward/commodity_reward_view_model.h"
 #include "ui/reward/reward_ads_handshake.h"
+#include "ui/reward/reward_choice.h"
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
@@ -138,6 +139,8 @@ void PopupDailyGiftViewModel::Init(const PopupData&) {
     return;
   }
   rewards = services.account->ClaimDailyGift();
+  // Credited and saved now; the bars count it only when its icon lands, after the wheel has stopped on it.
+  _holds = RewardChoice::HoldAtBars(*context, rewards);
   prizeBoxDataModel = services.prizeBoxes->GetBox(services.config->ConfigDataModel().DAILY_GIFT_PRIZEBOX_ID);
   if (prizeBoxDataModel != nullptr) {
     const auto& items = prizeBoxDataModel->data.items;
@@ -257,6 +260,7 @@ Routine PopupDailyGiftViewModel::RewardSequence() {
     if (reward->quantityText) reward->quantityText->SetColor(Look::kTextOnWhite);
     rewardViewModels.push_back(reward);
   }
+  RewardChoice::GiveHolds(rewardViewModels, _holds);
   co_await Wait(1.0f);
   Animate::Fade(wheelGroup, 0, 0.3f);
   co_await Wait(0.5f);
@@ -295,9 +299,7 @@ void PopupDailyGiftViewModel::OnClickCollect() {
   if (_claimed || !_landed || IsClosing()) return;
   _claimed = true;
   PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
-  Node* target = context->navigator ? context->navigator->GetCurrencyTarget(CommodityType::ENERGY) : nullptr;
-  for (CommodityRewardViewModel* icon : rewardViewModels) icon->FlyToTarget(target, 0);
-  rewardViewModels.clear();
+  RewardChoice::FlyHome(*context, rewardViewModels);
   FadeOutChoice();
   GetNode()->StartRoutine(CloseAfter(1.3f));
 }
@@ -314,12 +316,7 @@ void PopupDailyGiftViewModel::OnClickWatchAds() {
 
 void PopupDailyGiftViewModel::DoAddRewardAdsCommodity() {
   // Collected meanwhile: the second helping is still paid, the popup is already closing.
-  GameServices& services = context->services;
-  for (const RewardItemModel& item : rewards)
-    services.inventory->AdjustCommodity(item.type, item.quantity, "dailygift_ads", false);
-  Node* target = context->navigator ? context->navigator->GetCurrencyTarget(CommodityType::ENERGY) : nullptr;
-  for (CommodityRewardViewModel* icon : rewardViewModels) icon->OnDoubleReward(target);
-  rewardViewModels.clear();
+  RewardChoice::PayAndFlyDouble(*context, rewards, rewardViewModels, "dailygift_ads");
   if (_claimed) return;
   _claimed = true;
   FadeOutChoice();

@@ -14,6 +14,7 @@
 #include "engine/scene/tween.h"
 #include "ui/audio/audio_data_reference.h"
 #include "ui/popup/base_popup_view_model.h"
+#include "ui/reward/reward_hold.h"
 
 namespace wg {
 
@@ -86,6 +87,7 @@ class PopupDailyGiftViewModel : public BasePopupViewModel {
 
   std::function<void(bool)> _showLoading;
   std::unique_ptr<RewardAdsHandshake> _handshake;
+  std::vector<RewardHold> _holds;  // the gift kept off the bars until its icon exists
   RoutineHandle _open;
   TweenHandle _spin;
   float _targetAngle = 0;

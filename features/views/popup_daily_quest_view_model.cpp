@@ -108,6 +108,8 @@ void PopupDailyQuestViewModel::Init(const PopupData&) {
   questTimeText->SetText(TimeLeftText(_endTime, Clock::Global().LocalMillis()));
   if (quests.HasPendingRewardToClaim()) {
     rewards = quests.ClaimReward().value_or(std::vector<RewardItemModel>{});
+    // Credited and saved now; the bars count it when the icons land.
+    _holds = RewardChoice::HoldAtBars(*context, rewards);
     _claiming = true;
     closeButton->SetActive(false);
     blockInput->SetColor(Color{0, 0, 0, 0.01f});
@@ -133,6 +135,7 @@ Routine PopupDailyQuestViewModel::RewardSequence() {
   Animate::ColorTo(blockInput, Color{0, 0, 0, 0.7f}, 0.2f);
   PlaySound(AudioDataReference::AudioID::REWARD_BOX_OPEN);
   rewardViewModels = RewardChoice::SpawnIcons(GetNode(), rewards, chest->LayoutPosition());
+  RewardChoice::GiveHolds(rewardViewModels, _holds);
   Animate::Fade(chestGroup, 0, 0.3f);
   co_await Wait(0.5f);
   if (RewardChoice::RevealButtons(*context, AdsPlacement::REWARD_DOUBLE_DAILY_QUEST, collectButton, watchButton))
@@ -150,21 +153,12 @@ void PopupDailyQuestViewModel::Track(bool watch) {
   }
 }
 
-Node* PopupDailyQuestViewModel::TargetOf(CommodityType type) const {
-  INavigator* navigator = context->navigator;
-  if (navigator == nullptr) return nullptr;
-  // Boosts have no bar of their own: they go where the energy goes.
-  Node* target = navigator->GetCurrencyTarget(type);
-  return target ? target : navigator->GetCurrencyTarget(CommodityType::ENERGY);
-}
-
 void PopupDailyQuestViewModel::OnClickCollect() {
   // One claim: the second tap, or a tap after the advertisement paid, changes nothing.
   if (_claimed || !_claiming || IsClosing()) return;
   _claimed = true;
   PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
-  for (CommodityRewardViewModel* icon : rewardViewModels) icon->FlyToTarget(TargetOf(icon->rewardItemModel.type), 0);
-  rewardViewModels.clear();
+  RewardChoice::FlyHome(*context, rewardViewModels);
   RewardChoice::FadeOutButtons(collectButton, watchButton);
   GetNode()->StartRoutine(ClosingRoutine(kNormalClaimCloseDelay));
 }
@@ -187,12 +181,8 @@ void PopupDailyQuestViewModel::OnClickWatchAds() {
 
 void PopupDailyQuestViewModel::OnDoubleReward() {
   // Collected meanwhile: the player watched it, so the second helping is still paid.
-  GameServices& services = context->services;
-  for (const RewardItemModel& item : rewards)
-    services.inventory->AdjustCommodity(item.type, item.quantity, kClaimAdsContext, false);
+  RewardChoice::PayAndFlyDouble(*context, rewards, rewardViewModels, kClaimAdsContext);
   PlaySound(AudioDataReference::AudioID::REWARD_BOX_OPEN);
-  for (CommodityRewardViewModel* icon : rewardViewModels) icon->OnDoubleReward(TargetOf(icon->rewardItemModel.type));
-  rewardViewModels.clear();
   if (_claimed) return;
   _claimed = true;
   RewardChoice::FadeOutButtons(collectButton, watchButton);

@@ -14,6 +14,7 @@
 #include "engine/scene/routine.h"
 #include "ui/popup/base_popup_view_model.h"
 #include "ui/reward/reward_ads_handshake.h"
+#include "ui/reward/reward_hold.h"
 
 namespace wg {
 
@@ -73,10 +74,10 @@ class PopupDailyQuestViewModel : public BasePopupViewModel {
   Routine ClosingRoutine(float seconds);
   void OnDoubleReward();
   void Track(bool watch);
-  [[nodiscard]] Node* TargetOf(CommodityType type) const;
 
   std::function<void(bool)> _showLoading;
   RewardAdsHandshake* _handshake = nullptr;  // on this node, gone with it
+  std::vector<RewardHold> _holds;            // the claimed items kept off the bars until their icons exist
   int64_t _endTime = 0;
   bool _claiming = false;
   bool _claimed = false;  // collected or doubled: the popup is on its way out

@@ -60,12 +60,18 @@ void AdNetworkManager::Init() {
 
 void AdNetworkManager::LoadInterstitial() {
   _interstitialReloadIn.reset();
+  // A destroyed advertisement reports nothing more: nothing may wait for its close.
+  _interstitialShowing = false;
   _interstitial.reset();
   AdCallbacks callbacks;
   callbacks.onLoaded = [this] { HandleInterstitialLoaded(); };
   callbacks.onFailedToLoad = [this](const std::string& message) { HandleInterstitialFailedToLoad(message); };
   callbacks.onOpening = [] { Log::Info("Interstitial opening"); };
   callbacks.onClosed = [this] { HandleInterstitialClosed(); };
+  callbacks.onFailedToShow = [this](const std::string& message) {
+    _interstitialShowing = false;
+    Log::Warning("Interstitial failed to show: " + message);
+  };
   callbacks.onLeavingApplication = [] { Log::Info("Interstitial left the application"); };
   _interstitial = _network.Create(AdFormat::INTERSTITIAL, interstitialId, std::move(callbacks));
   _interstitial->Load(CreateAdRequest());
@@ -75,6 +81,7 @@ bool AdNetworkManager::IsInterstitialLoaded() const { return _interstitial && _i
 
 bool AdNetworkManager::ShowInterstitial() {
   if (!IsInterstitialLoaded()) return false;
+  _interstitialShowing = true;
   _interstitial->Show();
   return true;
 }
@@ -87,7 +94,10 @@ void AdNetworkManager::HandleInterstitialFailedToLoad(const std::string& message
   Log::Warning("Interstitial failed to load: " + message);
 }
 
-void AdNetworkManager::HandleInterstitialClosed() { LoadInterstitial(); }
+void AdNetworkManager::HandleInterstitialClosed() {
+  _interstitialShowing = false;
+  LoadInterstitial();
+}
 
 // --- rewarded ---
 
@@ -144,6 +154,7 @@ void AdNetworkManager::HandleRewardedClosed() {
 
 void AdNetworkManager::RemoveAllAD() {
   _interstitialReloadIn.reset();
+  _interstitialShowing = false;
   _interstitial.reset();
   HideBanner();
 }

@@ -56,6 +56,8 @@ class AdNetworkManager {
   // True when one was loaded and is now shown.
   [[nodiscard]] bool ShowInterstitial();
   [[nodiscard]] bool IsInterstitialLoaded() const;
+  // From a successful show until the service reports it closed (or failed to show it).
+  [[nodiscard]] bool IsInterstitialShowing() const { return _interstitialShowing; }
   void LoadRewardAds();
   // True when one was loaded and is now shown.
   [[nodiscard]] bool ShowRewardedAds();
@@ -108,6 +110,7 @@ class AdNetworkManager {
   std::atomic<bool> _serviceReady{false};
   std::function<void()> _onReady;
   std::optional<double> _interstitialReloadIn;
+  std::atomic<bool> _interstitialShowing{false};  // the service may report the close off the main loop
   std::optional<double> _rewardReloadIn;
 };
 

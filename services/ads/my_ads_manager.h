@@ -64,6 +64,8 @@ class MyAdsManager : public RewardedAdsListener {
   [[nodiscard]] bool IsBannerShowing() const;
   // At most one every five minutes (UTC), when one is loaded.
   void ShowInterstitial();
+  // An interstitial is up (or on its way up): what the player should see waits until it has gone.
+  [[nodiscard]] bool IsInterstitialShowing() const { return _adapter.IsInterstitialShowing(); }
   void RemoveAllAD();
 
   // --- rewarded ---

@@ -106,7 +106,10 @@ void PopupRewardAdsViewModel::Grant() {
     if (auto* reward = icon ? icon->GetComponent<CommodityRewardViewModel>() : nullptr) {
       icon->SetLayoutPosition(commodityImage->GetNode()->LayoutPosition());
       reward->Init(rewardItemModel, 1, false, 1);
-      reward->FlyToTarget(navigator->GetCurrencyTarget(rewardItemModel.type), 1);
+      // Credited just now: the bar shows it when the icon lands.
+      Node* bar = navigator->GetCurrencyTarget(rewardItemModel.type);
+      reward->AddHold(HoldAt(bar, rewardItemModel.quantity));
+      reward->FlyToTarget(bar, 1);
     }
   }
   Close(false);

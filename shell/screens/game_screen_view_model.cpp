@@ -1,6 +1,8 @@
 // The game screen.
 #include "shell/screens/game_screen_view_model.h"
 
+#include <memory>
+
 #include "core/word_search_utils.h"
 #include "engine/platform/log.h"
 #include "engine/scene/engine.h"
@@ -21,6 +23,7 @@
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
+#include "ui/reward/reward_choice.h"
 #include "ui/tutorial/tutorial_notices.h"
 #include "ui/widgets/layout_helpers.h"
 #include "ui/widgets/ui_builders.h"
@@ -70,6 +73,10 @@ bool GameScreenViewModel::IsAnyPopupOpen() const {
 
 Node* GameScreenViewModel::GetCurrencyTarget(CommodityType type) {
   return context && context->navigator ? context->navigator->GetCurrencyTarget(type) : nullptr;
+}
+
+Node* GameScreenViewModel::RewardLayer() {
+  return context && context->navigator ? context->navigator->RewardLayer() : nullptr;
 }
 
 ITutorialNotices* GameScreenViewModel::Tutorial() { return context ? context->tutorial : nullptr; }
@@ -256,12 +263,32 @@ void GameScreenViewModel::OnWordSearchGameEndEvent(const LevelEndResult& result)
 }
 
 Routine GameScreenViewModel::LevelEndRoutine(LevelEndResult result) {
+  // The episode's items were credited as the level ended, just now: the bars count them when they land.
+  std::vector<RewardHold> holds = RewardChoice::HoldAtBars(*context, result.rewards);
   if (TopBarViewModel* topBar = TopBarViewModel::Instance()) topBar->SetTitle("", false);
-  co_await WaitFor(gameViewModel->TransitionOut());
+  // From the last word on, a tap anywhere skips the wait to the next-level button.
+  auto skipped = std::make_shared<bool>(false);
+  Node* skip = GetNode()->AddChild("LevelEndSkip");
+  skip->Stretch();
+  skip->AddComponent<Button>()->AddListener([this, skipped] {
+    *skipped = true;
+    if (gameViewModel) gameViewModel->HurryTransitionOut();
+  });
+  _exit = gameViewModel->TransitionOut();
+  co_await WaitUntil([this, skipped] { return *skipped || !_exit.IsRunning(); });
+  skip->Destroy();
   // Over the blocked board until play is pressed; the chapter change starts the next level itself.
   LevelEndViewModel* levelEnd = LevelEndViewModel::Build(GetNode(), *context);
-  levelEnd->onPlayAccepted = [this] { StartGame(false); };
+  levelEnd->onPlayAccepted = [this] { GetNode()->StartRoutine(StartNextLevel()); };
+  levelEnd->TakeHolds(std::move(holds));
   levelEnd->Init(result.status, result.rewards, gameType, ForcedMode());
+  if (*skipped) levelEnd->SkipToEnd();
+}
+
+Routine GameScreenViewModel::StartNextLevel() {
+  // Skipped to the button, the old level may still be on its way out under the level end.
+  co_await WaitFor(_exit);
+  StartGame(false);
 }
 
 }  // namespace wg

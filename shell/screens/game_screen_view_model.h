@@ -56,6 +56,7 @@ class GameScreenViewModel : public RegisteredInstance<GameScreenViewModel>,
   [[nodiscard]] ITutorialNotices* Tutorial() override;
   void SetInputBlocked(bool blocked) override { ToggleBlockInput(blocked); }
   [[nodiscard]] Node* GetCurrencyTarget(CommodityType type) override;
+  [[nodiscard]] Node* RewardLayer() override;
 
   Node* blockInputBackground = nullptr;
   GameType gameType = GameType::WORD_SEARCH;
@@ -66,6 +67,7 @@ class GameScreenViewModel : public RegisteredInstance<GameScreenViewModel>,
   // A word the word-stack level found: a new bonus word flies to the top bar's button, a repeated one shakes it.
   void OnFoundWord(ConnectActionStatus status, const std::string& word);
   Routine LevelEndRoutine(LevelEndResult result);
+  Routine StartNextLevel();
   Routine StartRoutine();
   // The controller of the screen's game type and its boost panel, built once per screen; false without them.
   bool BuildGame();
@@ -80,6 +82,7 @@ class GameScreenViewModel : public RegisteredInstance<GameScreenViewModel>,
   WordStackGameViewModel* _wordStack = nullptr;
   BoostViewModel* _boosts = nullptr;
   bool _started = false;
+  RoutineHandle _exit;  // the ended level's exit animation
 };
 
 }  // namespace wg

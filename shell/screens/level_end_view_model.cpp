@@ -66,6 +66,8 @@ LevelEndViewModel* LevelEndViewModel::Build(Node* parent, GameContext& context) 
   dim->AddComponent<Image>(Color{0, 0, 0, 1});
   dim->SetTouchTarget(true);
   view->dimGroup = dim->AddComponent<CanvasGroup>(0.0f);
+  // A tap anywhere but on a button skips the sequence to its end.
+  dim->AddComponent<Button>()->AddListener([view] { view->SkipToEnd(); });
 
   Node* scaled = root->AddChild("Scaled");
   scaled->Stretch();
@@ -188,6 +190,8 @@ void LevelEndViewModel::Init(GameStatus status, const std::vector<RewardItemMode
   collectButton->GetNode()->SetActive(false);
   watchButton->GetNode()->SetActive(false);
   chestImage->SetActive(!rewards.empty() && status == GameStatus::WIN);
+  // No chest opens after a loss: nothing flies, so the bars show the items now.
+  if (status != GameStatus::WIN) _holds.clear();
   chapterTitle->GetNode()->SetActive(!rewards.empty() && status == GameStatus::WIN);
 
   const std::string cancel = Text(*context, "TexAdsCancel");
@@ -212,17 +216,126 @@ void LevelEndViewModel::Init(GameStatus status, const std::vector<RewardItemMode
   _handshake = std::make_unique<RewardAdsHandshake>(GetNode(), AdsPlacement::REWARD_DOUBLE_LEVEL_END, cancel, handlers);
   _handshake->Listen(IsActiveAndEnabled());
 
+  // An interstitial comes first, before anything of the sequence: the sequence waits until it has gone, so
+  // the chest never opens under it.
+  services.ads->ShowInterstitial();
   // Transition in.
   Animate::Fade(dimGroup, kDimAlpha, REWARD_FADE_IN_DURATION);
   levelButtonGroup->GetNode()->SetActive(false);
   challengeButtonGroup->GetNode()->SetActive(false);
   wordStackButtonGroup->GetNode()->SetActive(false);
-  if (status == GameStatus::WIN) {
-    GetNode()->StartRoutine(WinSequence(progress));
-  } else {
-    GetNode()->StartRoutine(LoseSequence());
+  _progress = progress;
+  _sequence = GetNode()->StartRoutine(status == GameStatus::WIN ? WinSequence(progress) : LoseSequence());
+}
+
+void LevelEndViewModel::TakeHolds(std::vector<RewardHold> holds) { _holds = std::move(holds); }
+
+bool LevelEndViewModel::IsShowingInterstitial() const {
+  return context != nullptr && context->services.ads->IsInterstitialShowing();
+}
+
+Routine LevelEndViewModel::WaitForInterstitial() {
+  if (IsShowingInterstitial()) {
+    _waitingForAd = true;
+    co_await WaitUntil([this] { return !IsShowingInterstitial(); });
+    _waitingForAd = false;
   }
-  services.ads->ShowInterstitial();
+}
+
+void LevelEndViewModel::SkipToEnd() {
+  if (_finished || _played) return;
+  if (_waitingForAd) {
+    _skipRequested = true;  // once the advertisement has gone
+    return;
+  }
+  _sequence.Stop();
+  FinishNow();
+}
+
+void LevelEndViewModel::FinishNow() {
+  if (_finished) return;
+  _finished = true;
+  dimGroup->GetNode()->KillTweens();
+  dimGroup->SetAlpha(kDimAlpha);
+  const bool won = gameStatus == GameStatus::WIN;
+  Node* banner = won ? winBanner : failBanner;
+  (won ? failBanner : winBanner)->SetActive(false);
+  banner->KillTweens();
+  banner->SetActive(true);
+  banner->SetLocalScale(1.0f);
+  (won ? winBannerGroup : failBannerGroup)->SetAlpha(1);
+  rewardPanel->GetNode()->KillTweens();
+  rewardPanel->SetAlpha(1);
+  if (!won) {
+    ShowPlayGroup(-1);
+    return;
+  }
+  progressFill->GetNode()->KillTweens();
+  progressFill->SetFillAmount(static_cast<float>(_progress) / maxLevelOfThisChapter);
+  progressText->GetNode()->KillTweens();
+  progressText->GetNode()->SetLocalScale(1.0f);
+  SetProgressText(_progress);
+  if (rewards.empty()) {
+    ShowPlayGroup(-1);
+    if (!_rateUsStarted) GetNode()->StartRoutine(RateUsCheck(1.0f));
+    _rateUsStarted = true;
+    return;
+  }
+  chestImage->KillTweens();
+  chestGroup->GetNode()->KillTweens();
+  chestGroup->SetAlpha(0);
+  if (rewardViewModels.empty()) SpawnRewardIcons();
+  for (size_t i = 0; i < rewardViewModels.size(); ++i) rewardViewModels[i]->SettleAt(IconSpot(i));
+  ShowChoice(true);
+}
+
+Vector2 LevelEndViewModel::IconSpot(size_t index) const {
+  // Side by side around the centre, so that several items do not land on one another.
+  const float spacing = 230;
+  const float first = -spacing * (static_cast<float>(rewards.size()) - 1) / 2;
+  return {first + spacing * static_cast<float>(index), 0};
+}
+
+void LevelEndViewModel::SpawnRewardIcons() {
+  const Vector2 chestAt = chestImage->LayoutPosition();
+  for (size_t i = 0; i < rewards.size(); ++i) {
+    Node* icon = TransformExtension::InstantiateElement(
+        rewardPanel->GetNode(), MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate));
+    auto* reward = icon ? icon->GetComponent<CommodityRewardViewModel>() : nullptr;
+    if (reward == nullptr) {
+      Log::Error("LevelEndViewModel: the reward icon's template is missing");
+      continue;
+    }
+    icon->SetLayoutPosition(chestAt);
+    reward->Init(rewards[i], 1, true, 1, IconSpot(i));
+    if (i < _holds.size()) reward->AddHold(std::move(_holds[i]));
+    rewardViewModels.push_back(reward);
+  }
+  _holds.clear();
+}
+
+void LevelEndViewModel::ShowChoice(bool now) {
+  if (_choiceShown) return;
+  _choiceShown = true;
+  GameServices& services = context->services;
+  const int cap = services.config->ConfigDataModel().REWARD_ADS_DOUBLE_DOUBLELEVELEND_CAP_PER_DAY;
+  if (services.ads->IsRewardAdsAvailable(AdsPlacement::REWARD_DOUBLE_LEVEL_END, cap)) {
+    // Watch first and collect after 3 s, so the offer is read, unless the player tapped past the wait.
+    FadeIn(collectButton, BUTTON_FADE_IN_DURATION, now ? 0.0f : 3.0f);
+    FadeIn(watchButton, BUTTON_FADE_IN_DURATION, now ? 0.0f : 0.1f);
+    services.analytics->TrackShowRewardAdsOfferForEpisode(services.account->LevelRewardTotal(), FirstType(),
+                                                          FirstQuantity());
+  } else {
+    FadeIn(collectButton, BUTTON_FADE_IN_DURATION);
+  }
+  if (now) {
+    collectButton->GetNode()->KillTweens();
+    collectButton->SetAlpha(1);
+    if (watchButton->GetNode()->ActiveSelf()) {
+      watchButton->GetNode()->KillTweens();
+      watchButton->SetAlpha(1);
+    }
+  }
 }
 
 void LevelEndViewModel::SetProgressText(int value) {
@@ -238,6 +351,11 @@ void LevelEndViewModel::FadeIn(CanvasGroup* group, float seconds, float delay) {
 }
 
 Routine LevelEndViewModel::WinSequence(int progress) {
+  co_await WaitForInterstitial();
+  if (_skipRequested) {
+    FinishNow();
+    co_return;
+  }
   PlaySound(AudioDataReference::AudioID::LEVEL_WIN);
   failBanner->SetActive(false);
   winBanner->SetActive(true);
@@ -259,46 +377,29 @@ Routine LevelEndViewModel::WinSequence(int progress) {
     co_await EpisodeChestSequence();
   } else {
     ShowPlayGroup(0);
+    _rateUsStarted = true;
     GetNode()->StartRoutine(RateUsCheck(1.0f));
   }
+  _finished = true;
 }
 
 Routine LevelEndViewModel::EpisodeChestSequence() {
-  GameServices& services = context->services;
   co_await Wait(0.4f);
   Animate::PunchScale(chestImage, {0.4f, 0.4f}, 0.5f, 5, 1);
   co_await Wait(0.3f);
   Animate::Fade(chestGroup, 0, 0.2f);
   PlaySound(AudioDataReference::AudioID::REWARD_BOX_OPEN);
-  const Vector2 chestAt = chestImage->LayoutPosition();
-  // Side by side around the centre, so that several items do not land on one another.
-  const float spacing = 230;
-  const float first = -spacing * (static_cast<float>(rewards.size()) - 1) / 2;
-  for (size_t i = 0; i < rewards.size(); ++i) {
-    Node* icon = TransformExtension::InstantiateElement(
-        rewardPanel->GetNode(), MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate));
-    auto* reward = icon ? icon->GetComponent<CommodityRewardViewModel>() : nullptr;
-    if (reward == nullptr) {
-      Log::Error("LevelEndViewModel: the reward icon's template is missing");
-      continue;
-    }
-    icon->SetLayoutPosition(chestAt);
-    reward->Init(rewards[i], 1, true, 1, {first + spacing * static_cast<float>(i), 0});
-    rewardViewModels.push_back(reward);
-  }
+  SpawnRewardIcons();
   co_await Wait(1.5f);
-  const int cap = services.config->ConfigDataModel().REWARD_ADS_DOUBLE_DOUBLELEVELEND_CAP_PER_DAY;
-  if (services.ads->IsRewardAdsAvailable(AdsPlacement::REWARD_DOUBLE_LEVEL_END, cap)) {
-    FadeIn(collectButton, BUTTON_FADE_IN_DURATION, 3.0f);
-    FadeIn(watchButton, BUTTON_FADE_IN_DURATION, 0.1f);
-    services.analytics->TrackShowRewardAdsOfferForEpisode(services.account->LevelRewardTotal(), FirstType(),
-                                                          FirstQuantity());
-  } else {
-    FadeIn(collectButton, BUTTON_FADE_IN_DURATION);
-  }
+  ShowChoice(false);
 }
 
 Routine LevelEndViewModel::LoseSequence() {
+  co_await WaitForInterstitial();
+  if (_skipRequested) {
+    FinishNow();
+    co_return;
+  }
   winBanner->SetActive(false);
   failBanner->SetActive(true);
   failBanner->SetLocalScale(0.2f);
@@ -309,18 +410,26 @@ Routine LevelEndViewModel::LoseSequence() {
   Animate::Fade(rewardPanel, 1, REWARD_FADE_IN_DURATION);
   co_await Wait(0.5f);
   ShowPlayGroup(0);
+  _finished = true;
 }
 
 void LevelEndViewModel::ShowPlayGroup(float delay) {
   CanvasGroup* group = gameMode == GameMode::TIME_CHALLENGE ? challengeButtonGroup
                        : gameType == GameType::WORD_STACK   ? wordStackButtonGroup
                                                             : levelButtonGroup;
+  if (_playShown) return;
   // Active only once it starts to show: no press on a button nobody can see yet.
   if (delay <= 0) {
+    _playShown = true;
     FadeIn(group, BUTTON_FADE_IN_DURATION);
+    // A negative delay: the player tapped past the wait, so it is there at full strength now.
+    if (delay < 0) {
+      group->GetNode()->KillTweens();
+      group->SetAlpha(1);
+    }
     return;
   }
-  Animate::Delay(GetNode(), delay, [this, group] { FadeIn(group, BUTTON_FADE_IN_DURATION); });
+  Animate::Delay(GetNode(), delay, [this] { ShowPlayGroup(0); });
 }
 
 Routine LevelEndViewModel::RateUsCheck(float delay) {
@@ -343,9 +452,7 @@ void LevelEndViewModel::OnClickCollectReward() {
   isRewardSelected = true;
   _collected = true;
   FadeOutChoice();
-  Node* target = context->navigator ? context->navigator->GetCurrencyTarget(CommodityType::ENERGY) : nullptr;
-  for (CommodityRewardViewModel* icon : rewardViewModels) icon->FlyToTarget(target, 0);
-  rewardViewModels.clear();  // they go when they land
+  RewardChoice::FlyHome(*context, rewardViewModels);
   ShowPlayGroup(1.0f);
   GetNode()->StartRoutine(RateUsCheck(3.0f));
   GameServices& services = context->services;
@@ -366,12 +473,7 @@ void LevelEndViewModel::OnClickWatchAds() {
 void LevelEndViewModel::DoAddRewardAdsCommodity() {
   // The handshake grants once; the items were credited when the chapter completed, this is the second time.
   FadeOutChoice();
-  GameServices& services = context->services;
-  for (const RewardItemModel& item : rewards)
-    services.inventory->AdjustCommodity(item.type, item.quantity, "episode_ads", false);
-  Node* target = context->navigator ? context->navigator->GetCurrencyTarget(CommodityType::ENERGY) : nullptr;
-  for (CommodityRewardViewModel* icon : rewardViewModels) icon->OnDoubleReward(target);
-  rewardViewModels.clear();
+  RewardChoice::PayAndFlyDouble(*context, rewards, rewardViewModels, "episode_ads");
   // A reward reported after the player gave up on it and collected: paid, but the way on is already there.
   if (_collected) return;
   isRewardSelected = true;

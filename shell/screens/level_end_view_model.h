@@ -9,9 +9,11 @@
 #include "core/game_types.h"
 #include "core/reward_item_model.h"
 #include "engine/platform/event.h"
+#include "engine/platform/vector.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/tween.h"
+#include "ui/reward/reward_hold.h"
 
 namespace wg {
 
@@ -35,7 +37,15 @@ class LevelEndViewModel : public Component {
   // The screen's nodes under `parent`; the game screen calls Init right after.
   static LevelEndViewModel* Build(Node* parent, GameContext& context);
 
+  // The bars' holds on the episode items (in their order), taken when the level credited them; the icons
+  // carry them to the bars. Before Init.
+  void TakeHolds(std::vector<RewardHold> holds);
   void Init(GameStatus status, const std::vector<RewardItemModel>& rewardItems, GameType type, GameMode mode);
+  // A tap anywhere: the sequence jumps to its end (the chest's items at the centre with their choice, or the
+  // play button), paying and saving nothing differently. While an interstitial is up it waits for it.
+  void SkipToEnd();
+  // The sequence has shown its last step (the choice or the play button).
+  [[nodiscard]] bool IsSequenceDone() const { return _finished; }
   void OnClickPlay();
   void OnClickCollectReward();
   void OnClickWatchAds();
@@ -84,6 +94,12 @@ class LevelEndViewModel : public Component {
   Routine LoseSequence();
   Routine EpisodeChestSequence();
   Routine RateUsCheck(float delay);
+  Routine WaitForInterstitial();
+  [[nodiscard]] bool IsShowingInterstitial() const;
+  void FinishNow();
+  void SpawnRewardIcons();
+  void ShowChoice(bool now);
+  [[nodiscard]] Vector2 IconSpot(size_t index) const;
   void ShowPlayGroup(float delay);
   void FadeOutChoice();
   void DoAddRewardAdsCommodity();
@@ -96,6 +112,15 @@ class LevelEndViewModel : public Component {
   SubscriptionSet _buttons;
   bool _played = false;
   bool _collected = false;
+  RoutineHandle _sequence;
+  std::vector<RewardHold> _holds;
+  int _progress = 0;
+  bool _finished = false;
+  bool _waitingForAd = false;
+  bool _skipRequested = false;
+  bool _choiceShown = false;
+  bool _playShown = false;
+  bool _rateUsStarted = false;
 };
 
 }  // namespace wg

@@ -6,6 +6,7 @@
 #include "shell/screens/game_screen_view_model.h"
 #include "shell/screens/level_buttons.h"
 #include "shell/screens/level_end_view_model.h"
+#include "tests/shell/land_sound.h"
 #include "tests/shell/shell_fixture.h"
 #include "ui/reward/commodity_reward_view_model.h"
 #include "wordsearch/view/word_search_game_view_model.h"
@@ -163,13 +164,14 @@ TEST_F(LevelEndTest, TheChestOpeningTheItemsFlightsAndTheirLandingInTheBarEachPl
   EXPECT_EQ(Played("tile_fadeout", atEnd), 1u);
   WaitForTheChoice();
   const size_t atCollect = host.Audio().Started().size();
+  LogCapture log;
   TapNode("CollectButton");
   host.StepFrames(2);
   EXPECT_EQ(Played("Button_Sound", atCollect), 1u);
   EXPECT_EQ(Played("tile_fadeout", atCollect), 1u);  // off to the bar
-  EXPECT_EQ(Played("tile_connect_6", atCollect), 0u);
-  host.StepSeconds(1.1f);
-  EXPECT_EQ(Played("tile_connect_6", atCollect), 1u);  // landed
+  EXPECT_EQ(LandSounds(host, log, atCollect), 0u);
+  host.StepSeconds(1.6f);
+  EXPECT_GE(LandSounds(host, log, atCollect), 1u);  // landed
   EXPECT_EQ(Played("Reward_Box_Open"), 1u);
 }
 

@@ -94,7 +94,10 @@ void RewardAdsBoostItemViewModel::Grant() {
     if (auto* reward = icon ? icon->GetComponent<CommodityRewardViewModel>() : nullptr) {
       icon->SetLayoutPosition(GetNode()->LayoutPosition());
       reward->Init(rewardItemModel, 1, false, 0.2f);
-      reward->FlyToTarget(navigator->GetCurrencyTarget(rewardItemModel.type), 0.5f);
+      // Credited just now: the bar shows it when the icon lands.
+      Node* bar = navigator->GetCurrencyTarget(rewardItemModel.type);
+      reward->AddHold(HoldAt(bar, rewardItemModel.quantity));
+      reward->FlyToTarget(bar, 0.5f);
     }
   }
 }

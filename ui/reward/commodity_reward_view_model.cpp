@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/localization_manager.h"
 #include "core/word_search_utils.h"
 #include "engine/scene/node.h"
 #include "engine/scene/tween.h"
@@ -30,8 +31,17 @@ std::unique_ptr<Node> CommodityRewardViewModel::BuildTemplate() {
   auto* view = root->AddComponent<CommodityRewardViewModel>();
   view->canvasGroup = root->AddComponent<CanvasGroup>();
   view->canvasGroup->SetBlocksRaycasts(false);
+  // A dark card behind the icon and its words, for where it stands over white panels (a level's board).
+  view->plate = root->AddChild("Plate");
+  view->plate->SetSize({280, 290});
+  view->plate->SetLocalPosition({0, -10});
+  view->plate->AddComponent<Image>(Look::kBackdropBottom.WithAlpha(0.92f))
+      ->SetShape(ImageShape::RoundedRectangle, Look::kPanelCornerRadius);
+  view->plate->SetActive(false);
   view->commodityImage = Ui::AddIcon(root.get(), "Icon", "", {0, 30}, {160, 160});
   view->quantityText = Ui::AddLabel(root.get(), "Quantity", "", {0, -90}, {220, 70}, 56, Look::kTextOnBlue);
+  view->keptText = Ui::AddLabel(root.get(), "Kept", "", {0, -160}, {560, 60}, 44, Look::kTextOnBlue);
+  view->keptText->GetNode()->SetActive(false);
   return root;
 }
 
@@ -66,14 +76,24 @@ void CommodityRewardViewModel::FlyToTarget(Node* target, float delay, std::funct
 Routine CommodityRewardViewModel::FlyRoutine(Node* target, float delay, std::function<void()> onArrived) {
   if (delay > 0) co_await Wait(delay);
   Node* node = GetNode();
+  // A target that has gone from the screen meanwhile (the boost panel leaving with its level) holds nothing.
+  if (target != nullptr && (target->IsDestroyed() || !target->ActiveInHierarchy())) target = nullptr;
+  if (target == nullptr) {
+    co_await KeptRoutine();
+    if (onArrived) onArrived();
+    node->Destroy();
+    co_return;
+  }
   // The bars live as long as the top bar, for the whole run; a missing one only ends the flight.
   if (target && !target->IsDestroyed()) {
     PlayForTheMoment(kFlySound);
+    if (plate) plate->SetActive(false);  // only the icon flies into the bar
     Animate::MoveLayout(node, target->LayoutPosition(), 1.0f).SetEase(Ease::InCubic);
     if (canvasGroup) Animate::Fade(canvasGroup, 0.3f, 1.0f).SetEase(Ease::InCubic);
     Animate::ScaleTo(node, 0.3f, 1.0f).SetEase(Ease::InCubic);
     co_await Wait(1.0f);
     if (!target->IsDestroyed()) {
+      _holds.clear();  // the bar may count it now
       PlayForTheMoment(kLandSound);
       for (const auto& component : target->Components()) {
         if (auto* listener = dynamic_cast<IRewardTarget*>(component.get())) listener->OnCollisionEvent();
@@ -82,6 +102,54 @@ Routine CommodityRewardViewModel::FlyRoutine(Node* target, float delay, std::fun
   }
   if (onArrived) onArrived();
   node->Destroy();
+}
+
+Routine CommodityRewardViewModel::KeptRoutine() {
+  // Nowhere on screen holds it (a boost away from its panel, or a locked slot): it is said where it went, and
+  // goes there in words rather than into a button that cannot use it.
+  Node* node = GetNode();
+  if (keptText) {
+    const LocalizationManager* texts = LocalizationManager::Instance();
+    keptText->SetText(texts ? texts->GetLocalizedValue(kKeptTextKey) : std::string(kKeptTextKey));
+    const float width = keptText->GetNode()->Size().x;
+    while (keptText->FontSize() > 36 && keptText->PreferredWidth() > width)
+      keptText->SetFontSize(keptText->FontSize() - 2);
+    keptText->GetNode()->SetActive(true);
+    ShowPlate();  // the caption reads on any card it stands on
+    if (plate) {  // grown to hold the caption too
+      plate->SetSize({keptText->PreferredWidth() + 60, 380});
+      plate->SetLocalPosition({0, -45});
+    }
+  }
+  PlayForTheMoment(kFlySound);
+  Animate::MoveLayout(node, node->LayoutPosition() + Vector2{0, 24}, 0.5f).SetEase(Ease::OutQuad);
+  co_await Wait(0.5f);
+  PlayForTheMoment(kLandSound);
+  Animate::PunchScale(node, {0.2f, 0.2f}, 0.35f, 4);
+  co_await Wait(1.0f);
+  if (canvasGroup) Animate::Fade(canvasGroup, 0, 0.3f);
+  co_await Wait(0.3f);
+  _holds.clear();
+}
+
+void CommodityRewardViewModel::ShowPlate() {
+  if (plate) plate->SetActive(true);
+  // White on the dark card, whatever the popup made it for its own white.
+  if (quantityText) quantityText->SetColor(Look::kTextOnBlue);
+}
+
+void CommodityRewardViewModel::SettleAt(Vector2 position) {
+  _intro.Stop();
+  Node* node = GetNode();
+  node->KillTweens();
+  node->SetLocalScale(1.0f);
+  node->SetLayoutPosition(position);
+}
+
+int CommodityRewardViewModel::HeldTotal() const {
+  int total = 0;
+  for (const RewardHold& hold : _holds) total += hold.Amount();
+  return total;
 }
 
 void CommodityRewardViewModel::OnDoubleReward(Node* target) {

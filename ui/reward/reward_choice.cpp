@@ -85,6 +85,40 @@ std::vector<CommodityRewardViewModel*> SpawnIcons(Node* parent, const std::vecto
   return icons;
 }
 
+Node* TargetOf(GameContext& context, CommodityType type) {
+  if (type != CommodityType::COIN && type != CommodityType::ENERGY) return nullptr;
+  return context.navigator ? context.navigator->GetCurrencyTarget(type) : nullptr;
+}
+
+std::vector<RewardHold> HoldAtBars(GameContext& context, const std::vector<RewardItemModel>& items) {
+  std::vector<RewardHold> holds;
+  holds.reserve(items.size());
+  for (const RewardItemModel& item : items) holds.push_back(HoldAt(TargetOf(context, item.type), item.quantity));
+  return holds;
+}
+
+void GiveHolds(const std::vector<CommodityRewardViewModel*>& icons, std::vector<RewardHold>& holds) {
+  for (size_t i = 0; i < icons.size() && i < holds.size(); ++i) icons[i]->AddHold(std::move(holds[i]));
+  holds.clear();
+}
+
+void FlyHome(GameContext& context, std::vector<CommodityRewardViewModel*>& icons) {
+  for (CommodityRewardViewModel* icon : icons) icon->FlyToTarget(TargetOf(context, icon->rewardItemModel.type), 0);
+  icons.clear();  // they go when they land
+}
+
+void PayAndFlyDouble(GameContext& context, const std::vector<RewardItemModel>& items,
+                     std::vector<CommodityRewardViewModel*>& icons, const char* transaction) {
+  for (const RewardItemModel& item : items)
+    context.services.inventory->AdjustCommodity(item.type, item.quantity, transaction, false);
+  for (CommodityRewardViewModel* icon : icons) {
+    Node* target = TargetOf(context, icon->rewardItemModel.type);
+    icon->AddHold(HoldAt(target, icon->rewardItemModel.quantity));
+    icon->OnDoubleReward(target);
+  }
+  icons.clear();
+}
+
 RewardAdsHandshake* MakeHandshake(Node* owner, GameContext& context, AdsPlacement placement,
                                   std::function<void()> grant, const std::function<void(bool)>& showLoading) {
   LocalizationManager& texts = *context.services.localization;

@@ -12,6 +12,7 @@
 #include "engine/platform/vector.h"
 #include "ui/audio/audio_data_reference.h"
 #include "ui/reward/reward_ads_handshake.h"
+#include "ui/reward/reward_hold.h"
 
 namespace wg {
 
@@ -32,6 +33,20 @@ Node* AddChest(Node* parent, Vector2 position);
 // One reward icon per item under `parent`, starting at `from` (layout units) and flying to the centre.
 std::vector<CommodityRewardViewModel*> SpawnIcons(Node* parent, const std::vector<RewardItemModel>& items,
                                                   Vector2 from);
+// Where a reward of that commodity flies: the coin or the energy bar; null for a boost, which has no bar (its
+// icon then says where it was kept).
+Node* TargetOf(GameContext& context, CommodityType type);
+// One hold per item on the bar it flies to, taken right after the items were credited, so the bars show them
+// only when their icons land (an empty hold for an item with no bar).
+std::vector<RewardHold> HoldAtBars(GameContext& context, const std::vector<RewardItemModel>& items);
+// Hands each icon the hold of its item (icons and holds in the order of the items); what is left over goes.
+void GiveHolds(const std::vector<CommodityRewardViewModel*>& icons, std::vector<RewardHold>& holds);
+// Every icon flies home to its own bar, with no delay; the icons are handed over and the list emptied.
+void FlyHome(GameContext& context, std::vector<CommodityRewardViewModel*>& icons);
+// The doubled reward: every item credited again with `transaction`, and each icon's label doubles before it
+// flies to its own bar, which counts both shares up when it lands. The list is emptied.
+void PayAndFlyDouble(GameContext& context, const std::vector<RewardItemModel>& items,
+                     std::vector<CommodityRewardViewModel*>& icons, const char* transaction);
 // The handshake of `placement` whose failures and cancels are SHOW_ADS_ERROR toasts; `showLoading(false)` when
 // the loading overlay should go. The owner's node keeps it: it listens while that node is active and goes with it.
 RewardAdsHandshake* MakeHandshake(Node* owner, GameContext& context, AdsPlacement placement,

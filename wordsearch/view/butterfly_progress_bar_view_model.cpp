@@ -1,14 +1,22 @@
 // Butterfly bar: the fill animation at a constant speed, the chest's reward icons flying to their counters.
 #include "wordsearch/view/butterfly_progress_bar_view_model.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/word_search_utils.h"
+#include "engine/platform/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/transform_extension.h"
 #include "engine/scene/widgets.h"
 #include "ui/assets/atlas_binding.h"
+#include "ui/assets/my_template_manager.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/boost/boost_item_view_model.h"
+#include "ui/game_view_model.h"
+#include "ui/reward/commodity_reward_view_model.h"
 #include "wordsearch/model/base_game_play_model.h"
 #include "wordsearch/view/word_search_game_view_model.h"
 #include "wordsearch/view/word_search_look.h"
@@ -82,6 +90,9 @@ void ButterflyProgressBarViewModel::OnButterflyProgressChange(int, int, const st
 
 void ButterflyProgressBarViewModel::UpdateProgress(const std::vector<RewardItemModel>* items) {
   rewards = items ? *items : std::vector<RewardItemModel>{};
+  // Credited as the chest was earned, just now: each bar shows its share only when the icon lands.
+  _holds.clear();
+  for (const RewardItemModel& item : rewards) _holds.push_back(HoldAt(RewardTarget(item.type), item.quantity));
   _fill.Kill();
   const float target = wordSearchGameViewModel ? wordSearchGameViewModel->GetButterflyProgressToNextChest() : 0;
   const float seconds = std::fabs(target - progressImage->FillAmount()) / FILL_SPEED;
@@ -92,7 +103,9 @@ void ButterflyProgressBarViewModel::UpdateProgress(const std::vector<RewardItemM
 
 void ButterflyProgressBarViewModel::UpdateProgressComplete() {
   if (rewards.empty()) return;
-  for (size_t i = 0; i < rewards.size(); ++i) LaunchReward(rewards[i], i);
+  for (size_t i = 0; i < rewards.size(); ++i)
+    LaunchReward(rewards[i], i, i < _holds.size() ? std::move(_holds[i]) : RewardHold{});
+  _holds.clear();
   Animate::Fade(progressImage, 0, 0.2f);
   Animate::Fade(progressShadowImage, 0, 0.2f);
   Animate::Fade(chestImage, 0, 0.2f);
@@ -105,25 +118,35 @@ void ButterflyProgressBarViewModel::UpdateProgressComplete() {
   }
 }
 
-void ButterflyProgressBarViewModel::LaunchReward(const RewardItemModel& reward, size_t order) {
-  // A plain icon stands in for the reward display of the level-end screen until that screen exists.
-  Node* icon = GetNode()->AddChild("RewardIcon");
-  icon->SetSize({110, 110});
-  icon->SetLayoutPosition(chestImage->GetNode()->LayoutPosition());
-  icon->SetLocalScale(0.7f);
-  auto* image = icon->AddComponent<Image>();
-  if (GeneralAtlasBinding* atlas = GeneralAtlasBinding::Instance()) {
-    image->SetSprite(atlas->GetSprite(WordSearch::Utils::GetCommoditySpriteName(reward.type)));
+Node* ButterflyProgressBarViewModel::RewardTarget(CommodityType type) const {
+  Node* target = wordSearchGameViewModel ? wordSearchGameViewModel->GetBoostButtonViewModel(type) : nullptr;
+  // A boost flies to its button only where the player can use it; a locked one is kept, and its icon says so.
+  if (const auto* button = target ? target->GetComponent<BoostItemViewModel>() : nullptr;
+      button && !button->IsUnlocked())
+    return nullptr;
+  return target;
+}
+
+void ButterflyProgressBarViewModel::LaunchReward(const RewardItemModel& reward, size_t order, RewardHold hold) {
+  // Above the level and its end: a chest earned with the last word is still seen while the level leaves.
+  Node* layer = wordSearchGameViewModel ? wordSearchGameViewModel->RewardLayer() : nullptr;
+  Node* icon = TransformExtension::InstantiateElement(
+      layer ? layer : GetNode(), MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate));
+  auto* view = icon ? icon->GetComponent<CommodityRewardViewModel>() : nullptr;
+  if (view == nullptr) {
+    Log::Error("ButterflyProgressBar: the reward icon's template is missing");
+    return;
   }
-  image->SetPreserveAspect(true);
-  Node* target = wordSearchGameViewModel ? wordSearchGameViewModel->GetBoostButtonViewModel(reward.type) : nullptr;
-  const Vector2 rise = icon->LayoutPosition() + Vector2{static_cast<float>(order) * 90.0f - 45.0f, 140};
-  auto sequence = Animate::Sequence(icon);
-  sequence.Append(Animate::MoveLayout(icon, rise, 0.5f).SetEase(Ease::OutBack)).AppendInterval(1.5f);
-  if (target != nullptr) {
-    sequence.Append(Animate::MoveLayout(icon, target->LayoutPosition(), 0.6f).SetEase(Ease::InQuad));
-  }
-  sequence.Append(Animate::ScaleTo(icon, 0.0f, 0.2f)).AppendCallback([icon] { icon->Destroy(); });
+  const Vector2 chest = chestImage->GetNode()->LayoutPosition();
+  icon->SetLayoutPosition(chest);
+  // Side by side over the chest, in a dark disc so that the amount reads on the board.
+  const float spread = 220;
+  const float first = -spread * (static_cast<float>(rewards.size()) - 1) / 2;
+  const Vector2 shown{std::max(chest.x + first + spread * static_cast<float>(order), -360.0f), chest.y + 240};
+  view->Init(reward, 0.9f, true, 0, shown);
+  view->ShowPlate();
+  view->AddHold(std::move(hold));
+  view->FlyToTarget(RewardTarget(reward.type), SHOW_SECONDS);
 }
 
 void ButterflyProgressBarViewModel::TransitionOut() { Animate::Fade(canvasGroup, 0, FADE_DURATION); }

@@ -8,6 +8,7 @@
 #include "engine/platform/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/tween.h"
+#include "ui/reward/reward_hold.h"
 
 namespace wg {
 
@@ -23,6 +24,8 @@ class ButterflyProgressBarViewModel : public Component {
   static constexpr float FADE_DURATION = 0.5f;
   // Fill speed, in whole bars per second.
   static constexpr float FILL_SPEED = 0.5f;
+  // How long the chest's items stay over it, icon and amount, before they fly to where they go.
+  static constexpr float SHOW_SECONDS = 1.8f;
 
   static std::unique_ptr<Node> BuildTemplate();
 
@@ -46,12 +49,15 @@ class ButterflyProgressBarViewModel : public Component {
   CanvasGroup* canvasGroup = nullptr;
 
  private:
-  void LaunchReward(const RewardItemModel& reward, size_t order);
+  void LaunchReward(const RewardItemModel& reward, size_t order, RewardHold hold);
+  // The coin or energy bar, or the boost's button when the player can use it; null when it is kept.
+  [[nodiscard]] Node* RewardTarget(CommodityType type) const;
 
   BaseGamePlayModel* gamePlayModel = nullptr;
   WordSearchGameViewModel* wordSearchGameViewModel = nullptr;
   std::vector<RewardItemModel> rewards;
   TweenHandle _fill;
+  std::vector<RewardHold> _holds;  // the chest's items kept off the bars until they fly
   Subscription _caught;
 };
 

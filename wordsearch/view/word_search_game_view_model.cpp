@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/platform/log.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/node.h"
 #include "engine/scene/transform_extension.h"
 #include "engine/scene/widgets.h"
@@ -185,7 +186,10 @@ RoutineHandle WordSearchGameViewModel::TransitionOut() { return GetNode()->Start
 
 Routine WordSearchGameViewModel::TransitionOutRoutine() {
   if (gameScreenViewModel) gameScreenViewModel->SetInputBlocked(true);
-  co_await Wait(1.5f);
+  // The finished board stays a moment, unless the player taps on.
+  _hurryOut = false;
+  const double until = Engine::Current()->Time() + 1.5;
+  co_await WaitUntil([this, until] { return _hurryOut || Engine::Current()->Time() >= until; });
   mainWordsViewModel->TransitionOut();
   boardViewModel->TransitionOut();
   if (timerViewModel && timerViewModel->GetNode()->ActiveSelf()) timerViewModel->TransitionOut();

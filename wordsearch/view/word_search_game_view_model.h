@@ -47,6 +47,7 @@ class WordSearchGameViewModel : public Component, public IGameViewModel {
 
   // --- IGameViewModel ---
   RoutineHandle TransitionOut() override;
+  void HurryTransitionOut() override { _hurryOut = true; }
   void Save() override;
   void CheatSolveOneWord() override;
   void CheatWinLevel() override;
@@ -73,6 +74,8 @@ class WordSearchGameViewModel : public Component, public IGameViewModel {
 
   [[nodiscard]] float GetButterflyProgressToNextChest() const;
   [[nodiscard]] Node* GetBoostButtonViewModel(CommodityType type) const;
+  // Where the level's flying rewards are drawn (above the level and its end); null without a screen.
+  [[nodiscard]] Node* RewardLayer() const { return gameScreenViewModel ? gameScreenViewModel->RewardLayer() : nullptr; }
 
   // --- tutorial hooks ---
   // The first level's tutorial: its drag step ends when the player finds a word.
@@ -108,6 +111,7 @@ class WordSearchGameViewModel : public Component, public IGameViewModel {
 
   IBoostPanelSlot* boostViewModel = nullptr;
   bool levelEnded = false;
+  bool _hurryOut = false;  // the player tapped past the finished board's pause
   std::unique_ptr<WordSearchSession> _session;
   TimerViewModel* timerViewModel = nullptr;
   ButterflyProgressBarViewModel* butterflyProgressBarViewModel = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/scene/node.h"
 #include "ui/assets/asset_bundle_service.h"
+#include "ui/reward/commodity_reward_view_model.h"
 #include "wordsearch/view/board_view_model.h"
 #include "wordsearch/view/butterfly_progress_bar_view_model.h"
 #include "wordsearch/view/connect_line_sprite_view_model.h"
@@ -28,6 +29,8 @@ void RegisterWordSearchTemplates() {
                                        &ConnectLineSpriteViewModel::BuildTemplate);
   AssetBundleService::RegisterTemplate(ConnectingWordViewModel::kTemplate, &ConnectingWordViewModel::BuildTemplate);
   AssetBundleService::RegisterTemplate(ProjectTileViewModel::kTemplate, &BuildHintProjectTileTemplate);
+  // The butterfly chest's items, with their amounts.
+  AssetBundleService::RegisterTemplate(CommodityRewardViewModel::kTemplate, &CommodityRewardViewModel::BuildTemplate);
 }
 
 }  // namespace wg

@@ -100,6 +100,7 @@ void WordStackGameViewModel::StartViews(bool resumed) {
   _levelModel = manager->LevelModel();
   _levelEnded = false;
   _endResult.reset();
+  _endHolds.clear();
   Log::Info("Word Stack - level " + _levelModel->Id);
   _mainWordPanelViewModel->Init(_levelModel->WordList, manager->FoundWords(),
                                 manager->LetterBoardManager().GetHintedWordByBoost(CommodityType::BOOST_CLEAR));
@@ -140,7 +141,14 @@ void WordStackGameViewModel::OnLetterBoardChange(std::vector<WSPuzzleActionModel
   // leaving during the win's animation cannot bring back a finished board; the game screen hears of it
   // once the board has played the win.
   if (_session && !_endResult) {
-    if (std::optional<LevelEndResult> result = _session->FinishIfWon(actions)) _endResult = std::move(result);
+    if (std::optional<LevelEndResult> result = _session->FinishIfWon(actions)) {
+      _endResult = std::move(result);
+      // Credited now, shown when the level end's icons land: the bars keep it back meanwhile.
+      for (const RewardItemModel& item : _endResult->rewards) {
+        Node* bar = gameScreenViewModel ? gameScreenViewModel->GetCurrencyTarget(item.type) : nullptr;
+        _endHolds.push_back(HoldAt(bar, item.quantity));
+      }
+    }
   }
   _letterBoardViewModel->OnLetterBoardChange(actions);
 }
@@ -149,6 +157,8 @@ void WordStackGameViewModel::OnLevelWin() {
   if (_levelEnded) return;
   _levelEnded = true;
   if (_session == nullptr) return;  // the editor: nothing to store, nobody to tell
+  // Handed over in one step: the game screen takes its own holds as it hears of the end.
+  _endHolds.clear();
   if (_endResult && onGameEnd) onGameEnd(*_endResult);
 }
 

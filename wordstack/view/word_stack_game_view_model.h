@@ -16,6 +16,7 @@
 #include "game/word_stack_session.h"
 #include "ui/boost_panel_slot.h"
 #include "ui/game_view_model.h"
+#include "ui/reward/reward_hold.h"
 #include "ui/tutorial/tutorial_operations.h"
 #include "wordstack/model/word_stack_game_manager.h"
 
@@ -112,6 +113,7 @@ class WordStackGameViewModel : public Component, public IGameViewModel {
   std::unique_ptr<WordStackGameManager> _editorManager;  // a level outside the account's flow
   std::optional<WSLevelModel> _levelModel;
   std::optional<LevelEndResult> _endResult;
+  std::vector<RewardHold> _endHolds;  // the chapter's items kept off the bars until the level end takes them
   bool _levelEnded = false;
   GameEndHandler onGameEnd;
   FoundWordHandler onFoundWord;

@@ -1,5 +1,6 @@
 // The modes in the views: the butterfly bar's fill and chest, blue butterfly words, hidden letters and timed levels.
 #include "tests/wordsearch/view/word_search_view_fixture.h"
+#include "ui/reward/commodity_reward_view_model.h"
 #include "wordsearch/view/butterfly_progress_bar_view_model.h"
 #include "wordsearch/view/main_words_view_model.h"
 #include "wordsearch/view/timer_view_model.h"
@@ -53,9 +54,16 @@ TEST_F(WordSearchModes, TheButterflyBarFillsAtHalfABarASecondAndTheChestLetsItsR
   ASSERT_FALSE(bar->Rewards().empty());
   host.StepSeconds((1 - step) / ButterflyProgressBarViewModel::FILL_SPEED + 0.1f);
   EXPECT_EQ(bar->progressImage->FillAmount(), 1.0f);
-  int icons = 0;
-  for (const auto& child : bar->GetNode()->Children()) icons += child->Name() == "RewardIcon" ? 1 : 0;
-  EXPECT_EQ(icons, static_cast<int>(bar->Rewards().size()));
+  // Each item shows what it is and how many (without a reward layer they stay under the bar).
+  std::vector<const CommodityRewardViewModel*> icons;
+  for (const auto& child : bar->GetNode()->Children()) {
+    if (const auto* icon = child->GetComponent<CommodityRewardViewModel>()) icons.push_back(icon);
+  }
+  ASSERT_EQ(icons.size(), bar->Rewards().size());
+  for (size_t i = 0; i < icons.size(); ++i) {
+    EXPECT_EQ(icons[i]->rewardItemModel.type, bar->Rewards()[i].type);
+    EXPECT_EQ(icons[i]->quantityText->Text(), "x" + std::to_string(bar->Rewards()[i].quantity));
+  }
   host.StepSeconds(0.25f);
   EXPECT_EQ(bar->progressImage->GetColor().a, 0.0f);
   EXPECT_EQ(bar->chestImage->GetColor().a, 0.0f);
@@ -64,7 +72,7 @@ TEST_F(WordSearchModes, TheButterflyBarFillsAtHalfABarASecondAndTheChestLetsItsR
   while (!parts.empty()) {
     const Node* part = parts.back();
     parts.pop_back();
-    if (part->Name() == "RewardIcon") continue;
+    if (part->GetComponent<CommodityRewardViewModel>()) continue;
     if (const auto* picture = part->GetComponent<Image>()) {
       EXPECT_EQ(picture->GetColor().a, 0.0f) << part->Name();
     }
