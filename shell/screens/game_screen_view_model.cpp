@@ -275,7 +275,8 @@ Routine GameScreenViewModel::LevelEndRoutine(LevelEndResult result) {
     if (gameViewModel) gameViewModel->HurryTransitionOut();
   });
   _exit = gameViewModel->TransitionOut();
-  co_await WaitUntil([this, skipped] { return *skipped || !_exit.IsRunning(); });
+  // Polled: a condition that captures a shared pointer inside a co_await loses a reference with this compiler.
+  while (!*skipped && _exit.IsRunning()) co_await NextFrame();
   skip->Destroy();
   // Over the blocked board until play is pressed; the chapter change starts the next level itself.
   LevelEndViewModel* levelEnd = LevelEndViewModel::Build(GetNode(), *context);
