@@ -76,7 +76,6 @@ TEST_F(BonusWordPopupTest, TheBarGoesFromOneShortToFullAndCollectClosesItAtZero)
   EXPECT_TRUE(popup->watchButton->GetNode()->ActiveSelf());
   EXPECT_EQ(analytics->Named("ads_dailyquest_offer").size(), 1u);
   const int coins = services->inventory->GetQuantity(CommodityType::COIN);
-  LogCapture log;
   TapNode("BonusWordCollectButton");
   EXPECT_FALSE(popup->collectButton->Interactable());  // the finger reached it through the dark layer
   popup->OnClickCollect();                             // a second press changes nothing
@@ -85,7 +84,7 @@ TEST_F(BonusWordPopupTest, TheBarGoesFromOneShortToFullAndCollectClosesItAtZero)
   host.StepSeconds(0.2f);
   EXPECT_EQ(popup->questProgressText->Text(), "0 / 20");
   EXPECT_EQ(Popup(), nullptr);
-  EXPECT_GE(LandSounds(host, log), 1u);  // the coins landed in their bar
+  EXPECT_GE(LandSounds(host), 1u);  // the coins landed in their bar
   // Collect only shows the reward the account already paid.
   EXPECT_EQ(services->inventory->GetQuantity(CommodityType::COIN), coins);
   EXPECT_EQ(analytics->Named("ads_dailyquest_watch").size(), 0u);

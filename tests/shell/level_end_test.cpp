@@ -164,14 +164,13 @@ TEST_F(LevelEndTest, TheChestOpeningTheItemsFlightsAndTheirLandingInTheBarEachPl
   EXPECT_EQ(Played("tile_fadeout", atEnd), 1u);
   WaitForTheChoice();
   const size_t atCollect = host.Audio().Started().size();
-  LogCapture log;
   TapNode("CollectButton");
   host.StepFrames(2);
   EXPECT_EQ(Played("Button_Sound", atCollect), 1u);
   EXPECT_EQ(Played("tile_fadeout", atCollect), 1u);  // off to the bar
-  EXPECT_EQ(LandSounds(host, log, atCollect), 0u);
+  EXPECT_EQ(LandSounds(host, atCollect), 0u);
   host.StepSeconds(1.6f);
-  EXPECT_GE(LandSounds(host, log, atCollect), 1u);  // landed
+  EXPECT_GE(LandSounds(host, atCollect), 1u);  // landed
   EXPECT_EQ(Played("Reward_Box_Open"), 1u);
 }
 
