@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "features/views/popup_bonus_word_view_model.h"
 #include "features/views/popup_daily_gift_view_model.h"
@@ -321,6 +324,140 @@ TEST_F(RewardFlowsTest, TheBonusMetersPayoutDoublesByWatchingAndGivenUpCollectsO
     ExpectTheGameAnswers();
   }
 }
+
+// Every way a watch can end without its reward, against every offer that doubles or pays by watching: the
+// base reward is still collected (or the offer stays, for the energy offer that has nothing else), once, with
+// nothing doubled and nothing left over the game.
+enum class Cancel { CloseBeforeTheEnd, BackDuringTheAdvertisement, BackOnTheOverlay, FailureToShow };
+enum class Offer { DailyGift, DailyQuest, BonusMeter, LevelEnd, EnergyOffer };
+
+class CancelledWatchTest : public RewardFlowsTest, public ::testing::WithParamInterface<std::tuple<Cancel, Offer>> {
+ protected:
+  struct Reached {
+    std::string holder, watch, collect;  // the offer's node and buttons (no collect: the energy offer)
+    std::vector<RewardItemModel> base;   // credited when the offer came; a collect adds nothing more
+    const char* doubled = "";            // the transaction of the reward given up
+  };
+  std::optional<Reached> Reach(Offer offer) {
+    switch (offer) {
+      case Offer::DailyGift: {
+        EXPECT_EQ(services->account->MoveToLevel(10), StoreResult::OK);
+        RoundTripHome();
+        if (Gift() == nullptr) return std::nullopt;
+        Reached reached{"PopupDailyGiftTemplate", "WatchButton", "CollectButton", Gift()->rewards, "dailygift_ads"};
+        host.StepSeconds(12);
+        return reached;
+      }
+      case Offer::DailyQuest: {
+        EXPECT_EQ(services->account->MoveToLevel(9), StoreResult::OK);
+        PopupDailyQuestViewModel* quest = ClaimTheDaysQuest();
+        if (quest == nullptr) return std::nullopt;
+        Reached reached{"PopupDailyQuestTemplate", "DailyQuestWatchButton", "DailyQuestCollectButton", quest->rewards,
+                        "dailyquest_ads"};
+        host.StepSeconds(5.5f);
+        return reached;
+      }
+      case Offer::BonusMeter: {
+        Tap("WordStackButton", 4);
+        std::vector<std::string> found;
+        if (Stack() == nullptr || PayTheBonusMeterByADrag(found) == nullptr) return std::nullopt;
+        const int32_t paid = services->config->ConfigDataModel().BONUS_WORD_CONFIG.RewardQuantity;
+        host.StepSeconds(5.5f);
+        // The bonus meter's advertisement shares the quest's placement and transaction.
+        return Reached{"PopupBonusWordTemplate",
+                       "BonusWordWatchButton",
+                       "BonusWordCollectButton",
+                       {RewardItemModel(CommodityType::COIN, paid)},
+                       "dailyquest_ads"};
+      }
+      case Offer::LevelEnd: {
+        LevelEndViewModel* end = WinChapterOne();
+        if (end == nullptr || end->rewards.empty()) return std::nullopt;
+        return Reached{"LevelEndScreen", "LevelEndWatchButton", "CollectButton", end->rewards, "episode_ads"};
+      }
+      case Offer::EnergyOffer:
+        Tap("EnergyBar", 0.5f);
+        if (Popups().GetOpeningPopup(PopupType::POPUP_REWARD_ADS) == nullptr) return std::nullopt;
+        return Reached{"PopupRewardAdsTemplate", "WatchButton", "", {}, "ads_energy"};
+    }
+    return std::nullopt;
+  }
+  // The watch is asked for by its button and ended the given way; the cancel is told by a toast.
+  void WatchAndCancel(Cancel cancel, const Reached& offer) {
+    // Kept to the end of the case: an advertisement that never came must not come now.
+    if (cancel == Cancel::BackOnTheOverlay) Network().Settings().openSeconds = -1;
+    if (cancel == Cancel::FailureToShow) Network().Settings().showFailureRate = 1;
+    Tap(offer.holder, offer.watch, 0.0f);
+    host.StepFrames(2);
+    switch (cancel) {
+      case Cancel::CloseBeforeTheEnd:
+        WatchTheAdvertisement(false);
+        break;
+      case Cancel::BackDuringTheAdvertisement:
+        ASSERT_TRUE(AdvertisementOnScreen()) << "no rewarded advertisement came";
+        host.StepSeconds(1);
+        Back();
+        EXPECT_FALSE(Network().ShowingAd().has_value()) << "the back key left the advertisement up";
+        break;
+      case Cancel::BackOnTheOverlay:
+        ASSERT_TRUE(LoadingViewModel::Instance()->IsShown()) << "no loading overlay while the advertisement opens";
+        host.StepSeconds(1);
+        Back();
+        break;
+      case Cancel::FailureToShow:
+        break;
+    }
+    host.StepSeconds(3.2f);  // a late reward's wait is over
+    EXPECT_TRUE(Toasts().IsThisTypeShowing(NotificationToastType::SHOW_ADS_ERROR)) << "the cancel went untold";
+    ExpectNothingOver();
+  }
+};
+
+TEST_P(CancelledWatchTest, LeavesTheBaseRewardToCollectOnceAndNothingDoubled) {
+  const auto [cancel, offer] = GetParam();
+  const auto before = Holdings();
+  const std::optional<Reached> reached = Reach(offer);
+  ASSERT_TRUE(reached.has_value()) << "the offer was not reached";
+  const auto credited = Holdings();
+  if (offer != Offer::LevelEnd) {
+    EXPECT_EQ(credited, Plus(before, reached->base));
+  }
+  WatchAndCancel(cancel, *reached);
+  EXPECT_EQ(Holdings(), credited);
+  if (offer == Offer::EnergyOffer) {
+    // Nothing else to take: the offer stays, and its close answers.
+    ASSERT_NE(Popups().GetOpeningPopup(PopupType::POPUP_REWARD_ADS), nullptr);
+    Tap("PopupRewardAdsTemplate", "CloseButton", 0.5f);
+    EXPECT_FALSE(Popups().HasOpeningPopup());
+  } else {
+    Tap(reached->holder, reached->collect, 3.5f);
+    if (offer == Offer::LevelEnd) {
+      EXPECT_NE(Shown("LevelEndLevelButton", Node::Find("LevelEndScreen")), nullptr) << "collect led nowhere";
+    } else {
+      EXPECT_FALSE(Popups().HasOpeningPopup()) << "collect did not take the reward home";
+    }
+  }
+  host.StepSeconds(3);
+  EXPECT_EQ(Holdings(), credited);
+  EXPECT_EQ(SentWithContext(reached->doubled), 0u);
+  ExpectNothingOver();
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<Cancel, Offer>>& param) {
+  static const char* const kWays[] = {"CloseBeforeTheEnd", "BackDuringTheAdvertisement", "BackOnTheOverlay",
+                                      "FailureToShow"};
+  static const char* const kOffers[] = {"DailyGift", "DailyQuest", "BonusMeter", "LevelEnd", "EnergyOffer"};
+  return std::string(kWays[static_cast<int>(std::get<0>(param.param))]) +
+         kOffers[static_cast<int>(std::get<1>(param.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayEveryOffer, CancelledWatchTest,
+                         ::testing::Combine(::testing::Values(Cancel::CloseBeforeTheEnd,
+                                                              Cancel::BackDuringTheAdvertisement,
+                                                              Cancel::BackOnTheOverlay, Cancel::FailureToShow),
+                                            ::testing::Values(Offer::DailyGift, Offer::DailyQuest, Offer::BonusMeter,
+                                                              Offer::LevelEnd, Offer::EnergyOffer)),
+                         CaseName);
 
 }  // namespace
 }  // namespace wg::test
