@@ -83,6 +83,9 @@ class GameScreenViewModel : public RegisteredInstance<GameScreenViewModel>,
   BoostViewModel* _boosts = nullptr;
   bool _started = false;
   RoutineHandle _exit;  // the ended level's exit animation
+  // A tap skipped the ended level's wait. A member, not a shared flag captured by the skip's listener: a
+  // coroutine-local shared_ptr copied into a lambda was released one time too many by the compiler.
+  bool _levelEndSkipped = false;
 };
 
 }  // namespace wg

@@ -284,6 +284,9 @@ TEST_F(UiSoak, SeededTapsAndDragsNeverLockTheGameAndEveryCommodityAddsUp) {
   bool locked = false;  // a soft lock was told and nothing has answered since
   for (step = 1; step <= steps; ++step) {
     if (Move()) lastAnswer = host.GetEngine().RealTime(), locked = false;
+    // Watching an advertisement is no lock, however long: the clock runs from its close (by Close, the back
+    // key or a stray tap), and what it came back to must answer within the time.
+    if (Network().ShowingAd()) lastAnswer = host.GetEngine().RealTime();
     if (host.GetEngine().RealTime() - lastAnswer > kSoftLockSeconds) {
       if (ProbeForAnswer()) {
         locked = false;
