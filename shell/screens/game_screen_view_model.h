@@ -83,8 +83,9 @@ class GameScreenViewModel : public RegisteredInstance<GameScreenViewModel>,
   BoostViewModel* _boosts = nullptr;
   bool _started = false;
   RoutineHandle _exit;  // the ended level's exit animation
-  // A tap skipped the ended level's wait. A member, not a shared flag captured by the skip's listener: a
-  // coroutine-local shared_ptr copied into a lambda was released one time too many by the compiler.
+  // A tap skipped the ended level's wait. A member, so the skip's listener captures `this` alone: with a shared
+  // flag as well, the listener built inside the coroutine had its storage freed by the coroutine while the
+  // button still held it (a use after free at every level end).
   bool _levelEndSkipped = false;
 };
 

@@ -330,8 +330,10 @@ TEST_F(RewardFlowsTest, TheBonusMetersPayoutDoublesByWatchingAndGivenUpCollectsO
 // nothing doubled and nothing left over the game.
 enum class Cancel { CloseBeforeTheEnd, BackDuringTheAdvertisement, BackOnTheOverlay, FailureToShow };
 enum class Offer { DailyGift, DailyQuest, BonusMeter, LevelEnd, EnergyOffer };
+const char* const kOfferNames[] = {"DailyGift", "DailyQuest", "BonusMeter", "LevelEnd", "EnergyOffer"};
 
-class CancelledWatchTest : public RewardFlowsTest, public ::testing::WithParamInterface<std::tuple<Cancel, Offer>> {
+// Each offer reached as a player reaches it, with what it shows and pays.
+class RewardOfferTest : public RewardFlowsTest {
  protected:
   struct Reached {
     std::string holder, watch, collect;  // the offer's node and buttons (no collect: the energy offer)
@@ -382,6 +384,15 @@ class CancelledWatchTest : public RewardFlowsTest, public ::testing::WithParamIn
     }
     return std::nullopt;
   }
+  // What a watch to the end pays: the base once more, or the energy offer's energy.
+  std::vector<RewardItemModel> WatchPays(Offer offer, const Reached& reached) {
+    if (offer != Offer::EnergyOffer) return reached.base;
+    return {RewardItemModel(CommodityType::ENERGY, services->config->ConfigDataModel().REWARD_ADS_ENERGY)};
+  }
+};
+
+class CancelledWatchTest : public RewardOfferTest, public ::testing::WithParamInterface<std::tuple<Cancel, Offer>> {
+ protected:
   // The watch is asked for by its button and ended the given way; the cancel is told by a toast.
   void WatchAndCancel(Cancel cancel, const Reached& offer) {
     // Kept to the end of the case: an advertisement that never came must not come now.
@@ -446,9 +457,8 @@ TEST_P(CancelledWatchTest, LeavesTheBaseRewardToCollectOnceAndNothingDoubled) {
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<Cancel, Offer>>& param) {
   static const char* const kWays[] = {"CloseBeforeTheEnd", "BackDuringTheAdvertisement", "BackOnTheOverlay",
                                       "FailureToShow"};
-  static const char* const kOffers[] = {"DailyGift", "DailyQuest", "BonusMeter", "LevelEnd", "EnergyOffer"};
   return std::string(kWays[static_cast<int>(std::get<0>(param.param))]) +
-         kOffers[static_cast<int>(std::get<1>(param.param))];
+         kOfferNames[static_cast<int>(std::get<1>(param.param))];
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWayEveryOffer, CancelledWatchTest,
@@ -458,6 +468,44 @@ INSTANTIATE_TEST_SUITE_P(EveryWayEveryOffer, CancelledWatchTest,
                                             ::testing::Values(Offer::DailyGift, Offer::DailyQuest, Offer::BonusMeter,
                                                               Offer::LevelEnd, Offer::EnergyOffer)),
                          CaseName);
+
+// The advertisement watched past its countdown and put away by the back key, as by its Close: the reward is
+// paid once and the offer goes by itself (the choice's buttons fade as it does, which is no lock).
+class WatchedThenBackTest : public RewardOfferTest, public ::testing::WithParamInterface<Offer> {};
+
+TEST_P(WatchedThenBackTest, PaysTheWatchOnceAndTheOfferGoesByItself) {
+  const Offer offer = GetParam();
+  const std::optional<Reached> reached = Reach(offer);
+  ASSERT_TRUE(reached.has_value()) << "the offer was not reached";
+  const auto credited = Holdings();
+  const std::vector<RewardItemModel> pays = WatchPays(offer, *reached);
+  Tap(reached->holder, reached->watch, 0.0f);
+  host.StepFrames(2);
+  ASSERT_TRUE(AdvertisementOnScreen()) << "no rewarded advertisement came";
+  host.StepSeconds(static_cast<float>(Network().Settings().showSeconds) + 0.5f);
+  Back();
+  EXPECT_FALSE(Network().ShowingAd().has_value()) << "the back key left the advertisement up";
+  host.StepSeconds(3.5f);
+  EXPECT_EQ(Holdings(), Plus(credited, pays));
+  EXPECT_EQ(SentWithContext(reached->doubled), pays.size());
+  if (offer == Offer::LevelEnd) {
+    EXPECT_NE(Shown("LevelEndLevelButton", Node::Find("LevelEndScreen")), nullptr) << "no way on after the double";
+  } else {
+    EXPECT_FALSE(Popups().HasOpeningPopup()) << "the offer stayed after paying";
+  }
+  host.StepSeconds(3);
+  EXPECT_EQ(Holdings(), Plus(credited, pays));
+  ExpectNothingOver();
+}
+
+std::string OfferName(const ::testing::TestParamInfo<Offer>& param) {
+  return kOfferNames[static_cast<int>(param.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOffer, WatchedThenBackTest,
+                         ::testing::Values(Offer::DailyGift, Offer::DailyQuest, Offer::BonusMeter, Offer::LevelEnd,
+                                           Offer::EnergyOffer),
+                         OfferName);
 
 }  // namespace
 }  // namespace wg::test
