@@ -267,23 +267,22 @@ Routine GameScreenViewModel::LevelEndRoutine(LevelEndResult result) {
   std::vector<RewardHold> holds = RewardChoice::HoldAtBars(*context, result.rewards);
   if (TopBarViewModel* topBar = TopBarViewModel::Instance()) topBar->SetTitle("", false);
   // From the last word on, a tap anywhere skips the wait to the next-level button.
-  auto skipped = std::make_shared<bool>(false);
+  _levelEndSkipped = false;
   Node* skip = GetNode()->AddChild("LevelEndSkip");
   skip->Stretch();
-  skip->AddComponent<Button>()->AddListener([this, skipped] {
-    *skipped = true;
+  skip->AddComponent<Button>()->AddListener([this] {
+    _levelEndSkipped = true;
     if (gameViewModel) gameViewModel->HurryTransitionOut();
   });
   _exit = gameViewModel->TransitionOut();
-  // Polled: a condition that captures a shared pointer inside a co_await loses a reference with this compiler.
-  while (!*skipped && _exit.IsRunning()) co_await NextFrame();
+  co_await WaitUntil([this] { return _levelEndSkipped || !_exit.IsRunning(); });
   skip->Destroy();
   // Over the blocked board until play is pressed; the chapter change starts the next level itself.
   LevelEndViewModel* levelEnd = LevelEndViewModel::Build(GetNode(), *context);
   levelEnd->onPlayAccepted = [this] { GetNode()->StartRoutine(StartNextLevel()); };
   levelEnd->TakeHolds(std::move(holds));
   levelEnd->Init(result.status, result.rewards, gameType, ForcedMode());
-  if (*skipped) levelEnd->SkipToEnd();
+  if (_levelEndSkipped) levelEnd->SkipToEnd();
 }
 
 Routine GameScreenViewModel::StartNextLevel() {

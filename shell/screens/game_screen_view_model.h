@@ -83,6 +83,10 @@ class GameScreenViewModel : public RegisteredInstance<GameScreenViewModel>,
   BoostViewModel* _boosts = nullptr;
   bool _started = false;
   RoutineHandle _exit;  // the ended level's exit animation
+  // A tap skipped the ended level's wait. A member, so the skip's listener captures `this` alone: with a shared
+  // flag as well, the listener built inside the coroutine had its storage freed by the coroutine while the
+  // button still held it (a use after free at every level end).
+  bool _levelEndSkipped = false;
 };
 
 }  // namespace wg

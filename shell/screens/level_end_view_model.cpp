@@ -447,7 +447,9 @@ void LevelEndViewModel::FadeOutChoice() {
 }
 
 void LevelEndViewModel::OnClickCollectReward() {
-  if (isRewardSelected || _played) return;
+  // A watch asked for does not hold collect back: whatever became of it (an overlay given up on a service that
+  // never answers says nothing to the handshake), the base reward leads on, and a late reward is still paid.
+  if (_collected || _played || (_handshake && _handshake->Granted())) return;
   PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
   isRewardSelected = true;
   _collected = true;

@@ -158,7 +158,8 @@ class UiSoak : public ::testing::Test {
     const double roll = player.Dice().NextDouble();
     const uint64_t before = player.Fingerprint();
     std::string what;
-    bool asks = false;  // a move the game must answer
+    bool asks = false;     // a move the game must answer
+    bool answers = false;  // a move that may go unanswered, but counts when the game answers it
     const auto ad = Network().ShowingAd();
     if (ad && !ad->closable && roll < 0.7) {
       // A player mostly watches an advertisement to its end; the rest of the time Close gives it up.
@@ -201,8 +202,11 @@ class UiSoak : public ::testing::Test {
       what = "drag " + SoakPlayer::Describe(a) + " to " + SoakPlayer::Describe(b);
       player.Drag(a, b);
     } else if (roll < 0.92) {
+      // The back key closes an advertisement (the time spent watching it is no lock) or a popup; where it
+      // does nothing by design (the daily gift) it is no refusal either.
       what = "back";
       player.Back();
+      answers = true;
     } else if (roll < 0.95) {
       what = MoveClock();
     } else {
@@ -210,9 +214,12 @@ class UiSoak : public ::testing::Test {
       player.Run(player.Dice().Range(30, 240));
     }
     player.Run(player.Dice().Range(6, 60));
-    const bool answered = asks && player.Fingerprint() != before;
+    const bool answered = (asks || answers) && player.Fingerprint() != before;
     player.Log("#" + std::to_string(step) + " t=" + std::to_string(static_cast<int>(host.GetEngine().RealTime())) +
-               "s " + SoakPlayer::Where() + ": " + what + (asks ? (answered ? " -> answered" : " -> no answer") : ""));
+               "s " + SoakPlayer::Where() + ": " + what +
+               (asks       ? (answered ? " -> answered" : " -> no answer")
+                : answered ? " -> answered"
+                           : ""));
     return answered;
   }
 
@@ -277,6 +284,9 @@ TEST_F(UiSoak, SeededTapsAndDragsNeverLockTheGameAndEveryCommodityAddsUp) {
   bool locked = false;  // a soft lock was told and nothing has answered since
   for (step = 1; step <= steps; ++step) {
     if (Move()) lastAnswer = host.GetEngine().RealTime(), locked = false;
+    // Watching an advertisement is no lock, however long: the clock runs from its close (by Close, the back
+    // key or a stray tap), and what it came back to must answer within the time.
+    if (Network().ShowingAd()) lastAnswer = host.GetEngine().RealTime();
     if (host.GetEngine().RealTime() - lastAnswer > kSoftLockSeconds) {
       if (ProbeForAnswer()) {
         locked = false;

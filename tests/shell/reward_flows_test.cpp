@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "features/views/popup_bonus_word_view_model.h"
 #include "features/views/popup_daily_gift_view_model.h"
@@ -321,6 +324,188 @@ TEST_F(RewardFlowsTest, TheBonusMetersPayoutDoublesByWatchingAndGivenUpCollectsO
     ExpectTheGameAnswers();
   }
 }
+
+// Every way a watch can end without its reward, against every offer that doubles or pays by watching: the
+// base reward is still collected (or the offer stays, for the energy offer that has nothing else), once, with
+// nothing doubled and nothing left over the game.
+enum class Cancel { CloseBeforeTheEnd, BackDuringTheAdvertisement, BackOnTheOverlay, FailureToShow };
+enum class Offer { DailyGift, DailyQuest, BonusMeter, LevelEnd, EnergyOffer };
+const char* const kOfferNames[] = {"DailyGift", "DailyQuest", "BonusMeter", "LevelEnd", "EnergyOffer"};
+
+// Each offer reached as a player reaches it, with what it shows and pays.
+class RewardOfferTest : public RewardFlowsTest {
+ protected:
+  struct Reached {
+    std::string holder, watch, collect;  // the offer's node and buttons (no collect: the energy offer)
+    std::vector<RewardItemModel> base;   // credited when the offer came; a collect adds nothing more
+    const char* doubled = "";            // the transaction of the reward given up
+  };
+  std::optional<Reached> Reach(Offer offer) {
+    switch (offer) {
+      case Offer::DailyGift: {
+        EXPECT_EQ(services->account->MoveToLevel(10), StoreResult::OK);
+        RoundTripHome();
+        if (Gift() == nullptr) return std::nullopt;
+        Reached reached{"PopupDailyGiftTemplate", "WatchButton", "CollectButton", Gift()->rewards, "dailygift_ads"};
+        host.StepSeconds(12);
+        return reached;
+      }
+      case Offer::DailyQuest: {
+        EXPECT_EQ(services->account->MoveToLevel(9), StoreResult::OK);
+        PopupDailyQuestViewModel* quest = ClaimTheDaysQuest();
+        if (quest == nullptr) return std::nullopt;
+        Reached reached{"PopupDailyQuestTemplate", "DailyQuestWatchButton", "DailyQuestCollectButton", quest->rewards,
+                        "dailyquest_ads"};
+        host.StepSeconds(5.5f);
+        return reached;
+      }
+      case Offer::BonusMeter: {
+        Tap("WordStackButton", 4);
+        std::vector<std::string> found;
+        if (Stack() == nullptr || PayTheBonusMeterByADrag(found) == nullptr) return std::nullopt;
+        const int32_t paid = services->config->ConfigDataModel().BONUS_WORD_CONFIG.RewardQuantity;
+        host.StepSeconds(5.5f);
+        // The bonus meter's advertisement shares the quest's placement and transaction.
+        return Reached{"PopupBonusWordTemplate",
+                       "BonusWordWatchButton",
+                       "BonusWordCollectButton",
+                       {RewardItemModel(CommodityType::COIN, paid)},
+                       "dailyquest_ads"};
+      }
+      case Offer::LevelEnd: {
+        LevelEndViewModel* end = WinChapterOne();
+        if (end == nullptr || end->rewards.empty()) return std::nullopt;
+        return Reached{"LevelEndScreen", "LevelEndWatchButton", "CollectButton", end->rewards, "episode_ads"};
+      }
+      case Offer::EnergyOffer:
+        Tap("EnergyBar", 0.5f);
+        if (Popups().GetOpeningPopup(PopupType::POPUP_REWARD_ADS) == nullptr) return std::nullopt;
+        return Reached{"PopupRewardAdsTemplate", "WatchButton", "", {}, "ads_energy"};
+    }
+    return std::nullopt;
+  }
+  // What a watch to the end pays: the base once more, or the energy offer's energy.
+  std::vector<RewardItemModel> WatchPays(Offer offer, const Reached& reached) {
+    if (offer != Offer::EnergyOffer) return reached.base;
+    return {RewardItemModel(CommodityType::ENERGY, services->config->ConfigDataModel().REWARD_ADS_ENERGY)};
+  }
+};
+
+class CancelledWatchTest : public RewardOfferTest, public ::testing::WithParamInterface<std::tuple<Cancel, Offer>> {
+ protected:
+  // The watch is asked for by its button and ended the given way; the cancel is told by a toast.
+  void WatchAndCancel(Cancel cancel, const Reached& offer) {
+    // Kept to the end of the case: an advertisement that never came must not come now.
+    if (cancel == Cancel::BackOnTheOverlay) Network().Settings().openSeconds = -1;
+    if (cancel == Cancel::FailureToShow) Network().Settings().showFailureRate = 1;
+    Tap(offer.holder, offer.watch, 0.0f);
+    host.StepFrames(2);
+    switch (cancel) {
+      case Cancel::CloseBeforeTheEnd:
+        WatchTheAdvertisement(false);
+        break;
+      case Cancel::BackDuringTheAdvertisement:
+        ASSERT_TRUE(AdvertisementOnScreen()) << "no rewarded advertisement came";
+        host.StepSeconds(1);
+        Back();
+        EXPECT_FALSE(Network().ShowingAd().has_value()) << "the back key left the advertisement up";
+        break;
+      case Cancel::BackOnTheOverlay:
+        ASSERT_TRUE(LoadingViewModel::Instance()->IsShown()) << "no loading overlay while the advertisement opens";
+        host.StepSeconds(1);
+        Back();
+        break;
+      case Cancel::FailureToShow:
+        break;
+    }
+    host.StepSeconds(3.2f);  // a late reward's wait is over
+    EXPECT_TRUE(Toasts().IsThisTypeShowing(NotificationToastType::SHOW_ADS_ERROR)) << "the cancel went untold";
+    ExpectNothingOver();
+  }
+};
+
+TEST_P(CancelledWatchTest, LeavesTheBaseRewardToCollectOnceAndNothingDoubled) {
+  const auto [cancel, offer] = GetParam();
+  const auto before = Holdings();
+  const std::optional<Reached> reached = Reach(offer);
+  ASSERT_TRUE(reached.has_value()) << "the offer was not reached";
+  const auto credited = Holdings();
+  if (offer != Offer::LevelEnd) {
+    EXPECT_EQ(credited, Plus(before, reached->base));
+  }
+  WatchAndCancel(cancel, *reached);
+  EXPECT_EQ(Holdings(), credited);
+  if (offer == Offer::EnergyOffer) {
+    // Nothing else to take: the offer stays, and its close answers.
+    ASSERT_NE(Popups().GetOpeningPopup(PopupType::POPUP_REWARD_ADS), nullptr);
+    Tap("PopupRewardAdsTemplate", "CloseButton", 0.5f);
+    EXPECT_FALSE(Popups().HasOpeningPopup());
+  } else {
+    Tap(reached->holder, reached->collect, 3.5f);
+    if (offer == Offer::LevelEnd) {
+      EXPECT_NE(Shown("LevelEndLevelButton", Node::Find("LevelEndScreen")), nullptr) << "collect led nowhere";
+    } else {
+      EXPECT_FALSE(Popups().HasOpeningPopup()) << "collect did not take the reward home";
+    }
+  }
+  host.StepSeconds(3);
+  EXPECT_EQ(Holdings(), credited);
+  EXPECT_EQ(SentWithContext(reached->doubled), 0u);
+  ExpectNothingOver();
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<Cancel, Offer>>& param) {
+  static const char* const kWays[] = {"CloseBeforeTheEnd", "BackDuringTheAdvertisement", "BackOnTheOverlay",
+                                      "FailureToShow"};
+  return std::string(kWays[static_cast<int>(std::get<0>(param.param))]) +
+         kOfferNames[static_cast<int>(std::get<1>(param.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayEveryOffer, CancelledWatchTest,
+                         ::testing::Combine(::testing::Values(Cancel::CloseBeforeTheEnd,
+                                                              Cancel::BackDuringTheAdvertisement,
+                                                              Cancel::BackOnTheOverlay, Cancel::FailureToShow),
+                                            ::testing::Values(Offer::DailyGift, Offer::DailyQuest, Offer::BonusMeter,
+                                                              Offer::LevelEnd, Offer::EnergyOffer)),
+                         CaseName);
+
+// The advertisement watched past its countdown and put away by the back key, as by its Close: the reward is
+// paid once and the offer goes by itself (the choice's buttons fade as it does, which is no lock).
+class WatchedThenBackTest : public RewardOfferTest, public ::testing::WithParamInterface<Offer> {};
+
+TEST_P(WatchedThenBackTest, PaysTheWatchOnceAndTheOfferGoesByItself) {
+  const Offer offer = GetParam();
+  const std::optional<Reached> reached = Reach(offer);
+  ASSERT_TRUE(reached.has_value()) << "the offer was not reached";
+  const auto credited = Holdings();
+  const std::vector<RewardItemModel> pays = WatchPays(offer, *reached);
+  Tap(reached->holder, reached->watch, 0.0f);
+  host.StepFrames(2);
+  ASSERT_TRUE(AdvertisementOnScreen()) << "no rewarded advertisement came";
+  host.StepSeconds(static_cast<float>(Network().Settings().showSeconds) + 0.5f);
+  Back();
+  EXPECT_FALSE(Network().ShowingAd().has_value()) << "the back key left the advertisement up";
+  host.StepSeconds(3.5f);
+  EXPECT_EQ(Holdings(), Plus(credited, pays));
+  EXPECT_EQ(SentWithContext(reached->doubled), pays.size());
+  if (offer == Offer::LevelEnd) {
+    EXPECT_NE(Shown("LevelEndLevelButton", Node::Find("LevelEndScreen")), nullptr) << "no way on after the double";
+  } else {
+    EXPECT_FALSE(Popups().HasOpeningPopup()) << "the offer stayed after paying";
+  }
+  host.StepSeconds(3);
+  EXPECT_EQ(Holdings(), Plus(credited, pays));
+  ExpectNothingOver();
+}
+
+std::string OfferName(const ::testing::TestParamInfo<Offer>& param) {
+  return kOfferNames[static_cast<int>(param.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOffer, WatchedThenBackTest,
+                         ::testing::Values(Offer::DailyGift, Offer::DailyQuest, Offer::BonusMeter, Offer::LevelEnd,
+                                           Offer::EnergyOffer),
+                         OfferName);
 
 }  // namespace
 }  // namespace wg::test
