@@ -77,8 +77,8 @@ class UiSoak : public ::testing::Test {
   static constexpr int kFullReports = 40;  // with the picture and the last steps; later ones in a line
 
   void SetUp() override {
-    steps = EnvNumber("WG_SOAK_UI_STEPS", 200);
-    seed = static_cast<uint64_t>(EnvNumber("WG_SOAK_UI_SEED", 114));
+    steps = EnvNumber("WG_SOAK_UI_STEPS", 5000);
+    seed = static_cast<uint64_t>(EnvNumber("WG_SOAK_UI_SEED", 1));
     Random::SeedAll(seed);
     Clock::Global().SetFixedUtc(*ParseIsoUtc("2026-12-26T08:00:00Z"));
     Clock::Global().SetUtcOffsetMinutes(0);
@@ -283,10 +283,13 @@ TEST_F(UiSoak, SeededTapsAndDragsNeverLockTheGameAndEveryCommodityAddsUp) {
   double lastAnswer = host.GetEngine().RealTime();
   bool locked = false;  // a soft lock was told and nothing has answered since
   for (step = 1; step <= steps; ++step) {
+    const bool adBefore = Network().ShowingAd().has_value();
     if (Move()) lastAnswer = host.GetEngine().RealTime(), locked = false;
-    // Watching an advertisement is no lock, however long: the clock runs from its close (by Close, the back
-    // key or a stray tap), and what it came back to must answer within the time.
-    if (Network().ShowingAd()) lastAnswer = host.GetEngine().RealTime();
+    // Watching an advertisement's countdown is no lock, and its close (by any tap or key) is an answer: the
+    // clock runs from the moment it may be closed, so a Close that does nothing is still caught, and what the
+    // advertisement came back to must answer in time.
+    const auto ad = Network().ShowingAd();
+    if ((ad && !ad->closable) || (adBefore && !ad)) lastAnswer = host.GetEngine().RealTime(), locked = false;
     if (host.GetEngine().RealTime() - lastAnswer > kSoftLockSeconds) {
       if (ProbeForAnswer()) {
         locked = false;
