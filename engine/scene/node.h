@@ -166,6 +166,9 @@ class Node {
   // A node without a parent is only torn down; its owner frees it.
   void Destroy();
   [[nodiscard]] bool IsDestroyed() const { return _destroyed; }
+  // Expires when the node is freed: what may outlive the node holds this rather than trusting a pointer
+  // (engine/scene/node_ref.h).
+  [[nodiscard]] std::weak_ptr<const void> LifeToken() const { return _life; }
   // Destroys every child.
   void DestroyChildren();
   // A deep copy (components that support Clone, children, transform, flags);
@@ -210,6 +213,7 @@ class Node {
   bool _tornDown = false;
   uint32_t _tweenCount = 0;    // tweens owned, kept by the tween runner
   uint32_t _routineCount = 0;  // routines owned, kept by the routine runner
+  std::shared_ptr<const void> _life = std::make_shared<char>(0);
 };
 
 }  // namespace wg

@@ -70,34 +70,33 @@ Routine CommodityRewardViewModel::IntroRoutine(float targetScale, bool flyToCent
 }
 
 void CommodityRewardViewModel::FlyToTarget(Node* target, float delay, std::function<void()> onArrived) {
-  GetNode()->StartRoutine(FlyRoutine(target, delay, std::move(onArrived)));
+  GetNode()->StartRoutine(FlyRoutine(NodeRef(target), delay, std::move(onArrived)));
 }
 
-Routine CommodityRewardViewModel::FlyRoutine(Node* target, float delay, std::function<void()> onArrived) {
+Routine CommodityRewardViewModel::FlyRoutine(NodeRef targetRef, float delay, std::function<void()> onArrived) {
   if (delay > 0) co_await Wait(delay);
   Node* node = GetNode();
   // A target that has gone from the screen meanwhile (the boost panel leaving with its level) holds nothing.
-  if (target != nullptr && (target->IsDestroyed() || !target->ActiveInHierarchy())) target = nullptr;
+  Node* target = targetRef.Get();
+  if (target != nullptr && !target->ActiveInHierarchy()) target = nullptr;
   if (target == nullptr) {
     co_await KeptRoutine();
     if (onArrived) onArrived();
     node->Destroy();
     co_return;
   }
-  // The bars live as long as the top bar, for the whole run; a missing one only ends the flight.
-  if (target && !target->IsDestroyed()) {
-    PlayForTheMoment(kFlySound);
-    if (plate) plate->SetActive(false);  // only the icon flies into the bar
-    Animate::MoveLayout(node, target->LayoutPosition(), 1.0f).SetEase(Ease::InCubic);
-    if (canvasGroup) Animate::Fade(canvasGroup, 0.3f, 1.0f).SetEase(Ease::InCubic);
-    Animate::ScaleTo(node, 0.3f, 1.0f).SetEase(Ease::InCubic);
-    co_await Wait(1.0f);
-    if (!target->IsDestroyed()) {
-      _holds.clear();  // the bar may count it now
-      PlayForTheMoment(kLandSound);
-      for (const auto& component : target->Components()) {
-        if (auto* listener = dynamic_cast<IRewardTarget*>(component.get())) listener->OnCollisionEvent();
-      }
+  PlayForTheMoment(kFlySound);
+  if (plate) plate->SetActive(false);  // only the icon flies into the bar
+  Animate::MoveLayout(node, target->LayoutPosition(), 1.0f).SetEase(Ease::InCubic);
+  if (canvasGroup) Animate::Fade(canvasGroup, 0.3f, 1.0f).SetEase(Ease::InCubic);
+  Animate::ScaleTo(node, 0.3f, 1.0f).SetEase(Ease::InCubic);
+  co_await Wait(1.0f);
+  // The target may have left with its screen during the flight.
+  if (Node* landed = targetRef.Get()) {
+    _holds.clear();  // the bar may count it now
+    PlayForTheMoment(kLandSound);
+    for (const auto& component : landed->Components()) {
+      if (auto* listener = dynamic_cast<IRewardTarget*>(component.get())) listener->OnCollisionEvent();
     }
   }
   if (onArrived) onArrived();

@@ -11,6 +11,7 @@
 #include "core/reward_item_model.h"
 #include "engine/platform/vector.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node_ref.h"
 #include "engine/scene/routine.h"
 #include "ui/audio/audio_data_reference.h"
 #include "ui/reward/reward_hold.h"
@@ -64,7 +65,7 @@ class CommodityRewardViewModel : public Component {
 
  private:
   Routine IntroRoutine(float targetScale, bool flyToCenter, float flyDelay, Vector2 targetPosition);
-  Routine FlyRoutine(Node* target, float delay, std::function<void()> onArrived);
+  Routine FlyRoutine(NodeRef target, float delay, std::function<void()> onArrived);
   Routine KeptRoutine();
   RoutineHandle _intro;
   std::vector<RewardHold> _holds;

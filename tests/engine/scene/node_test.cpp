@@ -3,6 +3,7 @@
 
 #include "engine/backend/headless/headless_host.h"
 #include "engine/platform/log.h"
+#include "engine/scene/node_ref.h"
 #include "engine/scene/transform_extension.h"
 #include "engine/scene/widgets.h"
 
@@ -116,6 +117,18 @@ TEST(Nodes, ComponentLifecycleFollowsActivationAndDestruction) {
   host.Step();
   EXPECT_EQ(log, (std::vector<std::string>{"Awake", "OnEnable", "Start", "Update", "OnDisable", "OnEnable", "Update",
                                            "OnDisable", "OnDestroy"}));
+}
+
+TEST(NodeRef, ReadsNullFromTheDestroyOnAndAfterTheNodeIsFreed) {
+  HeadlessHost host;
+  Node* node = host.Root().AddChild("Target");
+  const NodeRef ref(node);
+  EXPECT_EQ(ref.Get(), node);
+  node->Destroy();
+  EXPECT_EQ(ref.Get(), nullptr);  // still allocated this frame
+  host.Step();
+  EXPECT_EQ(ref.Get(), nullptr);  // freed
+  EXPECT_EQ(NodeRef().Get(), nullptr);
 }
 
 }  // namespace
