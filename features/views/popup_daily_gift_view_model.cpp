@@ -24,6 +24,7 @@
 #include "ui/reward/commodity_reward_view_model.h"
 #include "ui/reward/reward_ads_handshake.h"
 #include "ui/reward/reward_choice.h"
+#include "ui/widgets/text_fit.h"
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
@@ -63,7 +64,7 @@ std::unique_ptr<Node> PopupDailyGiftViewModel::BuildTemplate(std::function<void(
   Node* holder = AddPopupCard(root.get(), popup, kPanelSize);
   Label* title =
       Ui::AddLabel(holder, "Title", Text("Text_DailyGiftTitle"), {0, 620}, {860, 120}, 76, Look::kTextOnWhite);
-  while (title->FontSize() > 44 && title->PreferredWidth() > 860) title->SetFontSize(title->FontSize() - 2);
+  Ui::FitFontToWidth(*title, 860, 44);
 
   // The rim holds the turning wheel and the pins, which stay put while the wheel turns under them.
   Node* rim = holder->AddChild("Rim");

@@ -16,6 +16,7 @@
 #include "ui/popup/popup_card.h"
 #include "ui/reward/commodity_reward_view_model.h"
 #include "ui/reward/reward_choice.h"
+#include "ui/widgets/text_fit.h"
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
@@ -52,7 +53,7 @@ std::unique_ptr<Node> PopupDailyQuestViewModel::BuildTemplate(std::function<void
   const float titleWidth = kPanelSize.x - 2 * 170;
   Label* title = Ui::AddLabel(holder, "Title", Text("Text_DailyQuestTitle"), {0, kPanelSize.y / 2 - 100},
                               {titleWidth, 110}, 72, Look::kTextOnWhite);
-  while (title->FontSize() > 44 && title->PreferredWidth() > titleWidth) title->SetFontSize(title->FontSize() - 2);
+  Ui::FitFontToWidth(*title, titleWidth, 44);
   popup->closeButton =
       Ui::AddButton(holder, "DailyQuestCloseButton", "X", {kPanelSize.x / 2 - 90, kPanelSize.y / 2 - 90}, {120, 120},
                     Look::kActionNo, [popup] { popup->Close(false); });

@@ -13,6 +13,7 @@
 #include "ui/look.h"
 #include "ui/popup/popup_card.h"
 #include "ui/popup/popup_panel.h"
+#include "ui/widgets/text_fit.h"
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
@@ -30,7 +31,7 @@ std::unique_ptr<Node> PopupRateUs::BuildTemplate() {
   auto text = [texts](const char* key) { return texts ? texts->GetLocalizedValue(key) : std::string(key); };
   Node* holder = AddPopupCard(root.get(), popup, kPanelSize);
   Label* title = Ui::AddLabel(holder, "Title", text("Text_RateUsTitle"), {0, 430}, {820, 110}, 72, Look::kTextOnWhite);
-  while (title->FontSize() > 48 && title->PreferredWidth() > 820) title->SetFontSize(title->FontSize() - 2);
+  Ui::FitFontToWidth(*title, 820, 48);
   // Five gold stars say what the popup is about before a word is read.
   for (int i = 0; i < 5; ++i) {
     Ui::AddIcon(holder, "Star" + std::to_string(i), "popup_btn_89", {-280.0f + 140.0f * static_cast<float>(i), 290},

@@ -10,6 +10,7 @@
 #include "engine/scene/widgets.h"
 #include "ui/assets/atlas_binding.h"
 #include "ui/look.h"
+#include "ui/widgets/text_fit.h"
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
@@ -34,8 +35,7 @@ WheelWedge* WheelWedge::Create(Node* wheel, const PrizeBoxItemDataModel& entry, 
                                       {0, kRadius * 0.68f}, {96, 96});
   wedge->quantityText = Ui::AddLabel(sector, "Quantity", "x" + std::to_string(entry.minQuantity), {0, kRadius * 0.42f},
                                      {150, 64}, 46, Look::kTextOnBlue);
-  while (wedge->quantityText->FontSize() > 28 && wedge->quantityText->PreferredWidth() > 140)
-    wedge->quantityText->SetFontSize(wedge->quantityText->FontSize() - 2);
+  Ui::FitFontToWidth(*wedge->quantityText, 140, 28);
   return wedge;
 }
 

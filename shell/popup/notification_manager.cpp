@@ -18,6 +18,7 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/look.h"
 #include "ui/toast/toast_panel.h"
+#include "ui/widgets/text_fit.h"
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
@@ -116,10 +117,7 @@ void BaseNotificationViewModel::FitTo(Vector2 size, const std::string& content) 
     const float lines = std::max(1.0f, std::ceil(contentText->PreferredWidth() / (box->Size().x * 0.85f)));
     return lines * font->LineHeight() * k <= box->Size().y;
   };
-  for (float letters = 42; letters >= kSmallestLetters; letters -= 2) {
-    contentText->SetFontSize(letters);
-    if (fits()) break;
-  }
+  Ui::FitFontSize(*contentText, 42, kSmallestLetters, fits);
 }
 
 void BaseNotificationViewModel::CloseNotification() { notificationAnimator->Dismiss(); }

@@ -7,6 +7,7 @@
 #include "ui/popup/base_popup_view_model.h"
 #include "ui/popup/popup_card.h"
 #include "ui/popup/popup_panel.h"
+#include "ui/widgets/text_fit.h"
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
@@ -19,8 +20,7 @@ PopupFrame BuildPopupFrame(Node* root, BasePopupViewModel* popup, const std::str
   const float titleWidth = panelSize.x - 2 * 170;
   frame.title =
       Ui::AddLabel(holder, "Title", title, {0, panelSize.y / 2 - 100}, {titleWidth, 110}, 72, Look::kTextOnWhite);
-  while (frame.title->FontSize() > 48 && frame.title->PreferredWidth() > titleWidth)
-    frame.title->SetFontSize(frame.title->FontSize() - 2);
+  Ui::FitFontToWidth(*frame.title, titleWidth, 48);
   Ui::AddButton(holder, "CloseButton", "X", {panelSize.x / 2 - 90, panelSize.y / 2 - 90}, {120, 120}, Look::kActionNo,
                 [popup] { popup->Close(false); });
   return frame;

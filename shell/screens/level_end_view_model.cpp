@@ -22,6 +22,7 @@
 #include "ui/reward/reward_ads_handshake.h"
 #include "ui/reward/reward_choice.h"
 #include "ui/widgets/layout_helpers.h"
+#include "ui/widgets/text_fit.h"
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
@@ -48,7 +49,7 @@ Node* AddBanner(Node* parent, const std::string& name, const std::string& text, 
   ribbon->SetSize({900, 190});
   ribbon->AddComponent<Image>(color)->SetShape(ImageShape::RoundedRectangle, 60);
   Label* label = Ui::AddLabel(banner, "Text", text, {0, 0}, {840, 150}, 92, Look::kTextOnBlue);
-  while (label->FontSize() > 56 && label->PreferredWidth() > 820) label->SetFontSize(label->FontSize() - 2);
+  Ui::FitFontToWidth(*label, 820, 56);
   return banner;
 }
 

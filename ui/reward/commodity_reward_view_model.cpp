@@ -12,6 +12,7 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/look.h"
 #include "ui/reward/reward_target.h"
+#include "ui/widgets/text_fit.h"
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
@@ -111,8 +112,7 @@ Routine CommodityRewardViewModel::KeptRoutine() {
     const LocalizationManager* texts = LocalizationManager::Instance();
     keptText->SetText(texts ? texts->GetLocalizedValue(kKeptTextKey) : std::string(kKeptTextKey));
     const float width = keptText->GetNode()->Size().x;
-    while (keptText->FontSize() > 36 && keptText->PreferredWidth() > width)
-      keptText->SetFontSize(keptText->FontSize() - 2);
+    Ui::FitFontToWidth(*keptText, width, 36);
     keptText->GetNode()->SetActive(true);
     ShowPlate();  // the caption reads on any card it stands on
     if (plate) {  // grown to hold the caption too

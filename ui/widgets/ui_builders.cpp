@@ -6,6 +6,7 @@
 #include "engine/scene/widgets.h"
 #include "ui/assets/atlas_binding.h"
 #include "ui/look.h"
+#include "ui/widgets/text_fit.h"
 
 namespace wg::Ui {
 
@@ -56,7 +57,7 @@ Node* AddButton(Node* parent, const std::string& name, const std::string& text, 
   if (!text.empty()) {
     // 56 to 64 on a button; a long text steps down to fit rather than run past the button's edge.
     Label* label = AddLabel(button, "Text", text, {0, 0}, size - Vector2{24, 8}, 58, Look::kTextOnBlue);
-    while (label->FontSize() > 40 && label->PreferredWidth() > size.x - 24) label->SetFontSize(label->FontSize() - 2);
+    FitFontToWidth(*label, size.x - 24, 40);
   }
   auto* tap = button->AddComponent<Button>();
   tap->AddListener([button, click = std::move(onClick)] {
