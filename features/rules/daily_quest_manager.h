@@ -57,6 +57,7 @@ class DailyQuestManager {
 
   // One step of progress while a quest is in progress; not saved here.
   void UpdateProgress();
+  // The game flow calls these as a level ends and as a word-stack word is found.
   void OnGameEnd(GameStatus status, GameMode mode, GameType gameType);
   void OnFingerReleased(const std::string& word, ConnectActionStatus status,
                         const std::vector<ISelectableTile*>& tiles);

@@ -5,7 +5,6 @@
 
 #include "engine/platform/random.h"
 #include "features/rules/time_of_day.h"
-#include "features/rules/word_stack_events.h"
 #include "tests/features/rules/features_fixture.h"
 #include "wordsearch/model/finger_released_event.h"
 
@@ -100,11 +99,11 @@ TEST_F(DailyQuestTest, FindWordCountsListedWordsOfBothGamesAndNotBonusWords) {
     BoardSelectionEvents::OnFingerReleasedEvent.Invoke("word", status, tiles);
   }
   EXPECT_EQ(f.quests.CurrentDailyQuest()->currentQuantity, 2);
-  WordStackEvents::OnFoundWordStackWord.Invoke();
+  f.quests.OnFoundWordStackWord();
   f.quests.OnFoundWordStackWord();
   EXPECT_EQ(f.quests.CurrentDailyQuest()->currentQuantity, 4);
   f.WinWordSearch(GameMode::NORMAL);  // a won level is not a word
-  GameScreenEvents::OnGameEnd.Invoke(GameStatus::WIN, nullptr, GameType::WORD_STACK, GameMode::TOTAL);
+  f.quests.OnGameEnd(GameStatus::WIN, GameMode::TOTAL, GameType::WORD_STACK);
   EXPECT_EQ(f.quests.CurrentDailyQuest()->currentQuantity, 4);
   EXPECT_EQ(updates, 1 + 4);
 }
@@ -136,7 +135,7 @@ TEST_F(DailyQuestTest, LevelEndsCountForTheKindsOfQuestTheyMatch) {
     Features f(QuestConfig(OneQuest(c.quest, 100)));
     SetLocal(kDay0 + 9 * kHour);
     ASSERT_TRUE(f.quests.GenerateNewDailyQuest()) << c.quest;
-    for (const End& end : ends) GameScreenEvents::OnGameEnd.Invoke(end.status, nullptr, end.type, end.mode);
+    for (const End& end : ends) f.quests.OnGameEnd(end.status, end.mode, end.type);
     EXPECT_EQ(f.quests.CurrentDailyQuest()->currentQuantity, c.counted) << c.quest;
   }
 }
@@ -274,7 +273,7 @@ TEST_F(DailyQuestTest, SavedWithTheAccountAndRestored) {
     Features f(QuestConfig(OneQuest("WIN_STACK_LEVELS")), 5, &store);
     EXPECT_FALSE(store.Has("dq"));
     ASSERT_TRUE(f.quests.GenerateNewDailyQuest());
-    GameScreenEvents::OnGameEnd.Invoke(GameStatus::WIN, nullptr, GameType::WORD_STACK, GameMode::TOTAL);
+    f.quests.OnGameEnd(GameStatus::WIN, GameMode::TOTAL, GameType::WORD_STACK);
     f.account.Save();
     EXPECT_TRUE(f.log.Contains(LogLevel::Info, "DailyQuestManager Save== {"));
   }
