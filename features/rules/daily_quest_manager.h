@@ -37,7 +37,7 @@ class DailyQuestManager {
   DailyQuestManager& operator=(const DailyQuestManager&) = delete;
 
   // Raised when the quest is created, advances, completes or is claimed.
-  static inline Event<> OnDailyQuestUpdate;
+  Event<> OnDailyQuestUpdate;
 
   // Parses the two times of day and reads the stored quest. A stored quest of
   // a type the list no longer has, or one that does not read, counts as none.

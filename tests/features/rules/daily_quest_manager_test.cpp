@@ -22,11 +22,16 @@ class DailyQuestTest : public ::testing::Test {
   void SetLocal(int64_t localMillis) { Clock::Global().SetFixedUtc(LocalToUtc(localMillis)); }
   ScopedFixedClock clock{LocalToUtc(kDay0 + 12 * kHour), kOffsetMinutes};
   int updates = 0;
-  Subscription counting = DailyQuestManager::OnDailyQuestUpdate.Subscribe([this] { ++updates; });
+  // Counts the updates of `quests` from now on.
+  void CountUpdates(DailyQuestManager& quests) {
+    counting = quests.OnDailyQuestUpdate.Subscribe([this] { ++updates; });
+  }
+  Subscription counting;
 };
 
 TEST_F(DailyQuestTest, EightOClockStartsTheDaysOneQuestEndingTomorrowAtEight) {
   Features f(QuestConfig(OneQuest("WIN_ALL_LEVEL")));
+  CountUpdates(f.quests);
   SetLocal(kDay0 + 7 * kHour + 59 * kMinute);
   EXPECT_FALSE(f.quests.GenerateNewDailyQuest());
   EXPECT_FALSE(f.quests.CurrentDailyQuest());
@@ -89,6 +94,7 @@ TEST_F(DailyQuestTest, CompletedUnclaimedQuestBlocksTheNextUntilClaimed) {
 
 TEST_F(DailyQuestTest, FindWordCountsListedWordsOfBothGamesAndNotBonusWords) {
   Features f(QuestConfig(OneQuest("FIND_WORD", 10)));
+  CountUpdates(f.quests);
   SetLocal(kDay0 + 9 * kHour);
   ASSERT_TRUE(f.quests.GenerateNewDailyQuest());
   const std::vector<ISelectableTile*> tiles;
@@ -210,6 +216,7 @@ TEST_F(DailyQuestTest, NoQuestWithoutCandidatesOrBeforeTheUnlockLevel) {
                                {"type": "FIND_WORD", "requireLevel": 9, "requireQuantity": 3}])";
   {
     Features f(QuestConfig(list), 7);  // unlocked at 5, but every quest needs 8 or more
+    CountUpdates(f.quests);
     SetLocal(kDay0 + 9 * kHour);
     EXPECT_TRUE(f.quests.IsUnlocked());
     EXPECT_FALSE(f.quests.GenerateNewDailyQuest());
