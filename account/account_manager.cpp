@@ -95,9 +95,6 @@ void AccountManager::Load() {
 
   _inventory.Init(isNewPlayer);
   _initDailyQuest.Invoke();
-  _gameEndSubscription =
-      GameScreenEvents::OnGameEnd.Subscribe([this](GameStatus status, const BaseGamePlayModel* model, GameType gameType,
-                                                   GameMode) { OnGameEnd(status, model, gameType); });
   _isReady = true;
 }
 

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "account/game_events.h"
 #include "account/inventory_manager.h"
 #include "account/player_data_model.h"
 #include "account/prize_box_manager.h"
@@ -18,6 +17,9 @@
 #include "engine/platform/key_value_store.h"
 
 namespace wg {
+
+// The gameplay model of a word-search level (null for a word-stack level).
+class BaseGamePlayModel;
 
 // Managers whose records the account's Save writes after its own and the
 // inventory's, in this order. Each registers while it exists.
@@ -75,7 +77,7 @@ class AccountManager : public RegisteredInstance<AccountManager> {
   [[nodiscard]] bool HasEnergyToPlay() const;
   [[nodiscard]] bool IsBoostUnlocked(CommodityType boostType, GameType gameType) const;
 
-  // The handler of GameScreenEvents::OnGameEnd: counts losses in a row.
+  // A level has ended (the game flow calls it): counts losses in a row.
   void OnGameEnd(GameStatus status, const BaseGamePlayModel* model, GameType gameType);
 
   // --- settings (reach storage with the next Save) ---
@@ -159,7 +161,6 @@ class AccountManager : public RegisteredInstance<AccountManager> {
   uint64_t _saveCount = 0;
 
   std::optional<PlayerDataModel> _playerDataModel;
-  Subscription _gameEndSubscription;
   Event<> _saveGameScreen;
   Event<> _saveDailyQuest;
   Event<> _saveRateUs;

@@ -68,7 +68,7 @@ int RunEditor(const AppOptions& options, const EditorCommandOptions& editor) {
       return 1;
     }
     Engine engine;
-    RegisterGameScenes(engine, build, /*waitForArchive=*/true);
+    RegisterGameScenes(engine, services->ads.get(), build, /*waitForArchive=*/true);
     engine.Scenes().LoadSceneNow(kMainScene);
     WindowOptions window;
     window.width = width;
@@ -83,7 +83,7 @@ int RunEditor(const AppOptions& options, const EditorCommandOptions& editor) {
   HeadlessHost host;
   AssetBundleService::SetBackgroundLoading(false);
   ScreenInfo::Current().Set(width, height);
-  RegisterGameScenes(host.GetEngine(), build, /*waitForArchive=*/true);
+  RegisterGameScenes(host.GetEngine(), services->ads.get(), build, /*waitForArchive=*/true);
   host.GetEngine().Scenes().LoadSceneNow(kMainScene);
   host.StepFrames(editor.frames);
   int status = 0;

@@ -39,19 +39,21 @@ bool LoadFontForSplash(std::string* error) {
   return true;
 }
 
-void RegisterGameScenes(Engine& engine, std::function<void(Node& content)> buildContent, bool waitForArchive) {
+void RegisterGameScenes(Engine& engine, MyAdsManager* ads, std::function<void(Node& content)> buildContent,
+                        bool waitForArchive) {
   RegisterAtlasBindingTemplates();
   engine.Scenes().Register(kSplashScene, "SplashScene", [](Node& root) { BuildSplashScene(root); });
-  engine.Scenes().Register(kMainScene, "MainScene", [buildContent, waitForArchive](Node& root) {
+  engine.Scenes().Register(kMainScene, "MainScene", [ads, buildContent, waitForArchive](Node& root) {
     root.AddChild("AssetBundleService")->AddComponent<AssetBundleService>();
     root.AddChild("MyTemplateManager")->AddComponent<MyTemplateManager>();
     if (AudioManager::Instance() == nullptr) root.AddChild("AudioManager")->AddComponent<AudioManager>();
+    if (ads) AudioManager::Instance()->FollowAds(*ads);
     Node* content = root.AddChild("Content");
     content->Stretch();
     // Built now, before the scene-loaded notice: the consent question comes with it, and the boot routine
     // waits for the archive and the player record itself.
     if (!waitForArchive) buildContent(*content);
-    BuildLoadingOverlay(root);
+    BuildLoadingOverlay(root, ads);
     if (waitForArchive) content->StartRoutine(BuildWhenLoaded(content, buildContent));
   });
 }

@@ -6,6 +6,7 @@
 
 namespace wg {
 class Engine;
+class MyAdsManager;
 class Node;
 }  // namespace wg
 
@@ -18,7 +19,10 @@ inline constexpr int kMainScene = 1;
 // template registry, the audio manager and the loading overlay, and calls
 // `buildContent` under its content node while it is built, or, with `waitForArchive` (the gallery), once the
 // archive has arrived.
-void RegisterGameScenes(Engine& engine, std::function<void(Node& content)> buildContent, bool waitForArchive = false);
+// `ads` raises the advertising events the audio manager and the overlay follow (null in the gallery, which has
+// none); it must outlive the engine's scenes.
+void RegisterGameScenes(Engine& engine, MyAdsManager* ads, std::function<void(Node& content)> buildContent,
+                        bool waitForArchive = false);
 // Reads the archive's font now so that the splash can show text before the archive loads. False (with the
 // reason) when the archive is missing or unreadable: without it the boot would wait on a blank window.
 [[nodiscard]] bool LoadFontForSplash(std::string* error = nullptr);

@@ -142,7 +142,7 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
     HeadlessHost host;
     AssetBundleService::SetBackgroundLoading(false);  // frame N must not depend on the disk's speed
     ScreenInfo::Current().Set(width, height);
-    RegisterGameScenes(host.GetEngine(), buildContent, gallery);
+    RegisterGameScenes(host.GetEngine(), services ? services->ads.get() : nullptr, buildContent, gallery);
     host.GetEngine().Scenes().LoadSceneNow(startScene);
     host.StepFrames(window.frames);
     if (!window.screenshot.empty()) {
@@ -162,7 +162,7 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
   game->audio = std::make_unique<SdlMixerAudioDevice>();
   Engine& engine = *game->engine;
   engine.SetAudio(game->audio.get());
-  RegisterGameScenes(engine, buildContent, gallery);
+  RegisterGameScenes(engine, services ? services->ads.get() : nullptr, buildContent, gallery);
   engine.Scenes().LoadSceneNow(startScene);
   if (services) ExposeToTestInterface(*services, engine);
   WindowOptions options;

@@ -1,9 +1,7 @@
 // Game flow: the level start and end, boost checks and payments, found words.
 #include "game/game_flow.h"
 
-#include "account/game_events.h"
 #include "engine/platform/log.h"
-#include "features/rules/word_stack_events.h"
 #include "wordsearch/model/finger_released_event.h"
 #include "wordsearch/model/game_play_model_factory.h"
 #include "wordsearch/model/puzzle_generator_manager.h"
@@ -68,7 +66,7 @@ LevelEndResult GameFlow::EndWordSearch(GameStatus status, const BaseGamePlayMode
     return result;
   }
   Log::Info("GameStatus=== " + EnumName(status));
-  GameScreenEvents::OnGameEnd.Invoke(status, &model, GameType::WORD_SEARCH, model.gameMode());
+  NotifyGameEnd(status, &model, GameType::WORD_SEARCH, model.gameMode());
   // The saved level goes before the account saves, so the save does not write it back.
   DeleteSavedLevelAfterEnd(_store, model.gameMode());
   if (auto rewards = _account.LevelUp(model.gameMode())) result.rewards = std::move(*rewards);
@@ -89,7 +87,7 @@ ConnectActionStatus GameFlow::ReleaseSelection(BaseGamePlayModel& model, const s
 LevelEndResult GameFlow::EndWordStack() {
   LevelEndResult result{GameStatus::WIN, {}};
   _store.SetText(AccountManager::kWordStackInProgressKey, "");
-  GameScreenEvents::OnGameEnd.Invoke(GameStatus::WIN, nullptr, GameType::WORD_STACK, GameMode::TOTAL);
+  NotifyGameEnd(GameStatus::WIN, nullptr, GameType::WORD_STACK, GameMode::TOTAL);
   if (auto rewards = _account.WordStackLevelUp()) result.rewards = std::move(*rewards);
   result.saved = _account.LastSaveResult();
   _analytics.TrackGameTypeComplete(_account.WordStackLevel(), GameType::WORD_STACK);
@@ -118,7 +116,8 @@ FoundWordOutcome GameFlow::OnFoundWord(ConnectActionStatus status, const std::st
   FoundWordOutcome outcome;
   (void)word;
   if (status == ConnectActionStatus::CORRECT_WORD) {
-    WordStackEvents::OnFoundWordStackWord.Invoke();
+    _dailyQuests.OnFoundWordStackWord();
+    OnFoundWordStackWord.Invoke();
   } else if (status == ConnectActionStatus::CORRECT_BONUS_WORD) {
     outcome.bonusPayout = _account.UpdateBonusWordCount(1);
   }
@@ -126,6 +125,13 @@ FoundWordOutcome GameFlow::OnFoundWord(ConnectActionStatus status, const std::st
 }
 
 void GameFlow::LeaveToHome() { _account.OnMoveFromGameToHomeScreen(); }
+
+void GameFlow::NotifyGameEnd(GameStatus status, const BaseGamePlayModel* model, GameType gameType, GameMode mode) {
+  // The day's quest counts the end first, then the account its losing streak, then any other listener.
+  _dailyQuests.OnGameEnd(status, mode, gameType);
+  _account.OnGameEnd(status, model, gameType);
+  OnGameEnd.Invoke(status, model, gameType, mode);
+}
 
 bool GameFlow::StartDailyQuestIfDue() { return _dailyQuests.GenerateNewDailyQuest(); }
 

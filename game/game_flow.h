@@ -13,6 +13,7 @@
 #include "core/game_config_manager.h"
 #include "core/game_types.h"
 #include "core/reward_item_model.h"
+#include "engine/platform/event.h"
 #include "engine/platform/key_value_store.h"
 #include "features/rules/daily_quest_manager.h"
 #include "features/rules/rate_us_manager.h"
@@ -48,6 +49,12 @@ class GameFlow {
   GameFlow(KeyValueStore& store, const GameConfigManager& config, AccountManager& account, InventoryManager& inventory,
            AnalyticManager& analytics, DailyQuestManager& dailyQuests, RateUsManager& rateUs);
 
+  // (status, gameplay model or null, game type, mode): a level has ended, after the daily quests and the
+  // account have counted it. The mode is the word-search level's (TOTAL for a word-stack level).
+  Event<GameStatus, const BaseGamePlayModel*, GameType, GameMode> OnGameEnd;
+  // A listed word of a word-stack level was found, after the daily quests have counted it.
+  Event<> OnFoundWordStackWord;
+
   // --- word search ---
   // Resumes the saved level unless a mode is forced; a forced TIME_CHALLENGE
   // checks its unlock level and energy and spends one energy.
@@ -82,6 +89,8 @@ class GameFlow {
   void OfferRateUsAfterWin();
 
  private:
+  void NotifyGameEnd(GameStatus status, const BaseGamePlayModel* model, GameType gameType, GameMode mode);
+
   KeyValueStore& _store;
   const GameConfigManager& _config;
   AccountManager& _account;

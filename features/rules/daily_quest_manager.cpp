@@ -1,14 +1,12 @@
 // Daily quests: the day's draw, progress from level ends and found words, the claim and the auto-opening rule.
 #include "features/rules/daily_quest_manager.h"
 
-#include "account/game_events.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/platform/saved_record.h"
 #include "features/rules/ordered_record_text.h"
 #include "features/rules/time_of_day.h"
-#include "features/rules/word_stack_events.h"
 #include "wordsearch/model/finger_released_event.h"
 
 namespace wg {
@@ -16,14 +14,10 @@ namespace wg {
 DailyQuestManager::DailyQuestManager(KeyValueStore& store, const GameConfigManager& config, AccountManager& account,
                                      InventoryManager& inventory, const PrizeBoxManager& prizeBoxes)
     : _store(store), _config(config), _account(account), _inventory(inventory), _prizeBoxes(prizeBoxes) {
-  _subscriptions.Add(
-      GameScreenEvents::OnGameEnd.Subscribe([this](GameStatus status, const BaseGamePlayModel*, GameType gameType,
-                                                   GameMode mode) { OnGameEnd(status, mode, gameType); }));
   _subscriptions.Add(BoardSelectionEvents::OnFingerReleasedEvent.Subscribe(
       [this](const std::string& word, ConnectActionStatus status, const std::vector<ISelectableTile*>& tiles) {
         OnFingerReleased(word, status, tiles);
       }));
-  _subscriptions.Add(WordStackEvents::OnFoundWordStackWord.Subscribe([this] { OnFoundWordStackWord(); }));
   _subscriptions.Add(_account.RegisterSaveParticipant(SaveSlot::DAILY_QUEST, [this] { Save(); }));
   // The account's loading calls the callback with no arguments; Init does not need to know about new players.
   _subscriptions.Add(_account.RegisterDailyQuestInit([this] { Init(false); }));

@@ -37,7 +37,7 @@ class DailyQuestManager {
   DailyQuestManager& operator=(const DailyQuestManager&) = delete;
 
   // Raised when the quest is created, advances, completes or is claimed.
-  static inline Event<> OnDailyQuestUpdate;
+  Event<> OnDailyQuestUpdate;
 
   // Parses the two times of day and reads the stored quest. A stored quest of
   // a type the list no longer has, or one that does not read, counts as none.
@@ -57,6 +57,7 @@ class DailyQuestManager {
 
   // One step of progress while a quest is in progress; not saved here.
   void UpdateProgress();
+  // The game flow calls these as a level ends and as a word-stack word is found.
   void OnGameEnd(GameStatus status, GameMode mode, GameType gameType);
   void OnFingerReleased(const std::string& word, ConnectActionStatus status,
                         const std::vector<ISelectableTile*>& tiles);

@@ -118,7 +118,7 @@ void PopupBonusWordViewModel::Init(const PopupData& data) {
         if (showLoading) showLoading(false);
       };
       _handshake =
-          std::make_unique<RewardAdsHandshake>(GetNode(), AdsPlacement::REWARD_DOUBLE_DAILY_QUEST,
+          std::make_unique<RewardAdsHandshake>(*services.ads, GetNode(), AdsPlacement::REWARD_DOUBLE_DAILY_QUEST,
                                                services.localization->GetLocalizedValue("TexAdsCancel"), handlers);
       _handshake->Listen(IsActiveAndEnabled());
     }

@@ -163,8 +163,8 @@ void PopupDailyGiftViewModel::Init(const PopupData&) {
   handlers.hideLoading = [this] {
     if (_showLoading) _showLoading(false);
   };
-  _handshake = std::make_unique<RewardAdsHandshake>(GetNode(), AdsPlacement::REWARD_DOUBLE_DAILY_GIFT,
-                                                    Text("TexAdsCancel"), handlers);
+  _handshake = std::make_unique<RewardAdsHandshake>(
+      *context->services.ads, GetNode(), AdsPlacement::REWARD_DOUBLE_DAILY_GIFT, Text("TexAdsCancel"), handlers);
   _handshake->Listen(IsActiveAndEnabled());
 
   collectButton->GetNode()->SetActive(false);

@@ -36,14 +36,15 @@ class MyAdsManager : public RewardedAdsListener {
   MyAdsManager(const MyAdsManager&) = delete;
   MyAdsManager& operator=(const MyAdsManager&) = delete;
 
-  // (placement) — the placement is always currentRewardAdsPlacement.
-  static inline Event<AdsPlacement> OnUserEarnedRewardEvent;
-  static inline Event<AdsPlacement, const std::string&> OnRewardAdsFailedToShowEvent;
-  static inline Event<> OnInterstitialShowing;
-  static inline Event<AdsPlacement> OnRewardAdsShowingEvent;
-  static inline Event<AdsPlacement> OnRewardAdsClosedEvent;
+  // Each manager raises its own (the placement is always currentRewardAdsPlacement); subscribers reach
+  // them through the services that own the manager.
+  Event<AdsPlacement> OnUserEarnedRewardEvent;
+  Event<AdsPlacement, const std::string&> OnRewardAdsFailedToShowEvent;
+  Event<> OnInterstitialShowing;
+  Event<AdsPlacement> OnRewardAdsShowingEvent;
+  Event<AdsPlacement> OnRewardAdsClosedEvent;
   // The advertisement is on screen: what waited for it (the loading overlay) may go.
-  static inline Event<AdsPlacement> OnRewardAdsOpenedEvent;
+  Event<AdsPlacement> OnRewardAdsOpenedEvent;
 
   // --- consent and start-up ---
   // The scene-loaded notice: on the first main scene, asks for consent when

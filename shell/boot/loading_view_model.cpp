@@ -51,10 +51,10 @@ void LoadingViewModel::Show(std::optional<std::string> text) {
   _timeout = GetNode()->StartRoutine(Timeout([this] { GiveUp(); }));
   // Whichever placement asked: the overlay waits for the advertisement, not for one offer (which may be gone).
   _advertisement.Clear();
-  _advertisement.Add(MyAdsManager::OnRewardAdsOpenedEvent.Subscribe([this](AdsPlacement) { Hide(); }));
-  _advertisement.Add(
-      MyAdsManager::OnRewardAdsFailedToShowEvent.Subscribe([this](AdsPlacement, const std::string&) { Hide(); }));
-  _advertisement.Add(MyAdsManager::OnRewardAdsClosedEvent.Subscribe([this](AdsPlacement) { Hide(); }));
+  if (ads == nullptr) return;
+  _advertisement.Add(ads->OnRewardAdsOpenedEvent.Subscribe([this](AdsPlacement) { Hide(); }));
+  _advertisement.Add(ads->OnRewardAdsFailedToShowEvent.Subscribe([this](AdsPlacement, const std::string&) { Hide(); }));
+  _advertisement.Add(ads->OnRewardAdsClosedEvent.Subscribe([this](AdsPlacement) { Hide(); }));
 }
 
 void LoadingViewModel::Hide() {
@@ -85,7 +85,7 @@ void LoadingViewModel::UpdateLoadingText() {
   currentDotCount = (currentDotCount + 1) % 4;
 }
 
-LoadingViewModel* BuildLoadingOverlay(Node& parent) {
+LoadingViewModel* BuildLoadingOverlay(Node& parent, MyAdsManager* ads) {
   auto node = std::make_unique<Node>("LoadingViewModel");
   node->Stretch();
   node->SetTouchTarget(true);         // the overlay takes the touches it covers
@@ -101,6 +101,7 @@ LoadingViewModel* BuildLoadingOverlay(Node& parent) {
   auto* text = label->AddComponent<Label>(LoadingViewModel::defaultText, 80, Colors::White);
   auto* model = node->AddComponent<LoadingViewModel>();
   model->loadingText = text;
+  model->ads = ads;
   return parent.AddChild(std::move(node))->GetComponent<LoadingViewModel>();
 }
 

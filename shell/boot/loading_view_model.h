@@ -14,6 +14,7 @@
 namespace wg {
 
 class Label;
+class MyAdsManager;
 class Node;
 
 class LoadingViewModel : public RegisteredInstance<LoadingViewModel>, public Component {
@@ -42,6 +43,7 @@ class LoadingViewModel : public RegisteredInstance<LoadingViewModel>, public Com
   bool OnBackKey();
 
   Label* loadingText = nullptr;
+  MyAdsManager* ads = nullptr;  // raises the events the overlay waits for; null waits for the timeout alone
   std::string currentLoadingText;
   int currentDotCount = 0;
 
@@ -55,6 +57,7 @@ class LoadingViewModel : public RegisteredInstance<LoadingViewModel>, public Com
 };
 
 // The overlay (a dim over the screen that takes touches, a label) with its LoadingViewModel, under `parent`.
-LoadingViewModel* BuildLoadingOverlay(Node& parent);
+// `ads` (when given) must outlive it.
+LoadingViewModel* BuildLoadingOverlay(Node& parent, MyAdsManager* ads);
 
 }  // namespace wg

@@ -67,7 +67,8 @@ void PopupRewardAdsViewModel::Init(const PopupData& data) {
   handlers.hideLoading = [] {
     if (LoadingViewModel* loading = LoadingViewModel::Instance()) loading->Hide();
   };
-  _handshake = std::make_unique<RewardAdsHandshake>(GetNode(), AdsPlacement::REWARD_ENERGY, cancel, handlers);
+  _handshake =
+      std::make_unique<RewardAdsHandshake>(*services.ads, GetNode(), AdsPlacement::REWARD_ENERGY, cancel, handlers);
   _handshake->Listen(IsActiveAndEnabled());
   services.analytics->TrackShowRewardAdsOfferForNoEnergy(services.account->Level() - 1, rewardItemModel.type,
                                                          rewardItemModel.quantity);

@@ -214,7 +214,8 @@ void LevelEndViewModel::Init(GameStatus status, const std::vector<RewardItemMode
   handlers.hideLoading = [] {
     if (LoadingViewModel* loading = LoadingViewModel::Instance()) loading->Hide();
   };
-  _handshake = std::make_unique<RewardAdsHandshake>(GetNode(), AdsPlacement::REWARD_DOUBLE_LEVEL_END, cancel, handlers);
+  _handshake = std::make_unique<RewardAdsHandshake>(*context->services.ads, GetNode(),
+                                                    AdsPlacement::REWARD_DOUBLE_LEVEL_END, cancel, handlers);
   _handshake->Listen(IsActiveAndEnabled());
 
   // An interstitial comes first, before anything of the sequence: the sequence waits until it has gone, so

@@ -53,7 +53,7 @@ DailyQuestButtonViewModel* DailyQuestButtonViewModel::Build(Node* parent, Vector
 
 void DailyQuestButtonViewModel::Bind(GameContext& gameContext) {
   _context = &gameContext;
-  _questUpdate = DailyQuestManager::OnDailyQuestUpdate.Subscribe([this] { Refresh(true); });
+  _questUpdate = gameContext.services.dailyQuests->OnDailyQuestUpdate.Subscribe([this] { Refresh(true); });
   _screenChanged = ScreenManager::OnScreenChanged.Subscribe([this](ScreenType type) {
     _onGameScreen = type == ScreenType::SCREEN_GAME;
     Refresh(false);

@@ -171,9 +171,7 @@ TEST_F(AccountTest, ChaptersPayAfterFourThenSixThenEveryTenCountedLevels) {
 TEST_F(AccountTest, LostStreakFollowsTheGameEndEvent) {
   test::Economy economy(store);
   AccountManager& account = economy.Start();
-  auto end = [](GameStatus status) {
-    GameScreenEvents::OnGameEnd.Invoke(status, nullptr, GameType::WORD_SEARCH, GameMode::NORMAL);
-  };
+  auto end = [&account](GameStatus status) { account.OnGameEnd(status, nullptr, GameType::WORD_SEARCH); };
   end(GameStatus::LOSE);
   end(GameStatus::LOSE);
   EXPECT_EQ(account.LostStreakCount(), 2);

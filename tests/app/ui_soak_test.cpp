@@ -102,7 +102,7 @@ class UiSoak : public ::testing::Test {
     services = app::StartWindowServices(ShippedDataDir(), std::move(opening.store), std::move(sink),
                                         "seed=" + std::to_string(seed), &error);
     ASSERT_TRUE(services) << error;
-    app::RegisterGameScenes(host.GetEngine(), app::ShellContentBuilder(*services, context, false));
+    app::RegisterGameScenes(host.GetEngine(), services->ads.get(), app::ShellContentBuilder(*services, context, false));
     host.GetEngine().Scenes().LoadSceneNow(app::kSplashScene);
   }
   // Quits as the window does and lets go of the save; what the account held then.

@@ -110,7 +110,7 @@ struct RecordedGame {
     store = recording.get();
     services = GameServices::Start(test::ShippedDataDir(), std::move(recording), nullptr, &startError);
     if (!services) return;
-    ends = GameScreenEvents::OnGameEnd.Subscribe(
+    ends = services->flow->OnGameEnd.Subscribe(
         [this](GameStatus status, const BaseGamePlayModel* model, GameType type, GameMode mode) {
           heard.push_back({status, model, type, mode});
         });

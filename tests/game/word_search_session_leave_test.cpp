@@ -1,7 +1,6 @@
 // Leaving a word-search level that has ended before its end was run: the end still runs, once.
 #include <gtest/gtest.h>
 
-#include "account/game_events.h"
 #include "engine/platform/log.h"
 #include "tests/game/session_economy.h"
 
@@ -22,7 +21,7 @@ TEST(WordSearchSessionLeave, AWonLevelLeftBeforeItsEndRanStillAdvancesTheLevelOn
   ASSERT_FALSE(economy.session->EndHandled());
   int ends = 0;
   auto counted =
-      GameScreenEvents::OnGameEnd.Subscribe([&](GameStatus, const BaseGamePlayModel*, GameType, GameMode) { ++ends; });
+      economy.flow->OnGameEnd.Subscribe([&](GameStatus, const BaseGamePlayModel*, GameType, GameMode) { ++ends; });
   economy.session->Leave();
   EXPECT_EQ(ends, 1);
   EXPECT_EQ(economy.account->Level(), before + 1);

@@ -191,13 +191,13 @@ TEST_F(GameScreenBoostTest, CoinsForAnAdvertisementGrantOnceWhateverTheOrderOfTh
       EXPECT_FALSE(LoadingViewModel::Instance()->IsShown());  // it went when the advertisement came up
       const AdsPlacement at = AdsPlacement::REWARD_COIN;
       if (c.rewardAfterClose == 0) host.StepSeconds(6);  // the countdown ends and the network pays
-      if (c.rewardAfterClose < 0) MyAdsManager::OnUserEarnedRewardEvent.Invoke(at);
+      if (c.rewardAfterClose < 0) services->ads->OnUserEarnedRewardEvent.Invoke(at);
       Network().CloseShowingAd();
       host.Step();
       if (c.rewardAfterClose > 0 && c.rewardAfterClose < 90) {
         host.StepSeconds(c.rewardAfterClose);
-        MyAdsManager::OnUserEarnedRewardEvent.Invoke(at);
-        MyAdsManager::OnRewardAdsClosedEvent.Invoke(at);  // a stray second close changes nothing
+        services->ads->OnUserEarnedRewardEvent.Invoke(at);
+        services->ads->OnRewardAdsClosedEvent.Invoke(at);  // a stray second close changes nothing
       }
       host.StepSeconds(4);
       EXPECT_EQ(Coins(), coins + (c.granted ? reward : 0));

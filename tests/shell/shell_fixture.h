@@ -123,10 +123,11 @@ class ShellTest : public ::testing::Test {
       }
       root.AddChild("MyTemplateManager")->AddComponent<MyTemplateManager>();
       if (AudioManager::Instance() == nullptr) root.AddChild("AudioManager")->AddComponent<AudioManager>();
+      AudioManager::Instance()->FollowAds(*services->ads);
       Node* content = root.AddChild("Content");
       content->Stretch();
       BuildShell(*content, *context, developerKeys);
-      BuildLoadingOverlay(root);
+      BuildLoadingOverlay(root, services->ads.get());
     });
     engine.Scenes().LoadSceneNow(1);
     host.StepFrames(2);

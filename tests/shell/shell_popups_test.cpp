@@ -196,13 +196,13 @@ TEST_F(ShellPopupsTest, TheEnergyOfferGrantsOnceWhateverTheOrderOfTheRewardAndTh
     ASSERT_NE(offer, nullptr);
     host.StepSeconds(0.5f);
     const AdsPlacement at = AdsPlacement::REWARD_ENERGY;
-    MyAdsManager::OnRewardAdsShowingEvent.Invoke(at);
-    if (c.rewardAfterClose < 0) MyAdsManager::OnUserEarnedRewardEvent.Invoke(at);
-    MyAdsManager::OnRewardAdsClosedEvent.Invoke(at);
+    services->ads->OnRewardAdsShowingEvent.Invoke(at);
+    if (c.rewardAfterClose < 0) services->ads->OnUserEarnedRewardEvent.Invoke(at);
+    services->ads->OnRewardAdsClosedEvent.Invoke(at);
     if (c.rewardAfterClose > 0 && c.rewardAfterClose < 90) {
       host.StepSeconds(c.rewardAfterClose);
-      MyAdsManager::OnUserEarnedRewardEvent.Invoke(at);
-      MyAdsManager::OnRewardAdsClosedEvent.Invoke(at);  // a stray second close changes nothing
+      services->ads->OnUserEarnedRewardEvent.Invoke(at);
+      services->ads->OnRewardAdsClosedEvent.Invoke(at);  // a stray second close changes nothing
     }
     host.StepSeconds(4);
     EXPECT_EQ(services->inventory->GetQuantity(CommodityType::ENERGY), energy + (c.granted ? 2 : 0));

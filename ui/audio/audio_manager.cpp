@@ -16,10 +16,6 @@ void AudioManager::Awake() {
     return;
   }
   RegisterInstance();
-  // Music pauses while a rewarded advertisement shows, through the advertising policy's own events.
-  _subscriptions.Add(
-      MyAdsManager::OnRewardAdsShowingEvent.Subscribe([this](AdsPlacement p) { OnRewardAdsShowing(p); }));
-  _subscriptions.Add(MyAdsManager::OnRewardAdsClosedEvent.Subscribe([this](AdsPlacement p) { OnRewardAdsClosed(p); }));
   if (Engine* engine = Engine::Current();
       engine && GetNode()->Parent() && GetNode()->Parent() != &engine->PersistentRoot())
     engine->DontDestroyOnLoad(GetNode());
@@ -28,6 +24,13 @@ void AudioManager::Awake() {
 void AudioManager::OnDestroy() {
   UnregisterInstance();
   _subscriptions.Clear();
+}
+
+void AudioManager::FollowAds(MyAdsManager& ads) {
+  // Music pauses while a rewarded advertisement shows, through the advertising policy's own events.
+  _subscriptions.Clear();
+  _subscriptions.Add(ads.OnRewardAdsShowingEvent.Subscribe([this](AdsPlacement p) { OnRewardAdsShowing(p); }));
+  _subscriptions.Add(ads.OnRewardAdsClosedEvent.Subscribe([this](AdsPlacement p) { OnRewardAdsClosed(p); }));
 }
 
 void AudioManager::PlayAudioSFX(AudioID id, bool loop) {

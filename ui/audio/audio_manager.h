@@ -15,6 +15,8 @@
 
 namespace wg {
 
+class MyAdsManager;
+
 class AudioManager : public RegisteredInstance<AudioManager>, public Component {
  public:
   enum class GameAudioType : int32_t { BGM = 0, SFX = 1 };
@@ -61,6 +63,8 @@ class AudioManager : public RegisteredInstance<AudioManager>, public Component {
   // Rewarded advertisements pause the music while they show; effects go on.
   void OnRewardAdsShowing(AdsPlacement placement);
   void OnRewardAdsClosed(AdsPlacement placement);
+  // Follows the rewarded advertisements of `ads` (which must outlive the subscription) instead of any before.
+  void FollowAds(MyAdsManager& ads);
   // Keeps the advertising subscriptions for the manager's life.
   void KeepSubscription(Subscription subscription) { _subscriptions.Add(std::move(subscription)); }
 

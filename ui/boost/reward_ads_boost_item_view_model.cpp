@@ -74,7 +74,7 @@ void RewardAdsBoostItemViewModel::OnClick() {
   handlers.hideLoading = [panel] {
     if (panel) panel->ShowLoading(false);
   };
-  _handshake = std::make_unique<RewardAdsHandshake>(GetNode(), AdsPlacement::REWARD_COIN,
+  _handshake = std::make_unique<RewardAdsHandshake>(*services.ads, GetNode(), AdsPlacement::REWARD_COIN,
                                                     services.localization->GetLocalizedValue("TexAdsCancel"), handlers);
   _handshake->Listen(IsActiveAndEnabled());
   if (panel) panel->ShowLoading(true);

@@ -6,8 +6,13 @@
 
 namespace wg {
 
-RewardAdsHandshake::RewardAdsHandshake(Node* owner, AdsPlacement placement, std::string cancelText, Handlers handlers)
-    : _owner(owner), _placement(placement), _cancelText(std::move(cancelText)), _handlers(std::move(handlers)) {}
+RewardAdsHandshake::RewardAdsHandshake(MyAdsManager& ads, Node* owner, AdsPlacement placement, std::string cancelText,
+                                       Handlers handlers)
+    : _ads(ads),
+      _owner(owner),
+      _placement(placement),
+      _cancelText(std::move(cancelText)),
+      _handlers(std::move(handlers)) {}
 
 RewardAdsHandshake::~RewardAdsHandshake() {
   _subscriptions.Clear();
@@ -17,11 +22,10 @@ RewardAdsHandshake::~RewardAdsHandshake() {
 void RewardAdsHandshake::Listen(bool on) {
   _subscriptions.Clear();
   if (!on) return;
-  _subscriptions.Add(MyAdsManager::OnRewardAdsShowingEvent.Subscribe([this](AdsPlacement p) { OnShowing(p); }));
-  _subscriptions.Add(
-      MyAdsManager::OnUserEarnedRewardEvent.Subscribe([this](AdsPlacement p) { OnUserEarnedReward(p); }));
-  _subscriptions.Add(MyAdsManager::OnRewardAdsClosedEvent.Subscribe([this](AdsPlacement p) { OnClosed(p); }));
-  _subscriptions.Add(MyAdsManager::OnRewardAdsFailedToShowEvent.Subscribe(
+  _subscriptions.Add(_ads.OnRewardAdsShowingEvent.Subscribe([this](AdsPlacement p) { OnShowing(p); }));
+  _subscriptions.Add(_ads.OnUserEarnedRewardEvent.Subscribe([this](AdsPlacement p) { OnUserEarnedReward(p); }));
+  _subscriptions.Add(_ads.OnRewardAdsClosedEvent.Subscribe([this](AdsPlacement p) { OnClosed(p); }));
+  _subscriptions.Add(_ads.OnRewardAdsFailedToShowEvent.Subscribe(
       [this](AdsPlacement p, const std::string& message) { OnFailedToShow(p, message); }));
 }
 

@@ -11,6 +11,7 @@
 
 namespace wg {
 
+class MyAdsManager;
 class Node;
 
 class RewardAdsHandshake {
@@ -22,8 +23,9 @@ class RewardAdsHandshake {
     std::function<void(const std::string& description)> adError;  // a SHOW_ADS_ERROR toast
     std::function<void()> hideLoading;                            // the loading overlay goes
   };
-  // `owner` runs the wait after a close (game time); `cancelText` is the description of a close without reward.
-  RewardAdsHandshake(Node* owner, AdsPlacement placement, std::string cancelText, Handlers handlers);
+  // `ads` raises the events followed (it must outlive this); `owner` runs the wait after a close (game time);
+  // `cancelText` is the description of a close without reward.
+  RewardAdsHandshake(MyAdsManager& ads, Node* owner, AdsPlacement placement, std::string cancelText, Handlers handlers);
   ~RewardAdsHandshake();
   RewardAdsHandshake(const RewardAdsHandshake&) = delete;
   RewardAdsHandshake& operator=(const RewardAdsHandshake&) = delete;
@@ -41,6 +43,7 @@ class RewardAdsHandshake {
  private:
   void Grant();
 
+  MyAdsManager& _ads;
   Node* _owner;
   AdsPlacement _placement;
   std::string _cancelText;

@@ -132,8 +132,8 @@ RewardAdsHandshake* MakeHandshake(Node* owner, GameContext& context, AdsPlacemen
   handlers.hideLoading = [showLoading] {
     if (showLoading) showLoading(false);
   };
-  auto handshake =
-      std::make_unique<RewardAdsHandshake>(owner, placement, texts.GetLocalizedValue("TexAdsCancel"), handlers);
+  auto handshake = std::make_unique<RewardAdsHandshake>(*context.services.ads, owner, placement,
+                                                        texts.GetLocalizedValue("TexAdsCancel"), handlers);
   return owner->AddComponent<HandshakeHolder>(std::move(handshake))->Get();
 }
 

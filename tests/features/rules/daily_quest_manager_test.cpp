@@ -5,7 +5,6 @@
 
 #include "engine/platform/random.h"
 #include "features/rules/time_of_day.h"
-#include "features/rules/word_stack_events.h"
 #include "tests/features/rules/features_fixture.h"
 #include "wordsearch/model/finger_released_event.h"
 
@@ -23,11 +22,16 @@ class DailyQuestTest : public ::testing::Test {
   void SetLocal(int64_t localMillis) { Clock::Global().SetFixedUtc(LocalToUtc(localMillis)); }
   ScopedFixedClock clock{LocalToUtc(kDay0 + 12 * kHour), kOffsetMinutes};
   int updates = 0;
-  Subscription counting = DailyQuestManager::OnDailyQuestUpdate.Subscribe([this] { ++updates; });
+  // Counts the updates of `quests` from now on.
+  void CountUpdates(DailyQuestManager& quests) {
+    counting = quests.OnDailyQuestUpdate.Subscribe([this] { ++updates; });
+  }
+  Subscription counting;
 };
 
 TEST_F(DailyQuestTest, EightOClockStartsTheDaysOneQuestEndingTomorrowAtEight) {
   Features f(QuestConfig(OneQuest("WIN_ALL_LEVEL")));
+  CountUpdates(f.quests);
   SetLocal(kDay0 + 7 * kHour + 59 * kMinute);
   EXPECT_FALSE(f.quests.GenerateNewDailyQuest());
   EXPECT_FALSE(f.quests.CurrentDailyQuest());
@@ -90,6 +94,7 @@ TEST_F(DailyQuestTest, CompletedUnclaimedQuestBlocksTheNextUntilClaimed) {
 
 TEST_F(DailyQuestTest, FindWordCountsListedWordsOfBothGamesAndNotBonusWords) {
   Features f(QuestConfig(OneQuest("FIND_WORD", 10)));
+  CountUpdates(f.quests);
   SetLocal(kDay0 + 9 * kHour);
   ASSERT_TRUE(f.quests.GenerateNewDailyQuest());
   const std::vector<ISelectableTile*> tiles;
@@ -100,11 +105,11 @@ TEST_F(DailyQuestTest, FindWordCountsListedWordsOfBothGamesAndNotBonusWords) {
     BoardSelectionEvents::OnFingerReleasedEvent.Invoke("word", status, tiles);
   }
   EXPECT_EQ(f.quests.CurrentDailyQuest()->currentQuantity, 2);
-  WordStackEvents::OnFoundWordStackWord.Invoke();
+  f.quests.OnFoundWordStackWord();
   f.quests.OnFoundWordStackWord();
   EXPECT_EQ(f.quests.CurrentDailyQuest()->currentQuantity, 4);
   f.WinWordSearch(GameMode::NORMAL);  // a won level is not a word
-  GameScreenEvents::OnGameEnd.Invoke(GameStatus::WIN, nullptr, GameType::WORD_STACK, GameMode::TOTAL);
+  f.quests.OnGameEnd(GameStatus::WIN, GameMode::TOTAL, GameType::WORD_STACK);
   EXPECT_EQ(f.quests.CurrentDailyQuest()->currentQuantity, 4);
   EXPECT_EQ(updates, 1 + 4);
 }
@@ -136,7 +141,7 @@ TEST_F(DailyQuestTest, LevelEndsCountForTheKindsOfQuestTheyMatch) {
     Features f(QuestConfig(OneQuest(c.quest, 100)));
     SetLocal(kDay0 + 9 * kHour);
     ASSERT_TRUE(f.quests.GenerateNewDailyQuest()) << c.quest;
-    for (const End& end : ends) GameScreenEvents::OnGameEnd.Invoke(end.status, nullptr, end.type, end.mode);
+    for (const End& end : ends) f.quests.OnGameEnd(end.status, end.mode, end.type);
     EXPECT_EQ(f.quests.CurrentDailyQuest()->currentQuantity, c.counted) << c.quest;
   }
 }
@@ -211,6 +216,7 @@ TEST_F(DailyQuestTest, NoQuestWithoutCandidatesOrBeforeTheUnlockLevel) {
                                {"type": "FIND_WORD", "requireLevel": 9, "requireQuantity": 3}])";
   {
     Features f(QuestConfig(list), 7);  // unlocked at 5, but every quest needs 8 or more
+    CountUpdates(f.quests);
     SetLocal(kDay0 + 9 * kHour);
     EXPECT_TRUE(f.quests.IsUnlocked());
     EXPECT_FALSE(f.quests.GenerateNewDailyQuest());
@@ -274,7 +280,7 @@ TEST_F(DailyQuestTest, SavedWithTheAccountAndRestored) {
     Features f(QuestConfig(OneQuest("WIN_STACK_LEVELS")), 5, &store);
     EXPECT_FALSE(store.Has("dq"));
     ASSERT_TRUE(f.quests.GenerateNewDailyQuest());
-    GameScreenEvents::OnGameEnd.Invoke(GameStatus::WIN, nullptr, GameType::WORD_STACK, GameMode::TOTAL);
+    f.quests.OnGameEnd(GameStatus::WIN, GameMode::TOTAL, GameType::WORD_STACK);
     f.account.Save();
     EXPECT_TRUE(f.log.Contains(LogLevel::Info, "DailyQuestManager Save== {"));
   }

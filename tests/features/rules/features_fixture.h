@@ -57,9 +57,7 @@ class Features {
     if (account.Level() != level) account.MoveToLevel(level);
   }
 
-  void WinWordSearch(GameMode mode) {
-    GameScreenEvents::OnGameEnd.Invoke(GameStatus::WIN, nullptr, GameType::WORD_SEARCH, mode);
-  }
+  void WinWordSearch(GameMode mode) { quests.OnGameEnd(GameStatus::WIN, mode, GameType::WORD_SEARCH); }
 
   LogCapture log;
   MemoryKeyValueStore ownStore;

@@ -35,18 +35,18 @@ struct AdsEventLog {
     std::string message;
   };
 
-  explicit AdsEventLog(const int& frame) {
+  AdsEventLog(MyAdsManager& ads, const int& frame) {
     const auto add = [this, &frame](const char* what) {
       return [this, &frame, what](AdsPlacement p) { entries.push_back({what, p, frame, ""}); };
     };
-    subscriptions.Add(MyAdsManager::OnRewardAdsShowingEvent.Subscribe(add("showing")));
-    subscriptions.Add(MyAdsManager::OnUserEarnedRewardEvent.Subscribe(add("reward")));
-    subscriptions.Add(MyAdsManager::OnRewardAdsClosedEvent.Subscribe(add("closed")));
-    subscriptions.Add(MyAdsManager::OnRewardAdsFailedToShowEvent.Subscribe(
-        [this, &frame](AdsPlacement p, const std::string& message) {
+    subscriptions.Add(ads.OnRewardAdsShowingEvent.Subscribe(add("showing")));
+    subscriptions.Add(ads.OnUserEarnedRewardEvent.Subscribe(add("reward")));
+    subscriptions.Add(ads.OnRewardAdsClosedEvent.Subscribe(add("closed")));
+    subscriptions.Add(
+        ads.OnRewardAdsFailedToShowEvent.Subscribe([this, &frame](AdsPlacement p, const std::string& message) {
           entries.push_back({"failed", p, frame, message});
         }));
-    subscriptions.Add(MyAdsManager::OnInterstitialShowing.Subscribe([this, &frame] {
+    subscriptions.Add(ads.OnInterstitialShowing.Subscribe([this, &frame] {
       entries.push_back({"interstitial", AdsPlacement::REWARD_COIN, frame, ""});
     }));
   }
@@ -75,7 +75,7 @@ struct AdsEventLog {
 class AdsFixture {
  public:
   explicit AdsFixture(SimulatedAdSettings settings = QuickAds())
-      : network(settings), adapter(network, store), ads(store, adapter), events(frame) {}
+      : network(settings), adapter(network, store), ads(store, adapter), events(ads, frame) {}
 
   void Frame(double seconds = kFrame) {
     ++frame;

@@ -33,7 +33,7 @@ TEST(SplashScene, FadesInAtSpeedWaitsDelayTimeThenLoadsTheMainScene) {
 
 TEST(LoadingOverlay, CyclesItsDotsEveryHalfSecondAndStartsOverAfterHide) {
   HeadlessHost host;
-  LoadingViewModel* loading = BuildLoadingOverlay(host.Root());
+  LoadingViewModel* loading = BuildLoadingOverlay(host.Root(), nullptr);
   ASSERT_EQ(LoadingViewModel::Instance(), loading);
   EXPECT_FALSE(loading->GetNode()->ActiveSelf());  // hidden at creation
   loading->Show();
