@@ -124,6 +124,8 @@ struct WaitForAwaiter {
 }
 [[nodiscard]] inline WaitAwaiter NextFrame() { return {WaitAwaiter::Kind::Frames, 1, {}}; }
 [[nodiscard]] inline WaitAwaiter WaitFrames(int frames) { return {WaitAwaiter::Kind::Frames, double(frames), {}}; }
+// Capture only pointers and plain values in the condition: with GCC 12 a shared_ptr captured by a temporary
+// inside a co_await was seen to lose a reference (freed while still held). Poll with NextFrame instead.
 [[nodiscard]] inline WaitAwaiter WaitUntil(std::function<bool()> condition) {
   return {WaitAwaiter::Kind::Condition, 0, std::move(condition)};
 }
