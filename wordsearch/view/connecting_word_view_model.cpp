@@ -38,11 +38,14 @@ std::unique_ptr<Node> ConnectingWordViewModel::BuildTemplate() {
 }
 
 void ConnectingWordViewModel::Awake() {
-  _letters = BoardViewModel::OnUpdateSelectedLetters.Subscribe(
-      [this](const std::string& letters, int index) { OnUpdateSelectedLetters(letters, index); });
-  _wrong = BoardViewModel::OnWrongSelection.Subscribe([this](const std::string&) { OnWrongSelection(); });
   backgroundSize = {0, BACKGROUND_HEIGHT};
   if (backgroundRectTransform) backgroundRectTransform->SetSize(backgroundSize);
+}
+
+void ConnectingWordViewModel::Follow(BoardViewModel& board) {
+  _letters = board.OnUpdateSelectedLetters.Subscribe(
+      [this](const std::string& letters, int index) { OnUpdateSelectedLetters(letters, index); });
+  _wrong = board.OnWrongSelection.Subscribe([this](const std::string&) { OnWrongSelection(); });
 }
 
 void ConnectingWordViewModel::Start() { GetNode()->StartRoutine(PlaceNextFrame(this)); }

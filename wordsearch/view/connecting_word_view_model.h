@@ -10,6 +10,7 @@
 
 namespace wg {
 
+class BoardViewModel;
 class Image;
 class Label;
 class Node;
@@ -31,6 +32,8 @@ class ConnectingWordViewModel : public Component {
     _wrong.Reset();
   }
 
+  // Shows the selection of the board it sits beside.
+  void Follow(BoardViewModel& board);
   void OnUpdateSelectedLetters(const std::string& letters, int wordIndex);
   // The released letters found nothing: they stay and shake, then the label empties.
   void OnWrongSelection();
