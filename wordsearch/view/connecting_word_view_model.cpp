@@ -43,6 +43,7 @@ void ConnectingWordViewModel::Awake() {
 }
 
 void ConnectingWordViewModel::Follow(BoardViewModel& board) {
+  _board = &board;
   _letters = board.OnUpdateSelectedLetters.Subscribe(
       [this](const std::string& letters, int index) { OnUpdateSelectedLetters(letters, index); });
   _wrong = board.OnWrongSelection.Subscribe([this](const std::string&) { OnWrongSelection(); });
@@ -51,9 +52,9 @@ void ConnectingWordViewModel::Follow(BoardViewModel& board) {
 void ConnectingWordViewModel::Start() { GetNode()->StartRoutine(PlaceNextFrame(this)); }
 
 void ConnectingWordViewModel::PlaceAboveBoard() {
-  const BoardViewModel* board = BoardViewModel::Instance();
-  if (board == nullptr) return;
-  GetNode()->SetLayoutPosition({0, board->TopEdgeLayoutY() + 16});
+  // Its own board, not the one registered last: another level's board may live in the same process.
+  if (_board == nullptr) return;
+  GetNode()->SetLayoutPosition({0, _board->TopEdgeLayoutY() + 16});
 }
 
 void ConnectingWordViewModel::OnUpdateSelectedLetters(const std::string& letters, int wordIndex) {
