@@ -2,7 +2,6 @@
 #include "game/game_flow.h"
 
 #include "engine/platform/log.h"
-#include "wordsearch/model/finger_released_event.h"
 #include "wordsearch/model/game_play_model_factory.h"
 #include "wordsearch/model/puzzle_generator_manager.h"
 #include "wordsearch/model/time_challenge_game_play_model.h"
@@ -79,7 +78,8 @@ ConnectActionStatus GameFlow::ReleaseSelection(BaseGamePlayModel& model, const s
                                                WordDirection direction, BoardPositionModel root,
                                                const std::vector<ISelectableTile*>& tiles) {
   const ConnectActionStatus status = model.CheckThisWord(word, direction, root);
-  BoardSelectionEvents::OnFingerReleasedEvent.Invoke(word, status, tiles);
+  _dailyQuests.OnFingerReleased(word, status, tiles);
+  OnFingerReleasedEvent.Invoke(word, status, tiles);
   model.CheckLevelStatus();
   return status;
 }

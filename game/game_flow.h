@@ -19,6 +19,7 @@
 #include "features/rules/rate_us_manager.h"
 #include "services/analytics/analytic_manager.h"
 #include "wordsearch/model/base_game_play_model.h"
+#include "wordsearch/model/finger_released_event.h"
 #include "wordsearch/model/selectable_tile.h"
 
 namespace wg {
@@ -54,6 +55,9 @@ class GameFlow {
   Event<GameStatus, const BaseGamePlayModel*, GameType, GameMode> OnGameEnd;
   // A listed word of a word-stack level was found, after the daily quests have counted it.
   Event<> OnFoundWordStackWord;
+  // A word-search selection was released and judged (word, outcome, selected tiles), after the daily quests
+  // have counted it and before the level's status is checked: the board's selection and the word list hear it.
+  FingerReleasedEvent OnFingerReleasedEvent;
 
   // --- word search ---
   // Resumes the saved level unless a mode is forced; a forced TIME_CHALLENGE
@@ -62,8 +66,8 @@ class GameFlow {
   // The end of a word-search level, once: game-end event, level advance, saved
   // level removed, analytics. `model` is the level that ended.
   LevelEndResult EndWordSearch(GameStatus status, const BaseGamePlayModel& model);
-  // A released selection: judged by the model, announced to the board's listeners
-  // (word list, daily quests), then the level's status is checked, which may end it.
+  // A released selection: judged by the model, counted by the daily quests, announced to the board's listeners
+  // (its selection, the word list), then the level's status is checked, which may end it.
   ConnectActionStatus ReleaseSelection(BaseGamePlayModel& model, const std::string& word, WordDirection direction,
                                        BoardPositionModel root, const std::vector<ISelectableTile*>& tiles);
 

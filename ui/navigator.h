@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/game_types.h"
+#include "engine/platform/event.h"
 #include "features/rules/popup_opener.h"
 #include "ui/popup/base_popup_view_model.h"
 
@@ -16,6 +17,8 @@ class Node;
 class INavigator : public IPopupOpener {
  public:
   ~INavigator() override = default;
+  // Raised after every move to a screen, with the screen's type (the top bar listens).
+  Event<ScreenType> OnScreenChanged;
   void OpenPopup(PopupType type) override { OpenPopup(type, {}); }
   // Opens a popup of that type with its data; a type already open stays as it is (with a warning).
   virtual void OpenPopup(PopupType type, const PopupData& data) = 0;

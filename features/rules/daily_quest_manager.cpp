@@ -7,17 +7,12 @@
 #include "engine/platform/saved_record.h"
 #include "features/rules/ordered_record_text.h"
 #include "features/rules/time_of_day.h"
-#include "wordsearch/model/finger_released_event.h"
 
 namespace wg {
 
 DailyQuestManager::DailyQuestManager(KeyValueStore& store, const GameConfigManager& config, AccountManager& account,
                                      InventoryManager& inventory, const PrizeBoxManager& prizeBoxes)
     : _store(store), _config(config), _account(account), _inventory(inventory), _prizeBoxes(prizeBoxes) {
-  _subscriptions.Add(BoardSelectionEvents::OnFingerReleasedEvent.Subscribe(
-      [this](const std::string& word, ConnectActionStatus status, const std::vector<ISelectableTile*>& tiles) {
-        OnFingerReleased(word, status, tiles);
-      }));
   _subscriptions.Add(_account.RegisterSaveParticipant(SaveSlot::DAILY_QUEST, [this] { Save(); }));
   // The account's loading calls the callback with no arguments; Init does not need to know about new players.
   _subscriptions.Add(_account.RegisterDailyQuestInit([this] { Init(false); }));

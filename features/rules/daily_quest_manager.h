@@ -27,9 +27,8 @@ class DailyQuestManager {
   static constexpr const char* kStoreKey = "dq";
   static constexpr const char* kClaimContext = "dailyquest_chest";
 
-  // Becomes Instance, listens to game ends, released selections and found
-  // word-stack words, and joins the account's loading (Init) and save. All
-  // five must outlive it.
+  // Joins the account's loading (Init) and save; the game flow tells it of level ends, released selections
+  // and found word-stack words. All five must outlive it.
   DailyQuestManager(KeyValueStore& store, const GameConfigManager& config, AccountManager& account,
                     InventoryManager& inventory, const PrizeBoxManager& prizeBoxes);
   ~DailyQuestManager();
@@ -57,7 +56,8 @@ class DailyQuestManager {
 
   // One step of progress while a quest is in progress; not saved here.
   void UpdateProgress();
-  // The game flow calls these as a level ends and as a word-stack word is found.
+  // The game flow calls these as a level ends, as a word-search selection is released and as a word-stack
+  // word is found.
   void OnGameEnd(GameStatus status, GameMode mode, GameType gameType);
   void OnFingerReleased(const std::string& word, ConnectActionStatus status,
                         const std::vector<ISelectableTile*>& tiles);

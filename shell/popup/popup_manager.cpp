@@ -43,11 +43,10 @@ void PopupManager::Awake() {
   dimBackground->AddComponent<Image>(Look::kDim);
   dimBackground->SetTouchTarget(true);  // the screens under it never see a touch
   dimBackground->SetActive(false);
-  _closeNotice = BasePopupViewModel::OnClosePopup.Subscribe([this](PopupType type) { OnClosePopup(type); });
 }
 
 void PopupManager::OnDestroy() {
-  _closeNotice.Reset();
+  _closeNotices.clear();
   UnregisterInstance();
 }
 
@@ -84,6 +83,10 @@ BasePopupViewModel* PopupManager::OpenPopup(PopupType type, const PopupData& dat
     return nullptr;
   }
   popup->context = context;
+  _closeNotices[popup] = popup->OnClosePopup.Subscribe([this, popup](PopupType closed) {
+    _closeNotices.erase(popup);
+    OnClosePopup(closed);
+  });
   popup->Init(data);
   openingPopups.push_back(popup);
   ShowDim();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "core/game_types.h"
@@ -20,13 +21,14 @@ class PopupManager : public RegisteredInstance<PopupManager>, public Component {
   // The template of a popup type; null for a type that has none.
   [[nodiscard]] static const char* TemplateName(PopupType type);
 
-  // Builds the dim (hidden) and listens to the popups' close notice.
+  // Builds the dim (hidden).
   void Awake() override;
   void OnDestroy() override;
   // The back key of this frame.
   void Update(float deltaTime) override;
 
-  // Null when a popup of that type is open (a warning is logged) or the type has no template.
+  // Null when a popup of that type is open (a warning is logged) or the type has no template. The manager
+  // hears the popup's close notice until the popup closes.
   BasePopupViewModel* OpenPopup(PopupType type, const PopupData& data = {});
   void OnClosePopup(PopupType type);
   void CloseTopPopup();
@@ -47,7 +49,7 @@ class PopupManager : public RegisteredInstance<PopupManager>, public Component {
   std::vector<BasePopupViewModel*> openingPopups;
 
  private:
-  Subscription _closeNotice;
+  std::map<const BasePopupViewModel*, Subscription> _closeNotices;
 };
 
 }  // namespace wg

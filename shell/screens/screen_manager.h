@@ -27,9 +27,6 @@ class ScreenManager : public RegisteredInstance<ScreenManager>, public Component
   static constexpr const char* kTopBarTemplate = "TopBarScreenTemplate";
   static constexpr float kChapterFadeSeconds = 1.0f;
 
-  // Raised after every move (the top bar listens).
-  static inline Event<ScreenType> OnScreenChanged;
-
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
@@ -51,7 +48,7 @@ class ScreenManager : public RegisteredInstance<ScreenManager>, public Component
   void OnBackWithoutPopup();
   [[nodiscard]] bool Booted() const { return _booted; }
 
-  // --- INavigator ---
+  // --- INavigator (its OnScreenChanged is raised after every move) ---
   using INavigator::OpenPopup;
   void OpenPopup(PopupType type, const PopupData& data) override;
   [[nodiscard]] bool HasOpeningPopup() const override;

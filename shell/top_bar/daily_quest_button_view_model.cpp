@@ -54,10 +54,12 @@ DailyQuestButtonViewModel* DailyQuestButtonViewModel::Build(Node* parent, Vector
 void DailyQuestButtonViewModel::Bind(GameContext& gameContext) {
   _context = &gameContext;
   _questUpdate = gameContext.services.dailyQuests->OnDailyQuestUpdate.Subscribe([this] { Refresh(true); });
-  _screenChanged = ScreenManager::OnScreenChanged.Subscribe([this](ScreenType type) {
-    _onGameScreen = type == ScreenType::SCREEN_GAME;
-    Refresh(false);
-  });
+  if (gameContext.navigator) {
+    _screenChanged = gameContext.navigator->OnScreenChanged.Subscribe([this](ScreenType type) {
+      _onGameScreen = type == ScreenType::SCREEN_GAME;
+      Refresh(false);
+    });
+  }
   if (ScreenManager* screens = ScreenManager::Instance())
     _onGameScreen = screens->CurrentScreenType() == ScreenType::SCREEN_GAME;
   Refresh(false);

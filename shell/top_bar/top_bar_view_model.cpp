@@ -12,6 +12,7 @@
 #include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
+#include "ui/navigator.h"
 #include "ui/widgets/layout_helpers.h"
 #include "ui/widgets/ui_builders.h"
 
@@ -169,7 +170,10 @@ void TopBarViewModel::Bind(GameContext& gameContext) {
     _ringFill.Kill();
     _ringFill = Animate::FillTo(bonusWordRing, BonusWordFill(count), 0.2f).SetEase(Ease::InQuad);
   });
-  _screenChanged = ScreenManager::OnScreenChanged.Subscribe([this](ScreenType type) { OnScreenChanged(type); });
+  if (gameContext.navigator) {
+    _screenChanged =
+        gameContext.navigator->OnScreenChanged.Subscribe([this](ScreenType type) { OnScreenChanged(type); });
+  }
   if (ScreenManager* screens = ScreenManager::Instance()) OnScreenChanged(screens->CurrentScreenType());
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/platform/memory_key_value_store.h"
 #include "game/game_services.h"
+#include "game/word_search_session.h"
 #include "tests/support/test_paths.h"
 
 namespace wg {
@@ -42,6 +43,32 @@ TEST(GameServicesEvents, TwoGamesDoNotShareAnEvent) {
   (void)first->flow->EndWordStack();
   EXPECT_EQ(heard, (std::vector<std::string>{"reward", "closed", "end"}));
   EXPECT_EQ(first->account->WordStackLevel(), second->account->WordStackLevel());
+}
+
+TEST(GameServicesEvents, AReleasedSelectionIsHeardOnlyInItsOwnGame) {
+  auto first = StartGame();
+  auto second = StartGame();
+  ASSERT_TRUE(first && second);
+  std::vector<ConnectActionStatus> heard;
+  const Subscription releases = first->flow->OnFingerReleasedEvent.Subscribe(
+      [&](const std::string&, ConnectActionStatus status, const std::vector<ISelectableTile*>&) {
+        heard.push_back(status);
+      });
+  WordSearchSession firstLevel(*first);
+  WordSearchSession secondLevel(*second);
+  ASSERT_EQ(firstLevel.Start(GameMode::TOTAL), StartRefusal::NONE);
+  ASSERT_EQ(secondLevel.Start(GameMode::TOTAL), StartRefusal::NONE);
+  const auto release = [](WordSearchSession& session) {
+    const WordModel& word = *session.Model()->puzzleWords().front();
+    return session.ReleaseSelection(word.word(), word.direction(), word.startPos(), {});
+  };
+
+  ASSERT_EQ(release(secondLevel), ConnectActionStatus::CORRECT_WORD);
+  EXPECT_TRUE(heard.empty());
+  ASSERT_EQ(release(firstLevel), ConnectActionStatus::CORRECT_WORD);
+  EXPECT_EQ(release(firstLevel), ConnectActionStatus::ALREADY_FOUND_WORD);
+  EXPECT_EQ(heard, (std::vector<ConnectActionStatus>{ConnectActionStatus::CORRECT_WORD,
+                                                     ConnectActionStatus::ALREADY_FOUND_WORD}));
 }
 
 TEST(GameServicesEvents, ALevelEndIsCountedBeforeItsListenersHearIt) {

@@ -19,8 +19,8 @@ using PopupData = std::vector<std::any>;
 
 class BasePopupViewModel : public Component {
  public:
-  // Raised by every popup as its close begins; the popup manager keeps its stack with it.
-  static inline Event<PopupType> OnClosePopup;
+  // Raised by this popup as its close begins; the popup manager that opened it keeps its stack with it.
+  Event<PopupType> OnClosePopup;
 
   [[nodiscard]] virtual PopupType GetPopupType() const = 0;
   virtual void Init(const PopupData& data) = 0;

@@ -16,11 +16,11 @@ bool IsReached(const ISelectableTile& tile, Vector2 origin, float distance) {
 }
 }  // namespace
 
-CurrentSelectingWordModel::CurrentSelectingWordModel(const ISelectableTileBoard& board) : _board(board) {
-  _fingerReleased = BoardSelectionEvents::OnFingerReleasedEvent.Subscribe(
-      [this](const std::string& word, ConnectActionStatus status, const std::vector<ISelectableTile*>& tiles) {
-        OnFingerReleased(word, status, tiles);
-      });
+CurrentSelectingWordModel::CurrentSelectingWordModel(const ISelectableTileBoard& board, FingerReleasedEvent& released)
+    : _board(board) {
+  _fingerReleased =
+      released.Subscribe([this](const std::string& word, ConnectActionStatus status,
+                                const std::vector<ISelectableTile*>& tiles) { OnFingerReleased(word, status, tiles); });
 }
 
 float CurrentSelectingWordModel::GetAngleFromCenter(Vector2 rootCenter, Vector2 finger) {

@@ -14,8 +14,8 @@ namespace wg {
 
 class CurrentSelectingWordModel {
  public:
-  // Listens to BoardSelectionEvents::OnFingerReleasedEvent for as long as it lives.
-  explicit CurrentSelectingWordModel(const ISelectableTileBoard& board);
+  // Listens to `released` (its board's finger-released event) for as long as it lives.
+  CurrentSelectingWordModel(const ISelectableTileBoard& board, FingerReleasedEvent& released);
   CurrentSelectingWordModel(const CurrentSelectingWordModel&) = delete;
   CurrentSelectingWordModel& operator=(const CurrentSelectingWordModel&) = delete;
 

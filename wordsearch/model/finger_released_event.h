@@ -1,4 +1,5 @@
-// The board's finger-released event: the word read, its outcome and the tiles that were selected.
+// The finger-released event of a word-search level: the word read, its outcome and the tiles that were selected.
+// The game flow raises it; the board's selection and the word list are handed it.
 #pragma once
 
 #include <string>
@@ -11,10 +12,5 @@
 namespace wg {
 
 using FingerReleasedEvent = Event<const std::string&, ConnectActionStatus, const std::vector<ISelectableTile*>&>;
-
-// One event for the whole board; the board view exposes it as BoardViewModel.OnFingerReleasedEvent.
-struct BoardSelectionEvents {
-  static inline FingerReleasedEvent OnFingerReleasedEvent;
-};
 
 }  // namespace wg

@@ -76,7 +76,8 @@ float BoardViewModel::TopEdgeLayoutY() const {
   return _boardRect->WorldMatrix().Apply({0, _boardRect->Size().y / 2}).y;
 }
 
-void BoardViewModel::Init(BaseGamePlayModel* model, WordSearchGameViewModel* controller) {
+void BoardViewModel::Init(BaseGamePlayModel* model, WordSearchGameViewModel* controller,
+                          FingerReleasedEvent& released) {
   RegisterInstance();
   gamePlayModel = model;
   wordSearchGameViewModel = controller;
@@ -118,7 +119,7 @@ void BoardViewModel::Init(BaseGamePlayModel* model, WordSearchGameViewModel* con
       boardTileViewModelDict[static_cast<size_t>(x * _height + y)] = view;
     }
   }
-  currentSelectingWordModel = std::make_unique<CurrentSelectingWordModel>(*this);
+  currentSelectingWordModel = std::make_unique<CurrentSelectingWordModel>(*this, released);
   for (BoardTileViewModel* left : cacheBoardTileViewModels) left->GetNode()->Destroy();
   cacheBoardTileViewModels.clear();
 

@@ -42,17 +42,17 @@ class BoardViewModel : public RegisteredInstance<BoardViewModel>, public Compone
            DEFAULT_BOARD_TILE_SIZE;
   }
 
-  // Raised with the selected letters and the found-word count when a drag starts, moves and ends.
-  static inline Event<const std::string&, int> OnUpdateSelectedLetters;
+  // Raised with the selected letters and the found-word count when a drag on this board starts, moves and ends.
+  Event<const std::string&, int> OnUpdateSelectedLetters;
   // Raised with the letters of a released selection of two or more tiles that found nothing, just before the
   // letters are cleared: the letters label shakes them.
-  static inline Event<const std::string&> OnWrongSelection;
-  // The finger-released event of every board (word, outcome, selected tiles).
-  static FingerReleasedEvent& OnFingerReleasedEvent() { return BoardSelectionEvents::OnFingerReleasedEvent; }
+  Event<const std::string&> OnWrongSelection;
 
   void OnDestroy() override;
 
-  void Init(BaseGamePlayModel* gamePlayModel, WordSearchGameViewModel* wordSearchGameViewModel);
+  // `released` is the level's finger-released event (the game flow's), which the selection hears.
+  void Init(BaseGamePlayModel* gamePlayModel, WordSearchGameViewModel* wordSearchGameViewModel,
+            FingerReleasedEvent& released);
   RoutineHandle TransitionOut();
   // Touch handling, once a frame while no popup is open.
   void DoUpdate();

@@ -38,19 +38,23 @@ std::unique_ptr<Node> ConnectingWordViewModel::BuildTemplate() {
 }
 
 void ConnectingWordViewModel::Awake() {
-  _letters = BoardViewModel::OnUpdateSelectedLetters.Subscribe(
-      [this](const std::string& letters, int index) { OnUpdateSelectedLetters(letters, index); });
-  _wrong = BoardViewModel::OnWrongSelection.Subscribe([this](const std::string&) { OnWrongSelection(); });
   backgroundSize = {0, BACKGROUND_HEIGHT};
   if (backgroundRectTransform) backgroundRectTransform->SetSize(backgroundSize);
+}
+
+void ConnectingWordViewModel::Follow(BoardViewModel& board) {
+  _board = &board;
+  _letters = board.OnUpdateSelectedLetters.Subscribe(
+      [this](const std::string& letters, int index) { OnUpdateSelectedLetters(letters, index); });
+  _wrong = board.OnWrongSelection.Subscribe([this](const std::string&) { OnWrongSelection(); });
 }
 
 void ConnectingWordViewModel::Start() { GetNode()->StartRoutine(PlaceNextFrame(this)); }
 
 void ConnectingWordViewModel::PlaceAboveBoard() {
-  const BoardViewModel* board = BoardViewModel::Instance();
-  if (board == nullptr) return;
-  GetNode()->SetLayoutPosition({0, board->TopEdgeLayoutY() + 16});
+  // Its own board, not the one registered last: another level's board may live in the same process.
+  if (_board == nullptr) return;
+  GetNode()->SetLayoutPosition({0, _board->TopEdgeLayoutY() + 16});
 }
 
 void ConnectingWordViewModel::OnUpdateSelectedLetters(const std::string& letters, int wordIndex) {

@@ -10,6 +10,7 @@
 
 namespace wg {
 
+class BoardViewModel;
 class Image;
 class Label;
 class Node;
@@ -31,6 +32,8 @@ class ConnectingWordViewModel : public Component {
     _wrong.Reset();
   }
 
+  // Shows the selection of the board it sits beside, and sits above that board.
+  void Follow(BoardViewModel& board);
   void OnUpdateSelectedLetters(const std::string& letters, int wordIndex);
   // The released letters found nothing: they stay and shake, then the label empties.
   void OnWrongSelection();
@@ -49,6 +52,7 @@ class ConnectingWordViewModel : public Component {
   void StopWrongWordShake();
   void ShowLetters(const std::string& letters, int wordIndex);
 
+  BoardViewModel* _board = nullptr;
   int lastWordIndex = -1;
   bool _shakingWrongWord = false;
   Vector2 _restPosition{0, 0};

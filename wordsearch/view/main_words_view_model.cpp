@@ -7,7 +7,6 @@
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
 #include "ui/assets/my_template_manager.h"
-#include "wordsearch/view/board_view_model.h"
 #include "wordsearch/view/word_search_look.h"
 #include "wordsearch/view/word_view_model.h"
 
@@ -33,8 +32,8 @@ std::unique_ptr<Node> MainWordsViewModel::BuildTemplate() {
   return root;
 }
 
-void MainWordsViewModel::Awake() {
-  _fingerReleased = BoardViewModel::OnFingerReleasedEvent().Subscribe(
+void MainWordsViewModel::ListenToReleases(FingerReleasedEvent& released) {
+  _fingerReleased = released.Subscribe(
       [this](const std::string& word, ConnectActionStatus status, const std::vector<ISelectableTile*>& tiles) {
         OnFingerReleasedEvent(word, status, tiles);
       });

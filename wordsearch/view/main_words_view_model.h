@@ -10,6 +10,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "wordsearch/model/base_game_play_model.h"
+#include "wordsearch/model/finger_released_event.h"
 #include "wordsearch/model/selectable_tile.h"
 #include "wordsearch/view/word_search_look.h"
 
@@ -32,9 +33,10 @@ class MainWordsViewModel : public Component {
 
   static std::unique_ptr<Node> BuildTemplate();
 
-  void Awake() override;
   void OnDestroy() override;
 
+  // Hears the found words of the level's finger-released event (the game flow's), in place of any before.
+  void ListenToReleases(FingerReleasedEvent& released);
   void Init(BaseGamePlayModel* gamePlayModel);
   RoutineHandle TransitionIn();
   RoutineHandle TransitionOut();

@@ -37,6 +37,7 @@ std::unique_ptr<Node> WordSearchGameViewModel::BuildTemplate() {
   controller->boardViewModel = board->GetComponent<BoardViewModel>();
   Node* label = root->AddChild(ConnectingWordViewModel::BuildTemplate());
   controller->connectingWordViewModel = label->GetComponent<ConnectingWordViewModel>();
+  controller->connectingWordViewModel->Follow(*controller->boardViewModel);
   return root;
 }
 
@@ -92,7 +93,10 @@ void WordSearchGameViewModel::StartViews(IGameScreenHost* gameScreen, GameEndHan
   gamePlayModel->PauseGame();
 
   if (boostViewModel) boostViewModel->Init(this);
-  boardViewModel->Init(gamePlayModel, this);
+  // The word list hears a release before the board's selection lets its tiles go.
+  FingerReleasedEvent& released = gameScreen->Services().flow->OnFingerReleasedEvent;
+  mainWordsViewModel->ListenToReleases(released);
+  boardViewModel->Init(gamePlayModel, this, released);
   mainWordsViewModel->Init(gamePlayModel);
   // Every view now points into the new level: the old one can go.
   _session->DropPreviousLevel();

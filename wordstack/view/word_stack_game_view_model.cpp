@@ -29,13 +29,21 @@ std::unique_ptr<Node> WordStackGameViewModel::BuildTemplate() {
   Node* board = root->AddChild(WSLetterBoardViewModel::BuildTemplate());
   board->SetLocalPosition({0, WordStackLook::kBoardFloorY});
   controller->_letterBoardViewModel = board->GetComponent<WSLetterBoardViewModel>();
+  // The controller hears the board before the bubble does.
+  controller->ListenToBoard();
   Node* bubble = root->AddChild(WSConnectingWordViewModel::BuildTemplate());
   controller->_connectingWordViewModel = bubble->GetComponent<WSConnectingWordViewModel>();
+  controller->_connectingWordViewModel->Follow(*controller->_letterBoardViewModel);
   return root;
 }
 
-void WordStackGameViewModel::OnEnable() {
-  _selectedLetters = WSLetterBoardViewModel::OnUpdateSelectedLetters.Subscribe(
+// Enabled once while its template is built, before it has its board: BuildTemplate subscribes then.
+void WordStackGameViewModel::OnEnable() { ListenToBoard(); }
+
+void WordStackGameViewModel::ListenToBoard() {
+  _selectedLetters.Reset();
+  if (_letterBoardViewModel == nullptr) return;
+  _selectedLetters = _letterBoardViewModel->OnUpdateSelectedLetters.Subscribe(
       [this](const std::string& letters, ConnectActionStatus status, const std::string& word) {
         OnUpdateSelectedLetters(letters, status, word);
       });

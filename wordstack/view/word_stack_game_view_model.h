@@ -99,6 +99,8 @@ class WordStackGameViewModel : public Component, public IGameViewModel {
 
  private:
   void StartViews(bool resumed);
+  // Subscribes to its own board's selection event (none before the board is set).
+  void ListenToBoard();
   Routine TransitionOutRoutine();
   // The lesson's word, read from the board once its tiles have settled.
   [[nodiscard]] bool BoardSettled() const;

@@ -23,12 +23,14 @@ std::unique_ptr<Node> WSConnectingWordViewModel::BuildTemplate() {
   view->backgroundImage->SetShape(ImageShape::Pill);
   view->wordText = text->AddComponent<Label>("", 54, WordStackLook::kBubbleText);
   background->SetSize({0, BACKGROUND_HEIGHT});
-  // Subscribed from the start, so the first selection of a level is never missed.
-  view->_letters = WSLetterBoardViewModel::OnUpdateSelectedLetters.Subscribe(
-      [view](const std::string& letters, ConnectActionStatus status, const std::string& word) {
-        view->OnUpdateSelectedLetters(letters, status, word);
-      });
   return root;
+}
+
+void WSConnectingWordViewModel::Follow(WSLetterBoardViewModel& board) {
+  _letters = board.OnUpdateSelectedLetters.Subscribe(
+      [this](const std::string& letters, ConnectActionStatus status, const std::string& word) {
+        OnUpdateSelectedLetters(letters, status, word);
+      });
 }
 
 void WSConnectingWordViewModel::Start() {

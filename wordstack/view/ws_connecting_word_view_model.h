@@ -14,6 +14,7 @@ namespace wg {
 class Image;
 class Label;
 class Node;
+class WSLetterBoardViewModel;
 
 class WSConnectingWordViewModel : public Component {
  public:
@@ -25,6 +26,8 @@ class WSConnectingWordViewModel : public Component {
 
   void Start() override;
   void OnDestroy() override;
+  // Shows the selection of the board it sits beside, from the board's first selection on.
+  void Follow(WSLetterBoardViewModel& board);
   void OnUpdateSelectedLetters(const std::string& letters, ConnectActionStatus connectActionStatus,
                                const std::string& word);
   void UpdateBonusWordFlyTarget(Node* bonusWordsButton) { _bonusWordsButton = bonusWordsButton; }

@@ -48,8 +48,8 @@ class WSLetterBoardViewModel : public Component, public IWSLetterTileBoard {
   static constexpr int TILE_HEIGHT = 100;
   enum class PuzzleBoardState { NONE, SWAPPABLE, DESTROY_GEMS, GEM_DROP_DOWN, WIN, LOSE, SHUFFLE, HINT };
 
-  // Raised on every change of the selection (letters, NOTHING, "") and on release ("", outcome, word).
-  static inline Event<const std::string&, ConnectActionStatus, const std::string&> OnUpdateSelectedLetters;
+  // Raised on every change of this board's selection (letters, NOTHING, "") and on release ("", outcome, word).
+  Event<const std::string&, ConnectActionStatus, const std::string&> OnUpdateSelectedLetters;
 
   static std::unique_ptr<Node> BuildTemplate();
 

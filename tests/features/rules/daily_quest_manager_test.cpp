@@ -6,7 +6,6 @@
 #include "engine/platform/random.h"
 #include "features/rules/time_of_day.h"
 #include "tests/features/rules/features_fixture.h"
-#include "wordsearch/model/finger_released_event.h"
 
 namespace wg {
 namespace {
@@ -102,7 +101,7 @@ TEST_F(DailyQuestTest, FindWordCountsListedWordsOfBothGamesAndNotBonusWords) {
        {ConnectActionStatus::CORRECT_WORD, ConnectActionStatus::ALREADY_FOUND_WORD, ConnectActionStatus::WRONG_WORD,
         ConnectActionStatus::CORRECT_BONUS_WORD, ConnectActionStatus::ALREADY_FOUND_BONUS_WORD,
         ConnectActionStatus::NOTHING, ConnectActionStatus::CORRECT_WORD}) {
-    BoardSelectionEvents::OnFingerReleasedEvent.Invoke("word", status, tiles);
+    f.quests.OnFingerReleased("word", status, tiles);
   }
   EXPECT_EQ(f.quests.CurrentDailyQuest()->currentQuantity, 2);
   f.quests.OnFoundWordStackWord();

@@ -57,7 +57,8 @@ class FakeBoard : public ISelectableTileBoard {
 class SelectionTest : public ::testing::Test {
  protected:
   FakeBoard board{{"abcd", "efgh", "ijkl", "mnop"}};
-  CurrentSelectingWordModel selection{board};
+  FingerReleasedEvent released;
+  CurrentSelectingWordModel selection{board, released};
 
   using Notes = std::vector<std::string>;
 };
@@ -164,8 +165,7 @@ TEST_F(SelectionTest, ATileCountsOnceTheFingerIsWithinHalfATileOfItsCentre) {
     selection.StartConnectTile(root);
     (void)selection.OnConnectingTiles(c.direction, distance, root);
     EXPECT_EQ(selection.CurrentWord(), c.word) << EnumName(c.direction) << " " << c.reach << " short " << c.shortOf;
-    BoardSelectionEvents::OnFingerReleasedEvent.Invoke("", ConnectActionStatus::WRONG_WORD,
-                                                       selection.CurrentSelectedTiles());
+    released.Invoke("", ConnectActionStatus::WRONG_WORD, selection.CurrentSelectedTiles());
   }
 }
 
@@ -194,14 +194,34 @@ TEST_F(SelectionTest, TheFingerReleaseShowsTheOutcomeOnEveryTileAndEmptiesTheSel
   (void)selection.OnConnectingTiles(WordDirection::BOTTOM, 110, root);
   board.ClearNotes();
   const std::vector<ISelectableTile*> selected = selection.CurrentSelectedTiles();
-  BoardSelectionEvents::OnFingerReleasedEvent.Invoke(selection.CurrentWordRevealHiddenChar(),
-                                                     ConnectActionStatus::CORRECT_WORD, selected);
+  released.Invoke(selection.CurrentWordRevealHiddenChar(), ConnectActionStatus::CORRECT_WORD, selected);
   EXPECT_EQ(root->notes, (Notes{"deselect CORRECT_WORD"}));
   EXPECT_EQ(board.Tile(0, 1)->notes, (Notes{"deselect CORRECT_WORD"}));
   EXPECT_TRUE(selection.CurrentSelectedTiles().empty());
   EXPECT_EQ(selection.RootTile(), nullptr);
   EXPECT_EQ(selection.GetLastTile(), nullptr);
   EXPECT_EQ(selection.CurrentWord(), "");
+}
+
+TEST_F(SelectionTest, ASelectionLetsGoOnlyOnItsOwnBoardsRelease) {
+  FakeBoard otherBoard{{"abcd", "efgh", "ijkl", "mnop"}};
+  FingerReleasedEvent otherReleased;
+  CurrentSelectingWordModel other{otherBoard, otherReleased};
+  selection.StartConnectTile(board.Tile(0, 0));
+  (void)selection.OnConnectingTiles(WordDirection::RIGHT, 200, board.Tile(0, 0));
+  other.StartConnectTile(otherBoard.Tile(0, 0));
+  board.ClearNotes();
+
+  otherReleased.Invoke(other.CurrentWordRevealHiddenChar(), ConnectActionStatus::WRONG_WORD,
+                       other.CurrentSelectedTiles());
+  EXPECT_TRUE(other.CurrentSelectedTiles().empty());
+  EXPECT_EQ(selection.CurrentWord(), "abc");
+  EXPECT_TRUE(board.Tile(0, 0)->notes.empty());
+
+  released.Invoke(selection.CurrentWordRevealHiddenChar(), ConnectActionStatus::WRONG_WORD,
+                  selection.CurrentSelectedTiles());
+  EXPECT_EQ(selection.CurrentWord(), "");
+  EXPECT_EQ(board.Tile(0, 0)->notes, (Notes{"deselect WRONG_WORD"}));
 }
 
 TEST_F(SelectionTest, TilesByDirectionStopAtTheEdgeOrAfterTheAskedLength) {

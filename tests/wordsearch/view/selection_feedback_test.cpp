@@ -4,7 +4,9 @@
 #include <filesystem>
 
 #include "account/account_manager.h"
+#include "engine/scene/transform_extension.h"
 #include "tests/wordsearch/view/word_search_view_fixture.h"
+#include "ui/assets/my_template_manager.h"
 #include "wordsearch/view/connecting_word_view_model.h"
 #include "wordsearch/view/timer_view_model.h"
 
@@ -72,6 +74,31 @@ TEST_F(SelectionFeedback, AMissShakesItsLettersAndIsHeardATapAndAFoundWordAreNot
     EXPECT_EQ(LettersLabel()->GetNode()->LocalPosition(), rest);
   }
   EXPECT_EQ(Played("tile_connect_6"), 1u);  // the one found word
+}
+
+TEST_F(SelectionFeedback, ALettersLabelShowsAndSitsAboveOnlyTheBoardItSitsBeside) {
+  // A second level's controller in the same process, off the canvas so it takes no touch.
+  Node* otherNode = TransformExtension::InstantiateElement(
+      &host.Root(), MyTemplateManager::LoadTemplate(WordSearchGameViewModel::kTemplate));
+  ASSERT_NE(otherNode, nullptr);
+  otherNode->SetLocalPosition({5000, 300});
+  auto* other = otherNode->GetComponent<WordSearchGameViewModel>();
+  ConnectingWordViewModel* otherLabel = other->connectingWordViewModel;
+  // The other board is the one registered last when the labels place themselves.
+  TestGameScreen otherScreen(*services);
+  controller->StartGame(MakeLevel(GameMode::NORMAL, 7, StarWords()), screen.get(), nullptr);
+  other->StartGame(MakeLevel(GameMode::NORMAL, 7, StarWords()), &otherScreen, nullptr);
+  host.StepSeconds(1.5f);
+  EXPECT_NEAR(LettersLabel()->GetNode()->LayoutPosition().y, board->TopEdgeLayoutY() + 16, 0.01f);
+  EXPECT_NEAR(otherLabel->GetNode()->LayoutPosition().y, other->boardViewModel->TopEdgeLayoutY() + 16, 0.01f);
+
+  Drag(Centre(Tile(0, 0)), Centre(Tile(2, 0)), false);
+  EXPECT_EQ(LettersLabel()->WordText()->Text(), "YZZ");
+  EXPECT_EQ(otherLabel->WordText()->Text(), "");
+  Release(Centre(Tile(2, 0)));
+  EXPECT_TRUE(LettersLabel()->IsShakingWrongWord());
+  EXPECT_FALSE(otherLabel->IsShakingWrongWord());
+  EXPECT_EQ(otherLabel->BackgroundSize().x, 0);
 }
 
 TEST_F(SelectionFeedback, ANewDragTakesTheShakingLabelBackAtOnceAndSoundOffKeepsTheShakeOnly) {

@@ -79,7 +79,7 @@ class WordStackViewTest : public ViewTest {
   }
   // The outcome of the last release, as the letters bubble heard it.
   void ListenToReleases() {
-    _release = WSLetterBoardViewModel::OnUpdateSelectedLetters.Subscribe(
+    _release = board->OnUpdateSelectedLetters.Subscribe(
         [this](const std::string& letters, ConnectActionStatus status, const std::string& word) {
           if (letters.empty()) releases.emplace_back(status, word);
         });

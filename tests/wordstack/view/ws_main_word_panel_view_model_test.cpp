@@ -2,8 +2,10 @@
 // in steps, the bubble's width.
 #include "wordstack/view/ws_main_word_panel_view_model.h"
 
+#include "engine/scene/transform_extension.h"
 #include "engine/scene/widgets.h"
 #include "tests/wordstack/view/word_stack_view_fixture.h"
+#include "ui/assets/my_template_manager.h"
 #include "wordstack/view/word_stack_flexible_grid.h"
 #include "wordstack/view/ws_connecting_word_view_model.h"
 #include "wordstack/view/ws_main_word_item_view_model.h"
@@ -84,14 +86,34 @@ TEST_F(Panel, TheBubbleIsEightyUnitsWiderThanItsTextAndZeroWideWithNoLetters) {
   WSConnectingWordViewModel& bubble = *controller->ConnectingWordViewModel();
   host.Step();
   for (const std::string letters : {"c", "cat", "catalogue"}) {
-    WSLetterBoardViewModel::OnUpdateSelectedLetters.Invoke(letters, ConnectActionStatus::NOTHING, "");
+    controller->Board()->OnUpdateSelectedLetters.Invoke(letters, ConnectActionStatus::NOTHING, "");
     EXPECT_FLOAT_EQ(bubble.Bubble()->Size().x, bubble.WordText()->PreferredWidth() + 80) << letters;
     EXPECT_GT(bubble.Bubble()->Size().x, 80);
     EXPECT_FLOAT_EQ(bubble.Bubble()->Size().y, WSConnectingWordViewModel::BACKGROUND_HEIGHT);
   }
-  WSLetterBoardViewModel::OnUpdateSelectedLetters.Invoke("", ConnectActionStatus::WRONG_WORD, "catalogue");
+  controller->Board()->OnUpdateSelectedLetters.Invoke("", ConnectActionStatus::WRONG_WORD, "catalogue");
   EXPECT_FLOAT_EQ(bubble.Bubble()->Size().x, 0);
   EXPECT_EQ(bubble.WordText()->Text(), "");
+}
+
+TEST_F(Panel, ABubbleShowsOnlyTheBoardItSitsBeside) {
+  // A second level's controller in the same process, off the canvas so it takes no touch.
+  Node* otherNode = TransformExtension::InstantiateElement(
+      &host.Root(), MyTemplateManager::LoadTemplate(WordStackGameViewModel::kTemplate));
+  ASSERT_NE(otherNode, nullptr);
+  otherNode->SetLocalPosition({5000, 0});
+  WSConnectingWordViewModel& otherBubble =
+      *otherNode->GetComponent<WordStackGameViewModel>()->ConnectingWordViewModel();
+  WSConnectingWordViewModel& bubble = *controller->ConnectingWordViewModel();
+  PlayLevel(MakeStackLevel({"dog", "cat"}, {"dog", "cat"}));
+
+  DragCells({0, 0}, {2, 0}, false);
+  EXPECT_EQ(bubble.WordText()->Text(), "DOG");
+  EXPECT_EQ(otherBubble.WordText()->Text(), "");
+  EXPECT_FLOAT_EQ(otherBubble.Bubble()->Size().x, 0);
+  Release(Centre(Tile(2, 0)));
+  EXPECT_EQ(bubble.WordText()->Text(), "");
+  EXPECT_EQ(otherBubble.WordText()->Text(), "");
 }
 
 }  // namespace
