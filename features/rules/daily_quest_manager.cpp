@@ -12,8 +12,15 @@
 namespace wg {
 
 DailyQuestManager::DailyQuestManager(KeyValueStore& store, const GameConfigManager& config, AccountManager& account,
-                                     InventoryManager& inventory, const PrizeBoxManager& prizeBoxes)
-    : _store(store), _config(config), _account(account), _inventory(inventory), _prizeBoxes(prizeBoxes) {
+                                     InventoryManager& inventory, const PrizeBoxManager& prizeBoxes, const Clock& clock,
+                                     RandomSource& random)
+    : _store(store),
+      _config(config),
+      _account(account),
+      _inventory(inventory),
+      _prizeBoxes(prizeBoxes),
+      _clock(clock),
+      _random(random) {
   _subscriptions.Add(BoardSelectionEvents::OnFingerReleasedEvent.Subscribe(
       [this](const std::string& word, ConnectActionStatus status, const std::vector<ISelectableTile*>& tiles) {
         OnFingerReleased(word, status, tiles);
@@ -30,9 +37,9 @@ const DailyQuestConfigModel* DailyQuestManager::Config() const {
   return config ? &*config : nullptr;
 }
 
-int64_t DailyQuestManager::Now() { return Clock::Global().LocalMillis(); }
+int64_t DailyQuestManager::Now() const { return _clock.LocalMillis(); }
 
-int64_t DailyQuestManager::Today() { return DayNumber(Now()) * kMillisPerDay; }
+int64_t DailyQuestManager::Today() const { return DayNumber(Now()) * kMillisPerDay; }
 
 void DailyQuestManager::Init(bool isNewPlayer) {
   (void)isNewPlayer;
@@ -137,7 +144,7 @@ bool DailyQuestManager::CreateQuest() {
     Log::Info("DailyQuestManager: no quest is open at level " + std::to_string(_account.Level()));
     return false;
   }
-  const DailyQuestModel& picked = candidates[Random::Engine().Range(0, static_cast<int>(candidates.size()))];
+  const DailyQuestModel& picked = candidates[_random.Range(0, static_cast<int>(candidates.size()))];
   const int64_t today = Today();
   _currentDailyQuest =
       DailyQuestProgressModel(picked.type, today + _startTimeSpan, today + kMillisPerDay + _endTimeSpan);
