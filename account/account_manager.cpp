@@ -10,8 +10,8 @@
 namespace wg {
 
 AccountManager::AccountManager(KeyValueStore& store, const GameConfigManager& config, InventoryManager& inventory,
-                               const PrizeBoxManager& prizeBoxes)
-    : _store(store), _config(config), _inventory(inventory), _prizeBoxes(prizeBoxes) {
+                               const PrizeBoxManager& prizeBoxes, const Clock& clock)
+    : _store(store), _config(config), _inventory(inventory), _prizeBoxes(prizeBoxes), _clock(clock) {
   RegisterInstance();
 }
 
@@ -175,7 +175,7 @@ bool AccountManager::IsDailyGiftUnlocked() const {
 bool AccountManager::CanClaimDailyGift() const {
   if (!IsDailyGiftUnlocked()) return false;
   if (_lastClaimDailyGift == 0) return true;
-  const int64_t now = WordSearch::Utils::GetCurrentUtcLong();
+  const int64_t now = WordSearch::Utils::GetCurrentUtcLong(_clock);
   if (DayNumber(_lastClaimDailyGift) == DayNumber(now)) return false;
   // A clock set back before the last claim blocks the gift until it passes the claim again.
   return now >= _lastClaimDailyGift;
@@ -183,7 +183,7 @@ bool AccountManager::CanClaimDailyGift() const {
 
 std::vector<RewardItemModel> AccountManager::ClaimDailyGift() {
   auto items = OpenAndCredit(_config.ConfigDataModel().DAILY_GIFT_PRIZEBOX_ID, "butterfly_chest", true);
-  _lastClaimDailyGift = WordSearch::Utils::GetCurrentUtcLong();
+  _lastClaimDailyGift = WordSearch::Utils::GetCurrentUtcLong(_clock);
   ++_numbDailyGiftClaimed;
   Save();
   return items;

@@ -32,9 +32,9 @@ class AccountManager : public RegisteredInstance<AccountManager> {
   static constexpr const char* kWordSearchInProgressKey = "ngp";
   static constexpr const char* kWordStackInProgressKey = "wsgp";
 
-  // Becomes Instance. Nothing is read until Load. All four must outlive it.
+  // Becomes Instance. Nothing is read until Load. All five must outlive it; the daily gift's day is `clock`'s.
   AccountManager(KeyValueStore& store, const GameConfigManager& config, InventoryManager& inventory,
-                 const PrizeBoxManager& prizeBoxes);
+                 const PrizeBoxManager& prizeBoxes, const Clock& clock);
   ~AccountManager();
   AccountManager(const AccountManager&) = delete;
   AccountManager& operator=(const AccountManager&) = delete;
@@ -142,6 +142,7 @@ class AccountManager : public RegisteredInstance<AccountManager> {
   const GameConfigManager& _config;
   InventoryManager& _inventory;
   const PrizeBoxManager& _prizeBoxes;
+  const Clock& _clock;
 
   int32_t _level = 1;
   int32_t _wordStackLevel = 1;

@@ -15,8 +15,9 @@ constexpr CommodityType kNewPlayerOrder[] = {CommodityType::ENERGY, CommodityTyp
                                              CommodityType::COIN};
 }  // namespace
 
-InventoryManager::InventoryManager(KeyValueStore& store, const GameConfigManager& config, AnalyticManager& analytics)
-    : _store(store), _config(config), _analytics(analytics) {
+InventoryManager::InventoryManager(KeyValueStore& store, const GameConfigManager& config, AnalyticManager& analytics,
+                                   const Clock& clock)
+    : _store(store), _config(config), _analytics(analytics), _clock(clock) {
   RegisterInstance();
 }
 
@@ -38,6 +39,12 @@ void InventoryManager::Store(CommodityModel commodity) {
   }
 }
 
+CommodityModel InventoryManager::FromConfigured(const CommodityModel& entry) const {
+  CommodityModel copy = entry;
+  copy.UseClock(_clock);
+  return copy.Clone();
+}
+
 void InventoryManager::InitNewPlayerInventory() {
   const auto& entries = _config.ConfigDataModel().NEW_PLAYER_INVENTORY();
   for (CommodityType type : kNewPlayerOrder) {
@@ -46,7 +53,7 @@ void InventoryManager::InitNewPlayerInventory() {
       Log::Error("InventoryManager: no new-player entry for " + EnumName(type));
       continue;
     }
-    Store(CommodityModel(it->second).Clone());
+    Store(FromConfigured(it->second));
   }
 }
 
@@ -62,13 +69,13 @@ void InventoryManager::InitExistPlayerInventory() {
                    " has no configured entry; skipped");
       continue;
     }
-    Store(CommodityModel(item));
+    Store(CommodityModel(item, &entries.at(type), _clock));
   }
   for (int t = 0; t < static_cast<int>(CommodityType::TOTAL); ++t) {
     const auto type = static_cast<CommodityType>(t);
     if (GetCommodityModel(type)) continue;
     auto it = entries.find(type);
-    if (it != entries.end()) Store(CommodityModel(it->second).Clone());
+    if (it != entries.end()) Store(FromConfigured(it->second));
   }
 }
 

@@ -21,8 +21,9 @@ class InventoryManager : public RegisteredInstance<InventoryManager> {
  public:
   static constexpr const char* kStoreKey = "in";
 
-  // Becomes Instance. The inventory is empty until Init. All three must outlive it.
-  InventoryManager(KeyValueStore& store, const GameConfigManager& config, AnalyticManager& analytics);
+  // Becomes Instance. The inventory is empty until Init. All four must outlive it; commodities recharge by `clock`.
+  InventoryManager(KeyValueStore& store, const GameConfigManager& config, AnalyticManager& analytics,
+                   const Clock& clock);
   ~InventoryManager();
   InventoryManager(const InventoryManager&) = delete;
   InventoryManager& operator=(const InventoryManager&) = delete;
@@ -48,10 +49,13 @@ class InventoryManager : public RegisteredInstance<InventoryManager> {
 
  private:
   void Store(CommodityModel commodity);
+  // A new commodity from the configured entry, on this inventory's clock.
+  [[nodiscard]] CommodityModel FromConfigured(const CommodityModel& entry) const;
 
   KeyValueStore& _store;
   const GameConfigManager& _config;
   AnalyticManager& _analytics;
+  const Clock& _clock;
   // In insertion order; a later commodity of a type replaces the earlier one in place.
   std::vector<std::unique_ptr<CommodityModel>> _inventory;
   InventoryDataModel _inventoryDataModel;

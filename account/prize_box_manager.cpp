@@ -9,13 +9,15 @@
 
 namespace wg {
 
-PrizeBoxManager::PrizeBoxManager(std::vector<PrizeBoxDataModel> predefinedPrizeBox) {
+PrizeBoxManager::PrizeBoxManager(std::vector<PrizeBoxDataModel> predefinedPrizeBox, RandomSource& random)
+    : _random(random) {
   RegisterInstance();
   _prizeBoxes.reserve(predefinedPrizeBox.size());
   for (auto& data : predefinedPrizeBox) _prizeBoxes.emplace_back(std::move(data));
 }
 
-PrizeBoxManager::PrizeBoxManager(const Resources& resources) : PrizeBoxManager(std::vector<PrizeBoxDataModel>{}) {
+PrizeBoxManager::PrizeBoxManager(const Resources& resources, RandomSource& random)
+    : PrizeBoxManager(std::vector<PrizeBoxDataModel>{}, random) {
   std::string error;
   auto boxes = LoadPrizeBoxes(resources, &error);
   if (!boxes) {
@@ -138,7 +140,7 @@ const PrizeBoxModel* PrizeBoxManager::GetBox(std::string_view boxId) const {
 std::optional<std::vector<RewardItemModel>> PrizeBoxManager::OpenPrizeBox(std::string_view boxId) const {
   const PrizeBoxModel* box = GetBox(boxId);
   if (!box) return std::nullopt;
-  return box->Open();
+  return box->Open(_random);
 }
 
 }  // namespace wg

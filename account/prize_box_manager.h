@@ -19,11 +19,11 @@ class PrizeBoxManager : public RegisteredInstance<PrizeBoxManager> {
   // The member of the shipped file that holds the array of definitions.
   static constexpr const char* kListMember = "predefinedPrizeBox";
 
-  // Becomes Instance over these definitions (kept in their order).
-  explicit PrizeBoxManager(std::vector<PrizeBoxDataModel> predefinedPrizeBox);
+  // Becomes Instance over these definitions (kept in their order); boxes open with draws from `random`.
+  PrizeBoxManager(std::vector<PrizeBoxDataModel> predefinedPrizeBox, RandomSource& random);
   // Becomes Instance over the shipped "PrizeBoxes" resource; with a missing or
   // malformed file it holds no boxes and LoadError says why.
-  explicit PrizeBoxManager(const Resources& resources);
+  PrizeBoxManager(const Resources& resources, RandomSource& random);
   ~PrizeBoxManager();
   PrizeBoxManager(const PrizeBoxManager&) = delete;
   PrizeBoxManager& operator=(const PrizeBoxManager&) = delete;
@@ -47,6 +47,7 @@ class PrizeBoxManager : public RegisteredInstance<PrizeBoxManager> {
 
  private:
   // Built once; never resized afterwards, so pointers to boxes stay valid.
+  RandomSource& _random;
   std::vector<PrizeBoxModel> _prizeBoxes;
   std::optional<std::string> _loadError;
 };

@@ -1,4 +1,4 @@
-// Opening a prize box with the engine's shared random source.
+// Opening a prize box with the random source its owner hands it.
 #include "account/prize_box_model.h"
 
 #include <limits>
@@ -8,14 +8,14 @@
 
 namespace wg {
 
-std::vector<RewardItemModel> PrizeBoxModel::Open() const {
+std::vector<RewardItemModel> PrizeBoxModel::Open(RandomSource& random) const {
   if (data.items.empty()) return {};
-  const PrizeBoxItemDataModel& item = WordSearch::Utils::GetRandomRewardByWeight(data.items);
+  const PrizeBoxItemDataModel& item = WordSearch::Utils::GetRandomRewardByWeight(data.items, random);
   // Both bounds are included; a reversed pair gives the minimum.
   int quantity = item.minQuantity;
   if (item.maxQuantity > item.minQuantity) {
     const bool canInclude = item.maxQuantity < std::numeric_limits<int>::max();
-    quantity = Random::Engine().Range(item.minQuantity, canInclude ? item.maxQuantity + 1 : item.maxQuantity);
+    quantity = random.Range(item.minQuantity, canInclude ? item.maxQuantity + 1 : item.maxQuantity);
   }
   return {RewardItemModel(item.type, quantity, this)};
 }

@@ -5,6 +5,7 @@
 
 #include "account/prize_box_data_model.h"
 #include "core/reward_item_model.h"
+#include "engine/platform/random.h"
 
 namespace wg {
 
@@ -12,8 +13,8 @@ class PrizeBoxModel {
  public:
   explicit PrizeBoxModel(PrizeBoxDataModel data_) : data(std::move(data_)) {}
 
-  // Exactly one item; none for a box with no entries.
-  [[nodiscard]] std::vector<RewardItemModel> Open() const;
+  // Exactly one item, drawn from `random`; none for a box with no entries.
+  [[nodiscard]] std::vector<RewardItemModel> Open(RandomSource& random) const;
 
   PrizeBoxDataModel data;
 };

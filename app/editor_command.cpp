@@ -10,8 +10,10 @@
 #include "app/word_stack_layout_editor.h"
 #include "engine/backend/headless/headless_host.h"
 #include "engine/backend/sdl/sdl_window.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/json.h"
 #include "engine/platform/memory_key_value_store.h"
+#include "engine/platform/random.h"
 #include "engine/platform/screen.h"
 #include "game/game_services.h"
 #include "ui/assets/asset_bundle_service.h"
@@ -48,7 +50,8 @@ int RunEditor(const AppOptions& options, const EditorCommandOptions& editor) {
     return 1;
   }
   std::string error;
-  auto services = GameServices::Start(options.dataFolder, std::make_unique<MemoryKeyValueStore>(), nullptr, &error);
+  auto services = GameServices::Start(options.dataFolder, {Clock::Global(), Random::Engine()},
+                                      std::make_unique<MemoryKeyValueStore>(), nullptr, &error);
   if (!services) {
     std::cerr << "wordgame editor: " << error;
     return 1;

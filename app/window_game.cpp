@@ -1,6 +1,8 @@
 // Starting the window's game.
 #include "app/window_game.h"
 
+#include "engine/platform/clock.h"
+#include "engine/platform/random.h"
 #include "shell/shell_scene.h"
 #include "shell/tutorial/tutorial_data_check.h"
 #include "ui/assets/asset_bundle_service.h"
@@ -12,7 +14,8 @@ std::unique_ptr<GameServices> StartWindowServices(const std::filesystem::path& d
                                                   std::unique_ptr<KeyValueStore> store,
                                                   std::unique_ptr<AnalyticsSink> sink, const std::string& adOptions,
                                                   std::string* error) {
-  auto services = GameServices::Start(dataFolder, std::move(store), std::move(sink), adOptions, error);
+  auto services = GameServices::Start(dataFolder, {Clock::Global(), Random::Engine()}, std::move(store),
+                                      std::move(sink), adOptions, error);
   if (!services) return nullptr;
   const auto problems = CheckTutorialFile(services->resources, *services->localization);
   if (!problems.empty()) {

@@ -84,7 +84,8 @@ bool WordStackLayoutEditorViewModel::LoadLevel(int level) {
     return false;
   }
   currentLevelParser = std::move(parser);
-  _wordStackGameViewModel->StartLevel(*currentLevelParser->LevelModel, std::nullopt, _services->dictionary.get());
+  _wordStackGameViewModel->StartLevel(*currentLevelParser->LevelModel, std::nullopt, _services->dictionary.get(),
+                                      _services->random);
   _levelText->SetText(currentLevelParser->LevelModel->Id + " - " + currentLevelParser->LevelModel->Title);
   _inputField->SetText(std::to_string(level));
   _status->SetText("");

@@ -1,5 +1,5 @@
 // A 15 × 15 word-search level packed with its longest words (seeded, so every run measures the same board):
-// the level the save benchmarks write. The dictionary must be loaded.
+// the level the save benchmarks write, made by `generator`.
 #pragma once
 
 #include <memory>
@@ -10,13 +10,13 @@
 
 namespace wg::bench {
 
-inline std::unique_ptr<BaseGamePlayModel> FullBoardLevel(GameMode mode) {
+inline std::unique_ptr<BaseGamePlayModel> FullBoardLevel(GameMode mode, PuzzleGeneratorManager& generator) {
   Random::SeedAll(3);
-  const auto words = PuzzleGeneratorManager::GeneratePuzzleWords(65, 3, 10);
+  const auto words = generator.GeneratePuzzleWords(65, 3, 10);
   Vector2Int size{15, 15};
   PuzzleWordList models;
-  BoardTileGrid board = PuzzleGeneratorManager::GeneratePuzzleBoard(size, words, false, models);
-  auto level = CreateGamePlayModel(mode);
+  BoardTileGrid board = generator.GeneratePuzzleBoard(size, words, false, models);
+  auto level = CreateGamePlayModel(mode, generator.Rules());
   level->Init(mode, size, std::move(models), std::move(board), 0, false, false);
   return level;
 }

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "bench/full_board_level.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/log.h"
 #include "engine/platform/memory_key_value_store.h"
+#include "engine/platform/random.h"
 #include "engine/platform/sqlite_key_value_store.h"
 #include "game/game_services.h"
 #include "game/word_search_session.h"
@@ -43,7 +45,8 @@ std::unique_ptr<wg::GameServices> StartOn(const TempStoreFile& file, benchmark::
   std::string error;
   auto store = wg::SqliteKeyValueStore::Open(file.Path());
   auto services =
-      store ? wg::GameServices::Start(std::filesystem::path(WG_SOURCE_DIR) / "data", std::move(store), nullptr, &error)
+      store ? wg::GameServices::Start(std::filesystem::path(WG_SOURCE_DIR) / "data",
+                                      {wg::Clock::Global(), wg::Random::Engine()}, std::move(store), nullptr, &error)
             : nullptr;
   if (!services) {
     state.SkipWithError(("the game could not start on a save file: " + error).c_str());
@@ -55,9 +58,9 @@ std::unique_ptr<wg::GameServices> StartOn(const TempStoreFile& file, benchmark::
 }
 
 // The saved text of a fresh 15 × 15 level, for a new copy whenever one runs out of words.
-std::string FullBoardLevelText() {
+std::string FullBoardLevelText(wg::GameServices& services) {
   wg::MemoryKeyValueStore scratch;
-  wg::bench::FullBoardLevel(wg::GameMode::NORMAL)->Save(scratch);
+  wg::bench::FullBoardLevel(wg::GameMode::NORMAL, *services.generator)->Save(scratch);
   return scratch.GetTextOr(wg::BaseGamePlayModel::kSaveKey, "");
 }
 
@@ -66,7 +69,7 @@ void BM_WordSearchFoundWordSave15x15(benchmark::State& state) {
   TempStoreFile file("wg-bench-search");
   auto services = StartOn(file, state);
   if (!services) return;
-  const std::string fresh = FullBoardLevelText();
+  const std::string fresh = FullBoardLevelText(*services);
   wg::WordSearchSession session(*services);
   int64_t n = 0;
   for (auto _ : state) {
@@ -74,7 +77,7 @@ void BM_WordSearchFoundWordSave15x15(benchmark::State& state) {
     wg::BaseGamePlayModel* model = session.Model();
     // The last word is never found, so the level never ends and every save is a found word's.
     if (model == nullptr || model->GetUnsolvedWordCount() <= 1) {
-      session.Begin(wg::RestoreGamePlayModel(fresh));
+      session.Begin(wg::RestoreGamePlayModel(fresh, services->generator->Rules()));
       session.DropPreviousLevel();
       model = session.Model();
       model->ResumeGame();

@@ -18,12 +18,17 @@
 namespace {
 
 struct ShippedGame {
-  ShippedGame() : resources(std::filesystem::path(WG_SOURCE_DIR) / "data"), config(resources), dictionary(resources) {
-    wg::PuzzleGeneratorManager::LoadLevelData(resources);
+  ShippedGame()
+      : resources(std::filesystem::path(WG_SOURCE_DIR) / "data"),
+        config(resources),
+        dictionary(resources),
+        generator(dictionary, config, wg::Random::Engine()) {
+    generator.LoadLevelData(resources);
   }
   wg::Resources resources;
   wg::GameConfigManager config;
   wg::DictionaryManager dictionary;
+  wg::PuzzleGeneratorManager generator;
 };
 
 ShippedGame& Game() {
@@ -44,12 +49,12 @@ void BM_GenerateLevels1To1000(benchmark::State& state) {
   wg::LogCapture quiet;
   wg::Random::SeedAll(1);
   std::vector<double> microseconds;
-  const int64_t growthsBefore = wg::PuzzleGeneratorManager::BoardGrowthCount();
+  const int64_t growthsBefore = Game().generator.BoardGrowthCount();
   int64_t passes = 0;
   for (auto _ : state) {
     for (int level = 1; level <= 1000; ++level) {
       const auto start = std::chrono::steady_clock::now();
-      auto model = wg::PuzzleGeneratorManager::GenerateGamePlayBaseOnLevel(level);
+      auto model = Game().generator.GenerateGamePlayBaseOnLevel(level);
       const auto stop = std::chrono::steady_clock::now();
       benchmark::DoNotOptimize(model.get());
       microseconds.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
@@ -57,7 +62,7 @@ void BM_GenerateLevels1To1000(benchmark::State& state) {
     quiet.Clear();
     ++passes;
   }
-  const double growths = static_cast<double>(wg::PuzzleGeneratorManager::BoardGrowthCount() - growthsBefore);
+  const double growths = static_cast<double>(Game().generator.BoardGrowthCount() - growthsBefore);
   state.counters["median_us_per_level"] = Percentile(microseconds, 0.5);
   state.counters["p99_us_per_level"] = Percentile(microseconds, 0.99);
   state.counters["max_us_per_level"] = *std::max_element(microseconds.begin(), microseconds.end());
@@ -74,7 +79,7 @@ void BM_GenerateTimeChallenge(benchmark::State& state) {
       challenge ? *challenge : wg::TimeChallengeConfigModel{1, 3, 6, 5, 8, 60};
   int64_t n = 0;
   for (auto _ : state) {
-    auto model = wg::PuzzleGeneratorManager::GenerateTimeChallengePlayMode(settings);
+    auto model = Game().generator.GenerateTimeChallengePlayMode(settings);
     benchmark::DoNotOptimize(model.get());
     if (++n % 1000 == 0) quiet.Clear();
   }

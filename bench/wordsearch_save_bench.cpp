@@ -14,7 +14,9 @@ namespace {
 std::unique_ptr<wg::BaseGamePlayModel> FullBoardLevel() {
   static const wg::Resources resources(std::filesystem::path(WG_SOURCE_DIR) / "data");
   static wg::DictionaryManager dictionary(resources);
-  return wg::bench::FullBoardLevel(wg::GameMode::BUTTERFLY);
+  static wg::GameConfigManager config(resources);
+  static wg::PuzzleGeneratorManager generator(dictionary, config, wg::Random::Engine());
+  return wg::bench::FullBoardLevel(wg::GameMode::BUTTERFLY, generator);
 }
 
 void BM_SaveAndRestore15x15(benchmark::State& state) {
@@ -24,7 +26,7 @@ void BM_SaveAndRestore15x15(benchmark::State& state) {
   int64_t n = 0;
   for (auto _ : state) {
     level->Save(store);
-    auto restored = wg::LoadSavedGamePlay(store);
+    auto restored = wg::LoadSavedGamePlay(store, level->Rules());
     benchmark::DoNotOptimize(restored.get());
     if (++n % 1000 == 0) quiet.Clear();
   }

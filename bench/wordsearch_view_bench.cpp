@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/backend/headless/headless_host.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/platform/sqlite_key_value_store.h"
@@ -44,7 +45,8 @@ struct Screen {
     folder = std::filesystem::temp_directory_path() / "wordgame_view_bench";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    services = GameServices::Start(data, SqliteKeyValueStore::Open(folder / "bench.db"), nullptr, nullptr);
+    services = GameServices::Start(data, {Clock::Global(), Random::Engine()},
+                                   SqliteKeyValueStore::Open(folder / "bench.db"), nullptr, nullptr);
     screen = std::make_unique<BenchScreen>(*services);
     host = std::make_unique<HeadlessHost>();
     Node& root = host->Root();
@@ -56,7 +58,7 @@ struct Screen {
         &root, MyTemplateManager::LoadTemplate(WordSearchGameViewModel::kTemplate));
     controller = node->GetComponent<WordSearchGameViewModel>();
     for (int level = 1; level < 5000; ++level) {
-      if (PuzzleGeneratorManager::GenerateLevelDataModel(level).BoardSize == 15) {
+      if (services->generator->GenerateLevelDataModel(level).BoardSize == 15) {
         bigLevel = level;
         break;
       }
@@ -69,7 +71,7 @@ struct Screen {
   }
   // A fresh 15 × 15 level, through its entrance.
   void StartBigLevel() {
-    controller->StartGame(PuzzleGeneratorManager::GenerateGamePlayBaseOnLevel(bigLevel), screen.get(), {});
+    controller->StartGame(services->generator->GenerateGamePlayBaseOnLevel(bigLevel), screen.get(), {});
     host->StepSeconds(1.5f);
   }
   static Vector2 Pixel(Vector2 layout) {

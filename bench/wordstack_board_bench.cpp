@@ -35,7 +35,7 @@ void BM_GenerateStartingBoard(benchmark::State& state) {
   const WSLevelModel level = Level(Words(state));
   Owner owner;
   for (auto _ : state) {
-    WSLetterBoardManager board(level, owner, nullptr, std::nullopt);
+    WSLetterBoardManager board(level, owner, nullptr, std::nullopt, Random::Engine());
     benchmark::DoNotOptimize(board.Width());
   }
 }
@@ -45,7 +45,7 @@ void BM_OnFoundWordWithDrop(benchmark::State& state) {
   const WSLevelModel level = Level(Words(state));
   for (auto _ : state) {
     state.PauseTiming();
-    WordStackGameManager game(level, nullptr, std::nullopt, nullptr);
+    WordStackGameManager game(level, nullptr, std::nullopt, nullptr, Random::Engine());
     const auto info = game.LetterBoardManager().CheatSolveOneWord();
     state.ResumeTiming();
     // The check of a listed word: removal, fall, closing up, the out-of-moves test (and a shuffle when stuck).
@@ -57,7 +57,7 @@ void BM_IsOutOfMove(benchmark::State& state) {
   Random::SeedAll(3);
   Owner owner;
   owner.remaining = Words(state);
-  const WSLetterBoardManager board(Level(Words(state)), owner, nullptr, std::nullopt);
+  const WSLetterBoardManager board(Level(Words(state)), owner, nullptr, std::nullopt, Random::Engine());
   for (auto _ : state) benchmark::DoNotOptimize(board.IsOutOfMove());
 }
 
@@ -65,7 +65,7 @@ void BM_IsOutOfMove(benchmark::State& state) {
 void BM_IsOutOfMoveStuck(benchmark::State& state) {
   Random::SeedAll(3);
   Owner owner;
-  const WSLetterBoardManager board(Level(Words(state)), owner, nullptr, std::nullopt);
+  const WSLetterBoardManager board(Level(Words(state)), owner, nullptr, std::nullopt, Random::Engine());
   for (const auto& word : Words(state)) owner.remaining.push_back(word + "q");
   for (auto _ : state) benchmark::DoNotOptimize(board.IsOutOfMove());
 }
@@ -75,7 +75,7 @@ void BM_Shuffle(benchmark::State& state) {
   LogCapture quiet;  // a failed attempt logs
   Owner owner;
   owner.remaining = Words(state);
-  WSLetterBoardManager board(Level(Words(state)), owner, nullptr, std::nullopt);
+  WSLetterBoardManager board(Level(Words(state)), owner, nullptr, std::nullopt, Random::Engine());
   for (auto _ : state) {
     std::vector<std::string> words = Words(state);
     benchmark::DoNotOptimize(board.Shuffle(words));

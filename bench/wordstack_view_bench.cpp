@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/backend/headless/headless_host.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/log.h"
 #include "engine/platform/memory_key_value_store.h"
 #include "engine/platform/random.h"
@@ -26,7 +27,8 @@ using State = WSLetterBoardViewModel::PuzzleBoardState;
 struct Screen {
   Screen() {
     const std::filesystem::path data = std::filesystem::path(WG_SOURCE_DIR) / "data";
-    services = GameServices::Start(data, std::make_unique<MemoryKeyValueStore>(), nullptr, nullptr);
+    services = GameServices::Start(data, {Clock::Global(), Random::Engine()}, std::make_unique<MemoryKeyValueStore>(),
+                                   nullptr, nullptr);
     host = std::make_unique<HeadlessHost>();
     Node& root = host->Root();
     root.AddChild("Assets")->AddComponent<AssetBundleService>(AssetBundleService::ArchivePath(data))->LoadNow();
@@ -52,7 +54,7 @@ struct Screen {
     services.reset();
   }
   void Start() {
-    controller->StartLevel(biggest, std::nullopt, services->dictionary.get());
+    controller->StartLevel(biggest, std::nullopt, services->dictionary.get(), services->random);
     while (controller->Board()->State() != State::SWAPPABLE) host->Step();
   }
 

@@ -4,29 +4,20 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/game_config_manager.h"
 #include "core/word_search_utils.h"
 
 namespace wg {
-namespace {
-const CommodityModel* ConfiguredEntry(CommodityType type) {
-  const GameConfigManager* config = GameConfigManager::Instance();
-  if (!config) return nullptr;
-  const auto& entries = config->ConfigDataModel().NEW_PLAYER_INVENTORY();
-  auto it = entries.find(type);
-  return it == entries.end() ? nullptr : &it->second;
-}
-}  // namespace
 
-CommodityModel::CommodityModel(const CommodityDataModel& saved)
+CommodityModel::CommodityModel(const CommodityDataModel& saved, const CommodityModel* configured, const Clock& clock)
     : type(static_cast<CommodityType>(saved.type)),
       maxQuantity(saved.maxQuantity),
       isRechargeable(saved.isRechargeable),
       lastRechargeDateMilli(saved.lastRechargeDateMilli),
       rechargeTimeLeftMilli(saved.rechargeTimeLeftMilli),
       rechargeTimeForOneItemMilli(saved.rechargeTimeForOneItemMilli),
-      _quantity(saved.quantity) {
-  if (const CommodityModel* configured = ConfiguredEntry(type)) {
+      _quantity(saved.quantity),
+      _clock(&clock) {
+  if (configured) {
     maxQuantity = configured->maxQuantity;
     isRechargeable = configured->isRechargeable;
     rechargeTimeForOneItemMilli = configured->rechargeTimeForOneItemMilli;
@@ -35,17 +26,17 @@ CommodityModel::CommodityModel(const CommodityDataModel& saved)
 
 CommodityModel::CommodityModel(CommodityType type_, int32_t quantity_, int32_t maxQuantity_, bool isRechargeable_,
                                int64_t lastRechargeDateMilli_, int64_t rechargeTimeLeftMilli_,
-                               int64_t rechargeTimeForOneItemMilli_, bool isStaticData)
+                               int64_t rechargeTimeForOneItemMilli_, bool isStaticData,
+                               const CommodityModel* configured, const Clock* clock)
     : type(type_),
       maxQuantity(maxQuantity_),
       isRechargeable(isRechargeable_),
       lastRechargeDateMilli(lastRechargeDateMilli_),
       rechargeTimeLeftMilli(rechargeTimeLeftMilli_),
       rechargeTimeForOneItemMilli(rechargeTimeForOneItemMilli_),
-      _quantity(quantity_) {
-  if (!isStaticData) {
-    if (const CommodityModel* configured = ConfiguredEntry(type)) maxQuantity = configured->maxQuantity;
-  }
+      _quantity(quantity_),
+      _clock(clock) {
+  if (!isStaticData && configured) maxQuantity = configured->maxQuantity;
 }
 
 int32_t CommodityModel::quantity() {
@@ -56,8 +47,8 @@ int32_t CommodityModel::quantity() {
 bool CommodityModel::IsCapped() const { return maxQuantity != -1 && _quantity >= maxQuantity; }
 
 void CommodityModel::RechargeCommodity() {
-  if (!isRechargeable || IsCapped()) return;
-  const int64_t now = WordSearch::Utils::GetCurrentUtcLong();
+  if (!isRechargeable || IsCapped() || !_clock) return;
+  const int64_t now = WordSearch::Utils::GetCurrentUtcLong(*_clock);
   if (lastRechargeDateMilli == 0) {
     lastRechargeDateMilli = now;
     rechargeTimeLeftMilli = rechargeTimeForOneItemMilli;
@@ -112,7 +103,7 @@ const CommodityDataModel& CommodityModel::ToRawData() {
 CommodityModel CommodityModel::Clone() {
   RechargeCommodity();
   return CommodityModel(type, _quantity, maxQuantity, isRechargeable, lastRechargeDateMilli, rechargeTimeLeftMilli,
-                        rechargeTimeForOneItemMilli, false);
+                        rechargeTimeForOneItemMilli, true, nullptr, _clock);
 }
 
 }  // namespace wg

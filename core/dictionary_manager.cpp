@@ -63,7 +63,8 @@ std::vector<std::string> DictionaryManager::SplitLines(std::string_view text) {
   return lines;
 }
 
-std::vector<std::string> DictionaryManager::GetRandomWordsByLength(int wordLength, int quantity) const {
+std::vector<std::string> DictionaryManager::GetRandomWordsByLength(int wordLength, int quantity,
+                                                                   RandomSource& random) const {
   if (quantity <= 0) return {};
   auto it = _wordsByLength.find(wordLength);
   if (it == _wordsByLength.end() || it->second.empty()) {
@@ -77,7 +78,7 @@ std::vector<std::string> DictionaryManager::GetRandomWordsByLength(int wordLengt
                  std::to_string(wordLength) + " but the list holds " + std::to_string(size));
     std::vector<int> order(list.size());
     std::iota(order.begin(), order.end(), 0);
-    for (int i = size - 1; i > 0; --i) std::swap(order[i], order[Random::Engine().Range(0, i + 1)]);
+    for (int i = size - 1; i > 0; --i) std::swap(order[i], order[random.Range(0, i + 1)]);
     std::vector<std::string> all;
     all.reserve(list.size());
     for (int index : order) all.push_back(list[static_cast<std::size_t>(index)]);
@@ -87,8 +88,8 @@ std::vector<std::string> DictionaryManager::GetRandomWordsByLength(int wordLengt
   result.reserve(static_cast<std::size_t>(quantity));
   std::unordered_set<int> used;
   for (int slot = 0; slot < quantity; ++slot) {
-    int position = Random::Engine().Range(0, size);
-    while (used.count(position)) position = Random::Engine().Range(0, size);
+    int position = random.Range(0, size);
+    while (used.count(position)) position = random.Range(0, size);
     used.insert(position);
     result.push_back(list[static_cast<std::size_t>(position)]);
   }

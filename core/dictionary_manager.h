@@ -12,6 +12,7 @@
 
 #include "core/registered_instance.h"
 #include "core/word_validator.h"
+#include "engine/platform/random.h"
 #include "engine/platform/resources.h"
 
 namespace wg {
@@ -35,9 +36,10 @@ class DictionaryManager : public RegisteredInstance<DictionaryManager>, public I
 
   void ReadAllDictionaries();
   std::vector<std::string> ReadDictionaryByFileName(std::string_view fileName);
-  // `quantity` distinct entries of that length, each drawn uniformly. Asked for
+  // `quantity` distinct entries of that length, each drawn uniformly from `random`. Asked for
   // more than the list holds, returns the whole list once in random order (with a warning).
-  [[nodiscard]] std::vector<std::string> GetRandomWordsByLength(int wordLength, int quantity) const;
+  [[nodiscard]] std::vector<std::string> GetRandomWordsByLength(int wordLength, int quantity,
+                                                                RandomSource& random) const;
   // Yes for a word of either set.
   [[nodiscard]] bool IsAWord(std::string_view word) const override;
 

@@ -60,16 +60,15 @@ std::string Grouped(int64_t num) {
 }
 }  // namespace
 
-char RandomCharacter(std::string_view possibleCharacters) {
+char RandomCharacter(RandomSource& random, std::string_view possibleCharacters) {
   if (possibleCharacters.empty()) possibleCharacters = allCharacters;
-  return possibleCharacters[static_cast<std::size_t>(
-      Random::Engine().Range(0, static_cast<int>(possibleCharacters.size())))];
+  return possibleCharacters[static_cast<std::size_t>(random.Range(0, static_cast<int>(possibleCharacters.size())))];
 }
 
-CalendarTime GetCurrentUtc() { return Clock::Global().UtcNow(); }
-CalendarTime GetCurrentLocalTime() { return Clock::Global().LocalNow(); }
-int64_t GetCurrentUtcLong() { return Clock::Global().UtcMillis(); }
-int64_t GetCurrentLocalTimeMilliseconds() { return Clock::Global().LocalMillis(); }
+CalendarTime GetCurrentUtc(const Clock& clock) { return clock.UtcNow(); }
+CalendarTime GetCurrentLocalTime(const Clock& clock) { return clock.LocalNow(); }
+int64_t GetCurrentUtcLong(const Clock& clock) { return clock.UtcMillis(); }
+int64_t GetCurrentLocalTimeMilliseconds(const Clock& clock) { return clock.LocalMillis(); }
 int64_t ConvertTimeToMilliseconds(const CalendarTime& time) { return FromCalendar(time); }
 CalendarTime ConvertMillisecondsToTime(int64_t milliseconds) { return ToCalendar(milliseconds); }
 

@@ -24,12 +24,13 @@ inline constexpr int BASE_SCREEN_WIDTH = 1080;
 inline constexpr std::string_view allCharacters = "abcdefghijklmnopqrstuvwxyz";
 
 // One character of `possibleCharacters` (or of a–z when empty), uniformly by position.
-char RandomCharacter(std::string_view possibleCharacters = allCharacters);
+char RandomCharacter(RandomSource& random, std::string_view possibleCharacters = allCharacters);
 
-CalendarTime GetCurrentUtc();
-CalendarTime GetCurrentLocalTime();
-int64_t GetCurrentUtcLong();
-int64_t GetCurrentLocalTimeMilliseconds();
+// Readings of the clock the caller was handed.
+CalendarTime GetCurrentUtc(const Clock& clock);
+CalendarTime GetCurrentLocalTime(const Clock& clock);
+int64_t GetCurrentUtcLong(const Clock& clock);
+int64_t GetCurrentLocalTimeMilliseconds(const Clock& clock);
 int64_t ConvertTimeToMilliseconds(const CalendarTime& time);
 CalendarTime ConvertMillisecondsToTime(int64_t milliseconds);
 
@@ -51,11 +52,11 @@ Vector3 GetScaleBaseScreenHeight();
 
 // One entry of a non-empty list, each entry chosen in proportion to its `weight`.
 template <typename Item>
-const Item& GetRandomRewardByWeight(const std::vector<Item>& items) {
+const Item& GetRandomRewardByWeight(const std::vector<Item>& items, RandomSource& random) {
   int total = 0;
   for (const Item& item : items) total += item.weight;
   for (std::size_t i = 0; i + 1 < items.size(); ++i) {
-    const int r = Random::Engine().Range(0, total);
+    const int r = random.Range(0, total);
     if (r < items[i].weight) return items[i];
     total -= items[i].weight;
   }

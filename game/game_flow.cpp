@@ -14,14 +14,15 @@ LevelExtraData DescribeLevel(const BaseGamePlayModel& model) {
 
 GameFlow::GameFlow(KeyValueStore& store, const GameConfigManager& config, AccountManager& account,
                    InventoryManager& inventory, AnalyticManager& analytics, DailyQuestManager& dailyQuests,
-                   RateUsManager& rateUs)
+                   RateUsManager& rateUs, PuzzleGeneratorManager& generator)
     : _store(store),
       _config(config),
       _account(account),
       _inventory(inventory),
       _analytics(analytics),
       _dailyQuests(dailyQuests),
-      _rateUs(rateUs) {}
+      _rateUs(rateUs),
+      _generator(generator) {}
 
 WordSearchStart GameFlow::StartWordSearch(GameMode forcedMode) {
   WordSearchStart start;
@@ -39,12 +40,12 @@ WordSearchStart GameFlow::StartWordSearch(GameMode forcedMode) {
       start.refusal = StartRefusal::NOT_ENOUGH_ENERGY;
       return start;
     }
-    start.model = PuzzleGeneratorManager::GenerateTimeChallengePlayMode(*challenge);
+    start.model = _generator.GenerateTimeChallengePlayMode(*challenge);
     if (start.model) _inventory.AdjustCommodity(CommodityType::ENERGY, -1, "play_level", false);
   } else {
-    start.model = LoadSavedGamePlay(_store);
+    start.model = LoadSavedGamePlay(_store, _generator.Rules());
     start.resumed = start.model != nullptr;
-    if (!start.model) start.model = PuzzleGeneratorManager::GenerateGamePlayBaseOnLevel(_account.Level());
+    if (!start.model) start.model = _generator.GenerateGamePlayBaseOnLevel(_account.Level());
   }
   if (!start.model) {
     start.refusal = StartRefusal::NO_LEVEL;

@@ -20,6 +20,7 @@
 #include "services/analytics/analytic_manager.h"
 #include "wordsearch/model/base_game_play_model.h"
 #include "wordsearch/model/finger_released_event.h"
+#include "wordsearch/model/puzzle_generator_manager.h"
 #include "wordsearch/model/selectable_tile.h"
 
 namespace wg {
@@ -47,8 +48,10 @@ struct FoundWordOutcome {
 
 class GameFlow {
  public:
+  // Word-search levels come from `generator` (a saved one is restored with its rules).
   GameFlow(KeyValueStore& store, const GameConfigManager& config, AccountManager& account, InventoryManager& inventory,
-           AnalyticManager& analytics, DailyQuestManager& dailyQuests, RateUsManager& rateUs);
+           AnalyticManager& analytics, DailyQuestManager& dailyQuests, RateUsManager& rateUs,
+           PuzzleGeneratorManager& generator);
 
   // (status, gameplay model or null, game type, mode): a level has ended, after the daily quests and the
   // account have counted it. The mode is the word-search level's (TOTAL for a word-stack level).
@@ -102,6 +105,7 @@ class GameFlow {
   AnalyticManager& _analytics;
   DailyQuestManager& _dailyQuests;
   RateUsManager& _rateUs;
+  PuzzleGeneratorManager& _generator;
 };
 
 // The analytics description of a word-search level.

@@ -2,11 +2,11 @@
 #include "game/game_services.h"
 
 #include "game/shipped_data_check.h"
-#include "wordsearch/model/puzzle_generator_manager.h"
 
 namespace wg {
 
-GameServices::GameServices(const std::filesystem::path& dataFolder) : resources(dataFolder) {}
+GameServices::GameServices(const std::filesystem::path& dataFolder, GameSources sources)
+    : resources(dataFolder), clock(sources.clock), random(sources.random) {}
 
 GameServices::~GameServices() {
   // Listeners first, the records they listen to last.
@@ -22,17 +22,17 @@ GameServices::~GameServices() {
   analytics.reset();
 }
 
-std::unique_ptr<GameServices> GameServices::Start(const std::filesystem::path& dataFolder,
+std::unique_ptr<GameServices> GameServices::Start(const std::filesystem::path& dataFolder, GameSources sources,
                                                   std::unique_ptr<KeyValueStore> store,
                                                   std::unique_ptr<AnalyticsSink> sink, std::string* error) {
-  return Start(dataFolder, std::move(store), std::move(sink), std::string(), error);
+  return Start(dataFolder, sources, std::move(store), std::move(sink), std::string(), error);
 }
 
-std::unique_ptr<GameServices> GameServices::Start(const std::filesystem::path& dataFolder,
+std::unique_ptr<GameServices> GameServices::Start(const std::filesystem::path& dataFolder, GameSources sources,
                                                   std::unique_ptr<KeyValueStore> store,
                                                   std::unique_ptr<AnalyticsSink> sink, const std::string& adOptions,
                                                   std::string* error, bool loadAccount) {
-  std::unique_ptr<GameServices> services(new GameServices(dataFolder));
+  std::unique_ptr<GameServices> services(new GameServices(dataFolder, sources));
   const auto problems = CheckShippedData(services->resources);
   if (!problems.empty()) {
     if (error) {
@@ -56,19 +56,22 @@ std::unique_ptr<GameServices> GameServices::Start(const std::filesystem::path& d
   s.dictionary = std::make_unique<DictionaryManager>(s.resources);
   s.localization = std::make_unique<LocalizationManager>(s.resources);
   s.localization->LoadLocalizedText(LocalizationManager::kEnglishTable);
-  PuzzleGeneratorManager::LoadLevelData(s.resources);
-  s.analytics = s.sink ? std::make_unique<AnalyticManager>(*s.sink) : std::make_unique<AnalyticManager>();
-  s.inventory = std::make_unique<InventoryManager>(*s.store, *s.config, *s.analytics);
-  s.prizeBoxes = std::make_unique<PrizeBoxManager>(s.resources);
-  s.account = std::make_unique<AccountManager>(*s.store, *s.config, *s.inventory, *s.prizeBoxes);
-  s.dailyQuests = std::make_unique<DailyQuestManager>(*s.store, *s.config, *s.account, *s.inventory, *s.prizeBoxes);
-  s.rateUs = std::make_unique<RateUsManager>(*s.store, *s.config, *s.account, *s.analytics);
+  s.generator = std::make_unique<PuzzleGeneratorManager>(*s.dictionary, *s.config, s.random);
+  s.generator->LoadLevelData(s.resources);
+  s.analytics =
+      s.sink ? std::make_unique<AnalyticManager>(*s.sink, s.clock) : std::make_unique<AnalyticManager>(s.clock);
+  s.inventory = std::make_unique<InventoryManager>(*s.store, *s.config, *s.analytics, s.clock);
+  s.prizeBoxes = std::make_unique<PrizeBoxManager>(s.resources, s.random);
+  s.account = std::make_unique<AccountManager>(*s.store, *s.config, *s.inventory, *s.prizeBoxes, s.clock);
+  s.dailyQuests = std::make_unique<DailyQuestManager>(*s.store, *s.config, *s.account, *s.inventory, *s.prizeBoxes,
+                                                      s.clock, s.random);
+  s.rateUs = std::make_unique<RateUsManager>(*s.store, *s.config, *s.account, *s.analytics, s.clock);
   s.adNetwork = std::make_unique<SimulatedAdNetwork>(adSettings);
   s.adAdapter = std::make_unique<AdNetworkManager>(*s.adNetwork, *s.store);
-  s.ads = std::make_unique<MyAdsManager>(*s.store, *s.adAdapter, s.localization.get());
+  s.ads = std::make_unique<MyAdsManager>(*s.store, *s.adAdapter, s.clock, s.localization.get());
   s.chapters = std::make_unique<WSChapterManager>(s.resources);
   s.flow = std::make_unique<GameFlow>(*s.store, *s.config, *s.account, *s.inventory, *s.analytics, *s.dailyQuests,
-                                      *s.rateUs);
+                                      *s.rateUs, *s.generator);
   if (loadAccount) s.account->Load();
   return services;
 }

@@ -21,21 +21,30 @@
 #include "services/ads/simulated_ad_network.h"
 #include "services/analytics/analytic_manager.h"
 #include "services/analytics/analytics_sink.h"
+#include "wordsearch/model/puzzle_generator_manager.h"
 #include "wordstack/model/ws_chapter_manager.h"
 
 namespace wg {
+
+// Where "now" and chance come from, handed to every manager that reads them: the process's clock and engine
+// random source in the game and the harness (so the developer clock key, the harness's `clock` and `--seed`
+// reach them), a test's own where it wants.
+struct GameSources {
+  Clock& clock;
+  RandomSource& random;
+};
 
 class GameServices {
  public:
   // Checks the shipped data, then creates the managers and loads the account.
   // Null with the reasons (one line per broken file) when the data is unusable.
-  static std::unique_ptr<GameServices> Start(const std::filesystem::path& dataFolder,
+  static std::unique_ptr<GameServices> Start(const std::filesystem::path& dataFolder, GameSources sources,
                                              std::unique_ptr<KeyValueStore> store, std::unique_ptr<AnalyticsSink> sink,
                                              std::string* error);
   // The same, with the simulated advertising network's settings changed by
   // "key=value,…" text (the command line's --ads); an unusable text is an error. With `loadAccount` false
   // the player record is left for the caller's `account->Load()` (a test holding the record back).
-  static std::unique_ptr<GameServices> Start(const std::filesystem::path& dataFolder,
+  static std::unique_ptr<GameServices> Start(const std::filesystem::path& dataFolder, GameSources sources,
                                              std::unique_ptr<KeyValueStore> store, std::unique_ptr<AnalyticsSink> sink,
                                              const std::string& adOptions, std::string* error, bool loadAccount = true);
   ~GameServices();
@@ -45,10 +54,13 @@ class GameServices {
   GameServices& operator=(const GameServices&) = delete;
 
   Resources resources;
+  Clock& clock;
+  RandomSource& random;
   std::unique_ptr<KeyValueStore> store;
   std::unique_ptr<AnalyticsSink> sink;
   std::unique_ptr<GameConfigManager> config;
   std::unique_ptr<DictionaryManager> dictionary;
+  std::unique_ptr<PuzzleGeneratorManager> generator;
   std::unique_ptr<LocalizationManager> localization;
   std::unique_ptr<AnalyticManager> analytics;
   std::unique_ptr<InventoryManager> inventory;
@@ -63,7 +75,7 @@ class GameServices {
   std::unique_ptr<GameFlow> flow;
 
  private:
-  explicit GameServices(const std::filesystem::path& dataFolder);
+  GameServices(const std::filesystem::path& dataFolder, GameSources sources);
 };
 
 }  // namespace wg

@@ -7,12 +7,18 @@
 namespace wg {
 
 WordStackSession::WordStackSession(GameFlow& flow, AccountManager& account, KeyValueStore& store,
-                                   WSChapterManager& chapters, const IWordValidator* wordValidator)
-    : _flow(flow), _account(account), _store(store), _chapters(chapters), _wordValidator(wordValidator) {}
+                                   WSChapterManager& chapters, const IWordValidator* wordValidator,
+                                   RandomSource& random)
+    : _flow(flow),
+      _account(account),
+      _store(store),
+      _chapters(chapters),
+      _wordValidator(wordValidator),
+      _random(random) {}
 
 WordStackSession::WordStackSession(GameServices& services)
     : WordStackSession(*services.flow, *services.account, *services.store, *services.chapters,
-                       services.dictionary.get()) {}
+                       services.dictionary.get(), services.random) {}
 
 WordStackSession::~WordStackSession() { _saveParticipant.Reset(); }
 
@@ -25,7 +31,7 @@ bool WordStackSession::Start(ActionHandler onActions, bool* resumed) {
   std::optional<WSLevelProgressDataModel> saved = LoadLevelProgress(_store);
   if (saved && saved->Id != levelModel->Id) saved.reset();
   if (resumed) *resumed = saved.has_value();
-  _manager = std::make_unique<WordStackGameManager>(*levelModel, std::move(onActions), saved, _wordValidator);
+  _manager = std::make_unique<WordStackGameManager>(*levelModel, std::move(onActions), saved, _wordValidator, _random);
   _level = level;
   _endHandled = false;
   // Either game type's level start may begin the day's quest.

@@ -23,9 +23,9 @@ class WordStackSession {
   // The board's action lists, as the board engine hands them over (the views animate them).
   using ActionHandler = std::function<void(std::vector<WSPuzzleActionModel>&)>;
 
-  // The validator (bonus words), when given, must outlive the session.
+  // The validator (bonus words), when given, must outlive the session; boards are stacked with draws from `random`.
   WordStackSession(GameFlow& flow, AccountManager& account, KeyValueStore& store, WSChapterManager& chapters,
-                   const IWordValidator* wordValidator);
+                   const IWordValidator* wordValidator, RandomSource& random);
   explicit WordStackSession(GameServices& services);
   ~WordStackSession();
   WordStackSession(const WordStackSession&) = delete;
@@ -65,6 +65,7 @@ class WordStackSession {
   KeyValueStore& _store;
   WSChapterManager& _chapters;
   const IWordValidator* _wordValidator;
+  RandomSource& _random;
   std::unique_ptr<WordStackGameManager> _manager;
   int _level = 0;
   bool _endHandled = false;

@@ -46,7 +46,8 @@ std::unique_ptr<HarnessSession> HarnessSession::Start(const HarnessOptions& opti
   auto store = std::move(opening.store);
   auto sink = std::make_unique<RecordingAnalyticsSink>();
   RecordingAnalyticsSink* recording = sink.get();
-  auto services = GameServices::Start(options.dataFolder, std::move(store), std::move(sink), options.adOptions, error);
+  auto services = GameServices::Start(options.dataFolder, {Clock::Global(), Random::Engine()}, std::move(store),
+                                      std::move(sink), options.adOptions, error);
   if (!services) return nullptr;
 
   std::unique_ptr<HarnessSession> session(new HarnessSession());

@@ -83,6 +83,9 @@ RandomSource& WordStackShuffle() {
 }
 void SeedAll(uint64_t seed) {
   Engine().Seed(seed);
+  SeedShuffles(seed);
+}
+void SeedShuffles(uint64_t seed) {
   WordSearchShuffle().Seed(seed ^ 0x5157u);
   WordStackShuffle().Seed(seed ^ 0x5753u);
 }

@@ -39,6 +39,8 @@ RandomSource& WordSearchShuffle();  // WordSearch::Utils::Shuffle only
 RandomSource& WordStackShuffle();   // WordStack::Utils::Shuffle only
 // Seeds all three from one number (each gets its own derived seed).
 void SeedAll(uint64_t seed);
+// Only the two shuffle generators, as SeedAll would.
+void SeedShuffles(uint64_t seed);
 }  // namespace Random
 
 }  // namespace wg

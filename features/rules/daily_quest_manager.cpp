@@ -11,8 +11,15 @@
 namespace wg {
 
 DailyQuestManager::DailyQuestManager(KeyValueStore& store, const GameConfigManager& config, AccountManager& account,
-                                     InventoryManager& inventory, const PrizeBoxManager& prizeBoxes)
-    : _store(store), _config(config), _account(account), _inventory(inventory), _prizeBoxes(prizeBoxes) {
+                                     InventoryManager& inventory, const PrizeBoxManager& prizeBoxes, const Clock& clock,
+                                     RandomSource& random)
+    : _store(store),
+      _config(config),
+      _account(account),
+      _inventory(inventory),
+      _prizeBoxes(prizeBoxes),
+      _clock(clock),
+      _random(random) {
   _subscriptions.Add(_account.RegisterSaveParticipant(SaveSlot::DAILY_QUEST, [this] { Save(); }));
   // The account's loading calls the callback with no arguments; Init does not need to know about new players.
   _subscriptions.Add(_account.RegisterDailyQuestInit([this] { Init(false); }));
@@ -25,9 +32,9 @@ const DailyQuestConfigModel* DailyQuestManager::Config() const {
   return config ? &*config : nullptr;
 }
 
-int64_t DailyQuestManager::Now() { return Clock::Global().LocalMillis(); }
+int64_t DailyQuestManager::Now() const { return _clock.LocalMillis(); }
 
-int64_t DailyQuestManager::Today() { return DayNumber(Now()) * kMillisPerDay; }
+int64_t DailyQuestManager::Today() const { return DayNumber(Now()) * kMillisPerDay; }
 
 void DailyQuestManager::Init(bool isNewPlayer) {
   (void)isNewPlayer;
@@ -132,7 +139,7 @@ bool DailyQuestManager::CreateQuest() {
     Log::Info("DailyQuestManager: no quest is open at level " + std::to_string(_account.Level()));
     return false;
   }
-  const DailyQuestModel& picked = candidates[Random::Engine().Range(0, static_cast<int>(candidates.size()))];
+  const DailyQuestModel& picked = candidates[_random.Range(0, static_cast<int>(candidates.size()))];
   const int64_t today = Today();
   _currentDailyQuest =
       DailyQuestProgressModel(picked.type, today + _startTimeSpan, today + kMillisPerDay + _endTimeSpan);

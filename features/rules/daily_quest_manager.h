@@ -28,9 +28,11 @@ class DailyQuestManager {
   static constexpr const char* kClaimContext = "dailyquest_chest";
 
   // Joins the account's loading (Init) and save; the game flow tells it of level ends, released selections
-  // and found word-stack words. All five must outlive it.
+  // and found word-stack words. All seven must outlive it. Its day is `clock`'s local day; a new quest is drawn
+  // from `random`.
   DailyQuestManager(KeyValueStore& store, const GameConfigManager& config, AccountManager& account,
-                    InventoryManager& inventory, const PrizeBoxManager& prizeBoxes);
+                    InventoryManager& inventory, const PrizeBoxManager& prizeBoxes, const Clock& clock,
+                    RandomSource& random);
   ~DailyQuestManager();
   DailyQuestManager(const DailyQuestManager&) = delete;
   DailyQuestManager& operator=(const DailyQuestManager&) = delete;
@@ -84,14 +86,16 @@ class DailyQuestManager {
   [[nodiscard]] std::vector<DailyQuestModel> Candidates() const;
   bool CreateQuest();
   void AddProgress(int quantity);
-  [[nodiscard]] static int64_t Now();
-  [[nodiscard]] static int64_t Today();
+  [[nodiscard]] int64_t Now() const;
+  [[nodiscard]] int64_t Today() const;
 
   KeyValueStore& _store;
   const GameConfigManager& _config;
   AccountManager& _account;
   InventoryManager& _inventory;
   const PrizeBoxManager& _prizeBoxes;
+  const Clock& _clock;
+  RandomSource& _random;
   std::optional<DailyQuestProgressModel> _currentDailyQuest;
   int64_t _startTimeSpan = 0;
   int64_t _endTimeSpan = 0;

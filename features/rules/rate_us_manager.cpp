@@ -9,8 +9,8 @@
 namespace wg {
 
 RateUsManager::RateUsManager(KeyValueStore& store, const GameConfigManager& config, AccountManager& account,
-                             AnalyticManager& analytics)
-    : _store(store), _config(config), _account(account), _analytics(analytics) {
+                             AnalyticManager& analytics, const Clock& clock)
+    : _store(store), _config(config), _account(account), _analytics(analytics), _clock(clock) {
   const auto check = [](const RateUsDataModel& record) -> std::string {
     if (EnumToName(record.Status).empty()) return "member \"Status\" holds no prompt status";
     if (record.ShowedCount < 0) return "member \"ShowedCount\" is negative";
@@ -24,7 +24,7 @@ RateUsManager::RateUsManager(KeyValueStore& store, const GameConfigManager& conf
     _record = record;
   } else {
     // A first start, or a corrupt record (kept aside by the reader): the wait starts now.
-    _record = RateUsDataModel(RateUsStatus::NOT_SHOW, 0, 0, Clock::Global().UtcMillis());
+    _record = RateUsDataModel(RateUsStatus::NOT_SHOW, 0, 0, _clock.UtcMillis());
   }
   _saveSubscription = _account.RegisterSaveParticipant(SaveSlot::RATE_US, [this] { Save(); });
 }
@@ -36,7 +36,7 @@ bool RateUsManager::ShouldShowRateUs() const {
   if (!config.RATE_US_ENABLE) return false;
   // The record always exists: the constructor makes one when none is stored.
   if (_record.Status == RateUsStatus::CLICK_RATE || _record.Status == RateUsStatus::CLICK_NO) return false;
-  const int64_t now = Clock::Global().UtcMillis();
+  const int64_t now = _clock.UtcMillis();
   if (now - _record.StartDate < config.RATE_US_DAY_TO_SHOW * kIntervalUnitMillis) return false;
   if (_record.Status != RateUsStatus::CLICK_LATER) return true;
   return now - _record.LastShowedTime >= config.RATE_US_REAPPEAR_INTERVAL * kIntervalUnitMillis;
@@ -54,7 +54,7 @@ void RateUsManager::OnLevelWin() {
 void RateUsManager::OnRateUsShowed() {
   _record.Status = RateUsStatus::SHOWED;
   ++_record.ShowedCount;
-  _record.LastShowedTime = Clock::Global().UtcMillis();
+  _record.LastShowedTime = _clock.UtcMillis();
   _analytics.TrackRateUsShow(_account.Level(), _record.ShowedCount);
 }
 

@@ -21,9 +21,9 @@ class RateUsManager {
   static constexpr int64_t kIntervalUnitMillis = 1'440'000;
 
   // Becomes Instance, reads the record (a fresh one when none is stored) and
-  // joins the account's save. All four must outlive it.
+  // joins the account's save. All five must outlive it; its waits run on `clock`.
   RateUsManager(KeyValueStore& store, const GameConfigManager& config, AccountManager& account,
-                AnalyticManager& analytics);
+                AnalyticManager& analytics, const Clock& clock);
   ~RateUsManager();
   RateUsManager(const RateUsManager&) = delete;
   RateUsManager& operator=(const RateUsManager&) = delete;
@@ -51,6 +51,7 @@ class RateUsManager {
   const GameConfigManager& _config;
   AccountManager& _account;
   AnalyticManager& _analytics;
+  const Clock& _clock;
   IPopupOpener* _popupOpener = nullptr;
   RateUsDataModel _record;
   Subscription _saveSubscription;

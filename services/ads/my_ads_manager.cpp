@@ -12,8 +12,9 @@ std::string ShortUtcDateText(int64_t utcMillis) {
   return std::to_string(date.month) + "/" + std::to_string(date.day) + "/" + std::to_string(date.year);
 }
 
-MyAdsManager::MyAdsManager(KeyValueStore& store, AdNetworkManager& adapter, const LocalizationManager* texts)
-    : _store(store), _adapter(adapter), _texts(texts) {
+MyAdsManager::MyAdsManager(KeyValueStore& store, AdNetworkManager& adapter, const Clock& clock,
+                           const LocalizationManager* texts)
+    : _store(store), _adapter(adapter), _clock(clock), _texts(texts) {
   _adapter.SetListener(this);
 }
 
@@ -40,8 +41,8 @@ void MyAdsManager::OnUserClickPrivacyPolicy() {
 
 namespace {
 // Whole seconds since 1970, rounded down for instants before it too.
-int64_t NowSeconds() {
-  const int64_t utcMillis = Clock::Global().UtcMillis();
+int64_t NowSeconds(const Clock& clock) {
+  const int64_t utcMillis = clock.UtcMillis();
   return utcMillis >= 0 ? utcMillis / 1000 : -((-utcMillis + 999) / 1000);
 }
 }  // namespace
@@ -51,7 +52,7 @@ void MyAdsManager::AnswerConsent(int32_t npa) {
   // The question comes once, on a fresh install: its first minutes go as if an interstitial had just shown,
   // so that a new player's first level end is not met by an advertisement.
   if (!_store.Has(kNextInterstitialKey))
-    _store.SetInteger(kNextInterstitialKey, NowSeconds() + kInterstitialGapSeconds);
+    _store.SetInteger(kNextInterstitialKey, NowSeconds(_clock) + kInterstitialGapSeconds);
   // The question is asked once per installation, so the answer is made durable now.
   if (_store.WriteToStorage() != StoreResult::OK) Log::Error("MyAdsManager: the consent answer could not be written");
   if (_consentPanelShown) {
@@ -87,7 +88,7 @@ bool MyAdsManager::IsBannerShowing() const { return _adapter.IsBannerShowing(); 
 void MyAdsManager::ShowInterstitial() {
   // Kept as a 64-bit count: seconds since 1970 no longer fit 32 bits after January 2038.
   const int64_t nextShow = _store.GetIntegerOr(kNextInterstitialKey, 0);
-  const int64_t now = NowSeconds();
+  const int64_t now = NowSeconds(_clock);
   if (nextShow >= now) return;
   if (!_adapter.ShowInterstitial()) return;
   _store.SetInteger(kNextInterstitialKey, now + kInterstitialGapSeconds);
@@ -119,13 +120,13 @@ std::string MyAdsManager::GetAdsLastWatchedDateKey(AdsPlacement placement) {
 int32_t MyAdsManager::GetAdsCountByPlacement(AdsPlacement placement) const {
   const auto count = _store.GetInteger(GetAdsCountSavedKey(placement));
   const auto date = _store.GetText(GetAdsLastWatchedDateKey(placement));
-  if (!count || !date || *date != ShortUtcDateText(Clock::Global().UtcMillis())) return 0;
+  if (!count || !date || *date != ShortUtcDateText(_clock.UtcMillis())) return 0;
   return static_cast<int32_t>(*count);
 }
 
 void MyAdsManager::IncreaseAdsWatchedCount(AdsPlacement placement) {
   _store.SetInteger(GetAdsCountSavedKey(placement), GetAdsCountByPlacement(placement) + 1);
-  _store.SetText(GetAdsLastWatchedDateKey(placement), ShortUtcDateText(Clock::Global().UtcMillis()));
+  _store.SetText(GetAdsLastWatchedDateKey(placement), ShortUtcDateText(_clock.UtcMillis()));
 }
 
 void MyAdsManager::ShowRewardAds(AdsPlacement placement) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/game_types.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/event.h"
 #include "engine/platform/key_value_store.h"
 #include "services/ads/ad_network_manager.h"
@@ -31,7 +32,8 @@ class MyAdsManager : public RewardedAdsListener {
 
   // Becomes Instance and listens to the adapter. Both must outlive it.
   // `texts`, when given, words the "not ready" message; it must outlive the manager.
-  MyAdsManager(KeyValueStore& store, AdNetworkManager& adapter, const LocalizationManager* texts = nullptr);
+  MyAdsManager(KeyValueStore& store, AdNetworkManager& adapter, const Clock& clock,
+               const LocalizationManager* texts = nullptr);
   ~MyAdsManager() override;
   MyAdsManager(const MyAdsManager&) = delete;
   MyAdsManager& operator=(const MyAdsManager&) = delete;
@@ -108,6 +110,7 @@ class MyAdsManager : public RewardedAdsListener {
 
   KeyValueStore& _store;
   AdNetworkManager& _adapter;
+  const Clock& _clock;
   const LocalizationManager* _texts = nullptr;
   bool _firstInit = true;
   bool _initRequested = false;

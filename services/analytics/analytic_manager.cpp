@@ -6,10 +6,13 @@
 
 namespace wg {
 
-AnalyticManager::AnalyticManager(AnalyticsSink& sink) : _sink(&sink) { RegisterInstance(); }
+AnalyticManager::AnalyticManager(AnalyticsSink& sink, const Clock& clock) : _clock(clock), _sink(&sink) {
+  RegisterInstance();
+}
 
-AnalyticManager::AnalyticManager()
-    : _ownedSink(std::make_unique<JsonLinesAnalyticsSink>(JsonLinesAnalyticsSink::DefaultFile())),
+AnalyticManager::AnalyticManager(const Clock& clock)
+    : _clock(clock),
+      _ownedSink(std::make_unique<JsonLinesAnalyticsSink>(JsonLinesAnalyticsSink::DefaultFile())),
       _sink(_ownedSink.get()) {
   RegisterInstance();
 }
@@ -21,7 +24,7 @@ void AnalyticManager::Send(AnalyticsEventKind kind, std::string name, AnalyticsP
   event.kind = kind;
   event.name = std::move(name);
   event.parameters = std::move(parameters);
-  event.utcMillis = WordSearch::Utils::GetCurrentUtcLong();
+  event.utcMillis = WordSearch::Utils::GetCurrentUtcLong(_clock);
   _sink->Send(event);
 }
 

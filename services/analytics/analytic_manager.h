@@ -8,6 +8,7 @@
 
 #include "core/game_types.h"
 #include "core/registered_instance.h"
+#include "engine/platform/clock.h"
 #include "services/analytics/analytics_sink.h"
 
 namespace wg {
@@ -26,10 +27,10 @@ class AnalyticManager : public RegisteredInstance<AnalyticManager> {
   // The soft-currency kind of every item event: all commodities are earned in play.
   static constexpr const char* kSoftCurrency = "soft";
 
-  // Sends to `sink`, which must outlive the manager.
-  explicit AnalyticManager(AnalyticsSink& sink);
+  // Sends to `sink`, which must outlive the manager, each event stamped by `clock`.
+  AnalyticManager(AnalyticsSink& sink, const Clock& clock);
   // Sends to the game's default sink, analytics.jsonl in the user data folder.
-  AnalyticManager();
+  explicit AnalyticManager(const Clock& clock);
   ~AnalyticManager();
   AnalyticManager(const AnalyticManager&) = delete;
   AnalyticManager& operator=(const AnalyticManager&) = delete;
@@ -70,6 +71,7 @@ class AnalyticManager : public RegisteredInstance<AnalyticManager> {
   void SendItemEvent(const char* name, CommodityType type, int amount, int balanceAfter, std::string_view context);
   void SendRateUsEvent(const char* name, int level, int timesShown);
 
+  const Clock& _clock;
   std::unique_ptr<AnalyticsSink> _ownedSink;
   AnalyticsSink* _sink;
 };

@@ -414,7 +414,7 @@ TEST_F(AccountTest, DeveloperMovesDropTheLevelInProgressDurably) {
 
 TEST(RewardSummary, EmptyListReportsTotalAndZero) {
   RecordingAnalyticsSink sink;
-  AnalyticManager analytics(sink);
+  AnalyticManager analytics(sink, Clock::Global());
   const RewardSummary none = FirstReward({});
   analytics.TrackClaimEpisodeReward(3, none.type, none.quantity);
   const RewardSummary first = FirstReward({RewardItemModel(C::BOOST_HINT, 2), RewardItemModel(C::COIN, 9)});

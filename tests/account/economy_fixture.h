@@ -48,10 +48,10 @@ class Economy {
  public:
   explicit Economy(KeyValueStore& store, const std::string& config = EconomyConfig())
       : configManager(GameConfigManager::FromJsonText(config)),
-        analytics(sink),
-        prizeBoxes(FixedBoxes()),
-        inventory(store, *configManager, analytics),
-        account(store, *configManager, inventory, prizeBoxes) {}
+        analytics(sink, Clock::Global()),
+        prizeBoxes(FixedBoxes(), Random::Engine()),
+        inventory(store, *configManager, analytics, Clock::Global()),
+        account(store, *configManager, inventory, prizeBoxes, Clock::Global()) {}
 
   AccountManager& Start() {
     account.Load();

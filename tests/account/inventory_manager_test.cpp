@@ -19,7 +19,8 @@ class InventoryTest : public ::testing::Test {
 
   // A second inventory over the same store, as after a restart.
   std::unique_ptr<InventoryManager> Reloaded(bool isNewPlayer = false) {
-    auto reloaded = std::make_unique<InventoryManager>(store, *economy.configManager, economy.analytics);
+    auto reloaded =
+        std::make_unique<InventoryManager>(store, *economy.configManager, economy.analytics, Clock::Global());
     reloaded->Init(isNewPlayer);
     return reloaded;
   }

@@ -15,7 +15,8 @@ using C = CommodityType;
 
 TEST(PrizeBox, WeightsOneZeroThreeOverManyDraws) {
   Random::Engine().Seed(20260101);
-  const PrizeBoxManager manager({{"box", {{C::COIN, 1, 1, 1}, {C::ENERGY, 1, 1, 0}, {C::BOOST_HINT, 1, 1, 3}}}});
+  const PrizeBoxManager manager({{"box", {{C::COIN, 1, 1, 1}, {C::ENERGY, 1, 1, 0}, {C::BOOST_HINT, 1, 1, 3}}}},
+                                Random::Engine());
   std::map<C, int> counts;
   constexpr int kDraws = 20000;
   for (int i = 0; i < kDraws; ++i) {
@@ -32,7 +33,7 @@ TEST(PrizeBox, WeightsOneZeroThreeOverManyDraws) {
 
 TEST(PrizeBox, AllWeightsZeroGiveTheLastEntry) {
   const PrizeBoxModel box({"box", {{C::COIN, 1, 1, 0}, {C::ENERGY, 1, 1, 0}}});
-  for (int i = 0; i < 50; ++i) EXPECT_EQ(box.Open().front().type, C::ENERGY);
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(box.Open(Random::Engine()).front().type, C::ENERGY);
 }
 
 TEST(PrizeBox, QuantityBoundsAreInclusive) {
@@ -40,7 +41,7 @@ TEST(PrizeBox, QuantityBoundsAreInclusive) {
   const PrizeBoxModel box({"box", {{C::COIN, 5, 10, 1}}});
   std::map<int, int> seen;
   for (int i = 0; i < 600; ++i) {
-    const auto items = box.Open();
+    const auto items = box.Open(Random::Engine());
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items.front().type, C::COIN);
     EXPECT_EQ(items.front().prizeBox, &box);
@@ -51,16 +52,16 @@ TEST(PrizeBox, QuantityBoundsAreInclusive) {
   EXPECT_EQ(seen.rbegin()->first, 10);
 
   const PrizeBoxModel fixed({"fixed", {{C::BOOST_CLEAR, 3, 3, 9}}});
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(fixed.Open().front().quantity, 3);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(fixed.Open(Random::Engine()).front().quantity, 3);
 }
 
 TEST(PrizeBox, EmptyBoxGivesNothing) {
   const PrizeBoxModel box({"empty", {}});
-  EXPECT_TRUE(box.Open().empty());
+  EXPECT_TRUE(box.Open(Random::Engine()).empty());
 }
 
 TEST(PrizeBoxManager, FirstBoxOfAnIdWinsAndUnknownIdsAreLogged) {
-  const PrizeBoxManager manager({{"Twice", {{C::COIN, 1, 1, 1}}}, {"Twice", {{C::ENERGY, 1, 1, 1}}}});
+  const PrizeBoxManager manager({{"Twice", {{C::COIN, 1, 1, 1}}}, {"Twice", {{C::ENERGY, 1, 1, 1}}}}, Random::Engine());
   EXPECT_EQ(PrizeBoxManager::Instance(), &manager);
   for (int i = 0; i < 20; ++i) EXPECT_EQ(manager.OpenPrizeBox("Twice")->front().type, C::COIN);
   EXPECT_EQ(manager.GetBox("Twice"), &manager.prizeBoxes().front());
@@ -96,7 +97,7 @@ TEST(PrizeBoxManager, ParsesTypesByNameOrNumberAndRejectsBadText) {
 TEST(PrizeBoxManager, MissingFileLeavesNoBoxesAndSaysWhy) {
   test::TempDir dir;
   LogCapture log;
-  const PrizeBoxManager manager{Resources(dir.Path())};
+  const PrizeBoxManager manager{Resources(dir.Path()), Random::Engine()};
   EXPECT_TRUE(manager.prizeBoxes().empty());
   ASSERT_TRUE(manager.LoadError());
   EXPECT_NE(manager.LoadError()->find("PrizeBoxes.json: file is missing"), std::string::npos);
@@ -159,7 +160,7 @@ TEST(PrizeBoxManager, ValidationNamesEachFault) {
 
 TEST(PrizeBoxManager, ShippedBoxesOpenForEveryConfiguredId) {
   const Resources resources(test::ShippedDataDir());
-  const PrizeBoxManager manager(resources);
+  const PrizeBoxManager manager(resources, Random::Engine());
   ASSERT_FALSE(manager.LoadError()) << *manager.LoadError();
   for (const char* id : {"EpisodePrizeBox", "ButterflyPrizeBox", "DailyGiftPrizeBox", "DailyQuestPrizeBox"}) {
     for (int i = 0; i < 30; ++i) {
@@ -174,7 +175,7 @@ TEST(PrizeBoxManager, ShippedBoxesOpenForEveryConfiguredId) {
 // Rewards stay below the price of what they could buy many times over: no box
 // pays more coins than two of the dearest boost, or more boosts than a handful.
 TEST(PrizeBoxManager, ShippedRewardsKeepBoostPricesMeaningful) {
-  const PrizeBoxManager manager{Resources(test::ShippedDataDir())};
+  const PrizeBoxManager manager{Resources(test::ShippedDataDir()), Random::Engine()};
   const ConfigDataModel config;
   for (const PrizeBoxModel& box : manager.prizeBoxes()) {
     for (const auto& item : box.data.items) {

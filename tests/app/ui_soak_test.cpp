@@ -322,7 +322,8 @@ TEST_F(UiSoak, SeededTapsAndDragsNeverLockTheGameAndEveryCommodityAddsUp) {
   StoreOpening reopened = SqliteKeyValueStore::OpenStore(folder / "wordgame.db");
   ASSERT_TRUE(reopened.store) << reopened.message;
   std::string error;
-  auto again = GameServices::Start(ShippedDataDir(), std::move(reopened.store), nullptr, &error);
+  auto again = GameServices::Start(ShippedDataDir(), {Clock::Global(), Random::Engine()}, std::move(reopened.store),
+                                   nullptr, &error);
   ASSERT_TRUE(again) << error;
   EXPECT_EQ(AccountPicture::Of(*again).Text(), played.Text()) << "seed " << seed;
 }

@@ -1,37 +1,21 @@
 // The include check over the layer table: run on small trees it refuses each kind of forbidden include and
 // a file outside every layer, naming the file; it passes allowed includes and the real tree.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/cmake/cmake_script_run.h"
 #include "tests/support/test_paths.h"
 
 namespace wg {
 namespace {
 
-struct CheckRun {
-  int exitStatus = -1;
-  std::string output;
-};
-
 // Runs the check script of `root`'s cmake/ folder over `root`, as the build does.
-CheckRun RunLayerCheck(const std::filesystem::path& root) {
-  const std::string command = "\"" + std::string(WG_CMAKE_COMMAND) + "\" -DROOT=\"" + root.string() + "\" -P \"" +
-                              (root / "cmake" / "check_layers.cmake").string() + "\" 2>&1";
-  CheckRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) run.output += buffer.data();
-  const int status = pclose(pipe);
-  run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+test::CheckRun RunLayerCheck(const std::filesystem::path& root) {
+  return test::RunCheckScript(root, "check_layers.cmake");
 }
 
 struct Case {
@@ -97,7 +81,7 @@ TEST(LayerCheck, RefusesForbiddenIncludesAndStrayFilesAndPassesAllowedOnesAndThe
       std::filesystem::copy_file(test::SourceDir() / "cmake" / script, tree.Path() / "cmake" / script);
     }
     for (const auto& file : c.files) tree.Write(file.first, file.second);
-    const CheckRun run = RunLayerCheck(c.realTree ? test::SourceDir() : tree.Path());
+    const test::CheckRun run = RunLayerCheck(c.realTree ? test::SourceDir() : tree.Path());
     if (c.expectedFailure) {
       EXPECT_NE(run.exitStatus, 0) << run.output;
       EXPECT_NE(run.output.find("Layer rule broken"), std::string::npos) << run.output;

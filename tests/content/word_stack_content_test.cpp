@@ -182,7 +182,7 @@ std::optional<int> PlayToWin(const WSLevelModel& level, const IWordValidator& va
       [&shuffles](std::vector<WSPuzzleActionModel>& actions) {
         for (const auto& action : actions) shuffles += action.Type == WSPuzzleActionType::SHUFFLE ? 1 : 0;
       },
-      std::nullopt, &validator);
+      std::nullopt, &validator, Random::Engine());
   const auto& board = game.LetterBoardManager();
   const std::string where = level.Id + " seed " + std::to_string(seed);
 

@@ -16,7 +16,8 @@ constexpr int64_t kMinute = kMillisPerMinute;
 constexpr int64_t kPeriod = 10 * kMinute;
 
 CommodityModel Energy(int32_t quantity, int32_t max, int64_t last, int64_t left, int64_t period = kPeriod) {
-  return CommodityModel(CommodityType::ENERGY, quantity, max, true, last, left, period, true);
+  return CommodityModel(CommodityType::ENERGY, quantity, max, true, last, left, period, true, nullptr,
+                        &Clock::Global());
 }
 
 struct RechargeCase {
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CommodityModel, NotRechargeableNeverChanges) {
   ScopedFixedClock clock(kT0 + 60 * kMinute);
-  CommodityModel coins(CommodityType::COIN, 10, 50, false, kT0, kMinute, kPeriod, true);
+  CommodityModel coins(CommodityType::COIN, 10, 50, false, kT0, kMinute, kPeriod, true, nullptr, &Clock::Global());
   EXPECT_EQ(coins.quantity(), 10);
   EXPECT_EQ(coins.lastRechargeDateMilli, kT0);
   EXPECT_EQ(coins.rechargeTimeLeftMilli, kMinute);
@@ -123,7 +124,8 @@ TEST(CommodityModel, SavedCommodityTakesLimitsFromTheConfiguration) {
   saved.rechargeTimeForOneItemMilli = 1;
   saved.lastRechargeDateMilli = kT0;
   saved.rechargeTimeLeftMilli = 3 * kMinute;
-  const CommodityModel energy(saved);
+  const CommodityModel* configured = &config->ConfigDataModel().NEW_PLAYER_INVENTORY().at(CommodityType::ENERGY);
+  const CommodityModel energy(saved, configured, Clock::Global());
   EXPECT_EQ(energy.StoredQuantity(), 2);
   EXPECT_EQ(energy.maxQuantity, 5);
   EXPECT_TRUE(energy.isRechargeable);
@@ -132,7 +134,7 @@ TEST(CommodityModel, SavedCommodityTakesLimitsFromTheConfiguration) {
   EXPECT_EQ(energy.rechargeTimeLeftMilli, 3 * kMinute);
 
   // Not static data: the maximum comes from the configuration, the rest from the arguments.
-  const CommodityModel built(CommodityType::ENERGY, 1, 42, false, 0, 0, 0, false);
+  const CommodityModel built(CommodityType::ENERGY, 1, 42, false, 0, 0, 0, false, configured);
   EXPECT_EQ(built.maxQuantity, 5);
   EXPECT_FALSE(built.isRechargeable);
 }

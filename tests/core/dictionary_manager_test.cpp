@@ -62,8 +62,8 @@ TEST_F(DictionaryTest, IsAWordAcceptsEitherSetButDrawsOnlyPuzzleWords) {
   for (const auto& c : cases) EXPECT_EQ(dictionary.IsAWord(c.text), c.word) << c.text;
   Random::SeedAll(3);
   for (int i = 0; i < 20; ++i) {
-    for (const auto& word : dictionary.GetRandomWordsByLength(6, 1)) EXPECT_EQ(word, "zzzzzz");
-    for (const auto& word : dictionary.GetRandomWordsByLength(3, 3)) EXPECT_NE(word, "emu");
+    for (const auto& word : dictionary.GetRandomWordsByLength(6, 1, Random::Engine())) EXPECT_EQ(word, "zzzzzz");
+    for (const auto& word : dictionary.GetRandomWordsByLength(3, 3, Random::Engine())) EXPECT_NE(word, "emu");
   }
 }
 
@@ -91,18 +91,18 @@ TEST_F(DictionaryTest, RandomWordsAreDistinctAndAWholeListComesBackOnce) {
   Random::SeedAll(11);
   const Resources resources(dir.Path());
   DictionaryManager dictionary(resources);
-  EXPECT_TRUE(dictionary.GetRandomWordsByLength(5, 0).empty());
-  EXPECT_TRUE(dictionary.GetRandomWordsByLength(5, -3).empty());
+  EXPECT_TRUE(dictionary.GetRandomWordsByLength(5, 0, Random::Engine()).empty());
+  EXPECT_TRUE(dictionary.GetRandomWordsByLength(5, -3, Random::Engine()).empty());
   std::set<std::string> firstWords;
   for (int i = 0; i < 50; ++i) {
-    auto all = dictionary.GetRandomWordsByLength(4, 5);
+    auto all = dictionary.GetRandomWordsByLength(4, 5, Random::Engine());
     firstWords.insert(all[0]);
     std::sort(all.begin(), all.end());
     ASSERT_EQ(all, (std::vector<std::string>{"bird", "fish", "frog", "lion", "mole"}));
   }
   EXPECT_GT(firstWords.size(), 3u);  // random order, the first entry included
   LogCapture log;
-  auto tooMany = dictionary.GetRandomWordsByLength(5, 3);
+  auto tooMany = dictionary.GetRandomWordsByLength(5, 3, Random::Engine());
   std::sort(tooMany.begin(), tooMany.end());
   EXPECT_EQ(tooMany, (std::vector<std::string>{"apple", "mango"}));
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "GetRandomWordsByLength"));
@@ -116,7 +116,7 @@ TEST_F(DictionaryTest, AMissingListLeavesThatLengthEmpty) {
   EXPECT_TRUE(dictionary.wordsByLength().at(7).empty());
   EXPECT_EQ(dictionary.MissingLists(), std::vector<std::string>{"Dictionary/EN_7"});
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot find file!"));
-  EXPECT_TRUE(dictionary.GetRandomWordsByLength(7, 1).empty());
+  EXPECT_TRUE(dictionary.GetRandomWordsByLength(7, 1, Random::Engine()).empty());
 }
 
 }  // namespace

@@ -55,10 +55,13 @@ TEST(WordSearchUtils, MillisecondConversionsAreInverse) {
   EXPECT_EQ(ConvertMillisecondsToTime(0), (CalendarTime{1970, 1, 1, 0, 0, 0, 0, 4}));
   const CalendarTime t{2026, 12, 23, 9, 55, 22, 123, 3};
   EXPECT_EQ(ConvertMillisecondsToTime(ConvertTimeToMilliseconds(t)), t);
-  ScopedFixedClock fixed(ConvertTimeToMilliseconds(t), -300);
-  EXPECT_EQ(GetCurrentUtcLong(), ConvertTimeToMilliseconds(t));
-  EXPECT_EQ(GetCurrentLocalTimeMilliseconds(), ConvertTimeToMilliseconds(t) - 5 * kHour);
-  EXPECT_EQ(GetCurrentLocalTime().hour, 4);
+  // The readings are of the clock handed in, not of the process's.
+  Clock clock;
+  clock.SetFixedUtc(ConvertTimeToMilliseconds(t));
+  clock.SetUtcOffsetMinutes(-300);
+  EXPECT_EQ(GetCurrentUtcLong(clock), ConvertTimeToMilliseconds(t));
+  EXPECT_EQ(GetCurrentLocalTimeMilliseconds(clock), ConvertTimeToMilliseconds(t) - 5 * kHour);
+  EXPECT_EQ(GetCurrentLocalTime(clock).hour, 4);
 }
 
 TEST(WordSearchUtils, ScaleFollowsTheCanvasWidthOnNarrowScreensOnly) {
@@ -116,23 +119,23 @@ TEST(WordSearchUtils, WeightedChoiceFollowsTheWeights) {
   Random::SeedAll(5);
   const std::vector<Weighted> items{{0, 1}, {1, 0}, {2, 3}};
   std::map<int, int> counts;
-  for (int i = 0; i < 8000; ++i) ++counts[GetRandomRewardByWeight(items).id];
+  for (int i = 0; i < 8000; ++i) ++counts[GetRandomRewardByWeight(items, Random::Engine()).id];
   EXPECT_EQ(counts[1], 0);
   EXPECT_NEAR(counts[0], 2000, 200);
   EXPECT_NEAR(counts[2], 6000, 200);
   // All weights zero: the last entry; a single entry: itself.
-  EXPECT_EQ(GetRandomRewardByWeight(std::vector<Weighted>{{0, 0}, {1, 0}}).id, 1);
-  EXPECT_EQ(GetRandomRewardByWeight(std::vector<Weighted>{{9, 0}}).id, 9);
+  EXPECT_EQ(GetRandomRewardByWeight(std::vector<Weighted>{{0, 0}, {1, 0}}, Random::Engine()).id, 1);
+  EXPECT_EQ(GetRandomRewardByWeight(std::vector<Weighted>{{9, 0}}, Random::Engine()).id, 9);
 }
 
 TEST(WordSearchUtils, RandomCharacterDrawsFromTheGivenLetters) {
   Random::SeedAll(3);
   std::map<char, int> counts;
-  for (int i = 0; i < 3000; ++i) ++counts[RandomCharacter("aab")];
+  for (int i = 0; i < 3000; ++i) ++counts[RandomCharacter(Random::Engine(), "aab")];
   EXPECT_EQ(counts.size(), 2u);
   EXPECT_NEAR(counts['a'], 2000, 150);
   for (int i = 0; i < 200; ++i) {
-    const char c = RandomCharacter();
+    const char c = RandomCharacter(Random::Engine());
     ASSERT_TRUE(c >= 'a' && c <= 'z');
   }
 }

@@ -123,12 +123,12 @@ void SavedRecord(std::string_view input) {
   store.SetText(key, text);
   auto configManager = GameConfigManager::FromJsonText(config);
   RecordingAnalyticsSink sink;
-  AnalyticManager analytics(sink);
-  PrizeBoxManager prizeBoxes(resources);
-  InventoryManager inventory(store, *configManager, analytics);
-  AccountManager account(store, *configManager, inventory, prizeBoxes);
-  DailyQuestManager quests(store, *configManager, account, inventory, prizeBoxes);
-  RateUsManager rateUs(store, *configManager, account, analytics);
+  AnalyticManager analytics(sink, Clock::Global());
+  PrizeBoxManager prizeBoxes(resources, Random::Engine());
+  InventoryManager inventory(store, *configManager, analytics, Clock::Global());
+  AccountManager account(store, *configManager, inventory, prizeBoxes, Clock::Global());
+  DailyQuestManager quests(store, *configManager, account, inventory, prizeBoxes, Clock::Global(), Random::Engine());
+  RateUsManager rateUs(store, *configManager, account, analytics, Clock::Global());
   account.Load();
   (void)account.Level();
   (void)account.GetCurrentChapter();
@@ -148,7 +148,7 @@ void SavedLevelRestore(std::string_view input) {
   if (static_cast<unsigned char>(selector[0]) % 2 == 0) {
     MemoryKeyValueStore store;
     store.SetText(AccountManager::kWordSearchInProgressKey, text);
-    if (auto model = LoadSavedGamePlay(store)) {
+    if (auto model = LoadSavedGamePlay(store, {GameConfigManager::Instance(), &Random::Engine()})) {
       model->ResumeGame();
       model->DoUpdate(0.5f);
       (void)model->UseHintBoost();
@@ -162,7 +162,7 @@ void SavedLevelRestore(std::string_view input) {
   if (!saved) return;
   saved->Id = level->Id;  // as if saved on this very level, so the restore path runs
   WordStackGameManager game(
-      *level, [](std::vector<WSPuzzleActionModel>&) {}, saved, nullptr);
+      *level, [](std::vector<WSPuzzleActionModel>&) {}, saved, nullptr, Random::Engine());
   (void)game.UseHintBoost();
   (void)game.Save();
 }

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/clock.h"
 #include "engine/platform/memory_key_value_store.h"
+#include "engine/platform/random.h"
 #include "game/game_services.h"
 #include "game/word_search_session.h"
 #include "tests/support/test_paths.h"
@@ -16,7 +18,8 @@ namespace {
 
 std::unique_ptr<GameServices> StartGame() {
   std::string error;
-  auto services = GameServices::Start(test::ShippedDataDir(), std::make_unique<MemoryKeyValueStore>(), nullptr, &error);
+  auto services = GameServices::Start(test::ShippedDataDir(), {Clock::Global(), Random::Engine()},
+                                      std::make_unique<MemoryKeyValueStore>(), nullptr, &error);
   EXPECT_TRUE(services) << error;
   return services;
 }

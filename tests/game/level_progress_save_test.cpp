@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/clock.h"
 #include "engine/platform/log.h"
 #include "engine/platform/memory_key_value_store.h"
 #include "engine/platform/random.h"
@@ -34,7 +35,8 @@ struct Game {
     }
     (void)store->WriteToStorage();
     memory = store.get();
-    services = GameServices::Start(test::ShippedDataDir(), std::move(store), nullptr, &error);
+    services = GameServices::Start(test::ShippedDataDir(), {Clock::Global(), Random::Engine()}, std::move(store),
+                                   nullptr, &error);
     if (!services) return;
     search = std::make_unique<WordSearchSession>(*services);
     stack = std::make_unique<WordStackSession>(*services);

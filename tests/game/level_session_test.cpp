@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/clock.h"
 #include "engine/platform/log.h"
 #include "engine/platform/memory_key_value_store.h"
 #include "engine/platform/random.h"
@@ -108,7 +109,8 @@ struct RecordedGame {
   RecordedGame() {
     auto recording = std::make_unique<RecordingStore>();
     store = recording.get();
-    services = GameServices::Start(test::ShippedDataDir(), std::move(recording), nullptr, &startError);
+    services = GameServices::Start(test::ShippedDataDir(), {Clock::Global(), Random::Engine()}, std::move(recording),
+                                   nullptr, &startError);
     if (!services) return;
     ends = services->flow->OnGameEnd.Subscribe(
         [this](GameStatus status, const BaseGamePlayModel* model, GameType type, GameMode mode) {

@@ -16,6 +16,7 @@
 #include "game/word_search_session.h"
 #include "services/analytics/analytic_manager.h"
 #include "services/analytics/recording_analytics_sink.h"
+#include "tests/support/test_paths.h"
 #include "tests/wordsearch/model/word_search_test_support.h"
 
 namespace wg::test {
@@ -35,15 +36,19 @@ struct SessionEconomy {
                                              R"({"type": "BOOST_SHUFFLE", "quantity": 0},)"
                                              R"({"type": "COIN", "quantity": )" +
                                              std::to_string(coins) + R"(}])" + extraConfig + "}");
-    analytics = std::make_unique<AnalyticManager>(sink);
-    inventory = std::make_unique<InventoryManager>(store, *config, *analytics);
+    analytics = std::make_unique<AnalyticManager>(sink, Clock::Global());
+    inventory = std::make_unique<InventoryManager>(store, *config, *analytics, Clock::Global());
     prizeBoxes = std::make_unique<PrizeBoxManager>(
-        std::vector<PrizeBoxDataModel>{{"ButterflyPrizeBox", {{CommodityType::COIN, 40, 40, 1}}}});
-    account = std::make_unique<AccountManager>(store, *config, *inventory, *prizeBoxes);
+        std::vector<PrizeBoxDataModel>{{"ButterflyPrizeBox", {{CommodityType::COIN, 40, 40, 1}}}}, Random::Engine());
+    account = std::make_unique<AccountManager>(store, *config, *inventory, *prizeBoxes, Clock::Global());
     inventory->Init(true);
-    dailyQuests = std::make_unique<DailyQuestManager>(store, *config, *account, *inventory, *prizeBoxes);
-    rateUs = std::make_unique<RateUsManager>(store, *config, *account, *analytics);
-    flow = std::make_unique<GameFlow>(store, *config, *account, *inventory, *analytics, *dailyQuests, *rateUs);
+    dailyQuests = std::make_unique<DailyQuestManager>(store, *config, *account, *inventory, *prizeBoxes,
+                                                      Clock::Global(), Random::Engine());
+    rateUs = std::make_unique<RateUsManager>(store, *config, *account, *analytics, Clock::Global());
+    dictionary = std::make_unique<DictionaryManager>(Resources(ShippedDataDir()));
+    generator = std::make_unique<PuzzleGeneratorManager>(*dictionary, *config, Random::Engine());
+    flow =
+        std::make_unique<GameFlow>(store, *config, *account, *inventory, *analytics, *dailyQuests, *rateUs, *generator);
     session = std::make_unique<WordSearchSession>(*flow, *account, store);
   }
   // Begins the level in the session, which then pays what it reports; the level stays owned by the session.
@@ -73,6 +78,8 @@ struct SessionEconomy {
   std::unique_ptr<AccountManager> account;
   std::unique_ptr<DailyQuestManager> dailyQuests;
   std::unique_ptr<RateUsManager> rateUs;
+  std::unique_ptr<DictionaryManager> dictionary;
+  std::unique_ptr<PuzzleGeneratorManager> generator;
   std::unique_ptr<GameFlow> flow;
   std::unique_ptr<WordSearchSession> session;
 };

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 
+#include "engine/platform/clock.h"
 #include "engine/platform/log.h"
 #include "engine/platform/memory_key_value_store.h"
+#include "engine/platform/random.h"
 #include "game/game_services.h"
 #include "game/word_stack_session.h"
 #include "tests/support/test_paths.h"
@@ -16,7 +18,8 @@ namespace {
 TEST(WordStackBonusWord, AnAcceptedOnlyWordFillsTheBonusMeterThroughTheSession) {
   LogCapture quiet;
   std::string error;
-  auto services = GameServices::Start(test::ShippedDataDir(), std::make_unique<MemoryKeyValueStore>(), nullptr, &error);
+  auto services = GameServices::Start(test::ShippedDataDir(), {Clock::Global(), Random::Engine()},
+                                      std::make_unique<MemoryKeyValueStore>(), nullptr, &error);
   ASSERT_TRUE(services) << error;
   const auto& puzzleFour = services->dictionary->wordsByLength().at(4);
   ASSERT_EQ(std::count(puzzleFour.begin(), puzzleFour.end(), "swum"), 0) << "an accepted-only word";

@@ -119,7 +119,7 @@ void StartStackBoard(GameServices& services, int width, int height) {
   const std::string letters = "abcdefghijklm";
   std::vector<std::string> rows(static_cast<size_t>(height), letters.substr(0, static_cast<size_t>(width)));
   GameScreenViewModel::Instance()->WordStack()->StartLevel(MakeStackLevel({"cab"}, rows), std::nullopt,
-                                                           services.dictionary.get());
+                                                           services.dictionary.get(), services.random);
 }
 
 TEST_F(LevelLayoutTest, WordStackTilesSitAFingersTargetApartWhereverTheRoomAllowsForEveryShippedWidth) {

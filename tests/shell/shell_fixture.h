@@ -10,7 +10,9 @@
 #include <string>
 
 #include "engine/backend/headless/headless_host.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/memory_key_value_store.h"
+#include "engine/platform/random.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene_walk.h"
 #include "engine/scene/widgets.h"
@@ -109,7 +111,8 @@ class ShellTest : public ::testing::Test {
     services.reset();
     auto sink = std::make_unique<RecordingAnalyticsSink>();
     analytics = sink.get();
-    services = GameServices::Start(ShippedDataDir(), std::move(memory), std::move(sink), "", &error, withRecord);
+    services = GameServices::Start(ShippedDataDir(), {Clock::Global(), Random::Engine()}, std::move(memory),
+                                   std::move(sink), "", &error, withRecord);
     ASSERT_TRUE(services) << error;
     context = std::make_unique<GameContext>(GameContext{*services});
     Engine& engine = host.GetEngine();

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "engine/backend/headless/headless_host.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/memory_key_value_store.h"
+#include "engine/platform/random.h"
 #include "engine/scene/node.h"
 #include "engine/scene/transform_extension.h"
 #include "game/game_services.h"
@@ -73,7 +75,8 @@ class ViewTest : public ::testing::Test {
   // (registered by the caller) and the boost panel beside it. Null when any of it fails (the test has failed).
   Node* StartController(const std::string& controllerTemplate) {
     std::string error;
-    services = GameServices::Start(ShippedDataDir(), std::make_unique<MemoryKeyValueStore>(), nullptr, &error);
+    services = GameServices::Start(ShippedDataDir(), {Clock::Global(), Random::Engine()},
+                                   std::make_unique<MemoryKeyValueStore>(), nullptr, &error);
     EXPECT_TRUE(services) << error;
     if (!services) return nullptr;
     screen = std::make_unique<TestGameScreen>(*services);

@@ -96,7 +96,7 @@ bool BaseGamePlayModel::IsTimeBased() const {
 }
 
 float BaseGamePlayModel::GetTargetWordCountForButterfly() const {
-  return static_cast<float>(GetMaxWordCount()) * static_cast<float>(WordSearchConfig().BUTTERFLY_REWARD_PERCENTAGE) /
+  return static_cast<float>(GetMaxWordCount()) * static_cast<float>(Rules().Config().BUTTERFLY_REWARD_PERCENTAGE) /
          100.0f;
 }
 

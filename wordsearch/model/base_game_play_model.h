@@ -13,6 +13,7 @@
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/vector.h"
 #include "wordsearch/model/board_tile_grid.h"
+#include "wordsearch/model/game_play_config.h"
 #include "wordsearch/model/game_play_data_model.h"
 #include "wordsearch/model/word_model.h"
 
@@ -32,6 +33,10 @@ class BaseGamePlayModel {
   virtual ~BaseGamePlayModel() = default;
   BaseGamePlayModel(const BaseGamePlayModel&) = delete;
   BaseGamePlayModel& operator=(const BaseGamePlayModel&) = delete;
+
+  // The configuration and random source of the level; set by its maker before Init.
+  void UseRules(WordSearchRules rules) { _rules = rules; }
+  [[nodiscard]] const WordSearchRules& Rules() const { return _rules; }
 
   // Takes the words and the board; the last three arguments matter to the modes only.
   virtual void Init(GameMode gameMode, Vector2Int boardSize, PuzzleWordList puzzleWords, BoardTileGrid boardTileModels,
@@ -106,6 +111,7 @@ class BaseGamePlayModel {
   bool butterflyBoxOpened = false;
 
  private:
+  WordSearchRules _rules;
   void AddToFoundWord(WordModel& word, WordDirection selectionDirection, BoardPositionModel selectionRoot);
 
   GameMode _gameMode = GameMode::NORMAL;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/platform/log.h"
-#include "engine/platform/random.h"
 
 namespace wg {
 
@@ -20,7 +19,7 @@ void ButterflyGamePlayModel::Init(GameMode gameMode, Vector2Int boardSize, Puzzl
     return;
   }
   if (puzzleWords().empty()) return;
-  const int index = Random::Engine().Range(0, GetMaxWordCount());
+  const int index = Rules().Random().Range(0, GetMaxWordCount());
   puzzleWords()[static_cast<std::size_t>(index)]->ChangeWordType(WordType::BUTTERFLY);
 }
 
@@ -37,7 +36,7 @@ void ButterflyGamePlayModel::RandomAWordToBeButterfly() {
     if (!IsFoundThisWord(word->word())) unfound.push_back(word.get());
   }
   if (unfound.empty()) return;
-  unfound[static_cast<std::size_t>(Random::Engine().Range(0, static_cast<int>(unfound.size())))]->ChangeWordType(
+  unfound[static_cast<std::size_t>(Rules().Random().Range(0, static_cast<int>(unfound.size())))]->ChangeWordType(
       WordType::BUTTERFLY);
 }
 

@@ -1,22 +1,28 @@
-// Configuration access for the word-search rules.
+// Access to what the word-search rules were handed.
 #include "wordsearch/model/game_play_config.h"
 
 #include <cstdlib>
 
-#include "core/game_config_manager.h"
 #include "engine/platform/log.h"
 
 namespace wg {
 
-const ConfigDataModel& WordSearchConfig() {
-  const GameConfigManager* manager = GameConfigManager::Instance();
-  if (manager == nullptr) {
+const ConfigDataModel& WordSearchRules::Config() const {
+  if (config == nullptr) {
     // The game services create the configuration before any level: playing without one is a fault of the
     // program, and guessing defaults would hide it.
     Log::Error("The word-search rules were used before the game configuration was loaded");
     std::abort();
   }
-  return manager->ConfigDataModel();
+  return config->ConfigDataModel();
+}
+
+RandomSource& WordSearchRules::Random() const {
+  if (random == nullptr) {
+    Log::Error("The word-search rules were used without a random source");
+    std::abort();
+  }
+  return *random;
 }
 
 }  // namespace wg

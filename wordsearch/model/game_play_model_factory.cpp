@@ -14,7 +14,8 @@
 
 namespace wg {
 
-std::unique_ptr<BaseGamePlayModel> CreateGamePlayModel(GameMode mode) {
+namespace {
+std::unique_ptr<BaseGamePlayModel> ModelOfMode(GameMode mode) {
   switch (mode) {
     case GameMode::BUTTERFLY:
       return std::make_unique<ButterflyGamePlayModel>();
@@ -33,7 +34,15 @@ std::unique_ptr<BaseGamePlayModel> CreateGamePlayModel(GameMode mode) {
   return std::make_unique<BaseGamePlayModel>();
 }
 
-std::unique_ptr<BaseGamePlayModel> RestoreGamePlayModel(std::string_view savedText) {
+}  // namespace
+
+std::unique_ptr<BaseGamePlayModel> CreateGamePlayModel(GameMode mode, WordSearchRules rules) {
+  auto model = ModelOfMode(mode);
+  model->UseRules(rules);
+  return model;
+}
+
+std::unique_ptr<BaseGamePlayModel> RestoreGamePlayModel(std::string_view savedText, WordSearchRules rules) {
   std::string error;
   auto data = ParseGamePlayData(savedText, &error);
   if (!data) {
@@ -41,7 +50,7 @@ std::unique_ptr<BaseGamePlayModel> RestoreGamePlayModel(std::string_view savedTe
     return nullptr;
   }
   const auto mode = static_cast<GameMode>(data->gameMode);
-  auto model = CreateGamePlayModel(mode);
+  auto model = CreateGamePlayModel(mode, rules);
 
   PuzzleWordList words;
   words.reserve(data->words.size());
@@ -67,10 +76,10 @@ std::unique_ptr<BaseGamePlayModel> RestoreGamePlayModel(std::string_view savedTe
   return model;
 }
 
-std::unique_ptr<BaseGamePlayModel> LoadSavedGamePlay(KeyValueStore& store) {
+std::unique_ptr<BaseGamePlayModel> LoadSavedGamePlay(KeyValueStore& store, WordSearchRules rules) {
   const auto text = store.GetText(BaseGamePlayModel::kSaveKey);
   if (!text || text->empty()) return nullptr;
-  auto model = RestoreGamePlayModel(*text);
+  auto model = RestoreGamePlayModel(*text, rules);
   if (!model) {
     const std::string sideKey = CorruptRecordKey(store, BaseGamePlayModel::kSaveKey);
     store.SetText(sideKey, *text);

@@ -17,25 +17,22 @@
 namespace wg {
 namespace {
 
-std::optional<LevelDataModelWrapper>& LevelTable() {
-  static std::optional<LevelDataModelWrapper> table;
-  return table;
-}
-
-int64_t& GrowthCount() {
-  static int64_t count = 0;
-  return count;
-}
-
 // Index of a cell in the column-by-column layout of BoardTileGrid.
 std::size_t CellIndex(int x, int y, int height) {
   return static_cast<std::size_t>(x) * static_cast<std::size_t>(height) + static_cast<std::size_t>(y);
 }
 
+}  // namespace
+
+PuzzleGeneratorManager::PuzzleGeneratorManager(const DictionaryManager& dictionary, const GameConfigManager& config,
+                                               RandomSource& random)
+    : _dictionary(dictionary), _config(config), _random(random) {}
+
 // One round of hiding every word on an empty board of letters (0 = empty).
 // False when a word found no place in its 100 attempts; `failedWord` names it.
-bool TryPlaceAllWords(int width, int height, const std::vector<std::string>& words, bool randomDirections,
-                      std::vector<char>& cells, PuzzleWordList& wordModels, std::string& failedWord) {
+bool PuzzleGeneratorManager::TryPlaceAllWords(int width, int height, const std::vector<std::string>& words,
+                                              bool randomDirections, std::vector<char>& cells,
+                                              PuzzleWordList& wordModels, std::string& failedWord) {
   cells.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
   wordModels.clear();
   wordModels.reserve(words.size());
@@ -46,10 +43,10 @@ bool TryPlaceAllWords(int width, int height, const std::vector<std::string>& wor
     const int n = static_cast<int>(word.size());
     bool placed = n == 0;
     for (int directionAttempt = 0; directionAttempt < 10 && !placed; ++directionAttempt) {
-      d = randomDirections ? Random::Engine().Range(0, 8) : (d + 1) % 8;
+      d = randomDirections ? _random.Range(0, 8) : (d + 1) % 8;
       const Vector2Int step = DirectionStep(static_cast<WordDirection>(d));
       for (int positionAttempt = 0; positionAttempt < 10 && !placed; ++positionAttempt) {
-        const BoardPositionModel start = PuzzleGeneratorManager::RandomPositionOnBoard(width, height);
+        const BoardPositionModel start = RandomPositionOnBoard(width, height);
         const int endX = start.x + (n - 1) * step.x;
         const int endY = start.y + (n - 1) * step.y;
         if (endX < 0 || endY < 0 || endX >= width || endY >= height) continue;
@@ -82,8 +79,6 @@ bool TryPlaceAllWords(int width, int height, const std::vector<std::string>& wor
   return true;
 }
 
-}  // namespace
-
 void PuzzleGeneratorManager::LoadLevelData() { LoadLevelData(Resources::Global()); }
 
 void PuzzleGeneratorManager::LoadLevelData(const Resources& resources) {
@@ -105,18 +100,14 @@ void PuzzleGeneratorManager::LoadLevelData(const Resources& resources) {
     Log::Error(std::string("The level table ") + levelDataFilePath + " has fewer than 19 rows; levels beyond it " +
                "are extrapolated from its last row");
   }
-  LevelTable() = std::move(table);
-  Log::Info("Data loaded, levelData contains: " + std::to_string(LevelTable()->items.size()) + " entries");
+  _levelData = std::move(table);
+  Log::Info("Data loaded, levelData contains: " + std::to_string(_levelData->items.size()) + " entries");
 }
 
-void PuzzleGeneratorManager::SetLevelData(std::optional<LevelDataModelWrapper> table) {
-  LevelTable() = std::move(table);
-}
+void PuzzleGeneratorManager::SetLevelData(std::optional<LevelDataModelWrapper> table) { _levelData = std::move(table); }
 
-const std::optional<LevelDataModelWrapper>& PuzzleGeneratorManager::levelData() { return LevelTable(); }
-
-std::optional<LevelDataModel> PuzzleGeneratorManager::GetLevelDataModel(int level) {
-  const auto& table = LevelTable();
+std::optional<LevelDataModel> PuzzleGeneratorManager::GetLevelDataModel(int level) const {
+  const auto& table = _levelData;
   if (!table || table->items.empty()) return std::nullopt;
   level = std::max(level, 1);
   if (level > static_cast<int>(table->items.size())) return std::nullopt;
@@ -124,7 +115,7 @@ std::optional<LevelDataModel> PuzzleGeneratorManager::GetLevelDataModel(int leve
 }
 
 LevelDataModel PuzzleGeneratorManager::GenerateLevelDataModel(int level) {
-  const auto& table = LevelTable();
+  const auto& table = _levelData;
   if (!table || table->items.empty()) return LevelDataModel{level, 0, 3, 3, 3, "NORMAL"};
   const auto& rows = table->items;
   const int rowCount = static_cast<int>(rows.size());
@@ -139,18 +130,18 @@ LevelDataModel PuzzleGeneratorManager::GenerateLevelDataModel(int level) {
 
   LevelDataModel row;
   row.Level = level;
-  row.Point = std::min(WordSearchConfig().MAX_POINT_PER_LEVEL, pattern.Point + multiplier * base.Point);
+  row.Point = std::min(_config.ConfigDataModel().MAX_POINT_PER_LEVEL, pattern.Point + multiplier * base.Point);
   row.MinLetters = GameConstants::MIN_WORD_LENGTH;
   row.MaxLetters = std::min(base.MaxLetters + multiplier, GameConstants::MAX_WORD_LENGTH);
-  if (row.MaxLetters == GameConstants::MAX_WORD_LENGTH) row.MaxLetters = Random::Engine().Range(8, 11);
+  if (row.MaxLetters == GameConstants::MAX_WORD_LENGTH) row.MaxLetters = _random.Range(8, 11);
   row.BoardSize = std::min(base.BoardSize + multiplier, GameConstants::MAX_BOARD_SIZE);
   row.GameMode = pattern.GameMode;
   return row;
 }
 
 std::unique_ptr<BaseGamePlayModel> PuzzleGeneratorManager::GenerateGamePlayBaseOnLevel(int level) {
-  if (!LevelTable()) LoadLevelData();
-  if (!LevelTable()) {
+  if (!_levelData) LoadLevelData();
+  if (!_levelData) {
     Log::Error("GenerateGamePlayBaseOnLevel: no level table, level " + std::to_string(level) + " cannot be made");
     return nullptr;
   }
@@ -176,7 +167,7 @@ std::unique_ptr<BaseGamePlayModel> PuzzleGeneratorManager::GenerateGamePlayBaseO
                row.GameMode + "\"; it is played as NORMAL");
     mode = GameMode::NORMAL;
   }
-  auto model = CreateGamePlayModel(*mode);
+  auto model = CreateGamePlayModel(*mode, Rules());
   Log::Info("GenerateGamePlayBaseOnLevel level: " + std::to_string(level) + " gameMode: " + EnumName(*mode));
   model->Init(*mode, size, std::move(wordModels), std::move(board), 0, false, false);
   return model;
@@ -184,7 +175,7 @@ std::unique_ptr<BaseGamePlayModel> PuzzleGeneratorManager::GenerateGamePlayBaseO
 
 std::unique_ptr<TimeChallengeGamePlayModel> PuzzleGeneratorManager::GenerateTimeChallengePlayMode(
     const TimeChallengeConfigModel& configModel) {
-  const int side = std::max(1, Random::Engine().Range(configModel.minBoardSize, configModel.maxBoardSize + 1));
+  const int side = std::max(1, _random.Range(configModel.minBoardSize, configModel.maxBoardSize + 1));
   std::vector<std::string> words = GenerateRandomWordByLength(configModel.minLetter, configModel.maxLetter, 1);
   if (words.empty()) {
     Log::Error("GenerateTimeChallengePlayMode: no word of " + std::to_string(configModel.minLetter) + " to " +
@@ -195,6 +186,7 @@ std::unique_ptr<TimeChallengeGamePlayModel> PuzzleGeneratorManager::GenerateTime
   PuzzleWordList wordModels;
   BoardTileGrid board = GeneratePuzzleBoard(size, words, true, wordModels);
   auto model = std::make_unique<TimeChallengeGamePlayModel>();
+  model->UseRules(Rules());
   Log::Info("GenerateTimeChallengePlayMode");
   model->Init(GameMode::TIME_CHALLENGE, size, std::move(wordModels), std::move(board), 0, false, false);
   return model;
@@ -217,21 +209,18 @@ std::vector<std::string> PuzzleGeneratorManager::GeneratePuzzleWords(int points,
   }
   while (points > 2) {
     const int upper = std::max(minLetters, std::min(maxLetters, points));
-    const int k = Random::Engine().Range(minLetters, upper + 1);
+    const int k = _random.Range(minLetters, upper + 1);
     ++countOf(k);
     points -= k;
   }
 
   std::vector<std::string> words;
-  const DictionaryManager* dictionary = DictionaryManager::Instance();
-  if (!dictionary) {
-    Log::Error("GeneratePuzzleWords: no dictionary is loaded");
-    return words;
-  }
   std::ostringstream perLength;
   for (const auto& [length, count] : countByLength) {
     if (count > 0) {
-      for (std::string& word : dictionary->GetRandomWordsByLength(length, count)) words.push_back(std::move(word));
+      for (std::string& word : _dictionary.GetRandomWordsByLength(length, count, _random)) {
+        words.push_back(std::move(word));
+      }
     }
     perLength << length << " Letter: " << count << "\n";
   }
@@ -244,13 +233,8 @@ std::vector<std::string> PuzzleGeneratorManager::GeneratePuzzleWords(int points,
 
 std::vector<std::string> PuzzleGeneratorManager::GenerateRandomWordByLength(int minLetter, int maxLetter,
                                                                             int maxCount) {
-  const int length = Random::Engine().Range(minLetter, maxLetter + 1);
-  const DictionaryManager* dictionary = DictionaryManager::Instance();
-  if (!dictionary) {
-    Log::Error("GenerateRandomWordByLength: no dictionary is loaded");
-    return {};
-  }
-  return dictionary->GetRandomWordsByLength(length, maxCount);
+  const int length = _random.Range(minLetter, maxLetter + 1);
+  return _dictionary.GetRandomWordsByLength(length, maxCount, _random);
 }
 
 BoardTileGrid PuzzleGeneratorManager::GeneratePuzzleBoard(Vector2Int& boardSize, const std::vector<std::string>& words,
@@ -266,7 +250,7 @@ BoardTileGrid PuzzleGeneratorManager::GeneratePuzzleBoard(Vector2Int& boardSize,
     Log::Error("Cant place this word: " + failedWord);
     ++boardSize.x;
     ++boardSize.y;
-    ++GrowthCount();
+    ++_boardGrowthCount;
   }
 
   const std::string_view fillerLetters = forceOtherLetterAsChosenWord && !words.empty()
@@ -277,7 +261,7 @@ BoardTileGrid PuzzleGeneratorManager::GeneratePuzzleBoard(Vector2Int& boardSize,
     for (int y = 0; y < boardSize.y; ++y) {
       const char letter = cells[CellIndex(x, y, boardSize.y)];
       const bool filler = letter == 0;
-      const char shown = filler ? WordSearch::Utils::RandomCharacter(fillerLetters) : letter;
+      const char shown = filler ? WordSearch::Utils::RandomCharacter(_random, fillerLetters) : letter;
       board.Set(x, y,
                 std::make_unique<BoardTileModel>(CharacterModel{shown}, BoardPositionModel{x, y}, filler,
                                                  TileDisplayType::NORMAL));
@@ -297,11 +281,9 @@ BoardPositionModel PuzzleGeneratorManager::GetPosFromArrayIndex(int index, int w
 }
 
 BoardPositionModel PuzzleGeneratorManager::RandomPositionOnBoard(int width, int height) {
-  const int x = Random::Engine().Range(0, width);
-  const int y = Random::Engine().Range(0, height);
+  const int x = _random.Range(0, width);
+  const int y = _random.Range(0, height);
   return {x, y};
 }
-
-int64_t PuzzleGeneratorManager::BoardGrowthCount() { return GrowthCount(); }
 
 }  // namespace wg

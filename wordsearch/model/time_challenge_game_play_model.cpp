@@ -13,7 +13,7 @@ void TimeChallengeGamePlayModel::Init(GameMode gameMode, Vector2Int boardSize, P
                                       bool isOldLevel) {
   TimePerWordGamePlayModel::Init(gameMode, boardSize, std::move(words), std::move(board), butterflyFoundCount,
                                  butterflyBoxOpened_, isOldLevel);
-  const auto& config = WordSearchConfig().TIME_CHALLENGE_CONFIG;
+  const auto& config = Rules().Config().TIME_CHALLENGE_CONFIG;
   if (!config) Log::Error("TimeChallengeGamePlayModel: TIME_CHALLENGE_CONFIG is not configured; the clock starts at 0");
   timeSecondLeft = config ? static_cast<float>(config->timeSeconds) : 0.0f;
 }

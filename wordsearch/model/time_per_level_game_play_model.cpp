@@ -12,7 +12,7 @@ void TimePerLevelGamePlayModel::Init(GameMode gameMode, Vector2Int boardSize, Pu
   TimePerWordGamePlayModel::Init(gameMode, boardSize, std::move(words), std::move(board), butterflyFoundCount,
                                  butterflyBoxOpened_, isOldLevel);
   timeSecondLeft =
-      static_cast<float>(WordSearchConfig().TIME_LEVEL_TIME_EACH_WORD) * static_cast<float>(GetMaxWordCount());
+      static_cast<float>(Rules().Config().TIME_LEVEL_TIME_EACH_WORD) * static_cast<float>(GetMaxWordCount());
 }
 
 }  // namespace wg

@@ -11,11 +11,11 @@ void TimePerWordGamePlayModel::Init(GameMode gameMode, Vector2Int boardSize, Puz
                                     int32_t butterflyFoundCount, bool butterflyBoxOpened_, bool isOldLevel) {
   BaseGamePlayModel::Init(gameMode, boardSize, std::move(words), std::move(board), butterflyFoundCount,
                           butterflyBoxOpened_, isOldLevel);
-  timeSecondLeft = static_cast<float>(WordSearchConfig().TIME_WORD_FIRST_WORD_TIME);
+  timeSecondLeft = static_cast<float>(Rules().Config().TIME_WORD_FIRST_WORD_TIME);
 }
 
 void TimePerWordGamePlayModel::OnFoundAWordCallback(const std::string& /*word*/) {
-  timeSecondLeft += static_cast<float>(WordSearchConfig().TIME_WORD_EXTRA_TIME);
+  timeSecondLeft += static_cast<float>(Rules().Config().TIME_WORD_EXTRA_TIME);
 }
 
 GameStatus TimePerWordGamePlayModel::CheckLevelStatusWithClock(float clock) {

@@ -72,7 +72,7 @@ StartRefusal WordSearchGameViewModel::StartLevel(IGameScreenHost* gameScreen, Ga
 
 bool WordSearchGameViewModel::InitOldGameProgress(const std::string& savedText, IGameScreenHost* gameScreen,
                                                   GameEndHandler handler) {
-  auto model = RestoreGamePlayModel(savedText);
+  auto model = RestoreGamePlayModel(savedText, gameScreen->Services().generator->Rules());
   if (!model) return false;
   StartGame(std::move(model), gameScreen, std::move(handler));
   return true;

@@ -6,7 +6,7 @@
 
 namespace wg {
 
-WSSolveResult SolveWSLevel(const WSLevelModel& level) {
+WSSolveResult SolveWSLevel(const WSLevelModel& level, RandomSource& random) {
   WSSolveResult result;
   if (level.WordList.empty()) {
     result.problem = "the level has no words";
@@ -18,7 +18,7 @@ WSSolveResult SolveWSLevel(const WSLevelModel& level) {
       if (action.Type == WSPuzzleActionType::WIN) result.won = true;
     }
   };
-  WordStackGameManager game(level, onChange, std::nullopt, nullptr);
+  WordStackGameManager game(level, onChange, std::nullopt, nullptr, random);
   for (std::size_t step = 0; step < level.WordList.size() && !result.won; ++step) {
     const auto info = game.LetterBoardManager().CheatSolveOneWord();
     if (!info) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/platform/random.h"
 #include "wordstack/model/ws_level_model.h"
 
 namespace wg {
@@ -15,6 +16,6 @@ struct WSSolveResult {
 
 // Repeatedly finds the first readable remaining word (as the debug solve does) until the level is won
 // or nothing can be read. A generated board depends on the random sources.
-[[nodiscard]] WSSolveResult SolveWSLevel(const WSLevelModel& level);
+[[nodiscard]] WSSolveResult SolveWSLevel(const WSLevelModel& level, RandomSource& random);
 
 }  // namespace wg

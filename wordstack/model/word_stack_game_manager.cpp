@@ -12,7 +12,7 @@ bool Contains(const std::vector<std::string>& list, std::string_view word) {
 
 WordStackGameManager::WordStackGameManager(WSLevelModel levelModel, WSBoardChangeCallback onBoardChange,
                                            const std::optional<WSLevelProgressDataModel>& oldProgress,
-                                           const IWordValidator* wordValidator)
+                                           const IWordValidator* wordValidator, RandomSource& random)
     : _levelModel(std::move(levelModel)), _onBoardChange(std::move(onBoardChange)), _wordValidator(wordValidator) {
   if (oldProgress) {
     // Only listed words, once each: a stray entry in a saved record must not count toward the win.
@@ -22,7 +22,8 @@ WordStackGameManager::WordStackGameManager(WSLevelModel levelModel, WSBoardChang
     bonusWords = oldProgress->BonusWords;
   }
   _letterBoardManager = std::make_unique<WSLetterBoardManager>(
-      _levelModel, *this, [this](std::vector<WSPuzzleActionModel>& actions) { OnBoardChange(actions); }, oldProgress);
+      _levelModel, *this, [this](std::vector<WSPuzzleActionModel>& actions) { OnBoardChange(actions); }, oldProgress,
+      random);
 }
 
 ConnectActionStatus WordStackGameManager::ValidateWord(const std::string& word,

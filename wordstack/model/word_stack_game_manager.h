@@ -24,7 +24,8 @@ class WordStackGameManager : public WSBoardOwner {
   // With a saved record, its found and bonus words are restored before the board, which asks for the
   // remaining words while it restores the hint marks. The validator, when given, must outlive the manager.
   WordStackGameManager(WSLevelModel levelModel, WSBoardChangeCallback onBoardChange,
-                       const std::optional<WSLevelProgressDataModel>& oldProgress, const IWordValidator* wordValidator);
+                       const std::optional<WSLevelProgressDataModel>& oldProgress, const IWordValidator* wordValidator,
+                       RandomSource& random);
   WordStackGameManager(const WordStackGameManager&) = delete;
   WordStackGameManager& operator=(const WordStackGameManager&) = delete;
 

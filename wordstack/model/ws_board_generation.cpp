@@ -80,8 +80,8 @@ WSGeneratedBoard WSLetterBoardManager::GeneratePuzzle(std::vector<std::string>& 
   for (const std::string& word : words) {
     direction = (direction + 1) % 2;
     auto wordDirection = static_cast<WordDirection>(direction);
-    const bool reverse = Random::Engine().Range(0, 2) == 1;
-    auto rule = static_cast<PlacementRule>(Random::Engine().Range(0, 2));
+    const bool reverse = _random.Range(0, 2) == 1;
+    auto rule = static_cast<PlacementRule>(_random.Range(0, 2));
     Vector2Int start{0, 0};
     if (placed > 0) {
       start = GetNewWordStartPos(word, grid, maxWidth, maxHeight, wordDirection, rule);
@@ -122,7 +122,8 @@ WSGeneratedBoard WSLetterBoardManager::GeneratePuzzle(std::vector<std::string>& 
 }
 
 Vector2Int WSLetterBoardManager::GetNewWordStartPos(std::string_view word, const WSLetterGrid& grid, int maxWidth,
-                                                    int maxHeight, WordDirection& direction, PlacementRule& rule) {
+                                                    int maxHeight, WordDirection& direction,
+                                                    PlacementRule& rule) const {
   Vector2Int start = GetNewWordStartPosByDirection(word, grid, maxWidth, maxHeight, direction, rule);
   if (start == _vector2OneMinus) {
     direction = static_cast<WordDirection>((static_cast<int>(direction) + 1) % 2);
@@ -133,7 +134,7 @@ Vector2Int WSLetterBoardManager::GetNewWordStartPos(std::string_view word, const
 
 Vector2Int WSLetterBoardManager::GetNewWordStartPosByDirection(std::string_view word, const WSLetterGrid& grid,
                                                                int maxWidth, int maxHeight, WordDirection direction,
-                                                               PlacementRule& rule) {
+                                                               PlacementRule& rule) const {
   std::vector<PlacementRule> rules{PlacementRule::INSERT, PlacementRule::PUSH_UP};
   WordStack::Utils::Shuffle(rules);
   rule = rules[0];
@@ -141,7 +142,7 @@ Vector2Int WSLetterBoardManager::GetNewWordStartPosByDirection(std::string_view 
     const auto candidates = GetAllPossiblePositionToPlaceWord(word, direction, r, grid, maxWidth, maxHeight);
     if (candidates.empty()) continue;
     rule = r;
-    return candidates[static_cast<std::size_t>(Random::Engine().Range(0, static_cast<int>(candidates.size())))];
+    return candidates[static_cast<std::size_t>(_random.Range(0, static_cast<int>(candidates.size())))];
   }
   return _vector2OneMinus;
 }

@@ -9,8 +9,12 @@ namespace wg {
 
 WSLetterBoardManager::WSLetterBoardManager(WSLevelModel levelModel, const WSBoardOwner& owner,
                                            WSBoardChangeCallback onBoardChange,
-                                           const std::optional<WSLevelProgressDataModel>& oldProgress)
-    : _levelModel(std::move(levelModel)), _wordStackGameManager(owner), _onBoardChange(std::move(onBoardChange)) {
+                                           const std::optional<WSLevelProgressDataModel>& oldProgress,
+                                           RandomSource& random)
+    : _random(random),
+      _levelModel(std::move(levelModel)),
+      _wordStackGameManager(owner),
+      _onBoardChange(std::move(onBoardChange)) {
   if (oldProgress) {
     _letterList = GeneratePuzzleFromLayout(oldProgress->Layout);
     hintedDataModels = oldProgress->HintedWords;

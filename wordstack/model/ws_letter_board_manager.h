@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/game_types.h"
+#include "engine/platform/random.h"
 #include "wordstack/model/ws_letter_model.h"
 #include "wordstack/model/ws_level_model.h"
 #include "wordstack/model/ws_level_progress_data_model.h"
@@ -46,9 +47,10 @@ class WSLetterBoardManager {
   static constexpr int GENERATION_ATTEMPTS = 20;
 
   // Builds the starting board: from the saved board when oldProgress is given, else from the level's
-  // fixed layout, else by stacking the words. The owner must outlive the engine.
+  // fixed layout, else by stacking the words with draws from `random`. The owner and `random` must outlive the
+  // engine.
   WSLetterBoardManager(WSLevelModel levelModel, const WSBoardOwner& owner, WSBoardChangeCallback onBoardChange,
-                       const std::optional<WSLevelProgressDataModel>& oldProgress);
+                       const std::optional<WSLevelProgressDataModel>& oldProgress, RandomSource& random);
   WSLetterBoardManager(const WSLetterBoardManager&) = delete;
   WSLetterBoardManager& operator=(const WSLetterBoardManager&) = delete;
 
@@ -89,11 +91,11 @@ class WSLetterBoardManager {
   [[nodiscard]] WSGeneratedBoard GeneratePuzzle(std::vector<std::string>& words, bool isShuffle) const;
   // Sets the extent from the layout; cells beyond row 0's width are ignored.
   [[nodiscard]] WSLetterGrid GeneratePuzzleFromLayout(const WSLayoutDataModel& layout);
-  [[nodiscard]] static Vector2Int GetNewWordStartPos(std::string_view word, const WSLetterGrid& grid, int maxWidth,
-                                                     int maxHeight, WordDirection& direction, PlacementRule& rule);
-  [[nodiscard]] static Vector2Int GetNewWordStartPosByDirection(std::string_view word, const WSLetterGrid& grid,
-                                                                int maxWidth, int maxHeight, WordDirection direction,
-                                                                PlacementRule& rule);
+  [[nodiscard]] Vector2Int GetNewWordStartPos(std::string_view word, const WSLetterGrid& grid, int maxWidth,
+                                              int maxHeight, WordDirection& direction, PlacementRule& rule) const;
+  [[nodiscard]] Vector2Int GetNewWordStartPosByDirection(std::string_view word, const WSLetterGrid& grid, int maxWidth,
+                                                         int maxHeight, WordDirection direction,
+                                                         PlacementRule& rule) const;
   [[nodiscard]] static std::vector<Vector2Int> GetAllPossiblePositionToPlaceWord(std::string_view word,
                                                                                  WordDirection direction,
                                                                                  PlacementRule rule,
@@ -132,6 +134,7 @@ class WSLetterBoardManager {
                                                                                 WordDirection direction) const;
   void ReportActions();
 
+  RandomSource& _random;
   int _width = 0;
   int _height = 0;
   WSLevelModel _levelModel;

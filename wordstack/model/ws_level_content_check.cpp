@@ -13,25 +13,25 @@
 namespace wg {
 namespace {
 
-// Plays with its own seed and puts the game's three sequences back afterwards, so that checking data at
-// start-up does not change what a seeded run draws.
+// Plays with its own source and its own seed of the two shuffle generators, which it puts back afterwards, so
+// that checking data at start-up does not change what a seeded run draws.
 class RandomSandbox {
  public:
   explicit RandomSandbox(uint64_t seed)
-      : _saved{Random::Engine().SaveState(), Random::WordSearchShuffle().SaveState(),
-               Random::WordStackShuffle().SaveState()} {
-    Random::SeedAll(seed);
+      : source(seed), _saved{Random::WordSearchShuffle().SaveState(), Random::WordStackShuffle().SaveState()} {
+    Random::SeedShuffles(seed);
   }
   ~RandomSandbox() {
-    Random::Engine().RestoreState(_saved[0]);
-    Random::WordSearchShuffle().RestoreState(_saved[1]);
-    Random::WordStackShuffle().RestoreState(_saved[2]);
+    Random::WordSearchShuffle().RestoreState(_saved[0]);
+    Random::WordStackShuffle().RestoreState(_saved[1]);
   }
   RandomSandbox(const RandomSandbox&) = delete;
   RandomSandbox& operator=(const RandomSandbox&) = delete;
 
+  RandomSource source;
+
  private:
-  std::array<RandomSource::State, 3> _saved;
+  std::array<RandomSource::State, 2> _saved;
 };
 
 std::vector<std::string> LayoutProblems(const WSLevelModel& level) {
@@ -89,7 +89,7 @@ std::vector<std::string> CheckWSLevel(const WSLevelModel& level) {
   const int number = LevelNumberFromId(level.Id).value_or(0);
   RandomSandbox sandbox(20240601u + static_cast<uint64_t>(number));
   LogCapture quiet;  // the game logs every step it takes
-  const auto solved = SolveWSLevel(level);
+  const auto solved = SolveWSLevel(level, sandbox.source);
   if (!solved.won) {
     problems.push_back("cannot be won: " + solved.problem);
   } else if (level.HasPrefixLayout() && solved.shuffles > 0) {

@@ -91,11 +91,11 @@ bool WordStackGameViewModel::StartLevel(IGameScreenHost* gameScreen, GameEndHand
 
 void WordStackGameViewModel::StartLevel(const WSLevelModel& levelModel,
                                         const std::optional<WSLevelProgressDataModel>& oldProgress,
-                                        const IWordValidator* wordValidator) {
+                                        const IWordValidator* wordValidator, RandomSource& random) {
   if (_session) _session->Abandon();
   _editorManager = std::make_unique<WordStackGameManager>(
       levelModel, [this](std::vector<WSPuzzleActionModel>& actions) { OnLetterBoardChange(actions); }, oldProgress,
-      wordValidator);
+      wordValidator, random);
   StartViews(oldProgress.has_value());
 }
 

@@ -46,9 +46,10 @@ class WordStackGameViewModel : public Component, public IGameViewModel {
   bool StartLevel(IGameScreenHost* gameScreen, GameEndHandler onGameEnd, FoundWordHandler onFoundWord = {});
   // The bonus meter filled and paid (already credited and saved); the game screen celebrates it.
   std::function<void(const BonusWordConfigModel&)> onBonusPayout;
-  // A level outside the account's flow (the layout editor): no session, no saves, no payments.
+  // A level outside the account's flow (the layout editor): no session, no saves, no payments. Its board is
+  // stacked with draws from `random`.
   void StartLevel(const WSLevelModel& levelModel, const std::optional<WSLevelProgressDataModel>& oldProgress,
-                  const IWordValidator* wordValidator);
+                  const IWordValidator* wordValidator, RandomSource& random);
   // Leaving the level for home: a full save (the board in progress with it), then no level.
   void Leave();
   // The boost panel of the screen, which comes in after the board; none is needed.

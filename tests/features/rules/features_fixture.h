@@ -46,13 +46,14 @@ class Features {
   explicit Features(const std::string& config, int level = 5, KeyValueStore* sharedStore = nullptr)
       : store(sharedStore ? *sharedStore : ownStore),
         configManager(GameConfigManager::FromJsonText(config)),
-        analytics(sink),
+        analytics(sink, Clock::Global()),
         prizeBoxes({{"DailyQuestPrizeBox", {{CommodityType::COIN, 40, 40, 1}}},
-                    {"EpisodePrizeBox", {{CommodityType::COIN, 1, 1, 1}}}}),
-        inventory(store, *configManager, analytics),
-        account(store, *configManager, inventory, prizeBoxes),
-        quests(store, *configManager, account, inventory, prizeBoxes),
-        rateUs(store, *configManager, account, analytics) {
+                    {"EpisodePrizeBox", {{CommodityType::COIN, 1, 1, 1}}}},
+                   Random::Engine()),
+        inventory(store, *configManager, analytics, Clock::Global()),
+        account(store, *configManager, inventory, prizeBoxes, Clock::Global()),
+        quests(store, *configManager, account, inventory, prizeBoxes, Clock::Global(), Random::Engine()),
+        rateUs(store, *configManager, account, analytics, Clock::Global()) {
     account.Load();
     if (account.Level() != level) account.MoveToLevel(level);
   }

@@ -75,7 +75,7 @@ struct AdsEventLog {
 class AdsFixture {
  public:
   explicit AdsFixture(SimulatedAdSettings settings = QuickAds())
-      : network(settings), adapter(network, store), ads(store, adapter), events(ads, frame) {}
+      : network(settings), adapter(network, store), ads(store, adapter, Clock::Global()), events(ads, frame) {}
 
   void Frame(double seconds = kFrame) {
     ++frame;

@@ -80,7 +80,7 @@ std::vector<EventCase> Cases() {
 TEST(AnalyticManager, EveryOperationSendsItsEventWithParametersInOrder) {
   ScopedFixedClock clock(1'700'000'000'000);
   RecordingAnalyticsSink sink;
-  AnalyticManager analytics(sink);
+  AnalyticManager analytics(sink, Clock::Global());
   for (const EventCase& c : Cases()) {
     sink.Clear();
     c.send(analytics);
@@ -96,7 +96,7 @@ TEST(AnalyticManager, EveryOperationSendsItsEventWithParametersInOrder) {
 TEST(AnalyticManager, IsTheInstanceWhileItLives) {
   RecordingAnalyticsSink sink;
   {
-    AnalyticManager analytics(sink);
+    AnalyticManager analytics(sink, Clock::Global());
     EXPECT_EQ(AnalyticManager::Instance(), &analytics);
   }
   EXPECT_EQ(AnalyticManager::Instance(), nullptr);

@@ -32,12 +32,12 @@ TEST(JsonLinesAnalyticsSink, AppendsOneObjectPerEventAcrossSinks) {
   ScopedFixedClock clock(FromCalendar({2026, 3, 4, 5, 6, 7, 8}));
   {
     JsonLinesAnalyticsSink sink(file);
-    AnalyticManager analytics(sink);
+    AnalyticManager analytics(sink, Clock::Global());
     analytics.TrackResourceSink(CommodityType::COIN, 100, 50, "use_shuffle");
   }
   {
     JsonLinesAnalyticsSink sink(file);
-    AnalyticManager analytics(sink);
+    AnalyticManager analytics(sink, Clock::Global());
     analytics.TrackGameTypeComplete(8, GameType::WORD_STACK);
   }
   const auto lines = ReadLines(file);
@@ -55,7 +55,7 @@ TEST(JsonLinesAnalyticsSink, DefaultManagerWritesToTheUserDataFolder) {
   test::TempDir dir;
   SetUserDataFolder(dir.Path());
   {
-    AnalyticManager analytics;
+    AnalyticManager analytics(Clock::Global());
     analytics.TrackRateUsShow(20, 1);
   }
   const auto lines = ReadLines(dir / "analytics.jsonl");
@@ -67,7 +67,7 @@ TEST(JsonLinesAnalyticsSink, UnwritableFileWarnsOnceAndCarriesOn) {
   test::TempDir dir;
   LogCapture log;
   JsonLinesAnalyticsSink sink(dir.Path());  // a folder cannot be opened as a file
-  AnalyticManager analytics(sink);
+  AnalyticManager analytics(sink, Clock::Global());
   analytics.TrackRateUsShow(1, 1);
   analytics.TrackRateUsShow(1, 2);
   EXPECT_EQ(log.Count(LogLevel::Warning), 1);

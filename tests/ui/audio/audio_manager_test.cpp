@@ -24,10 +24,10 @@ struct PlayerSwitches {
   MemoryKeyValueStore store;
   std::unique_ptr<GameConfigManager> config = GameConfigManager::FromJsonText("{}");
   RecordingAnalyticsSink sink;
-  AnalyticManager analytics{sink};
-  PrizeBoxManager boxes{std::vector<PrizeBoxDataModel>{}};
-  InventoryManager inventory{store, *config, analytics};
-  AccountManager account{store, *config, inventory, boxes};
+  AnalyticManager analytics{sink, Clock::Global()};
+  PrizeBoxManager boxes{std::vector<PrizeBoxDataModel>{}, Random::Engine()};
+  InventoryManager inventory{store, *config, analytics, Clock::Global()};
+  AccountManager account{store, *config, inventory, boxes, Clock::Global()};
 };
 
 class AudioTest : public ::testing::Test {

@@ -8,7 +8,9 @@
 
 #include "core/localization_manager.h"
 #include "engine/backend/headless/headless_host.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/memory_key_value_store.h"
+#include "engine/platform/random.h"
 #include "engine/scene/node.h"
 #include "game/game_services.h"
 #include "tests/support/test_paths.h"
@@ -62,7 +64,8 @@ class ToastRecorder : public INavigator {
 
 TEST(BoostItem, EachResultOfTheGamesBoostCallIsToldByItsToastAndAShuffleThatCannotMoveBySilence) {
   std::string error;
-  auto services = GameServices::Start(test::ShippedDataDir(), std::make_unique<MemoryKeyValueStore>(), nullptr, &error);
+  auto services = GameServices::Start(test::ShippedDataDir(), {Clock::Global(), Random::Engine()},
+                                      std::make_unique<MemoryKeyValueStore>(), nullptr, &error);
   ASSERT_TRUE(services) << error;
   ASSERT_EQ(services->account->MoveToWordStackLevel(30), StoreResult::OK);  // every boost unlocked
   services->inventory->AdjustCommodity(CommodityType::BOOST_HINT, 5, "test", false);

@@ -19,11 +19,11 @@ class GamePlaySaveTest : public ::testing::Test {
 
   // A generated level of `mode` with a word found at its place, a hint and the clear boost used.
   std::unique_ptr<BaseGamePlayModel> PlayedLevel(GameMode mode) {
-    std::vector<std::string> words = PuzzleGeneratorManager::GeneratePuzzleWords(40, 3, 6);
+    std::vector<std::string> words = generator.GeneratePuzzleWords(40, 3, 6);
     Vector2Int size{10, 10};
     PuzzleWordList models;
-    BoardTileGrid board = PuzzleGeneratorManager::GeneratePuzzleBoard(size, words, false, models);
-    auto level = CreateGamePlayModel(mode);
+    BoardTileGrid board = generator.GeneratePuzzleBoard(size, words, false, models);
+    auto level = CreateGamePlayModel(mode, test::LiveRules());
     level->Init(mode, size, std::move(models), std::move(board), 0, false, false);
     level->ResumeGame();
     WordModel* found = level->GetRandomUnsolvedWord();
@@ -36,6 +36,7 @@ class GamePlaySaveTest : public ::testing::Test {
   LogCapture log;
   test::RulesConfig rules;
   DictionaryManager dictionary{Resources(test::ShippedDataDir())};
+  PuzzleGeneratorManager generator{dictionary, *rules.config, Random::Engine()};
 };
 
 void ExpectSameLevel(BaseGamePlayModel& restored, BaseGamePlayModel& original) {
@@ -81,7 +82,7 @@ TEST_F(GamePlaySaveTest, SaveThenRestoreGivesBackEveryWordTileAndCounterPaused) 
     for (const char* key : {"\"solvedstartPosX\"", "\"solvedstartPosY\"", "\"boardTileData\"", "\"butterflyFound\""}) {
       EXPECT_NE(text.find(key), std::string::npos) << key;
     }
-    auto restored = LoadSavedGamePlay(rules.store);
+    auto restored = LoadSavedGamePlay(rules.store, test::LiveRules());
     ASSERT_NE(restored, nullptr);
     ExpectSameLevel(*restored, *original);
     EXPECT_FALSE(restored->ClearBoostUsed()) << "the clear boost's flag is not saved";
@@ -95,7 +96,7 @@ TEST_F(GamePlaySaveTest, AButterflyLevelComesBackWithItsButterflyAndCounters) {
   EXPECT_EQ(test::FindPlaced(*original, *butterfly.GetCurrentButterflyWord()), ConnectActionStatus::CORRECT_WORD);
   ASSERT_EQ(original->ButterflyWordFound(), 1);
   original->Save(rules.store);
-  auto restored = RestoreGamePlayModel(rules.store.GetTextOr("ngp", ""));
+  auto restored = RestoreGamePlayModel(rules.store.GetTextOr("ngp", ""), test::LiveRules());
   ASSERT_NE(restored, nullptr);
   ExpectSameLevel(*restored, *original);
   EXPECT_EQ(dynamic_cast<ButterflyGamePlayModel&>(*restored).GetCurrentButterflyWord()->word(),
@@ -125,7 +126,7 @@ Json ValidSave() {
 }
 
 TEST_F(GamePlaySaveTest, ASaveThatIsNotAPlayableLevelIsRefusedWithAnError) {
-  ASSERT_NE(RestoreGamePlayModel(ValidSave().dump()), nullptr);
+  ASSERT_NE(RestoreGamePlayModel(ValidSave().dump(), test::LiveRules()), nullptr);
   struct Case {
     const char* name;
     std::string text;
@@ -160,7 +161,7 @@ TEST_F(GamePlaySaveTest, ASaveThatIsNotAPlayableLevelIsRefusedWithAnError) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     log.Clear();
-    EXPECT_EQ(RestoreGamePlayModel(c.text), nullptr);
+    EXPECT_EQ(RestoreGamePlayModel(c.text, test::LiveRules()), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot be restored"));
   }
 }
@@ -168,16 +169,16 @@ TEST_F(GamePlaySaveTest, ASaveThatIsNotAPlayableLevelIsRefusedWithAnError) {
 TEST_F(GamePlaySaveTest, ACorruptSaveIsKeptAsideAndNothingElseIsTouched) {
   rules.store.SetText("ngp", "{broken");
   rules.store.SetText("pd", "{\"level\": 7}");
-  EXPECT_EQ(LoadSavedGamePlay(rules.store), nullptr);
+  EXPECT_EQ(LoadSavedGamePlay(rules.store, test::LiveRules()), nullptr);
   EXPECT_EQ(rules.store.GetTextOr("ngp.corrupt", ""), "{broken");
   EXPECT_EQ(rules.store.GetTextOr("ngp", ""), "{broken");
   EXPECT_EQ(rules.store.GetTextOr("pd", ""), "{\"level\": 7}");
 
   log.Clear();
   rules.store.SetText("ngp", "");
-  EXPECT_EQ(LoadSavedGamePlay(rules.store), nullptr);
+  EXPECT_EQ(LoadSavedGamePlay(rules.store, test::LiveRules()), nullptr);
   rules.store.Delete("ngp");
-  EXPECT_EQ(LoadSavedGamePlay(rules.store), nullptr);
+  EXPECT_EQ(LoadSavedGamePlay(rules.store, test::LiveRules()), nullptr);
   EXPECT_EQ(log.Count(LogLevel::Error), 0) << "no saved level is not an error";
 }
 
@@ -209,7 +210,7 @@ TEST_F(GamePlaySaveTest, TimedLevelsSaveAnEmptyTextAndAChallengeLeavesTheNormalL
     rules.store.SetText("ngp", normalSave);
     test::MakeRowLevel(mode, {"cat", "dog"})->Save(rules.store);
     EXPECT_EQ(rules.store.GetText("ngp"), std::optional<std::string>("")) << EnumName(mode);
-    EXPECT_EQ(LoadSavedGamePlay(rules.store), nullptr);
+    EXPECT_EQ(LoadSavedGamePlay(rules.store, test::LiveRules()), nullptr);
   }
 
   rules.store.SetText("ngp", normalSave);

@@ -36,13 +36,13 @@ class PuzzleGeneratorTest : public ::testing::Test {
   void SetUp() override {
     Random::SeedAll(7);
     folder.Write("GameData/Levels.json", FixtureTable(20));
-    PuzzleGeneratorManager::SetLevelData(std::nullopt);
-    PuzzleGeneratorManager::LoadLevelData(Resources(folder.Path()));
-    ASSERT_TRUE(PuzzleGeneratorManager::levelData().has_value());
+    generator.SetLevelData(std::nullopt);
+    generator.LoadLevelData(Resources(folder.Path()));
+    ASSERT_TRUE(generator.levelData().has_value());
   }
-  void TearDown() override { PuzzleGeneratorManager::SetLevelData(std::nullopt); }
+  void TearDown() override { generator.SetLevelData(std::nullopt); }
 
-  static LevelDataModel Row(int level) { return PuzzleGeneratorManager::levelData()->items[level - 1]; }
+  LevelDataModel Row(int level) const { return generator.levelData()->items[level - 1]; }
 
   LogCapture log;
   test::TempDir folder;
@@ -50,22 +50,23 @@ class PuzzleGeneratorTest : public ::testing::Test {
       R"({"TIME_CHALLENGE_CONFIG": {"unlockLevel": 1, "minLetter": 3, "maxLetter": 3, "minBoardSize": 4,
           "maxBoardSize": 6, "timeSeconds": 90}})");
   DictionaryManager dictionary{Resources(test::ShippedDataDir())};
+  PuzzleGeneratorManager generator{dictionary, *config, Random::Engine()};
 };
 
 TEST_F(PuzzleGeneratorTest, LoadingReportsTheRowCountAndAMissingTableIsNamed) {
   EXPECT_TRUE(log.Contains(LogLevel::Info, "Data loaded, levelData contains: 20 entries"));
   test::TempDir empty;
-  PuzzleGeneratorManager::SetLevelData(std::nullopt);
-  PuzzleGeneratorManager::LoadLevelData(Resources(empty.Path()));
-  EXPECT_FALSE(PuzzleGeneratorManager::levelData().has_value());
+  generator.SetLevelData(std::nullopt);
+  generator.LoadLevelData(Resources(empty.Path()));
+  EXPECT_FALSE(generator.levelData().has_value());
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot find file!"));
 }
 
 TEST_F(PuzzleGeneratorTest, LookUpCountsLevelZeroAsOneAndStopsAtTheLastRow) {
-  ASSERT_TRUE(PuzzleGeneratorManager::GetLevelDataModel(0));
-  EXPECT_EQ(PuzzleGeneratorManager::GetLevelDataModel(0)->Level, 1);
-  EXPECT_EQ(PuzzleGeneratorManager::GetLevelDataModel(20)->Level, 20);
-  EXPECT_FALSE(PuzzleGeneratorManager::GetLevelDataModel(21));
+  ASSERT_TRUE(generator.GetLevelDataModel(0));
+  EXPECT_EQ(generator.GetLevelDataModel(0)->Level, 1);
+  EXPECT_EQ(generator.GetLevelDataModel(20)->Level, 20);
+  EXPECT_FALSE(generator.GetLevelDataModel(21));
 }
 
 TEST_F(PuzzleGeneratorTest, ExtrapolationRepeatsTheModesEveryTwentyLevelsAndGrowsTowardTheCaps) {
@@ -77,7 +78,7 @@ TEST_F(PuzzleGeneratorTest, ExtrapolationRepeatsTheModesEveryTwentyLevelsAndGrow
     SCOPED_TRACE(c.level);
     log.Clear();
     const LevelDataModel pattern = c.odd == 0 ? base : Row(c.odd);
-    const LevelDataModel row = PuzzleGeneratorManager::GenerateLevelDataModel(c.level);
+    const LevelDataModel row = generator.GenerateLevelDataModel(c.level);
     EXPECT_TRUE(log.Contains(LogLevel::Info, "GenerateLevelDataModel== level " + std::to_string(c.level) +
                                                  " levelMultiplier " + std::to_string(c.multiplier) + " levelOdd " +
                                                  std::to_string(c.odd)));
@@ -99,18 +100,18 @@ TEST_F(PuzzleGeneratorTest, ExtrapolationRepeatsTheModesEveryTwentyLevelsAndGrow
 TEST_F(PuzzleGeneratorTest, AShortTableExtrapolatesFromItsLastRowInsteadOfReadingPastIt) {
   test::TempDir shortFolder;
   shortFolder.Write("GameData/Levels.json", FixtureTable(5));
-  PuzzleGeneratorManager::LoadLevelData(Resources(shortFolder.Path()));
+  generator.LoadLevelData(Resources(shortFolder.Path()));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "fewer than 19 rows"));
-  const LevelDataModel row = PuzzleGeneratorManager::GenerateLevelDataModel(47);
+  const LevelDataModel row = generator.GenerateLevelDataModel(47);
   EXPECT_EQ(row.GameMode, Row(5).GameMode);
   EXPECT_EQ(row.Point, std::min(65, Row(5).Point + 2 * Row(5).Point));
-  EXPECT_NE(PuzzleGeneratorManager::GenerateGamePlayBaseOnLevel(47), nullptr);
+  EXPECT_NE(generator.GenerateGamePlayBaseOnLevel(47), nullptr);
 }
 
 TEST_F(PuzzleGeneratorTest, WordChoiceTakesOneOfEachLengthLongestFirstThenSpendsTheBudget) {
   for (uint64_t seed = 1; seed <= 50; ++seed) {
     Random::SeedAll(seed);
-    const auto words = PuzzleGeneratorManager::GeneratePuzzleWords(20, 3, 5);
+    const auto words = generator.GeneratePuzzleWords(20, 3, 5);
     ASSERT_GE(words.size(), 3u);
     EXPECT_EQ(words[0].size(), 5u);
     int total = 0;
@@ -130,7 +131,7 @@ TEST_F(PuzzleGeneratorTest, WordChoiceTakesOneOfEachLengthLongestFirstThenSpends
   }
   EXPECT_TRUE(log.Contains(LogLevel::Info, "GeneratePuzzleWords RequirePoint: "));
   EXPECT_TRUE(log.Contains(LogLevel::Info, "5 Letter: "));
-  EXPECT_TRUE(PuzzleGeneratorManager::GeneratePuzzleWords(2, 3, 5).empty());
+  EXPECT_TRUE(generator.GeneratePuzzleWords(2, 3, 5).empty());
 }
 
 TEST_F(PuzzleGeneratorTest, TheFirstWordIsTriedTopRightAndTheNextWordTurnsOnClockwise) {
@@ -139,7 +140,7 @@ TEST_F(PuzzleGeneratorTest, TheFirstWordIsTriedTopRightAndTheNextWordTurnsOnCloc
     Vector2Int size{15, 15};
     PuzzleWordList models;
     // One-letter words fit in their first direction, so the directions show the turning order.
-    (void)PuzzleGeneratorManager::GeneratePuzzleBoard(size, {"a", "b", "c"}, false, models);
+    (void)generator.GeneratePuzzleBoard(size, {"a", "b", "c"}, false, models);
     ASSERT_EQ(models.size(), 3u);
     EXPECT_EQ(models[0]->direction(), WordDirection::TOP_RIGHT);
     EXPECT_EQ(models[1]->direction(), WordDirection::RIGHT);
@@ -153,7 +154,7 @@ TEST_F(PuzzleGeneratorTest, ASixLetterWordLaidRightOnASixBoardStartsInColumnZero
     Random::SeedAll(seed);
     Vector2Int size{6, 6};
     PuzzleWordList models;
-    const BoardTileGrid board = PuzzleGeneratorManager::GeneratePuzzleBoard(size, {"planet"}, false, models);
+    const BoardTileGrid board = generator.GeneratePuzzleBoard(size, {"planet"}, false, models);
     if (size.x != 6 || models[0]->direction() != WordDirection::RIGHT) continue;
     ++laidRight;
     EXPECT_EQ(models[0]->startPos().x, 0);
@@ -167,15 +168,15 @@ TEST_F(PuzzleGeneratorTest, ASixLetterWordLaidRightOnASixBoardStartsInColumnZero
 }
 
 TEST_F(PuzzleGeneratorTest, AWordLongerThanTheBoardGrowsItAndTheCallerSeesTheGrownSize) {
-  const int64_t growthsBefore = PuzzleGeneratorManager::BoardGrowthCount();
+  const int64_t growthsBefore = generator.BoardGrowthCount();
   Vector2Int size{3, 3};
   PuzzleWordList models;
-  const BoardTileGrid board = PuzzleGeneratorManager::GeneratePuzzleBoard(size, {"abcdef", "xyz"}, false, models);
+  const BoardTileGrid board = generator.GeneratePuzzleBoard(size, {"abcdef", "xyz"}, false, models);
   EXPECT_GE(size.x, 6);
   EXPECT_EQ(size.x, size.y);
   EXPECT_EQ(board.Width(), size.x);
   EXPECT_EQ(board.Height(), size.y);
-  EXPECT_EQ(PuzzleGeneratorManager::BoardGrowthCount() - growthsBefore, size.x - 3);
+  EXPECT_EQ(generator.BoardGrowthCount() - growthsBefore, size.x - 3);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Cant place this word: abcdef"));
   ASSERT_EQ(models.size(), 2u);
   EXPECT_EQ(models[0]->word(), "abcdef");
@@ -184,8 +185,7 @@ TEST_F(PuzzleGeneratorTest, AWordLongerThanTheBoardGrowsItAndTheCallerSeesTheGro
 TEST_F(PuzzleGeneratorTest, ATimeChallengeBoardIsMadeOnlyOfItsWordsLetters) {
   for (uint64_t seed = 1; seed <= 20; ++seed) {
     Random::SeedAll(seed);
-    auto model =
-        PuzzleGeneratorManager::GenerateTimeChallengePlayMode(*config->ConfigDataModel().TIME_CHALLENGE_CONFIG);
+    auto model = generator.GenerateTimeChallengePlayMode(*config->ConfigDataModel().TIME_CHALLENGE_CONFIG);
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->gameMode(), GameMode::TIME_CHALLENGE);
     EXPECT_EQ(model->gameStatus(), GameStatus::PAUSE);
@@ -206,9 +206,9 @@ TEST_F(PuzzleGeneratorTest, EveryGeneratedLevelReadsItsWordsHasFillerExactlyElse
     for (int level = 1; level <= 300; ++level) {
       SCOPED_TRACE("seed " + std::to_string(seed) + " level " + std::to_string(level));
       Random::SeedAll(seed * 1000 + static_cast<uint64_t>(level));
-      const auto tableRow = PuzzleGeneratorManager::GetLevelDataModel(level);
-      const LevelDataModel row = tableRow ? *tableRow : PuzzleGeneratorManager::GenerateLevelDataModel(level);
-      const auto model = PuzzleGeneratorManager::GenerateGamePlayBaseOnLevel(level);
+      const auto tableRow = generator.GetLevelDataModel(level);
+      const LevelDataModel row = tableRow ? *tableRow : generator.GenerateLevelDataModel(level);
+      const auto model = generator.GenerateGamePlayBaseOnLevel(level);
       ASSERT_NE(model, nullptr);
       EXPECT_EQ(EnumName(model->gameMode()), row.GameMode);
       const BoardTileGrid& board = model->boardTileModels();
@@ -256,7 +256,7 @@ TEST_F(PuzzleGeneratorTest, NoLevelEverPlacesAWordOutsideThePuzzleWords) {
   int placed = 0;
   for (int level = 1; level <= 1000; ++level) {
     Random::SeedAll(500000 + static_cast<uint64_t>(level));
-    const auto model = PuzzleGeneratorManager::GenerateGamePlayBaseOnLevel(level);
+    const auto model = generator.GenerateGamePlayBaseOnLevel(level);
     ASSERT_NE(model, nullptr) << "level " << level;
     for (const auto& word : model->puzzleWords()) {
       EXPECT_TRUE(puzzleWords[word->Length()].count(word->word())) << word->word() << " on level " << level;
@@ -271,7 +271,7 @@ TEST_F(PuzzleGeneratorTest, HelpersMapIndicesDirectionsAndRandomCells) {
   EXPECT_EQ(PuzzleGeneratorManager::GetCharPasFactorBaseOnWordDirection(1), (Vector2Int{1, -1}));
   EXPECT_EQ(PuzzleGeneratorManager::GetCharPasFactorBaseOnWordDirection(8), (Vector2Int{0, 0}));
   for (int i = 0; i < 100; ++i) {
-    const BoardPositionModel cell = PuzzleGeneratorManager::RandomPositionOnBoard(3, 2);
+    const BoardPositionModel cell = generator.RandomPositionOnBoard(3, 2);
     EXPECT_TRUE(cell.x >= 0 && cell.x < 3 && cell.y >= 0 && cell.y < 2);
   }
 }

@@ -46,6 +46,9 @@ inline BoardTileGrid MakeBoard(const std::vector<std::string>& rows, const std::
   return board;
 }
 
+// What a test's levels play by: the live configuration (the one made last) and the engine random source.
+inline WordSearchRules LiveRules() { return {GameConfigManager::Instance(), &Random::Engine()}; }
+
 // A new level of `mode` on that board, initialised as the generator does (paused).
 inline std::unique_ptr<BaseGamePlayModel> MakeLevel(GameMode mode, const std::vector<std::string>& rows,
                                                     const std::vector<PlacedWord>& words) {
@@ -57,7 +60,7 @@ inline std::unique_ptr<BaseGamePlayModel> MakeLevel(GameMode mode, const std::ve
   }
   BoardTileGrid board = MakeBoard(rows, words);
   const Vector2Int size = board.Size();
-  auto level = CreateGamePlayModel(mode);
+  auto level = CreateGamePlayModel(mode, LiveRules());
   level->Init(mode, size, std::move(models), std::move(board), 0, false, false);
   return level;
 }

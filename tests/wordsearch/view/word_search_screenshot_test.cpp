@@ -86,7 +86,7 @@ TEST_F(WordSearchPicture, ALevelInProgressShowsTheFoundLineTheDragLineAndTheTime
 TEST_F(WordSearchPicture, TheWordListTheTimerAndTheBoardNeverOverlapFromSixToFifteen) {
   std::map<int, std::unique_ptr<BaseGamePlayModel>> longest;
   for (int level = 1; level <= 400; level += 1) {
-    auto model = PuzzleGeneratorManager::GenerateGamePlayBaseOnLevel(level);
+    auto model = services->generator->GenerateGamePlayBaseOnLevel(level);
     if (!model) continue;
     const int side = model->boardSize().x;
     auto& kept = longest[side];

@@ -22,7 +22,7 @@ TEST(WordStackGameManager, JudgesListedBonusAndWrongWords) {
   const test::WordSetValidator dictionary{"cat", "dog", "act", "at", "god"};
   test::ActionRecorder recorder;
   WordStackGameManager game(test::LevelWithBoard({"cat", "dog", "d"}, Board({"catdog"})), recorder.Callback(),
-                            std::nullopt, &dictionary);
+                            std::nullopt, &dictionary, Random::Engine());
   struct Case {
     std::string word;
     std::vector<Vector2Int> cells;
@@ -44,7 +44,8 @@ TEST(WordStackGameManager, JudgesListedBonusAndWrongWords) {
   EXPECT_EQ(game.BonusWords(), (std::vector<std::string>{"act", "god"}));
   EXPECT_EQ(game.GetRemainWords(), (std::vector<std::string>{"dog", "d"}));
   // Without a validator no extra word counts.
-  WordStackGameManager plain(test::LevelWithBoard({"cat"}, Board({"cat"})), nullptr, std::nullopt, nullptr);
+  WordStackGameManager plain(test::LevelWithBoard({"cat"}, Board({"cat"})), nullptr, std::nullopt, nullptr,
+                             Random::Engine());
   EXPECT_EQ(plain.ValidateWord("act", {}), ConnectActionStatus::WRONG_WORD);
 }
 
@@ -58,7 +59,7 @@ TEST(WordStackGameManager, AnAcceptedWordThatIsNoPuzzleWordCountsAsABonusWord) {
   ASSERT_TRUE(dictionary.IsAWord("swum"));
   test::ActionRecorder recorder;
   WordStackGameManager game(test::LevelWithBoard({"sum", "mow"}, Board({"swummow"})), recorder.Callback(), std::nullopt,
-                            &dictionary);
+                            &dictionary, Random::Engine());
   EXPECT_EQ(game.ValidateWord("swum", {{0, 0}, {1, 0}, {2, 0}, {3, 0}}), ConnectActionStatus::CORRECT_BONUS_WORD);
   EXPECT_EQ(game.ValidateWord("mows", {}), ConnectActionStatus::CORRECT_BONUS_WORD);
   EXPECT_EQ(game.ValidateWord("sucks", {}), ConnectActionStatus::WRONG_WORD);  // blocked in both sets
@@ -68,7 +69,7 @@ TEST(WordStackGameManager, AnAcceptedWordThatIsNoPuzzleWordCountsAsABonusWord) {
 TEST(WordStackGameManager, TheLastWordDestroysAndWinsWithoutADrop) {
   test::ActionRecorder recorder;
   WordStackGameManager game(test::LevelWithBoard({"hi", "ab"}, Board({".i.", "ahb"})), recorder.Callback(),
-                            std::nullopt, nullptr);
+                            std::nullopt, nullptr, Random::Engine());
   ASSERT_EQ(game.ValidateWord("hi", {{1, 0}, {1, 1}}), ConnectActionStatus::CORRECT_WORD);
   EXPECT_EQ(recorder.LastTypes(), (std::vector<Type>{Type::DESTROY_LETTER, Type::LETTER_DROP_DOWN}));
   EXPECT_EQ(game.State(), WordStackGameManager::GameState::IN_PROGRESS);
@@ -80,12 +81,13 @@ TEST(WordStackGameManager, TheLastWordDestroysAndWinsWithoutADrop) {
 TEST(WordStackGameManager, ShuffleOnDemandReportsOnlyTheShuffle) {
   Random::SeedAll(3);
   test::ActionRecorder recorder;
-  WordStackGameManager game(test::LevelWithBoard({"cat"}, Board({"cat"})), recorder.Callback(), std::nullopt, nullptr);
+  WordStackGameManager game(test::LevelWithBoard({"cat"}, Board({"cat"})), recorder.Callback(), std::nullopt, nullptr,
+                            Random::Engine());
   EXPECT_EQ(game.UseShuffleBoost(), UseBoostErrorCode::SUCCESS);
   EXPECT_EQ(recorder.LastTypes(), (std::vector<Type>{Type::SHUFFLE}));
   // A board that cannot hold the words refuses.
-  WordStackGameManager tight(test::LevelWithBoard({"cats"}, Board({"cat"})), recorder.Callback(), std::nullopt,
-                             nullptr);
+  WordStackGameManager tight(test::LevelWithBoard({"cats"}, Board({"cat"})), recorder.Callback(), std::nullopt, nullptr,
+                             Random::Engine());
   LogCapture log;
   EXPECT_EQ(tight.UseShuffleBoost(), UseBoostErrorCode::CANT_SHUFFLE);
   EXPECT_EQ(recorder.reports.size(), 1u);
@@ -95,7 +97,7 @@ TEST(WordStackGameManager, ARestoredRecordWithThreeSolvedWordsResumesTheSavedBoa
   Random::SeedAll(11);
   const std::vector<std::string> words = {"sun", "moon", "star", "comet", "sky"};
   const test::WordSetValidator dictionary{"nus"};
-  WordStackGameManager first(test::GeneratedLevel(words), nullptr, std::nullopt, &dictionary);
+  WordStackGameManager first(test::GeneratedLevel(words), nullptr, std::nullopt, &dictionary, Random::Engine());
   for (int i = 0; i < 3; ++i) first.CheatSolveOneWord();
   ASSERT_EQ(first.FoundWords().size(), 3u);
   (void)first.ValidateWord("nus", {});
@@ -109,7 +111,7 @@ TEST(WordStackGameManager, ARestoredRecordWithThreeSolvedWordsResumesTheSavedBoa
   EXPECT_EQ(record->WordList, words);
   EXPECT_EQ(record->SolvedWords, first.FoundWords());
   EXPECT_EQ(record->BonusWords, (std::vector<std::string>{"nus"}));
-  WordStackGameManager resumed(test::GeneratedLevel(words), nullptr, record, &dictionary);
+  WordStackGameManager resumed(test::GeneratedLevel(words), nullptr, record, &dictionary, Random::Engine());
   EXPECT_EQ(resumed.FoundWords(), first.FoundWords());
   EXPECT_EQ(resumed.BonusWords(), first.BonusWords());
   EXPECT_EQ(resumed.GetRemainWords(), first.GetRemainWords());
@@ -126,7 +128,8 @@ TEST(WordStackGameManager, StrayWordsInARecordDoNotCountTowardTheWin) {
   record.Id = "WS_001";
   record.Layout = Board({"cat"});
   record.SolvedWords = {"cat", "cat", "zebra"};
-  WordStackGameManager game(test::LevelWithBoard({"cat", "dog"}, Board({"x"})), nullptr, record, nullptr);
+  WordStackGameManager game(test::LevelWithBoard({"cat", "dog"}, Board({"x"})), nullptr, record, nullptr,
+                            Random::Engine());
   EXPECT_EQ(game.FoundWords(), (std::vector<std::string>{"cat"}));
   EXPECT_EQ(game.GetRemainWords(), (std::vector<std::string>{"dog"}));
 }

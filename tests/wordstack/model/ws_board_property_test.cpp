@@ -66,7 +66,8 @@ TEST(WSBoardProperty, RandomLevelsAlwaysEndInAWin) {
         won = won || a.Type == WSPuzzleActionType::WIN;
       }
     };
-    game = std::make_unique<WordStackGameManager>(test::GeneratedLevel(words), onChange, std::nullopt, nullptr);
+    game = std::make_unique<WordStackGameManager>(test::GeneratedLevel(words), onChange, std::nullopt, nullptr,
+                                                  Random::Engine());
     const auto& board = game->LetterBoardManager();
     ASSERT_EQ(test::BoardLetters(board), test::SortedLetters(words)) << "seed " << seed;
     ASSERT_TRUE(HasStackShape(board)) << "seed " << seed;

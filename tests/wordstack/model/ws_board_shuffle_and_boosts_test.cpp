@@ -138,7 +138,8 @@ TEST(WSLetterBoardBoosts, RestoredHintMarksMarkTheirLettersOnlyForRemainingWords
                           {"dog", 40, 40, CommodityType::BOOST_HINT}};
   FixedOwner owner;
   owner.remaining = {"dog"};
-  const WSLetterBoardManager board(test::LevelWithBoard({"cat", "dog"}, Board({"x"})), owner, nullptr, progress);
+  const WSLetterBoardManager board(test::LevelWithBoard({"cat", "dog"}, Board({"x"})), owner, nullptr, progress,
+                                   Random::Engine());
   EXPECT_EQ(board.Width(), 6);
   EXPECT_FALSE(board.LetterList().Get(0, 0)->Hinted());
   EXPECT_TRUE(board.LetterList().Get(5, 0)->Hinted());

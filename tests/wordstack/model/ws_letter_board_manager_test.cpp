@@ -112,7 +112,8 @@ TEST(WSLetterBoardManager, ASingleLongWordStandsUpInColumnZero) {
   LogCapture log;
   Random::SeedAll(1);
   FixedOwner owner;
-  const WSLetterBoardManager board(test::GeneratedLevel({"abcdefghijk"}), owner, nullptr, std::nullopt);
+  const WSLetterBoardManager board(test::GeneratedLevel({"abcdefghijk"}), owner, nullptr, std::nullopt,
+                                   Random::Engine());
   EXPECT_TRUE(log.Contains("Can't place horizontal -> try vertical instead"));
   EXPECT_EQ(board.Width(), 1);
   EXPECT_EQ(board.Height(), 11);
@@ -126,7 +127,8 @@ TEST(WSLetterBoardManager, ASingleLongWordStandsUpInColumnZero) {
 TEST(WSLetterBoardManager, AWordTooTallForAnyBoardFailsEveryAttemptWithoutLeavingTheGrid) {
   LogCapture log;
   FixedOwner owner;
-  const WSLetterBoardManager board(test::GeneratedLevel({"abcdefghijklmn"}), owner, nullptr, std::nullopt);
+  const WSLetterBoardManager board(test::GeneratedLevel({"abcdefghijklmn"}), owner, nullptr, std::nullopt,
+                                   Random::Engine());
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Init WSLetterBoardManager failed WS_002"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "pos (0, 13) maxWidth 10 maxHeight 13 factor (0, 1)"));
   EXPECT_EQ(board.Height(), 13);
@@ -136,7 +138,8 @@ TEST(WSLetterBoardManager, OfTwoWordsTheFirstLiesOnTheFloorAndTheOtherStandsUp) 
   for (uint64_t seed = 1; seed <= 30; ++seed) {
     Random::SeedAll(seed);
     FixedOwner owner;
-    const WSLetterBoardManager board(test::GeneratedLevel({"cat", "frog"}), owner, nullptr, std::nullopt);
+    const WSLetterBoardManager board(test::GeneratedLevel({"cat", "frog"}), owner, nullptr, std::nullopt,
+                                     Random::Engine());
     const auto& grid = board.LetterList();
     EXPECT_EQ(test::BoardLetters(board), test::SortedLetters({"cat", "frog"})) << seed;
     // One column stands up with the second word in it; the extent covers the floor and that column.

@@ -80,7 +80,8 @@ struct BoardUnderTest {
   std::unique_ptr<WSLetterBoardManager> board;
   BoardUnderTest(WSLevelModel level, std::vector<std::string> remaining) {
     owner.remaining = std::move(remaining);
-    board = std::make_unique<WSLetterBoardManager>(std::move(level), owner, recorder.Callback(), std::nullopt);
+    board = std::make_unique<WSLetterBoardManager>(std::move(level), owner, recorder.Callback(), std::nullopt,
+                                                   Random::Engine());
   }
   BoardUnderTest(std::vector<std::string> words, const WSLayoutDataModel& layout, std::vector<std::string> remaining)
       : BoardUnderTest(LevelWithBoard(std::move(words), layout), std::move(remaining)) {}

@@ -58,7 +58,7 @@ class WordStackViewTest : public ViewTest {
   }
   // A level outside the account (as the editor starts one), stepped until it can be played.
   void PlayLevel(const WSLevelModel& level) {
-    controller->StartLevel(level, std::nullopt, services->dictionary.get());
+    controller->StartLevel(level, std::nullopt, services->dictionary.get(), services->random);
     StepUntilPlayable();
   }
   void StepUntilPlayable(float limit = 5) {
