@@ -11,6 +11,7 @@
 #include "engine/platform/memory_key_value_store.h"
 #include "engine/scene/node.h"
 #include "game/game_services.h"
+#include "game/word_stack_session.h"
 #include "tests/support/test_paths.h"
 #include "ui/boost/boost_view_model.h"
 #include "ui/game_context.h"
@@ -20,11 +21,16 @@
 namespace wg {
 namespace {
 
-// A game whose boost calls answer what the test says.
+// A game whose boost calls answer what the test says; the locks and means are its real level session's.
 class ScriptedGame : public IGameViewModel {
  public:
+  explicit ScriptedGame(GameServices& services) : session(services) {}
   UseBoostErrorCode answer = UseBoostErrorCode::SUCCESS;
   int calls = 0;
+  mutable WordStackSession session;
+  StartRefusal StartLevel(IGameScreenHost*, GameMode, LevelHandlers) override { return StartRefusal::NO_LEVEL; }
+  ILevelSession* LevelSession() const override { return &session; }
+  void Leave() override {}
   RoutineHandle TransitionOut() override { return {}; }
   void Save() override {}
   void CheatSolveOneWord() override {}
@@ -73,7 +79,7 @@ TEST(BoostItem, EachResultOfTheGamesBoostCallIsToldByItsToastAndAShuffleThatCann
   context.navigator = &navigator;
   HeadlessHost host;
   BoostViewModel* panel = BoostViewModel::Build(host.Root().AddChild("Panel"), GameType::WORD_STACK, &context, {});
-  ScriptedGame game;
+  ScriptedGame game{*services};
   panel->Init(&game);
   panel->TransitionIn(nullptr);
   host.StepSeconds(1);
