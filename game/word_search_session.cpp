@@ -17,6 +17,7 @@ WordSearchSession::~WordSearchSession() {
 }
 
 StartRefusal WordSearchSession::Start(GameMode forcedMode, bool* resumed) {
+  _resumed = false;
   WordSearchStart start = _flow.StartWordSearch(forcedMode);
   if (start.refusal != StartRefusal::NONE) return start.refusal;
   if (!start.model) return StartRefusal::NO_LEVEL;

@@ -15,6 +15,7 @@ namespace wg {
 class Label;
 class Node;
 class GameServices;
+class IBoostPanelSlot;
 class IGameScreenHost;
 class ITutorialNotices;
 
@@ -35,11 +36,13 @@ class IGameViewModel {
   // forced (TOTAL forces none). NONE when it runs.
   [[nodiscard]] virtual StartRefusal StartLevel(IGameScreenHost* gameScreen, GameMode forcedMode,
                                                 LevelHandlers handlers) = 0;
-  // The running level's session: boosts, payments, its end and leaving go through it. Null without a level
-  // of the account (a level of the layout editor).
+  // The level's session: boosts, payments, its end and leaving go through it. Null until a level of the
+  // account has been started (a level of the layout editor has none).
   [[nodiscard]] virtual ILevelSession* LevelSession() const = 0;
   // Leaving the level for home through its session (a full save with the level in progress).
   virtual void Leave() = 0;
+  // The boost panel of the screen, which comes in after the board; none is needed.
+  virtual void SetBoostPanel(IBoostPanelSlot* panel) = 0;
   // The exit animation; the game screen waits for it before the level-end screen.
   virtual RoutineHandle TransitionOut() = 0;
   // The player tapped to skip the wait: the exit animation starts now rather than after its pause.

@@ -196,11 +196,7 @@ bool GameScreenViewModel::BuildGame() {
     if (LoadingViewModel* loading = LoadingViewModel::Instance()) show ? loading->Show() : loading->Hide();
   });
   _boosts->Hide();
-  if (stack) {
-    _wordStack->SetBoostPanel(_boosts);
-  } else {
-    _wordSearch->SetBoostPanel(_boosts);
-  }
+  gameViewModel->SetBoostPanel(_boosts);
   return true;
 }
 

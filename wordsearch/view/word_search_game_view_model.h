@@ -40,8 +40,6 @@ class WordSearchGameViewModel : public Component, public IGameViewModel {
   void StartGame(std::unique_ptr<BaseGamePlayModel> model, IGameScreenHost* gameScreen, GameEndHandler onGameEnd);
   // Rebuilds the model from a saved record and starts it; false when the record is not a playable level.
   bool InitOldGameProgress(const std::string& savedText, IGameScreenHost* gameScreen, GameEndHandler onGameEnd);
-  // The boost panel of the screen, which comes in after the board; none is needed.
-  void SetBoostPanel(IBoostPanelSlot* panel);
 
   // --- IGameViewModel ---
   // The level of the account (the saved one unless a mode is forced); only the end handler is called.
@@ -49,6 +47,7 @@ class WordSearchGameViewModel : public Component, public IGameViewModel {
                                         LevelHandlers handlers) override;
   [[nodiscard]] ILevelSession* LevelSession() const override { return _session.get(); }
   void Leave() override;
+  void SetBoostPanel(IBoostPanelSlot* panel) override;
   RoutineHandle TransitionOut() override;
   void HurryTransitionOut() override { _hurryOut = true; }
   void Save() override;

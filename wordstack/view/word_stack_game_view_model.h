@@ -46,8 +46,6 @@ class WordStackGameViewModel : public Component, public IGameViewModel {
   // A level outside the account's flow (the layout editor): no session, no saves, no payments.
   void StartLevel(const WSLevelModel& levelModel, const std::optional<WSLevelProgressDataModel>& oldProgress,
                   const IWordValidator* wordValidator);
-  // The boost panel of the screen, which comes in after the board; none is needed.
-  void SetBoostPanel(IBoostPanelSlot* panel);
 
   // --- IGameViewModel ---
   // Begins the account's word-stack level (resuming "wsgp" when it is this level's); no mode can be forced.
@@ -56,6 +54,7 @@ class WordStackGameViewModel : public Component, public IGameViewModel {
                                         LevelHandlers handlers) override;
   [[nodiscard]] ILevelSession* LevelSession() const override { return _session.get(); }
   void Leave() override;
+  void SetBoostPanel(IBoostPanelSlot* panel) override;
   RoutineHandle TransitionOut() override;
   void Save() override;
   void CheatSolveOneWord() override;

@@ -31,6 +31,7 @@ class ScriptedGame : public IGameViewModel {
   StartRefusal StartLevel(IGameScreenHost*, GameMode, LevelHandlers) override { return StartRefusal::NO_LEVEL; }
   ILevelSession* LevelSession() const override { return &session; }
   void Leave() override {}
+  void SetBoostPanel(IBoostPanelSlot*) override {}
   RoutineHandle TransitionOut() override { return {}; }
   void Save() override {}
   void CheatSolveOneWord() override {}
