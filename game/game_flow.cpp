@@ -95,7 +95,14 @@ LevelEndResult GameFlow::EndWordStack() {
   return result;
 }
 
-UseBoostErrorCode GameFlow::CheckBoost(CommodityType boost, GameType gameType) {
+bool GameFlow::IsBoostUnlocked(CommodityType boost, GameType gameType) const {
+  if (gameType == GameType::WORD_SEARCH && boost == CommodityType::BOOST_SHUFFLE) return false;
+  return _account.IsBoostUnlocked(boost, gameType);
+}
+
+UseBoostErrorCode GameFlow::CheckBoost(CommodityType boost, GameType gameType) const {
+  // By level only: the word-search shuffle is refused by its game (LOCKED) after this check, as the harness
+  // has always answered it.
   if (!_account.IsBoostUnlocked(boost, gameType)) return UseBoostErrorCode::LOCKED;
   // GetQuantity catches up on the recharge first.
   if (_inventory.GetQuantity(boost) > 0) return UseBoostErrorCode::SUCCESS;

@@ -79,10 +79,13 @@ class GameFlow {
   LevelEndResult EndWordStack();
 
   // --- shared ---
-  // The boost panel's checks before a boost is used: LOCKED below the unlock
-  // level, NOT_ENOUGH when none is held and the coins do not cover the price;
+  // A boost's lock for a game type: its unlock level against the player's level of that game, and never a
+  // shuffle in the word-search game, which has none.
+  [[nodiscard]] bool IsBoostUnlocked(CommodityType boost, GameType gameType) const;
+  // The one decision whether a boost can be paid, asked by the level sessions for the boost panel and before
+  // every boost: LOCKED below the unlock level, NOT_ENOUGH when none is held and the coins do not cover the price;
   // SUCCESS when the boost may be tried.
-  [[nodiscard]] UseBoostErrorCode CheckBoost(CommodityType boost, GameType gameType);
+  [[nodiscard]] UseBoostErrorCode CheckBoost(CommodityType boost, GameType gameType) const;
   // Takes one held boost (reported under `heldBoostContext`), or its coin price when none is held (always
   // reported as "use_shuffle", as the analytics of the game always have).
   void PayForBoost(CommodityType boost, std::string_view heldBoostContext);

@@ -17,22 +17,25 @@ WordSearchSession::~WordSearchSession() {
 }
 
 StartRefusal WordSearchSession::Start(GameMode forcedMode, bool* resumed) {
+  _resumed = false;
   WordSearchStart start = _flow.StartWordSearch(forcedMode);
   if (start.refusal != StartRefusal::NONE) return start.refusal;
   if (!start.model) return StartRefusal::NO_LEVEL;
   if (resumed) *resumed = start.resumed;
   _startedNewDailyQuest = start.newDailyQuest;
   Begin(std::move(start.model));
+  _resumed = start.resumed;
   return StartRefusal::NONE;
 }
 
 void WordSearchSession::Begin(std::unique_ptr<BaseGamePlayModel> model) {
   _saveParticipant.Reset();
   _modelSubscriptions.Clear();
-  _previous = std::move(_model);
+  if (_model) _previous = std::move(_model);
   _model = std::move(model);
   _endedStatus.reset();
   _endHandled = false;
+  _resumed = false;
   if (!_model) return;
   _modelSubscriptions.Add(_model->OnGameStatusChangeEvent.Subscribe([this](GameStatus status) {
     if (!_endedStatus) _endedStatus = status;
@@ -50,18 +53,22 @@ void WordSearchSession::Begin(std::unique_ptr<BaseGamePlayModel> model) {
 void WordSearchSession::Leave() {
   // A level that has ended gets its end (the level advance) before it goes; one in progress is saved.
   if (FinishIfEnded()) {
-    Abandon();
+    Retire();
     return;
   }
   if (_model && !_endHandled) _flow.LeaveToHome();
-  Abandon();
+  Retire();
 }
 
 void WordSearchSession::Abandon() {
+  Retire();
+  _previous.reset();
+}
+
+void WordSearchSession::Retire() {
   _saveParticipant.Reset();
   _modelSubscriptions.Clear();
-  _previous.reset();
-  _model.reset();
+  if (_model) _previous = std::move(_model);
   _endedStatus.reset();
   _endHandled = false;
 }
@@ -77,9 +84,17 @@ ConnectActionStatus WordSearchSession::ReleaseSelection(const std::string& word,
   return status;
 }
 
+bool WordSearchSession::IsBoostUnlocked(CommodityType boost) const {
+  return _flow.IsBoostUnlocked(boost, GameType::WORD_SEARCH);
+}
+
+UseBoostErrorCode WordSearchSession::CanPayForBoost(CommodityType boost) const {
+  return _flow.CheckBoost(boost, GameType::WORD_SEARCH);
+}
+
 UseBoostErrorCode WordSearchSession::UseBoost(CommodityType boost) {
   if (!_model) return UseBoostErrorCode::LOCKED;
-  UseBoostErrorCode result = _flow.CheckBoost(boost, GameType::WORD_SEARCH);
+  UseBoostErrorCode result = CanPayForBoost(boost);
   if (result != UseBoostErrorCode::SUCCESS) return result;
   switch (boost) {
     case CommodityType::BOOST_HINT:

@@ -10,17 +10,18 @@
 
 #include "engine/platform/event.h"
 #include "game/game_flow.h"
+#include "game/level_session.h"
 #include "wordsearch/model/base_game_play_model.h"
 
 namespace wg {
 
 class GameServices;
 
-class WordSearchSession {
+class WordSearchSession : public ILevelSession {
  public:
   WordSearchSession(GameFlow& flow, AccountManager& account, KeyValueStore& store);
   explicit WordSearchSession(GameServices& services);
-  ~WordSearchSession();
+  ~WordSearchSession() override;
   WordSearchSession(const WordSearchSession&) = delete;
   WordSearchSession& operator=(const WordSearchSession&) = delete;
 
@@ -31,40 +32,45 @@ class WordSearchSession {
   // until DropPreviousLevel: views may still point into it until they have been given the new one.
   void Begin(std::unique_ptr<BaseGamePlayModel> model);
   void DropPreviousLevel() { _previous.reset(); }
-  // Leaving the level for home: a full save of the account (the level in progress with it), then no level.
   // A level that has ended but whose end has not been run gets its end first.
-  void Leave();
-  // Drops the level without saving it (a jump to another level number).
-  void Abandon();
+  void Leave() override;
+  void Abandon() override;
 
   // The level begun last, running or ended; null before the first and after Leave.
   [[nodiscard]] BaseGamePlayModel* Model() const { return _model.get(); }
   // The level reached WIN or LOSE (its end may not have been run yet).
   [[nodiscard]] bool HasEnded() const { return _endedStatus.has_value(); }
-  // Its end has been run.
-  [[nodiscard]] bool EndHandled() const { return _endHandled; }
-  // The latest Start began a new day's daily quest (the tutorial hears of it).
-  [[nodiscard]] bool StartedNewDailyQuest() const { return _startedNewDailyQuest; }
+
+  // --- ILevelSession ---
+  [[nodiscard]] GameType Type() const override { return GameType::WORD_SEARCH; }
+  [[nodiscard]] bool IsBoostUnlocked(CommodityType boost) const override;
+  [[nodiscard]] UseBoostErrorCode CanPayForBoost(CommodityType boost) const override;
+  // The model reports a boost that worked and the session pays it.
+  [[nodiscard]] UseBoostErrorCode UseBoost(CommodityType boost) override;
+  [[nodiscard]] bool InProgress() const override { return _model && !_endedStatus; }
+  [[nodiscard]] bool EndHandled() const override { return _endHandled; }
+  [[nodiscard]] bool Resumed() const override { return _resumed; }
+  [[nodiscard]] bool StartedNewDailyQuest() const override { return _startedNewDailyQuest; }
+  void Save() override;
 
   // A released selection, judged and announced by the flow; the level may end inside. A found word is saved
   // at once with the whole account, as a used boost is: a killed process resumes with both.
   ConnectActionStatus ReleaseSelection(const std::string& word, WordDirection direction, BoardPositionModel root,
                                        const std::vector<ISelectableTile*>& tiles);
-  // The boost panel's checks, then the boost; the model reports a boost that worked and the session pays it.
-  [[nodiscard]] UseBoostErrorCode UseBoost(CommodityType boost);
   // Runs the end of a level that has ended, once: the game-end event, the level advance, the saved level
   // removed before the account saves, analytics. Empty when there is nothing (more) to end.
   std::optional<LevelEndResult> FinishIfEnded();
-  // Writes the level in progress under its key (nothing once it has ended).
-  void Save();
 
  private:
+  // No level from now on; the last one's model stays until the next begins, for the views that show it.
+  void Retire();
   // The account's full save (one write to storage), while the level is in progress.
   void SaveProgress();
 
   GameFlow& _flow;
   AccountManager& _account;
   bool _startedNewDailyQuest = false;
+  bool _resumed = false;
   KeyValueStore& _store;
   std::unique_ptr<BaseGamePlayModel> _model;
   std::unique_ptr<BaseGamePlayModel> _previous;

@@ -30,27 +30,33 @@ bool WordStackSession::Start(ActionHandler onActions, bool* resumed) {
   // A damaged record is kept aside by the reader; progress of another level is not this one's.
   std::optional<WSLevelProgressDataModel> saved = LoadLevelProgress(_store);
   if (saved && saved->Id != levelModel->Id) saved.reset();
-  if (resumed) *resumed = saved.has_value();
+  _resumed = saved.has_value();
+  if (resumed) *resumed = _resumed;
   _manager = std::make_unique<WordStackGameManager>(*levelModel, std::move(onActions), saved, _wordValidator, _random);
   _level = level;
   _endHandled = false;
   // Either game type's level start may begin the day's quest.
   _startedNewDailyQuest = _flow.StartDailyQuestIfDue();
   // Every account save also stores the board in progress.
-  _saveParticipant = _account.RegisterSaveParticipant(SaveSlot::GAME_SCREEN, [this] {
-    if (InProgress()) _store.SetText(AccountManager::kWordStackInProgressKey, _manager->Save());
-  });
+  _saveParticipant = _account.RegisterSaveParticipant(SaveSlot::GAME_SCREEN, [this] { Save(); });
   return true;
+}
+
+void WordStackSession::Save() {
+  if (InProgress()) _store.SetText(AccountManager::kWordStackInProgressKey, _manager->Save());
 }
 
 void WordStackSession::Leave() {
   if (_manager && !_endHandled) _flow.LeaveToHome();
-  Abandon();
+  _saveParticipant.Reset();
+  if (_manager) _previous = std::move(_manager);
+  _endHandled = false;
 }
 
 void WordStackSession::Abandon() {
   _saveParticipant.Reset();
   _manager.reset();
+  _previous.reset();
   _endHandled = false;
 }
 
@@ -72,9 +78,17 @@ void WordStackSession::SaveProgress() {
   if (InProgress()) (void)_account.SaveProgress();
 }
 
+bool WordStackSession::IsBoostUnlocked(CommodityType boost) const {
+  return _flow.IsBoostUnlocked(boost, GameType::WORD_STACK);
+}
+
+UseBoostErrorCode WordStackSession::CanPayForBoost(CommodityType boost) const {
+  return _flow.CheckBoost(boost, GameType::WORD_STACK);
+}
+
 UseBoostErrorCode WordStackSession::UseBoost(CommodityType boost) {
   if (!_manager) return UseBoostErrorCode::LOCKED;
-  UseBoostErrorCode result = _flow.CheckBoost(boost, GameType::WORD_STACK);
+  UseBoostErrorCode result = CanPayForBoost(boost);
   if (result != UseBoostErrorCode::SUCCESS) return result;
   switch (boost) {
     case CommodityType::BOOST_HINT:

@@ -232,6 +232,13 @@ Json HarnessSession::MoveTo(const Json& command) {
   return {{"level", _services->account->Level()}, {"stackLevel", _services->account->WordStackLevel()}};
 }
 
+void HarnessSession::RequireNotEnded(const ILevelSession& level) {
+  if (!level.EndHandled()) return;
+  throw CommandError(level.Type() == GameType::WORD_SEARCH
+                         ? "the level has ended: send ws.start for the next one"
+                         : "the level has been won: send stack.start for the next one");
+}
+
 Json HarnessSession::QuestJson() { return QuestReply(*_services); }
 
 Json HarnessSession::QuestStart() {

@@ -80,6 +80,8 @@ class HarnessSession {
   // The board's actions since the last call, as JSON; runs the level's end when a WIN is among them.
   Json TakeStackActions(Json& reply);
 
+  // Commands that play a level are refused once its end has run: the next level needs its start command.
+  static void RequireNotEnded(const ILevelSession& level);
   Json InventoryJson();
   Json RewardsJson(const std::vector<RewardItemModel>& rewards);
   Json EndJson(const LevelEndResult& result);

@@ -33,8 +33,7 @@ Json HarnessSession::WordSearchStart(const Json& command) {
   }
   // Starting again leaves the running level first, with its save, as going home would.
   _wordSearch->Leave();
-  bool resumed = false;
-  switch (_wordSearch->Start(forced, &resumed)) {
+  switch (_wordSearch->Start(forced)) {
     case StartRefusal::NONE:
       break;
     case StartRefusal::CHALLENGE_LOCKED:
@@ -48,13 +47,13 @@ Json HarnessSession::WordSearchStart(const Json& command) {
   _wordSearch->DropPreviousLevel();
   RunningWordSearch().ResumeGame();
   Json reply = WordSearchLevelReply(RunningWordSearch(), _services->account->Level());
-  reply["resumed"] = resumed;
+  reply["resumed"] = _wordSearch->Resumed();
   return reply;
 }
 
 Json HarnessSession::WordSearchSelect(const Json& command) {
   BaseGamePlayModel& model = RunningWordSearch();
-  if (_wordSearch->EndHandled()) throw CommandError("the level has ended: send ws.start for the next one");
+  RequireNotEnded(*_wordSearch);
   const int64_t x = RequireInteger(command, "x");
   const int64_t y = RequireInteger(command, "y");
   const WordDirection direction = RequireEnum<WordDirection>(command, "direction", "direction");
@@ -82,7 +81,7 @@ Json HarnessSession::WordSearchSelect(const Json& command) {
 
 Json HarnessSession::WordSearchBoost(CommodityType boost) {
   RunningWordSearch();
-  if (_wordSearch->EndHandled()) throw CommandError("the level has ended: send ws.start for the next one");
+  RequireNotEnded(*_wordSearch);
   const UseBoostErrorCode result = _wordSearch->UseBoost(boost);
   Json reply = {{"result", EnumName(result)}, {"inventory", InventoryJson()}};
   FinishWordSearchIfEnded(reply);

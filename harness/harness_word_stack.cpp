@@ -70,18 +70,15 @@ WordStackGameManager& HarnessSession::RunningStack() {
 
 Json HarnessSession::StackStart() {
   _stackActions.clear();
-  bool resumed = false;
-  const bool started = _stack->Start(
-      [this](std::vector<WSPuzzleActionModel>& actions) {
-        for (auto& action : actions) _stackActions.push_back(action);
-      },
-      &resumed);
+  const bool started = _stack->Start([this](std::vector<WSPuzzleActionModel>& actions) {
+    for (auto& action : actions) _stackActions.push_back(action);
+  });
   if (!started) {
     throw CommandError("word-stack level " + std::to_string(_services->account->WordStackLevel()) +
                        " is not available yet (coming soon)");
   }
   Json reply = StackState();
-  reply["resumed"] = resumed;
+  reply["resumed"] = _stack->Resumed();
   reply["actions"] = TakeStackActions(reply);
   return reply;
 }
@@ -96,7 +93,7 @@ Json HarnessSession::TakeStackActions(Json& reply) {
 
 Json HarnessSession::StackSelect(const Json& command) {
   WordStackGameManager& manager = RunningStack();
-  if (_stack->EndHandled()) throw CommandError("the level has been won: send stack.start for the next one");
+  RequireNotEnded(*_stack);
   auto it = command.find("cells");
   if (it == command.end() || !it->is_array() || it->empty()) {
     throw CommandError("\"cells\" must be a non-empty array of [x, y] pairs");
@@ -148,7 +145,7 @@ Json HarnessSession::StackSelect(const Json& command) {
 
 Json HarnessSession::StackBoost(CommodityType boost) {
   RunningStack();
-  if (_stack->EndHandled()) throw CommandError("the level has been won: send stack.start for the next one");
+  RequireNotEnded(*_stack);
   _stackActions.clear();
   const UseBoostErrorCode result = _stack->UseBoost(boost);
   Json reply = {{"result", EnumName(result)}};

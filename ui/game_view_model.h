@@ -1,22 +1,48 @@
 // What the game screen asks of a level's controller, whatever the game type, and what the controller asks of it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/game_types.h"
 #include "engine/scene/routine.h"
+#include "game/game_flow.h"
+#include "game/level_session.h"
 
 namespace wg {
 
 class Label;
 class Node;
 class GameServices;
+class IBoostPanelSlot;
+class IGameScreenHost;
 class ITutorialNotices;
+
+// What a level tells the game screen while it runs; a game type calls only those it has.
+struct LevelHandlers {
+  // Once, when the level has ended and its end has been run (level advance, rewards).
+  std::function<void(const LevelEndResult&)> onGameEnd;
+  // Every judged selection that found something (listed, bonus or already found words).
+  std::function<void(ConnectActionStatus, const std::string&)> onFoundWord;
+  // The bonus meter filled and paid (already credited and saved).
+  std::function<void(const BonusWordConfigModel&)> onBonusPayout;
+};
 
 class IGameViewModel {
  public:
   virtual ~IGameViewModel() = default;
+  // Starts the account's level of this game type: the saved one when it is this level's, unless a mode is
+  // forced (TOTAL forces none). NONE when it runs.
+  [[nodiscard]] virtual StartRefusal StartLevel(IGameScreenHost* gameScreen, GameMode forcedMode,
+                                                LevelHandlers handlers) = 0;
+  // The level's session: boosts, payments, its end and leaving go through it. Null until a level of the
+  // account has been started (a level of the layout editor has none).
+  [[nodiscard]] virtual ILevelSession* LevelSession() const = 0;
+  // Leaving the level for home through its session (a full save with the level in progress).
+  virtual void Leave() = 0;
+  // The boost panel of the screen, which comes in after the board; none is needed.
+  virtual void SetBoostPanel(IBoostPanelSlot* panel) = 0;
   // The exit animation; the game screen waits for it before the level-end screen.
   virtual RoutineHandle TransitionOut() = 0;
   // The player tapped to skip the wait: the exit animation starts now rather than after its pause.
@@ -34,8 +60,6 @@ class IGameViewModel {
   // Null when the game type has no bonus words.
   [[nodiscard]] virtual const std::vector<std::string>* GetBonusWordList() const = 0;
   [[nodiscard]] virtual GameMode GetGameMode() const = 0;
-  // The level's start began a new day's daily quest.
-  [[nodiscard]] virtual bool StartedNewDailyQuest() const { return false; }
 };
 
 // The screen that runs a level: what the controller reports to it and asks of it.

@@ -93,7 +93,8 @@ void GameScreenViewModel::OnGameTransitionInComplete() {
 }
 
 void GameScreenViewModel::TellTutorialOfNewDailyQuest() {
-  if (gameViewModel && gameViewModel->StartedNewDailyQuest() && Tutorial()) Tutorial()->OnNewDailyQuestStart();
+  const ILevelSession* session = gameViewModel ? gameViewModel->LevelSession() : nullptr;
+  if (session && session->StartedNewDailyQuest() && Tutorial()) Tutorial()->OnNewDailyQuestStart();
 }
 
 GameMode GameScreenViewModel::ForcedMode() const {
@@ -121,7 +122,7 @@ void GameScreenViewModel::Show(const ScreenData& data) {
 
 Routine GameScreenViewModel::StartRoutine() {
   co_await WaitUntil([this] { return context && context->services.account->IsReady(); });
-  StartGame(true);
+  StartGame();
 }
 
 void GameScreenViewModel::Hide() { GetNode()->Destroy(); }
@@ -195,55 +196,40 @@ bool GameScreenViewModel::BuildGame() {
     if (LoadingViewModel* loading = LoadingViewModel::Instance()) show ? loading->Show() : loading->Hide();
   });
   _boosts->Hide();
-  if (stack) {
-    _wordStack->SetBoostPanel(_boosts);
-  } else {
-    _wordSearch->SetBoostPanel(_boosts);
-  }
+  gameViewModel->SetBoostPanel(_boosts);
   return true;
 }
 
-bool GameScreenViewModel::StartWordStack() {
-  _wordStack->onBonusPayout = [this](const BonusWordConfigModel& config) {
-    if (context && context->navigator) context->navigator->OpenPopup(PopupType::POPUP_BONUS_WORD, {config, true});
-  };
-  // The saved board comes back through the level session when it is this level's.
-  const bool started = _wordStack->StartLevel(
-      this, [this](const LevelEndResult& result) { GetNode()->StartRoutine(LevelEndRoutine(result)); },
-      [this](ConnectActionStatus status, const std::string& word) { OnFoundWord(status, word); });
-  if (!started) {
-    // Past the last shipped level: the home button says what comes.
-    if (ScreenManager* screens = ScreenManager::Instance()) screens->MoveToScreen(ScreenType::SCREEN_HOME, {});
-    return false;
-  }
-  if (TopBarViewModel* topBar = TopBarViewModel::Instance()) topBar->SetTitle(_wordStack->GetGameTitle(), false);
-  ToggleBlockInput(false);
-  TellTutorialOfNewDailyQuest();
-  return true;
-}
-
-void GameScreenViewModel::StartGame(bool checkOldData) {
+void GameScreenViewModel::StartGame() {
   if (context == nullptr) return;
   if (!BuildGame()) return;
-  if (_wordStack != nullptr) {
-    StartWordStack();
-    return;
-  }
-  // A saved level comes back only for a plain start: a forced challenge always gets a fresh board, and the
-  // next level after an end never resumes (the end removed the saved one anyway).
-  GameMode forced = ForcedMode();
-  (void)checkOldData;
-  const StartRefusal refusal =
-      _wordSearch->StartLevel(this, forced, [this](const LevelEndResult& result) { OnWordSearchGameEndEvent(result); });
+  LevelHandlers handlers;
+  // The session has already told the account (the level advance, the saved level gone).
+  handlers.onGameEnd = [this](const LevelEndResult& result) { GetNode()->StartRoutine(LevelEndRoutine(result)); };
+  handlers.onFoundWord = [this](ConnectActionStatus status, const std::string& word) { OnFoundWord(status, word); };
+  handlers.onBonusPayout = [this](const BonusWordConfigModel& config) {
+    if (context && context->navigator) context->navigator->OpenPopup(PopupType::POPUP_BONUS_WORD, {config, true});
+  };
+  const StartRefusal refusal = gameViewModel->StartLevel(this, ForcedMode(), std::move(handlers));
   if (refusal != StartRefusal::NONE) {
+    // Past the last shipped word-stack level the home button says what comes; no energy offers the energy.
     ScreenManager* screens = ScreenManager::Instance();
     if (screens) screens->MoveToScreen(ScreenType::SCREEN_HOME, {});
     if (screens && refusal == StartRefusal::NOT_ENOUGH_ENERGY) screens->ShowEnergyOffer();
     return;
   }
-  if (TopBarViewModel* topBar = TopBarViewModel::Instance()) topBar->SetTitle(_wordSearch->GetGameTitle(), false);
+  if (TopBarViewModel* topBar = TopBarViewModel::Instance()) topBar->SetTitle(gameViewModel->GetGameTitle(), false);
   ToggleBlockInput(false);
   TellTutorialOfNewDailyQuest();
+}
+
+void GameScreenViewModel::LeaveLevel() {
+  if (context == nullptr) return;
+  const ILevelSession* session = gameViewModel ? gameViewModel->LevelSession() : nullptr;
+  const bool inProgress = session && session->InProgress();
+  if (gameViewModel) gameViewModel->Leave();
+  // An ended level's session has nothing more to save; the account still saves what its end credited.
+  if (!inProgress) context->services.flow->LeaveToHome();
 }
 
 void GameScreenViewModel::OnFoundWord(ConnectActionStatus status, const std::string& word) {
@@ -255,11 +241,6 @@ void GameScreenViewModel::OnFoundWord(ConnectActionStatus status, const std::str
   } else if (status == ConnectActionStatus::ALREADY_FOUND_BONUS_WORD) {
     topBar->ShowBonusWordDuplicateAnim();
   }
-}
-
-void GameScreenViewModel::OnWordSearchGameEndEvent(const LevelEndResult& result) {
-  // The session has already told the account (the level advance, the saved level gone).
-  GetNode()->StartRoutine(LevelEndRoutine(result));
 }
 
 Routine GameScreenViewModel::LevelEndRoutine(LevelEndResult result) {
@@ -288,7 +269,7 @@ Routine GameScreenViewModel::LevelEndRoutine(LevelEndResult result) {
 Routine GameScreenViewModel::StartNextLevel() {
   // Skipped to the button, the old level may still be on its way out under the level end.
   co_await WaitFor(_exit);
-  StartGame(false);
+  StartGame();
 }
 
 }  // namespace wg

@@ -34,8 +34,11 @@ class GameScreenViewModel : public RegisteredInstance<GameScreenViewModel>,
   // The game screen is destroyed with its controller when the player leaves it.
   void Hide() override;
 
-  // Starts a level of the screen's game type; with `checkOldData` a saved level resumes (never a challenge).
-  void StartGame(bool checkOldData);
+  // Starts the account's level of the screen's game type, either game type and fresh or resumed alike: the
+  // level session resumes a saved level that is this level's (never for a forced challenge).
+  void StartGame();
+  // Leaving for home (the home button, the back key): the level's session saves it with the account.
+  void LeaveLevel();
   void ToggleBlockInput(bool block);
   [[nodiscard]] GameType CurrentGameType() const { return gameType; }
   [[nodiscard]] GameMode ForcedMode() const;
@@ -63,7 +66,6 @@ class GameScreenViewModel : public RegisteredInstance<GameScreenViewModel>,
   IGameViewModel* gameViewModel = nullptr;
 
  private:
-  void OnWordSearchGameEndEvent(const LevelEndResult& result);
   // A word the word-stack level found: a new bonus word flies to the top bar's button, a repeated one shakes it.
   void OnFoundWord(ConnectActionStatus status, const std::string& word);
   Routine LevelEndRoutine(LevelEndResult result);
@@ -71,7 +73,6 @@ class GameScreenViewModel : public RegisteredInstance<GameScreenViewModel>,
   Routine StartRoutine();
   // The controller of the screen's game type and its boost panel, built once per screen; false without them.
   bool BuildGame();
-  bool StartWordStack();
   [[nodiscard]] bool LevelEnded() const;
   // The developer key Q: the day's quest done at once (made first when there is none).
   void CheatCompleteDailyQuest();

@@ -127,7 +127,7 @@ void ScreenManager::OnChapterChange() { GetNode()->StartRoutine(ChapterChangeRou
 Routine ScreenManager::ChapterChangeRoutine() {
   ChangeChapterImage();
   co_await Wait(2.0f);
-  if (GameScreenViewModel* game = GameScreenViewModel::Instance()) game->StartGame(false);
+  if (GameScreenViewModel* game = GameScreenViewModel::Instance()) game->StartGame();
 }
 
 void ScreenManager::ShowEnergyOffer() {
@@ -143,12 +143,16 @@ void ScreenManager::ShowEnergyOffer() {
 void ScreenManager::OnBackWithoutPopup() {
   if (!_booted) return;
   if (currentScreenType == ScreenType::SCREEN_GAME) {
-    // Saved first, as the home button does: leaving by the back key must not lose the board.
-    context->services.account->OnMoveFromGameToHomeScreen();
-    MoveToScreen(ScreenType::SCREEN_HOME, {});
+    LeaveGameForHome();
     return;
   }
   OpenPopup(PopupType::POPUP_QUIT_GAME, {});
+}
+
+void ScreenManager::LeaveGameForHome() {
+  // Saved first: leaving by the home button or the back key must not lose the board.
+  if (auto* game = dynamic_cast<GameScreenViewModel*>(currentScreen)) game->LeaveLevel();
+  MoveToScreen(ScreenType::SCREEN_HOME, {});
 }
 
 // --- INavigator ---

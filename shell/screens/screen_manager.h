@@ -46,6 +46,8 @@ class ScreenManager : public RegisteredInstance<ScreenManager>, public Component
   void ShowEnergyOffer();
   // The back key with no popup open: home from a level, the quit popup at home.
   void OnBackWithoutPopup();
+  // Leaves the game screen for home, the level saved first through its session (the home button, the back key).
+  void LeaveGameForHome();
   [[nodiscard]] bool Booted() const { return _booted; }
 
   // --- INavigator (its OnScreenChanged is raised after every move) ---

@@ -202,8 +202,10 @@ void TopBarViewModel::BackToHome() {
   Click();
   ScreenManager* screens = ScreenManager::Instance();
   if (screens == nullptr) return;
-  if (screens->CurrentScreenType() == ScreenType::SCREEN_GAME && context)
-    context->services.account->OnMoveFromGameToHomeScreen();
+  if (screens->CurrentScreenType() == ScreenType::SCREEN_GAME) {
+    screens->LeaveGameForHome();
+    return;
+  }
   screens->MoveToScreen(ScreenType::SCREEN_HOME, {});
 }
 

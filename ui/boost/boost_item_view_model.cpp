@@ -10,6 +10,7 @@
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
+#include "game/level_session.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/boost/boost_view_model.h"
 #include "ui/game_context.h"
@@ -94,10 +95,13 @@ void BoostItemViewModel::OnCommodityChange(bool) {
   if (context != nullptr) UpdateCostUI();
 }
 
+ILevelSession* BoostItemViewModel::LevelSession() const {
+  return context != nullptr && boostViewModel != nullptr ? boostViewModel->LevelSession() : nullptr;
+}
+
 bool BoostItemViewModel::IsUnlocked() const {
-  if (context == nullptr) return false;
-  if (gameType == GameType::WORD_SEARCH && type == CommodityType::BOOST_SHUFFLE) return false;
-  return context->services.account->IsBoostUnlocked(type, gameType);
+  const ILevelSession* session = LevelSession();
+  return session != nullptr && session->IsBoostUnlocked(type);
 }
 
 void BoostItemViewModel::UpdateUI(bool isUnlocked) {
@@ -142,22 +146,21 @@ void BoostItemViewModel::UpdateCostUI() {
   if (price > 0) goldText->SetText(std::to_string(price));
 }
 
-bool BoostItemViewModel::HasResourceToUseBoost() {
-  if (context == nullptr) return false;
-  GameServices& services = context->services;
-  // GetQuantity brings the boost up to date with its recharge first.
-  if (services.inventory->GetQuantity(type) > 0) return true;
-  return services.inventory->GetQuantity(CommodityType::COIN) >= services.config->ConfigDataModel().BoostCost(type);
+bool BoostItemViewModel::HasResourceToUseBoost() const {
+  const ILevelSession* session = LevelSession();
+  return session != nullptr && session->CanPayForBoost(type) == UseBoostErrorCode::SUCCESS;
 }
 
 void BoostItemViewModel::OnClick() {
   PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
-  if (context == nullptr || !IsUnlocked()) {
+  ILevelSession* session = LevelSession();
+  if (session == nullptr || !session->IsBoostUnlocked(type)) {
     ShowLockedToast();
     return;
   }
-  if (!HasResourceToUseBoost()) {
-    ShowToast("NotEnoughBoostTitle", "NotEnoughBoostDescription");
+  // The session decides whether the boost can be paid; the button only tells a refusal.
+  if (const UseBoostErrorCode means = session->CanPayForBoost(type); means != UseBoostErrorCode::SUCCESS) {
+    ShowRefusal(means);
     return;
   }
   UseBoostErrorCode result = UseBoostErrorCode::LOCKED;
@@ -181,9 +184,16 @@ void BoostItemViewModel::OnClick() {
       ShowToast("MaxBoostCapTitle", "MaxBoostCapDescription");
       return;
   }
-  switch (result) {
+  if (result == UseBoostErrorCode::SUCCESS) {
+    OnCommodityChange(false);
+    return;
+  }
+  ShowRefusal(result);
+}
+
+void BoostItemViewModel::ShowRefusal(UseBoostErrorCode refusal) {
+  switch (refusal) {
     case UseBoostErrorCode::SUCCESS:
-      OnCommodityChange(false);
       break;
     case UseBoostErrorCode::NOT_ENOUGH:
       ShowToast("NotEnoughBoostTitle", "NotEnoughBoostDescription");

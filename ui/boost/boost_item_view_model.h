@@ -21,6 +21,7 @@ class Image;
 class Label;
 class Node;
 class CommodityModel;
+class ILevelSession;
 struct GameContext;
 
 class BoostItemViewModel : public Component, public IRewardTarget {
@@ -49,11 +50,12 @@ class BoostItemViewModel : public Component, public IRewardTarget {
   void OnCollisionEvent() override { OnCommodityChange(false); }
   virtual void UpdateUI(bool isUnlocked);
   virtual void UpdateCostUI();
-  [[nodiscard]] bool HasResourceToUseBoost();
+  // The level session's answer: a boost held, or coins for its price.
+  [[nodiscard]] bool HasResourceToUseBoost() const;
   virtual void OnClick();
   RoutineHandle TransitionIn(float delay);
   RoutineHandle TransitionOut(float delay);
-  // Whether this game type lets the player use the boost now (the word-search game has no shuffle).
+  // Whether the level session lets the player use the boost now (the word-search game has no shuffle).
   [[nodiscard]] bool IsUnlocked() const;
   [[nodiscard]] bool IsLocked() const { return isLocked; }
   // The advertisement button shows no holding, so it does not follow the inventory.
@@ -78,10 +80,13 @@ class BoostItemViewModel : public Component, public IRewardTarget {
   // A toast of this button's kind with the localized title and description of the keys.
   void ShowToast(const std::string& titleKey, const std::string& descriptionKey, const std::string& value = {});
   void ShowLockedToast();
+  // The toast of a refused boost (nothing for a shuffle that found no arrangement: the board shows it).
+  void ShowRefusal(UseBoostErrorCode refusal);
   // The refusal is felt as well as read.
   void Refuse();
 
  private:
+  [[nodiscard]] ILevelSession* LevelSession() const;
   Routine TransitionInRoutine(float delay);
   Routine TransitionOutRoutine(float delay);
   void Subscribe();

@@ -64,6 +64,8 @@ BoostItemViewModel* BoostViewModel::GetBoostViewMode(CommodityType type) const {
   return nullptr;
 }
 
+ILevelSession* BoostViewModel::LevelSession() const { return gameViewModel ? gameViewModel->LevelSession() : nullptr; }
+
 Node* BoostViewModel::GetBoostButton(CommodityType type) {
   BoostItemViewModel* item = GetBoostViewMode(type);
   return item ? item->GetNode() : nullptr;

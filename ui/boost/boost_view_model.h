@@ -14,6 +14,7 @@ namespace wg {
 
 class BoostItemViewModel;
 class IGameViewModel;
+class ILevelSession;
 class Node;
 struct GameContext;
 
@@ -40,6 +41,8 @@ class BoostViewModel : public Component, public IBoostPanelSlot {
   // Hangs the panel under the anchor's bottom-right corner, 16 units right and down of it.
   void SetPosition(Node* anchor);
   [[nodiscard]] BoostItemViewModel* GetBoostViewMode(CommodityType type) const;
+  // The level session of the game it was handed, which decides locks and means; null before Init.
+  [[nodiscard]] ILevelSession* LevelSession() const;
   [[nodiscard]] UseBoostErrorCode UseHintBoost();
   [[nodiscard]] UseBoostErrorCode UseClearBoost();
   [[nodiscard]] UseBoostErrorCode UseShuffleBoost();

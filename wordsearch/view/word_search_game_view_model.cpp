@@ -60,14 +60,18 @@ WordSearchSession& WordSearchGameViewModel::Session(IGameScreenHost* gameScreen)
 }
 
 StartRefusal WordSearchGameViewModel::StartLevel(IGameScreenHost* gameScreen, GameMode forceGameMode,
-                                                 GameEndHandler handler) {
+                                                 LevelHandlers handlers) {
   const StartRefusal refusal = Session(gameScreen).Start(forceGameMode);
   if (refusal != StartRefusal::NONE) {
     Log::Warning("The word-search level cannot start: " + std::to_string(static_cast<int>(refusal)));
     return refusal;
   }
-  StartViews(gameScreen, std::move(handler));
+  StartViews(gameScreen, std::move(handlers.onGameEnd));
   return StartRefusal::NONE;
+}
+
+void WordSearchGameViewModel::Leave() {
+  if (_session) _session->Leave();
 }
 
 bool WordSearchGameViewModel::InitOldGameProgress(const std::string& savedText, IGameScreenHost* gameScreen,
@@ -222,14 +226,13 @@ std::string WordSearchGameViewModel::GetGameTitle() const {
 }
 
 UseBoostErrorCode WordSearchGameViewModel::UseHintBoost() {
-  BaseGamePlayModel* model = GamePlayModel();
-  return model ? model->UseHintBoost() : UseBoostErrorCode::LOCKED;
+  if (GamePlayModel() == nullptr) return UseBoostErrorCode::LOCKED;
+  return _session->UseBoost(CommodityType::BOOST_HINT);
 }
 
 UseBoostErrorCode WordSearchGameViewModel::UseClearBoost() {
-  BaseGamePlayModel* model = GamePlayModel();
-  if (!model) return UseBoostErrorCode::LOCKED;
-  const UseBoostErrorCode result = model->UseClearBoost();
+  if (GamePlayModel() == nullptr) return UseBoostErrorCode::LOCKED;
+  const UseBoostErrorCode result = _session->UseBoost(CommodityType::BOOST_CLEAR);
   if (result == UseBoostErrorCode::SUCCESS) {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::TILE_FADEOUT);
   }

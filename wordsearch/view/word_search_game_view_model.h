@@ -36,16 +36,18 @@ class WordSearchGameViewModel : public Component, public IGameViewModel {
   void OnDestroy() override;
   void Update(float deltaTime) override;
 
-  // Starts the level of the account (the saved one unless a mode is forced). NONE when it runs.
-  StartRefusal StartLevel(IGameScreenHost* gameScreen, GameMode forceGameMode, GameEndHandler onGameEnd);
   // Starts a level already obtained (a restored record, a test's or a benchmark's board).
   void StartGame(std::unique_ptr<BaseGamePlayModel> model, IGameScreenHost* gameScreen, GameEndHandler onGameEnd);
   // Rebuilds the model from a saved record and starts it; false when the record is not a playable level.
   bool InitOldGameProgress(const std::string& savedText, IGameScreenHost* gameScreen, GameEndHandler onGameEnd);
-  // The boost panel of the screen, which comes in after the board; none is needed.
-  void SetBoostPanel(IBoostPanelSlot* panel);
 
   // --- IGameViewModel ---
+  // The level of the account (the saved one unless a mode is forced); only the end handler is called.
+  [[nodiscard]] StartRefusal StartLevel(IGameScreenHost* gameScreen, GameMode forceGameMode,
+                                        LevelHandlers handlers) override;
+  [[nodiscard]] ILevelSession* LevelSession() const override { return _session.get(); }
+  void Leave() override;
+  void SetBoostPanel(IBoostPanelSlot* panel) override;
   RoutineHandle TransitionOut() override;
   void HurryTransitionOut() override { _hurryOut = true; }
   void Save() override;
@@ -59,7 +61,6 @@ class WordSearchGameViewModel : public Component, public IGameViewModel {
   [[nodiscard]] Label* GetConnectWordTextUI() const override;
   [[nodiscard]] const std::vector<std::string>* GetBonusWordList() const override { return nullptr; }
   [[nodiscard]] GameMode GetGameMode() const override;
-  [[nodiscard]] bool StartedNewDailyQuest() const override { return _session && _session->StartedNewDailyQuest(); }
 
   // --- the chains and the end ---
   void OnBoardViewTransitionInComplete();

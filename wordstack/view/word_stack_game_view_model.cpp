@@ -74,19 +74,28 @@ WordStackGameManager* WordStackGameViewModel::Manager() const {
 
 bool WordStackGameViewModel::StartLevel(IGameScreenHost* gameScreen, GameEndHandler handler,
                                         FoundWordHandler foundWord) {
+  LevelHandlers handlers;
+  handlers.onGameEnd = std::move(handler);
+  handlers.onFoundWord = std::move(foundWord);
+  return StartLevel(gameScreen, GameMode::TOTAL, std::move(handlers)) == StartRefusal::NONE;
+}
+
+StartRefusal WordStackGameViewModel::StartLevel(IGameScreenHost* gameScreen, GameMode, LevelHandlers handlers) {
   gameScreenViewModel = gameScreen;
-  onGameEnd = std::move(handler);
-  onFoundWord = std::move(foundWord);
+  onGameEnd = std::move(handlers.onGameEnd);
+  onFoundWord = std::move(handlers.onFoundWord);
+  onBonusPayout = std::move(handlers.onBonusPayout);
   _editorManager.reset();
   if (!_session) _session = std::make_unique<WordStackSession>(gameScreen->Services());
-  bool resumed = false;
-  if (!_session->Start([this](std::vector<WSPuzzleActionModel>& actions) { OnLetterBoardChange(actions); }, &resumed)) {
+  if (!_session->Start([this](std::vector<WSPuzzleActionModel>& actions) { OnLetterBoardChange(actions); })) {
     Log::Error("No word-stack level for the account's level " +
                std::to_string(gameScreen->Services().account->WordStackLevel()));
-    return false;
+    return StartRefusal::NO_LEVEL;
   }
-  StartViews(resumed);
-  return true;
+  StartViews(_session->Resumed());
+  // Every view now points into the new level: the one left before can go.
+  _session->DropPreviousLevel();
+  return StartRefusal::NONE;
 }
 
 void WordStackGameViewModel::StartLevel(const WSLevelModel& levelModel,
@@ -196,11 +205,7 @@ void WordStackGameViewModel::OnUpdateSelectedLetters(const std::string&, Connect
 }
 
 void WordStackGameViewModel::Save() {
-  WordStackGameManager* manager = Manager();
-  if (_session == nullptr || manager == nullptr || _session->EndHandled()) return;
-  const std::string json = manager->Save();
-  Log::Info("Word Stack Save: " + json);
-  gameScreenViewModel->Services().store->SetText(AccountManager::kWordStackInProgressKey, json);
+  if (_session) _session->Save();
 }
 
 WSLayoutDataModel WordStackGameViewModel::SaveCurrentLayout() const {

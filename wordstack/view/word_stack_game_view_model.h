@@ -41,21 +41,21 @@ class WordStackGameViewModel : public Component, public IGameViewModel {
   void OnDestroy() override;
   void Update(float deltaTime) override;
 
-  // Begins the account's word-stack level (resuming "wsgp" when it is this level's). False past the
-  // shipped levels.
+  // The account's level, as the game screen starts it (below); false past the shipped levels.
   bool StartLevel(IGameScreenHost* gameScreen, GameEndHandler onGameEnd, FoundWordHandler onFoundWord = {});
-  // The bonus meter filled and paid (already credited and saved); the game screen celebrates it.
-  std::function<void(const BonusWordConfigModel&)> onBonusPayout;
   // A level outside the account's flow (the layout editor): no session, no saves, no payments. Its board is
   // stacked with draws from `random`.
   void StartLevel(const WSLevelModel& levelModel, const std::optional<WSLevelProgressDataModel>& oldProgress,
                   const IWordValidator* wordValidator, RandomSource& random);
-  // Leaving the level for home: a full save (the board in progress with it), then no level.
-  void Leave();
-  // The boost panel of the screen, which comes in after the board; none is needed.
-  void SetBoostPanel(IBoostPanelSlot* panel);
 
   // --- IGameViewModel ---
+  // Begins the account's word-stack level (resuming "wsgp" when it is this level's); no mode can be forced.
+  // NO_LEVEL past the shipped levels.
+  [[nodiscard]] StartRefusal StartLevel(IGameScreenHost* gameScreen, GameMode forcedMode,
+                                        LevelHandlers handlers) override;
+  [[nodiscard]] ILevelSession* LevelSession() const override { return _session.get(); }
+  void Leave() override;
+  void SetBoostPanel(IBoostPanelSlot* panel) override;
   RoutineHandle TransitionOut() override;
   void Save() override;
   void CheatSolveOneWord() override;
@@ -68,7 +68,6 @@ class WordStackGameViewModel : public Component, public IGameViewModel {
   [[nodiscard]] Label* GetConnectWordTextUI() const override;
   [[nodiscard]] const std::vector<std::string>* GetBonusWordList() const override;
   [[nodiscard]] GameMode GetGameMode() const override { return GameMode::TOTAL; }
-  [[nodiscard]] bool StartedNewDailyQuest() const override { return _session && _session->StartedNewDailyQuest(); }
 
   // --- the chains, the board's calls and the end ---
   void OnLetterBoardTransitionInComplete();
@@ -120,6 +119,8 @@ class WordStackGameViewModel : public Component, public IGameViewModel {
   bool _levelEnded = false;
   GameEndHandler onGameEnd;
   FoundWordHandler onFoundWord;
+  // The bonus meter filled and paid (already credited and saved); the game screen celebrates it.
+  std::function<void(const BonusWordConfigModel&)> onBonusPayout;
   IGameScreenHost* gameScreenViewModel = nullptr;
   std::string _tutorialToastText;
   Subscription _boostPanelIn;

@@ -13,6 +13,7 @@
 #include "engine/platform/random.h"
 #include "engine/scene/node.h"
 #include "game/game_services.h"
+#include "game/word_stack_session.h"
 #include "tests/support/test_paths.h"
 #include "ui/boost/boost_view_model.h"
 #include "ui/game_context.h"
@@ -22,11 +23,17 @@
 namespace wg {
 namespace {
 
-// A game whose boost calls answer what the test says.
+// A game whose boost calls answer what the test says; the locks and means are its real level session's.
 class ScriptedGame : public IGameViewModel {
  public:
+  explicit ScriptedGame(GameServices& services) : session(services) {}
   UseBoostErrorCode answer = UseBoostErrorCode::SUCCESS;
   int calls = 0;
+  mutable WordStackSession session;
+  StartRefusal StartLevel(IGameScreenHost*, GameMode, LevelHandlers) override { return StartRefusal::NO_LEVEL; }
+  ILevelSession* LevelSession() const override { return &session; }
+  void Leave() override {}
+  void SetBoostPanel(IBoostPanelSlot*) override {}
   RoutineHandle TransitionOut() override { return {}; }
   void Save() override {}
   void CheatSolveOneWord() override {}
@@ -76,7 +83,7 @@ TEST(BoostItem, EachResultOfTheGamesBoostCallIsToldByItsToastAndAShuffleThatCann
   context.navigator = &navigator;
   HeadlessHost host;
   BoostViewModel* panel = BoostViewModel::Build(host.Root().AddChild("Panel"), GameType::WORD_STACK, &context, {});
-  ScriptedGame game;
+  ScriptedGame game{*services};
   panel->Init(&game);
   panel->TransitionIn(nullptr);
   host.StepSeconds(1);

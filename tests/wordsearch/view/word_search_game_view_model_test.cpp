@@ -67,6 +67,9 @@ TEST_F(WordSearchController, AFoundWordsLettersFlyIntoItsLabelWhichPopsGreyAsThe
 }
 
 TEST_F(WordSearchController, AHintsProjectileTurnsTheLetterRedOnArrivalWhileARestoredLevelShowsItRedAtOnce) {
+  // The level session checks the boost: a player past the hint's unlock level holding one.
+  ASSERT_EQ(services->account->MoveToLevel(services->config->ConfigDataModel().UNLOCK_BOOST_HINT), StoreResult::OK);
+  services->inventory->AdjustCommodity(CommodityType::BOOST_HINT, 1, "test", false);
   Play(MakeLevel(GameMode::NORMAL, 7, StarWords()));
   ASSERT_EQ(controller->UseHintBoost(), UseBoostErrorCode::SUCCESS);
   const WordModel* hinted = nullptr;
