@@ -117,7 +117,7 @@ std::optional<std::vector<RewardItemModel>> AccountManager::IncreaseRewardProgre
   if (_levelRewardProgress < GetNumberOfLevelForClaimReward(false)) return std::nullopt;
   _levelRewardProgress = 0;
   ++_levelRewardTotal;
-  return OpenAndCredit(_config.ConfigDataModel().EPISODE_REWARD_PRIZEBOX_ID, "episode", false);
+  return OpenAndCredit(_config.ConfigDataModel().EPISODE_REWARD_PRIZEBOX_ID, RewardSource::EPISODE);
 }
 
 int32_t AccountManager::GetNumberOfLevelForClaimReward(bool shouldCheckPreviousChapter) const {
@@ -147,7 +147,7 @@ std::optional<BonusWordConfigModel> AccountManager::UpdateBonusWordCount(int val
   // A quantity of 0 or less would pay on every word; it is treated as no bonus meter.
   if (bonus.WordQuantity > 0 && _bonusWordCount >= bonus.WordQuantity) {
     _bonusWordCount -= bonus.WordQuantity;
-    _inventory.AdjustCommodity(bonus.RewardType, bonus.RewardQuantity, "bonus_word", false);
+    CreditRewardItems(_inventory, RewardSource::BONUS_WORD, {RewardItemModel(bonus.RewardType, bonus.RewardQuantity)});
     Save();
     paid = bonus;
   }
@@ -155,16 +155,15 @@ std::optional<BonusWordConfigModel> AccountManager::UpdateBonusWordCount(int val
   return paid;
 }
 
-std::vector<RewardItemModel> AccountManager::OpenAndCredit(const std::string& boxId, const char* context,
-                                                           bool waitForAnim) {
+std::vector<RewardItemModel> AccountManager::OpenAndCredit(const std::string& boxId, RewardSource source) {
   auto items = _prizeBoxes.OpenPrizeBox(boxId);
   if (!items) return {};
-  for (const RewardItemModel& item : *items) _inventory.AdjustCommodity(item.type, item.quantity, context, waitForAnim);
+  CreditRewardItems(_inventory, source, *items);
   return *items;
 }
 
 std::vector<RewardItemModel> AccountManager::OpenButterflyChest() {
-  return OpenAndCredit(_config.ConfigDataModel().BUTTERFLY_REWARD_PRIZEBOX_ID, "butterfly_chest", true);
+  return OpenAndCredit(_config.ConfigDataModel().BUTTERFLY_REWARD_PRIZEBOX_ID, RewardSource::BUTTERFLY_CHEST);
 }
 
 bool AccountManager::IsDailyGiftUnlocked() const {
@@ -182,7 +181,7 @@ bool AccountManager::CanClaimDailyGift() const {
 }
 
 std::vector<RewardItemModel> AccountManager::ClaimDailyGift() {
-  auto items = OpenAndCredit(_config.ConfigDataModel().DAILY_GIFT_PRIZEBOX_ID, "butterfly_chest", true);
+  auto items = OpenAndCredit(_config.ConfigDataModel().DAILY_GIFT_PRIZEBOX_ID, RewardSource::DAILY_GIFT);
   _lastClaimDailyGift = WordSearch::Utils::GetCurrentUtcLong(_clock);
   ++_numbDailyGiftClaimed;
   Save();

@@ -10,6 +10,7 @@
 #include "account/inventory_manager.h"
 #include "account/player_data_model.h"
 #include "account/prize_box_manager.h"
+#include "account/reward_credit.h"
 #include "core/game_config_manager.h"
 #include "core/registered_instance.h"
 #include "core/reward_item_model.h"
@@ -132,7 +133,7 @@ class AccountManager : public RegisteredInstance<AccountManager> {
 
  private:
   // Opens a box and credits every item; an unknown box gives nothing.
-  std::vector<RewardItemModel> OpenAndCredit(const std::string& boxId, const char* context, bool waitForAnim);
+  std::vector<RewardItemModel> OpenAndCredit(const std::string& boxId, RewardSource source);
   PlayerDataModel& Record();
   // Every record of Save into the store, not yet written.
   void StageRecords();

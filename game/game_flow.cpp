@@ -1,4 +1,4 @@
-// Game flow: the level start and end, boost checks and payments, found words.
+// Game flow: the level start and end, boost checks and payments, found words, and the credit of every reward.
 #include "game/game_flow.h"
 
 #include "engine/platform/log.h"
@@ -144,5 +144,21 @@ void GameFlow::NotifyGameEnd(GameStatus status, const BaseGamePlayModel* model, 
 bool GameFlow::StartDailyQuestIfDue() { return _dailyQuests.GenerateNewDailyQuest(); }
 
 void GameFlow::OfferRateUsAfterWin() { _rateUs.OnLevelWin(); }
+
+StoreResult GameFlow::CreditReward(RewardSource source, const std::vector<RewardItemModel>& items) {
+  CreditRewardItems(_inventory, source, items);
+  return _account.Save();
+}
+
+std::vector<RewardItemModel> GameFlow::ClaimDailyGift() { return _account.ClaimDailyGift(); }
+
+std::optional<std::vector<RewardItemModel>> GameFlow::ClaimDailyQuest() {
+  auto items = _dailyQuests.ClaimReward();
+  // The quest's record (now claimed) and the items reach storage together.
+  if (items) _account.Save();
+  return items;
+}
+
+std::vector<RewardItemModel> GameFlow::OpenButterflyChest() { return _account.OpenButterflyChest(); }
 
 }  // namespace wg

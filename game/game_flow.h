@@ -10,6 +10,7 @@
 
 #include "account/account_manager.h"
 #include "account/inventory_manager.h"
+#include "account/reward_credit.h"
 #include "core/game_config_manager.h"
 #include "core/game_types.h"
 #include "core/reward_item_model.h"
@@ -97,6 +98,17 @@ class GameFlow {
   bool StartDailyQuestIfDue();
   // After a won level the level-end screen asks whether to show the rate-us prompt.
   void OfferRateUsAfterWin();
+
+  // --- rewards: every credit of a reward comes through here ---
+  // Credits the items under the source's analytics context and animation flag, then saves the whole account
+  // at once (a reward must survive a crash); a failed save is told as every failed save is (OnSaveFailed).
+  StoreResult CreditReward(RewardSource source, const std::vector<RewardItemModel>& items);
+  // The day's gift, opened, credited and saved by the account's claim (the caller checked CanClaimDailyGift).
+  std::vector<RewardItemModel> ClaimDailyGift();
+  // A completed daily quest's chest, credited and saved; none when no quest waits to be claimed.
+  std::optional<std::vector<RewardItemModel>> ClaimDailyQuest();
+  // The butterfly chest, credited; the found word that earned it is saved with the whole account right after.
+  std::vector<RewardItemModel> OpenButterflyChest();
 
  private:
   void NotifyGameEnd(GameStatus status, const BaseGamePlayModel* model, GameType gameType, GameMode mode);

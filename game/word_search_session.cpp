@@ -45,7 +45,7 @@ void WordSearchSession::Begin(std::unique_ptr<BaseGamePlayModel> model) {
     SaveProgress();
   }));
   _modelSubscriptions.Add(_model->OnButterflyChestEarnedEvent.Subscribe(
-      [this](std::vector<RewardItemModel>& rewards) { rewards = _account.OpenButterflyChest(); }));
+      [this](std::vector<RewardItemModel>& rewards) { rewards = _flow.OpenButterflyChest(); }));
   // Every account save also saves the level in progress.
   _saveParticipant = _account.RegisterSaveParticipant(SaveSlot::GAME_SCREEN, [this] { Save(); });
 }

@@ -102,6 +102,9 @@ void HarnessSession::RegisterCommands() {
       {"stack.shuffle", [this](const Json&) { return StackBoost(CommodityType::BOOST_SHUFFLE); }},
       {"stack.state", plain(&HarnessSession::StackState)},
       {"stack.leave", plain(&HarnessSession::StackLeave)},
+      {"ads.watch", with(&HarnessSession::AdsWatch)},
+      {"energy.offer", plain(&HarnessSession::EnergyOffer)},
+      {"levelEnd.collect", plain(&HarnessSession::LevelEndCollect)},
   };
 }
 
@@ -152,6 +155,10 @@ Json HarnessSession::RewardsJson(const std::vector<RewardItemModel>& rewards) {
 }
 
 Json HarnessSession::EndJson(const LevelEndResult& result) {
+  // A new level end replaces the last one's screen; only a won chapter's chest may be doubled.
+  _offers.erase(AdsPlacement::REWARD_DOUBLE_LEVEL_END);
+  if (result.status == GameStatus::WIN && !result.rewards.empty())
+    OfferReward(AdsPlacement::REWARD_DOUBLE_LEVEL_END, RewardSource::EPISODE_ADS, result.rewards);
   const AccountManager& account = *_services->account;
   return {{"status", EnumName(result.status)},
           {"rewards", RewardsJson(result.rewards)},
@@ -189,7 +196,9 @@ Json HarnessSession::Gift() {
     throw CommandError(account.IsDailyGiftUnlocked() ? "the daily gift was already claimed today"
                                                      : "the daily gift is not unlocked yet");
   }
-  return {{"rewards", RewardsJson(account.ClaimDailyGift())}};
+  const std::vector<RewardItemModel> rewards = _services->flow->ClaimDailyGift();
+  OfferReward(AdsPlacement::REWARD_DOUBLE_DAILY_GIFT, RewardSource::DAILY_GIFT_ADS, rewards);
+  return {{"rewards", RewardsJson(rewards)}};
 }
 
 Json HarnessSession::ReadStore(const Json& command) {
@@ -247,8 +256,9 @@ Json HarnessSession::QuestStart() {
 }
 
 Json HarnessSession::QuestClaim() {
-  auto rewards = _services->dailyQuests->ClaimReward();
+  auto rewards = _services->flow->ClaimDailyQuest();
   if (!rewards) throw CommandError("no completed daily quest to claim");
+  OfferReward(AdsPlacement::REWARD_DOUBLE_DAILY_QUEST, RewardSource::DAILY_QUEST_ADS, *rewards);
   return {{"rewards", RewardsJson(*rewards)}, {"quest", QuestJson()}};
 }
 

@@ -13,6 +13,7 @@
 #include "engine/platform/event.h"
 #include "engine/platform/json.h"
 #include "game/game_services.h"
+#include "game/rewarded_ad_offer.h"
 #include "game/word_search_session.h"
 #include "game/word_stack_session.h"
 #include "services/analytics/recording_analytics_sink.h"
@@ -82,6 +83,19 @@ class HarnessSession {
 
   // Commands that play a level are refused once its end has run: the next level needs its start command.
   static void RequireNotEnded(const ILevelSession& level);
+
+  // rewards offered for an advertisement
+  Json AdsWatch(const Json& command);
+  Json EnergyOffer();
+  Json LevelEndCollect();
+  // A reward the player may now double (or, for energy, earn) by watching the placement's advertisement.
+  void OfferReward(AdsPlacement placement, RewardSource source, std::vector<RewardItemModel> items);
+  // The advertising service started and a rewarded advertisement loaded, as far as the network allows.
+  void ReadyRewardedAd();
+  // Steps the advertising service (and the wait after a close) in frames of game time until `done` holds,
+  // for at most `maxSeconds`; true when it came to hold.
+  bool StepAds(double maxSeconds, const std::function<bool()>& done);
+
   Json InventoryJson();
   Json RewardsJson(const std::vector<RewardItemModel>& rewards);
   Json EndJson(const LevelEndResult& result);
@@ -95,6 +109,14 @@ class HarnessSession {
   std::unique_ptr<WordSearchSession> _wordSearch;
   std::unique_ptr<WordStackSession> _stack;
   std::vector<WSPuzzleActionModel> _stackActions;  // filled by the board while a command runs
+
+  struct OfferedReward {
+    RewardSource source;
+    std::vector<RewardItemModel> items;
+  };
+  std::map<AdsPlacement, OfferedReward> _offers;  // what each placement's advertisement would pay now
+  RewardedAdOffer* _watching = nullptr;           // the offer of the advertisement being watched
+  std::optional<double> _adWaitLeft;              // of its wait after a close
 };
 
 // Reads commands from `in` until end of input or "quit"; 0 on a clean end, 1 when the harness cannot start.

@@ -134,6 +134,8 @@ Json HarnessSession::StackSelect(const Json& command) {
   if (outcome.bonusPayout) {
     reply["bonusPayout"] = {{"type", EnumName(outcome.bonusPayout->RewardType)},
                             {"quantity", outcome.bonusPayout->RewardQuantity}};
+    OfferReward(AdsPlacement::REWARD_DOUBLE_DAILY_QUEST, RewardSource::BONUS_WORD_ADS,
+                {RewardItemModel(outcome.bonusPayout->RewardType, outcome.bonusPayout->RewardQuantity)});
   }
   reply["actions"] = TakeStackActions(reply);
   reply["grid"] = GridJson(board);

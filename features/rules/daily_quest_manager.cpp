@@ -206,7 +206,7 @@ std::optional<std::vector<RewardItemModel>> DailyQuestManager::ClaimReward() {
   } else {
     Log::Error("DailyQuestManager: the quest prize box cannot be opened; the quest is claimed empty");
   }
-  for (const RewardItemModel& item : items) _inventory.AdjustCommodity(item.type, item.quantity, kClaimContext, true);
+  CreditRewardItems(_inventory, RewardSource::DAILY_QUEST, items);
   _currentDailyQuest->status = DailyQuestStatus::CLAIMED;
   OnDailyQuestUpdate.Invoke();
   return items;

@@ -10,6 +10,7 @@
 #include "account/account_manager.h"
 #include "account/inventory_manager.h"
 #include "account/prize_box_manager.h"
+#include "account/reward_credit.h"
 #include "core/config_data_model.h"
 #include "core/game_config_manager.h"
 #include "core/reward_item_model.h"
@@ -25,7 +26,7 @@ class BaseGamePlayModel;
 class DailyQuestManager {
  public:
   static constexpr const char* kStoreKey = "dq";
-  static constexpr const char* kClaimContext = "dailyquest_chest";
+  static constexpr const char* kClaimContext = CreditRuleOf(RewardSource::DAILY_QUEST).context;
 
   // Joins the account's loading (Init) and save; the game flow tells it of level ends, released selections
   // and found word-stack words. All seven must outlive it. Its day is `clock`'s local day; a new quest is drawn

@@ -17,6 +17,7 @@
 #include "ui/popup/popup_card.h"
 #include "ui/popup/popup_panel.h"
 #include "ui/reward/commodity_reward_view_model.h"
+#include "ui/reward/reward_ads_handshake.h"
 #include "ui/reward/reward_choice.h"
 #include "ui/widgets/ui_builders.h"
 
@@ -106,21 +107,10 @@ void PopupBonusWordViewModel::Init(const PopupData& data) {
     questProgressBar->SetFillAmount(static_cast<float>(quantity - 1) / static_cast<float>(quantity));
     questProgressText->SetText(Fraction(quantity - 1, quantity));
     if (context) {
-      GameServices& services = context->services;
-      INavigator* navigator = context->navigator;
-      const std::string title = services.localization->GetLocalizedValue("TexAdsFail");
-      RewardAdsHandshake::Handlers handlers;
-      handlers.grant = [this] { OnDoubleReward(); };
-      handlers.adError = [navigator, title](const std::string& description) {
-        if (navigator) navigator->ShowToastNotification(NotificationToastType::SHOW_ADS_ERROR, title, description);
-      };
-      handlers.hideLoading = [] {
-        if (showLoading) showLoading(false);
-      };
       _handshake =
-          std::make_unique<RewardAdsHandshake>(*services.ads, GetNode(), AdsPlacement::REWARD_DOUBLE_DAILY_QUEST,
-                                               services.localization->GetLocalizedValue("TexAdsCancel"), handlers);
-      _handshake->Listen(IsActiveAndEnabled());
+          &RewardAdsHandshake::Make(GetNode(), *context, AdsPlacement::REWARD_DOUBLE_DAILY_QUEST,
+                                    RewardSource::BONUS_WORD_ADS, {[this] { OnDoubleReward(); }, showLoading, {}});
+      _handshake->SetRewards({*bonusWordReward});
     }
     _sequence = GetNode()->StartRoutine(RewardSequence());
   } else {
@@ -200,13 +190,10 @@ void PopupBonusWordViewModel::OnClickCollect() {
 }
 
 void PopupBonusWordViewModel::OnClickWatchAds() {
-  if (isRewardSelected || _claimed || !bonusWordReward || context == nullptr) return;
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::BUTTON_CLICK);
+  if (isRewardSelected || _claimed || !bonusWordReward || _handshake == nullptr) return;
   isRewardSelected = true;
-  watchButton->SetInteractable(false);
-  if (showLoading) showLoading(true);
+  RewardAdsHandshake::StartWatch(*_handshake, watchButton, showLoading);
   GameServices& services = context->services;
-  services.ads->ShowRewardAds(AdsPlacement::REWARD_DOUBLE_DAILY_QUEST);
   services.analytics->TrackShowRewardAdsWatchedForDailyQuest(services.account->Level() - 1, bonusWordReward->type,
                                                              bonusWordReward->quantity);
 }
@@ -215,14 +202,8 @@ void PopupBonusWordViewModel::OnDoubleReward() {
   if (_claimed || context == nullptr || !bonusWordReward) return;
   _claimed = true;
   HideButtons(0.1f);
-  context->services.inventory->AdjustCommodity(bonusWordReward->type, bonusWordReward->quantity, "dailyquest_ads",
-                                               false);
-  INavigator* navigator = context->navigator;
-  for (CommodityRewardViewModel* reward : rewardViewModels) {
-    Node* bar = navigator ? navigator->GetCurrencyTarget(bonusWordReward->type) : nullptr;
-    reward->AddHold(HoldAt(bar, bonusWordReward->quantity));
-    reward->OnDoubleReward(bar);
-  }
+  // Credited by the offer.
+  RewardChoice::FlyDouble(*context, rewardViewModels);
   GetNode()->StartRoutine(ClosingRoutine(true));
 }
 
@@ -231,19 +212,6 @@ Routine PopupBonusWordViewModel::ClosingRoutine(bool adsClaim) {
   SetProgress(context ? context->services.account->BonusWordCount() : 0);
   blockInput->GetNode()->SetActive(false);
   Close(false);
-}
-
-void PopupBonusWordViewModel::OnEnable() {
-  if (_handshake) _handshake->Listen(true);
-}
-
-void PopupBonusWordViewModel::OnDisable() {
-  if (_handshake) _handshake->Listen(false);
-}
-
-void PopupBonusWordViewModel::OnDestroy() {
-  _handshake.reset();
-  BasePopupViewModel::OnDestroy();
 }
 
 }  // namespace wg

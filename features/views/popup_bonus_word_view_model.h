@@ -9,8 +9,8 @@
 #include "core/config_data_model.h"
 #include "core/reward_item_model.h"
 #include "engine/scene/routine.h"
+#include "game/rewarded_ad_offer.h"
 #include "ui/popup/base_popup_view_model.h"
-#include "ui/reward/reward_ads_handshake.h"
 #include "ui/reward/reward_hold.h"
 
 namespace wg {
@@ -35,9 +35,6 @@ class PopupBonusWordViewModel : public BasePopupViewModel {
   // Data: the BonusWordConfigModel, then true when the meter has just paid.
   void Init(const PopupData& data) override;
   [[nodiscard]] bool CanUseBackButton() const override { return true; }
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
 
   void OnClickCollect();
   void OnClickWatchAds();
@@ -70,8 +67,8 @@ class PopupBonusWordViewModel : public BasePopupViewModel {
   Routine RewardSequence();
   Routine ClosingRoutine(bool adsClaim);
 
-  std::unique_ptr<RewardAdsHandshake> _handshake;
-  RewardHold _hold;  // the payout kept off the coin bar until its icon exists
+  RewardedAdOffer* _handshake = nullptr;  // on this node, gone with it
+  RewardHold _hold;                       // the payout kept off the coin bar until its icon exists
   RoutineHandle _sequence;
   bool _claimed = false;
 };

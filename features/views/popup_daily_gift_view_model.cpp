@@ -139,7 +139,7 @@ void PopupDailyGiftViewModel::Init(const PopupData&) {
     _open = GetNode()->StartRoutine(CloseAfter(0));
     return;
   }
-  rewards = services.account->ClaimDailyGift();
+  rewards = services.flow->ClaimDailyGift();
   // Credited and saved now; the bars count it only when its icon lands, after the wheel has stopped on it.
   _holds = RewardChoice::HoldAtBars(*context, rewards);
   prizeBoxDataModel = services.prizeBoxes->GetBox(services.config->ConfigDataModel().DAILY_GIFT_PRIZEBOX_ID);
@@ -151,40 +151,20 @@ void PopupDailyGiftViewModel::Init(const PopupData&) {
   _winning = GetIndexOfRewardInPrizeBox(prizeBoxDataModel, rewards);
   if (_winning >= static_cast<int>(wedgeAngles.size())) _winning = 0;
 
-  INavigator* navigator = context->navigator;
-  const std::string title = Text("TexAdsFail");
-  RewardAdsHandshake::Handlers handlers;
-  handlers.grant = [this] { DoAddRewardAdsCommodity(); };
-  handlers.adError = [this, navigator, title](const std::string& description) {
-    if (navigator) navigator->ShowToastNotification(NotificationToastType::SHOW_ADS_ERROR, title, description);
-    // No second chance at the advertisement; collect still takes the gift home.
-    watchButton->SetInteractable(false);
-  };
-  handlers.hideLoading = [this] {
-    if (_showLoading) _showLoading(false);
-  };
-  _handshake = std::make_unique<RewardAdsHandshake>(
-      *context->services.ads, GetNode(), AdsPlacement::REWARD_DOUBLE_DAILY_GIFT, Text("TexAdsCancel"), handlers);
-  _handshake->Listen(IsActiveAndEnabled());
+  RewardAdsHandshake::View view;
+  view.granted = [this] { DoAddRewardAdsCommodity(); };
+  view.showLoading = _showLoading;
+  // No second chance at the advertisement; collect still takes the gift home.
+  view.afterError = [this] { watchButton->SetInteractable(false); };
+  _handshake = &RewardAdsHandshake::Make(GetNode(), *context, AdsPlacement::REWARD_DOUBLE_DAILY_GIFT,
+                                         RewardSource::DAILY_GIFT_ADS, std::move(view));
+  _handshake->SetRewards(rewards);
 
   collectButton->GetNode()->SetActive(false);
   watchButton->GetNode()->SetActive(false);
   wheelGroup->SetAlpha(0);
   Animate::Fade(wheelGroup, 1, 0.3f);
   _open = GetNode()->StartRoutine(OpenSequence());
-}
-
-void PopupDailyGiftViewModel::OnEnable() {
-  if (_handshake) _handshake->Listen(true);
-}
-
-void PopupDailyGiftViewModel::OnDisable() {
-  if (_handshake) _handshake->Listen(false);
-}
-
-void PopupDailyGiftViewModel::OnDestroy() {
-  _handshake.reset();
-  BasePopupViewModel::OnDestroy();
 }
 
 void PopupDailyGiftViewModel::Update(float) {
@@ -307,17 +287,14 @@ void PopupDailyGiftViewModel::OnClickCollect() {
 
 void PopupDailyGiftViewModel::OnClickWatchAds() {
   if (isRewardSelected || _claimed || !_landed || IsClosing()) return;
-  PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
   isRewardSelected = true;
-  watchButton->SetInteractable(false);
-  if (_showLoading) _showLoading(true);
-  context->services.ads->ShowRewardAds(AdsPlacement::REWARD_DOUBLE_DAILY_GIFT);
+  RewardAdsHandshake::StartWatch(*_handshake, watchButton, _showLoading);
   Track(true);
 }
 
 void PopupDailyGiftViewModel::DoAddRewardAdsCommodity() {
-  // Collected meanwhile: the second helping is still paid, the popup is already closing.
-  RewardChoice::PayAndFlyDouble(*context, rewards, rewardViewModels, "dailygift_ads");
+  // Credited by the offer. Collected meanwhile: the second helping is still paid, the popup is already closing.
+  RewardChoice::FlyDouble(*context, rewardViewModels);
   if (_claimed) return;
   _claimed = true;
   FadeOutChoice();

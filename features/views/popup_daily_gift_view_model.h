@@ -22,7 +22,7 @@ class CanvasGroup;
 class CommodityRewardViewModel;
 class Node;
 class PrizeBoxModel;
-class RewardAdsHandshake;
+class RewardedAdOffer;
 class WheelWedge;
 
 class PopupDailyGiftViewModel : public BasePopupViewModel {
@@ -36,9 +36,6 @@ class PopupDailyGiftViewModel : public BasePopupViewModel {
   void Init(const PopupData& data) override;
   // The gift is already the player's; the back key would only cut the show short.
   [[nodiscard]] bool CanUseBackButton() const override { return false; }
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
   // A tick each time a wedge border passes the pointer while the wheel turns.
   void Update(float deltaTime) override;
   static constexpr AudioDataReference::AudioID kTickSound = AudioDataReference::AudioID::TILE_CONNECT_1;
@@ -86,8 +83,8 @@ class PopupDailyGiftViewModel : public BasePopupViewModel {
   int _ticked = 0;  // wedge borders passed so far
 
   std::function<void(bool)> _showLoading;
-  std::unique_ptr<RewardAdsHandshake> _handshake;
-  std::vector<RewardHold> _holds;  // the gift kept off the bars until its icon exists
+  RewardedAdOffer* _handshake = nullptr;  // on this node, gone with it
+  std::vector<RewardHold> _holds;         // the gift kept off the bars until its icon exists
   RoutineHandle _open;
   TweenHandle _spin;
   float _targetAngle = 0;

@@ -15,6 +15,7 @@
 #include "ui/navigator.h"
 #include "ui/popup/popup_card.h"
 #include "ui/reward/commodity_reward_view_model.h"
+#include "ui/reward/reward_ads_handshake.h"
 #include "ui/reward/reward_choice.h"
 #include "ui/widgets/text_fit.h"
 #include "ui/widgets/ui_builders.h"
@@ -108,15 +109,17 @@ void PopupDailyQuestViewModel::Init(const PopupData&) {
   _endTime = record->endTime;
   questTimeText->SetText(TimeLeftText(_endTime, Clock::Global().LocalMillis()));
   if (quests.HasPendingRewardToClaim()) {
-    rewards = quests.ClaimReward().value_or(std::vector<RewardItemModel>{});
+    rewards = context->services.flow->ClaimDailyQuest().value_or(std::vector<RewardItemModel>{});
     // Credited and saved now; the bars count it when the icons land.
     _holds = RewardChoice::HoldAtBars(*context, rewards);
     _claiming = true;
     closeButton->SetActive(false);
     blockInput->SetColor(Color{0, 0, 0, 0.01f});
     blockInput->GetNode()->SetActive(true);
-    _handshake = RewardChoice::MakeHandshake(
-        GetNode(), *context, AdsPlacement::REWARD_DOUBLE_DAILY_QUEST, [this] { OnDoubleReward(); }, _showLoading);
+    _handshake =
+        &RewardAdsHandshake::Make(GetNode(), *context, AdsPlacement::REWARD_DOUBLE_DAILY_QUEST,
+                                  RewardSource::DAILY_QUEST_ADS, {[this] { OnDoubleReward(); }, _showLoading, {}});
+    _handshake->SetRewards(rewards);
     GetNode()->StartRoutine(RewardSequence());
   }
   quests.UpdateAutoSurfaceTime();
@@ -176,13 +179,13 @@ void PopupDailyQuestViewModel::OnBackButtonPressed() {
 void PopupDailyQuestViewModel::OnClickWatchAds() {
   if (isRewardSelected || _claimed || !_claiming || IsClosing()) return;
   isRewardSelected = true;
-  RewardChoice::StartWatch(*context, AdsPlacement::REWARD_DOUBLE_DAILY_QUEST, watchButton, _showLoading);
+  RewardAdsHandshake::StartWatch(*_handshake, watchButton, _showLoading);
   Track(true);
 }
 
 void PopupDailyQuestViewModel::OnDoubleReward() {
-  // Collected meanwhile: the player watched it, so the second helping is still paid.
-  RewardChoice::PayAndFlyDouble(*context, rewards, rewardViewModels, kClaimAdsContext);
+  // Credited by the offer. Collected meanwhile: the player watched it, so the second helping is still paid.
+  RewardChoice::FlyDouble(*context, rewardViewModels);
   PlaySound(AudioDataReference::AudioID::REWARD_BOX_OPEN);
   if (_claimed) return;
   _claimed = true;

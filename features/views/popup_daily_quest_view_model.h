@@ -27,7 +27,7 @@ class Node;
 class PopupDailyQuestViewModel : public BasePopupViewModel {
  public:
   static constexpr const char* kTemplate = "PopupDailyQuestTemplate";
-  static constexpr const char* kClaimAdsContext = "dailyquest_ads";
+  static constexpr const char* kClaimAdsContext = CreditRuleOf(RewardSource::DAILY_QUEST_ADS).context;
   static constexpr float kAdsClaimCloseDelay = 2.8f;
   static constexpr float kNormalClaimCloseDelay = 1.3f;
   // `showLoading` shows or hides the loading overlay while an advertisement is asked for.
@@ -76,8 +76,8 @@ class PopupDailyQuestViewModel : public BasePopupViewModel {
   void Track(bool watch);
 
   std::function<void(bool)> _showLoading;
-  RewardAdsHandshake* _handshake = nullptr;  // on this node, gone with it
-  std::vector<RewardHold> _holds;            // the claimed items kept off the bars until their icons exist
+  RewardedAdOffer* _handshake = nullptr;  // on this node, gone with it
+  std::vector<RewardHold> _holds;         // the claimed items kept off the bars until their icons exist
   int64_t _endTime = 0;
   bool _claiming = false;
   bool _claimed = false;  // collected or doubled: the popup is on its way out

@@ -13,14 +13,21 @@
 #include "shell/popup/popup_frame.h"
 #include "ui/assets/atlas_binding.h"
 #include "ui/assets/my_template_manager.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
 #include "ui/reward/commodity_reward_view_model.h"
+#include "ui/reward/reward_ads_handshake.h"
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
+namespace {
+
+void ShowLoading(bool show) {
+  if (LoadingViewModel* loading = LoadingViewModel::Instance()) show ? loading->Show() : loading->Hide();
+}
+
+}  // namespace
 
 std::string WithThousandsSeparators(int64_t value) {
   std::string digits = std::to_string(value < 0 ? -value : value);
@@ -55,51 +62,28 @@ void PopupRewardAdsViewModel::Init(const PopupData& data) {
     commodityImage->SetSprite(atlas->GetSprite(WordSearch::Utils::GetCommoditySpriteName(rewardItemModel.type)));
   commodityText->SetText("+" + WithThousandsSeparators(rewardItemModel.quantity));
   if (context == nullptr) return;
+  RewardAdsHandshake::View view;
+  view.granted = [this] { Grant(); };
+  view.showLoading = ShowLoading;
+  _handshake = &RewardAdsHandshake::Make(GetNode(), *context, AdsPlacement::REWARD_ENERGY, RewardSource::ENERGY_ADS,
+                                         std::move(view));
+  _handshake->SetRewards({rewardItemModel});
   GameServices& services = context->services;
-  const std::string cancel = services.localization->GetLocalizedValue("TexAdsCancel");
-  const std::string title = services.localization->GetLocalizedValue("TexAdsFail");
-  INavigator* navigator = context->navigator;
-  RewardAdsHandshake::Handlers handlers;
-  handlers.grant = [this] { Grant(); };
-  handlers.adError = [navigator, title](const std::string& description) {
-    if (navigator) navigator->ShowToastNotification(NotificationToastType::SHOW_ADS_ERROR, title, description);
-  };
-  handlers.hideLoading = [] {
-    if (LoadingViewModel* loading = LoadingViewModel::Instance()) loading->Hide();
-  };
-  _handshake =
-      std::make_unique<RewardAdsHandshake>(*services.ads, GetNode(), AdsPlacement::REWARD_ENERGY, cancel, handlers);
-  _handshake->Listen(IsActiveAndEnabled());
   services.analytics->TrackShowRewardAdsOfferForNoEnergy(services.account->Level() - 1, rewardItemModel.type,
                                                          rewardItemModel.quantity);
 }
 
-void PopupRewardAdsViewModel::OnEnable() {
-  if (_handshake) _handshake->Listen(true);
-}
-
-void PopupRewardAdsViewModel::OnDisable() {
-  if (_handshake) _handshake->Listen(false);
-}
-
-void PopupRewardAdsViewModel::OnDestroy() {
-  _handshake.reset();
-  BasePopupViewModel::OnDestroy();
-}
-
 void PopupRewardAdsViewModel::OnClickWatch() {
-  if (context == nullptr || IsClosing()) return;
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::BUTTON_CLICK);
-  if (LoadingViewModel* loading = LoadingViewModel::Instance()) loading->Show();
+  if (_handshake == nullptr || IsClosing()) return;
+  RewardAdsHandshake::StartWatch(*_handshake, nullptr, ShowLoading);
   GameServices& services = context->services;
-  services.ads->ShowRewardAds(AdsPlacement::REWARD_ENERGY);
   services.analytics->TrackShowRewardAdsWatchedForNoEnergy(services.account->Level() - 1, rewardItemModel.type,
                                                            rewardItemModel.quantity);
 }
 
 void PopupRewardAdsViewModel::Grant() {
+  // Credited by the offer: the energy flies to its bar.
   if (context == nullptr) return;
-  context->services.inventory->AdjustCommodity(rewardItemModel.type, rewardItemModel.quantity, "ads_energy", false);
   INavigator* navigator = context->navigator;
   if (navigator && navigator->RewardLayer()) {
     Node* icon = TransformExtension::InstantiateElement(

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "core/reward_item_model.h"
+#include "game/rewarded_ad_offer.h"
 #include "ui/popup/base_popup_view_model.h"
-#include "ui/reward/reward_ads_handshake.h"
 
 namespace wg {
 
@@ -22,9 +22,6 @@ class PopupRewardAdsViewModel : public BasePopupViewModel {
   // Element 0: the RewardItemModel offered.
   void Init(const PopupData& data) override;
   [[nodiscard]] bool CanUseBackButton() const override { return true; }
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
 
   void OnClickWatch();
   [[nodiscard]] LevelEndRewardAdsState RewardAdsState() const {
@@ -37,7 +34,7 @@ class PopupRewardAdsViewModel : public BasePopupViewModel {
 
  private:
   void Grant();
-  std::unique_ptr<RewardAdsHandshake> _handshake;
+  RewardedAdOffer* _handshake = nullptr;  // on this node, gone with it
 };
 
 // "1,234": the thousands separated, as the offer shows its amount.

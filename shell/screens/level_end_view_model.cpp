@@ -31,6 +31,10 @@ namespace {
 constexpr Vector2 kBarSize{760, 64};
 constexpr float kDimAlpha = 0.67f;
 
+void ShowLoading(bool show) {
+  if (LoadingViewModel* loading = LoadingViewModel::Instance()) show ? loading->Show() : loading->Hide();
+}
+
 void PlaySound(AudioDataReference::AudioID id) {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(id);
 }
@@ -144,17 +148,13 @@ void LevelEndViewModel::OnEnable() {
   _buttons.Add(levelButton->EventClickPlay.Subscribe([this] { OnClickPlay(); }));
   _buttons.Add(challengeButton->EventClickPlay.Subscribe([this] { OnClickPlay(); }));
   _buttons.Add(wordStackButton->EventClickPlay.Subscribe([this] { OnClickPlay(); }));
-  if (_handshake) _handshake->Listen(true);
 }
 
-void LevelEndViewModel::OnDisable() {
-  _buttons.Clear();
-  if (_handshake) _handshake->Listen(false);
-}
+void LevelEndViewModel::OnDisable() { _buttons.Clear(); }
 
 void LevelEndViewModel::OnDestroy() {
   _buttons.Clear();
-  _handshake.reset();
+  _handshake = nullptr;
 }
 
 LevelEndRewardAdsState LevelEndViewModel::RewardAdsState() const {
@@ -195,28 +195,21 @@ void LevelEndViewModel::Init(GameStatus status, const std::vector<RewardItemMode
   if (status != GameStatus::WIN) _holds.clear();
   chapterTitle->GetNode()->SetActive(!rewards.empty() && status == GameStatus::WIN);
 
-  const std::string cancel = Text(*context, "TexAdsCancel");
-  const std::string title = Text(*context, "TexAdsFail");
-  INavigator* navigator = context->navigator;
-  RewardAdsHandshake::Handlers handlers;
-  handlers.grant = [this] { DoAddRewardAdsCommodity(); };
-  handlers.adError = [this, navigator, title](const std::string& description) {
-    if (navigator) navigator->ShowToastNotification(NotificationToastType::SHOW_ADS_ERROR, title, description);
+  RewardAdsHandshake::View view;
+  view.granted = [this] { DoAddRewardAdsCommodity(); };
+  view.showLoading = ShowLoading;
+  view.afterError = [this] {
     // Whatever became of the advertisement, the player leaves with the base reward: watch goes, collect stays.
-    if (_handshake && !_handshake->Granted()) {
-      isRewardSelected = false;
-      watchButton->SetInteractable(false);
-      Animate::Fade(watchButton, 0, BUTTON_FADE_IN_DURATION).OnComplete([this] {
-        watchButton->GetNode()->SetActive(false);
-      });
-    }
+    if (_handshake->Granted()) return;
+    isRewardSelected = false;
+    watchButton->SetInteractable(false);
+    Animate::Fade(watchButton, 0, BUTTON_FADE_IN_DURATION).OnComplete([this] {
+      watchButton->GetNode()->SetActive(false);
+    });
   };
-  handlers.hideLoading = [] {
-    if (LoadingViewModel* loading = LoadingViewModel::Instance()) loading->Hide();
-  };
-  _handshake = std::make_unique<RewardAdsHandshake>(*context->services.ads, GetNode(),
-                                                    AdsPlacement::REWARD_DOUBLE_LEVEL_END, cancel, handlers);
-  _handshake->Listen(IsActiveAndEnabled());
+  _handshake = &RewardAdsHandshake::Make(GetNode(), *context, AdsPlacement::REWARD_DOUBLE_LEVEL_END,
+                                         RewardSource::EPISODE_ADS, std::move(view));
+  _handshake->SetRewards(rewards);
 
   // An interstitial comes first, before anything of the sequence: the sequence waits until it has gone, so
   // the chest never opens under it.
@@ -464,20 +457,19 @@ void LevelEndViewModel::OnClickCollectReward() {
 }
 
 void LevelEndViewModel::OnClickWatchAds() {
-  if (isRewardSelected || _played) return;
-  PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
+  if (isRewardSelected || _played || _handshake == nullptr) return;
   isRewardSelected = true;
-  if (LoadingViewModel* loading = LoadingViewModel::Instance()) loading->Show();
+  RewardAdsHandshake::StartWatch(*_handshake, nullptr, ShowLoading);
   GameServices& services = context->services;
-  services.ads->ShowRewardAds(AdsPlacement::REWARD_DOUBLE_LEVEL_END);
   services.analytics->TrackWatchRewardAdsOfferForEpisode(services.account->LevelRewardTotal(), FirstType(),
                                                          FirstQuantity());
 }
 
 void LevelEndViewModel::DoAddRewardAdsCommodity() {
-  // The handshake grants once; the items were credited when the chapter completed, this is the second time.
+  // The handshake grants once; the items were credited when the chapter completed, the offer credited them a
+  // second time just now.
   FadeOutChoice();
-  RewardChoice::PayAndFlyDouble(*context, rewards, rewardViewModels, "episode_ads");
+  RewardChoice::FlyDouble(*context, rewardViewModels);
   // A reward reported after the player gave up on it and collected: paid, but the way on is already there.
   if (_collected) return;
   isRewardSelected = true;

@@ -25,7 +25,7 @@ class CommodityRewardViewModel;
 class Image;
 class Label;
 class Node;
-class RewardAdsHandshake;
+class RewardedAdOffer;
 struct GameContext;
 
 class LevelEndViewModel : public Component {
@@ -108,7 +108,7 @@ class LevelEndViewModel : public Component {
   [[nodiscard]] CommodityType FirstType() const;
   [[nodiscard]] int FirstQuantity() const;
 
-  std::unique_ptr<RewardAdsHandshake> _handshake;
+  RewardedAdOffer* _handshake = nullptr;  // on this node, gone with it
   SubscriptionSet _buttons;
   bool _played = false;
   bool _collected = false;

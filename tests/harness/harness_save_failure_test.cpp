@@ -129,6 +129,33 @@ TEST(HarnessSaveFailure, AFoundWordWhoseSaveFailsIsNotPromisedAndGoesWithTheNext
   }
 }
 
+// An advertisement's reward is saved the moment it is paid: a failed save is told like any other, the coins
+// stay in memory, and the next save that succeeds takes them to the disk.
+TEST(HarnessSaveFailure, AnAdvertisementsRewardWhoseSaveFailsIsToldAndGoesWithTheNextSave) {
+  test::TempDir dir;
+  const auto file = dir / "save.db";
+  test::SqliteFaultVfs vfs;
+  LogCapture log;
+  int coins = 0;
+  {
+    auto session = StartHarness(file);
+    ASSERT_TRUE(session);
+    coins = session->Handle({{"cmd", "account"}})["inventory"]["COIN"].get<int>();
+    vfs.Arm(SqliteFault::WRITE, SQLITE_FULL);
+    const Json paid = session->Handle({{"cmd", "ads.watch"}, {"placement", "REWARD_COIN"}, {"outcome", "completed"}});
+    EXPECT_FALSE(paid["ok"].get<bool>()) << paid.dump();
+    EXPECT_EQ(paid["error"], "progress could not be saved: the disk is full");
+    EXPECT_TRUE(paid["paid"].get<bool>());
+    coins += paid["rewards"][0]["quantity"].get<int>();
+    EXPECT_EQ(paid["inventory"]["COIN"], coins);
+    vfs.DisarmAll();
+    EXPECT_TRUE(session->Handle({{"cmd", "save"}})["ok"].get<bool>());
+  }
+  auto session = StartHarness(file);
+  ASSERT_TRUE(session);
+  EXPECT_EQ(session->Handle({{"cmd", "account"}})["inventory"]["COIN"], coins);
+}
+
 TEST(HarnessSaveFailure, AStoreThatCannotBeOpenedStopsStartUpAndIsLeftAsItIs) {
   test::TempDir dir;
   const auto file = dir / "save.db";

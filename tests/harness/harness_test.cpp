@@ -5,80 +5,22 @@
 #include <set>
 
 #include "engine/platform/resources.h"
+#include "tests/harness/harness_play.h"
 #include "tests/harness/harness_process.h"
 #include "tests/support/test_paths.h"
 
 namespace wg {
 namespace {
 
+using test::FindOnGrid;
+using test::WinWordSearchLevel;
+using test::WinWordStackLevel;
+
 std::vector<std::string> Arguments(const std::filesystem::path& store,
                                    const std::string& utc = "2026-12-23T10:00:00Z") {
   // The zone is pinned too: the day's quest starts at a local time of day, whatever the machine's zone.
   return {"harness", "--data", test::ShippedDataDir().string(), "--store", store.string(), "--seed", "7",
           "--utc",   utc,      "--tz-offset-minutes",           "0"};
-}
-
-// Plays the running word-search level to its end by selecting every listed word; the final reply.
-Json WinWordSearchLevel(test::HarnessProcess& harness, const Json& level) {
-  Json last;
-  for (const Json& word : level["words"]) {
-    if (word["found"].get<bool>()) continue;
-    last = harness.Send({{"cmd", "ws.select"},
-                         {"x", word["x"]},
-                         {"y", word["y"]},
-                         {"direction", word["direction"]},
-                         {"length", word["word"].get<std::string>().size()}});
-    EXPECT_TRUE(last["ok"].get<bool>()) << last.dump();
-    if (last.contains("end")) break;
-  }
-  return last;
-}
-
-// The cells of `word` read in a straight line on a word-stack grid (row 0 = the floor), or empty.
-Json FindOnGrid(const Json& grid, const std::string& word) {
-  const int height = static_cast<int>(grid.size());
-  const int width = height ? static_cast<int>(grid[0].get<std::string>().size()) : 0;
-  auto at = [&](int x, int y) -> char {
-    if (x < 0 || y < 0 || x >= width || y >= height) return '.';
-    return grid[static_cast<std::size_t>(y)].get<std::string>()[static_cast<std::size_t>(x)];
-  };
-  const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-  for (int x = 0; x < width; ++x) {
-    for (int y = 0; y < height; ++y) {
-      for (const auto& step : steps) {
-        Json cells = Json::array();
-        for (std::size_t i = 0; i < word.size(); ++i) {
-          const int cx = x + step[0] * static_cast<int>(i), cy = y + step[1] * static_cast<int>(i);
-          if (at(cx, cy) != word[i]) break;
-          cells.push_back({cx, cy});
-        }
-        if (cells.size() == word.size()) return cells;
-      }
-    }
-  }
-  return Json::array();
-}
-
-// Plays the running word-stack level to its win by finding readable listed words; the final reply.
-Json WinWordStackLevel(test::HarnessProcess& harness, Json state) {
-  Json last = state;
-  for (int guard = 0; guard < 40 && !last.contains("end"); ++guard) {
-    bool progressed = false;
-    for (const Json& word : state["words"]) {
-      const std::string text = word.get<std::string>();
-      if (std::find(state["found"].begin(), state["found"].end(), word) != state["found"].end()) continue;
-      const Json cells = FindOnGrid(state["grid"], text);
-      if (cells.empty()) continue;
-      last = harness.Send({{"cmd", "stack.select"}, {"cells", cells}});
-      EXPECT_EQ(last["result"], "CORRECT_WORD") << last.dump();
-      progressed = true;
-      break;
-    }
-    EXPECT_TRUE(progressed) << "no listed word readable on " << state["grid"].dump();
-    if (!progressed) break;
-    state = harness.Send({{"cmd", "stack.state"}});
-  }
-  return last;
 }
 
 TEST(Harness, BadLinesGetAClearRefusalAndTheHarnessGoesOn) {

@@ -9,6 +9,8 @@
 #include <tuple>
 #include <vector>
 
+#include "account/inventory_data_model.h"
+#include "engine/platform/memory_key_value_store.h"
 #include "features/views/popup_bonus_word_view_model.h"
 #include "features/views/popup_daily_gift_view_model.h"
 #include "features/views/popup_daily_quest_view_model.h"
@@ -148,6 +150,32 @@ TEST_F(RewardFlowsTest, TheBoostPanelsCoinAdvertisementPaysOnceWatchedAndNothing
   EXPECT_EQ(Holdings(), watched);
   EXPECT_EQ(SentWithContext("ads_coin"), 1u);
   ExpectTheGameAnswers();
+}
+
+TEST_F(RewardFlowsTest, AnAdvertisementsCoinsReachTheDiskTheMomentTheyArePaid) {
+  EnterWordSearchFromHome();
+  Node* coin = GameScreenViewModel::Instance()->BoostPanel()->GetBoostButton(CommodityType::COIN);
+  ASSERT_NE(coin, nullptr);
+  auto& store = dynamic_cast<MemoryKeyValueStore&>(*services->store);
+  const int coins = services->inventory->GetQuantity(CommodityType::COIN);
+  const int writes = store.WriteCount();
+
+  TapOn(coin, 0.1f);
+  WatchTheAdvertisement(true);
+  host.StepFrames(2);
+  // Nothing else in the level has saved since: the payment's own save put the coins on the disk.
+  EXPECT_EQ(store.WriteCount(), writes + 1);
+  const auto written = store.Written().find(InventoryManager::kStoreKey);
+  ASSERT_NE(written, store.Written().end());
+  const auto* text = std::get_if<std::string>(&written->second);
+  ASSERT_NE(text, nullptr);
+  InventoryDataModel onDisk;
+  from_json(Json::parse(*text), onDisk);
+  const auto stored = std::find_if(onDisk.items.begin(), onDisk.items.end(), [](const CommodityDataModel& item) {
+    return item.type == static_cast<int32_t>(CommodityType::COIN);
+  });
+  ASSERT_NE(stored, onDisk.items.end());
+  EXPECT_EQ(stored->quantity, coins + services->config->ConfigDataModel().REWARD_ADS_COIN);
 }
 
 TEST_F(RewardFlowsTest, TheLevelEndsChestDoubledByWatchingIsCreditedASecondTimeOnce) {

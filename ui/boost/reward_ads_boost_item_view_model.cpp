@@ -18,6 +18,7 @@
 #include "ui/look.h"
 #include "ui/navigator.h"
 #include "ui/reward/commodity_reward_view_model.h"
+#include "ui/reward/reward_ads_handshake.h"
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
@@ -31,16 +32,8 @@ RewardAdsBoostItemViewModel* RewardAdsBoostItemViewModel::Build(Node* node, Game
   return item;
 }
 
-void RewardAdsBoostItemViewModel::OnEnable() {
-  if (_handshake) _handshake->Listen(true);
-}
-
-void RewardAdsBoostItemViewModel::OnDisable() {
-  if (_handshake) _handshake->Listen(false);
-}
-
 void RewardAdsBoostItemViewModel::OnDestroy() {
-  _handshake.reset();
+  _handshake = nullptr;
   BoostItemViewModel::OnDestroy();
 }
 
@@ -62,31 +55,26 @@ void RewardAdsBoostItemViewModel::OnClick() {
   if (context == nullptr) return;
   GameServices& services = context->services;
   rewardItemModel = RewardItemModel(CommodityType::COIN, services.config->ConfigDataModel().REWARD_ADS_COIN);
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::BUTTON_CLICK);
-  INavigator* navigator = context->navigator;
-  const std::string title = services.localization->GetLocalizedValue("TexAdsFail");
-  RewardAdsHandshake::Handlers handlers;
-  handlers.grant = [this] { Grant(); };
-  handlers.adError = [navigator, title](const std::string& description) {
-    if (navigator) navigator->ShowToastNotification(NotificationToastType::SHOW_ADS_ERROR, title, description);
-  };
   BoostViewModel* panel = boostViewModel;
-  handlers.hideLoading = [panel] {
-    if (panel) panel->ShowLoading(false);
+  auto showLoading = [panel](bool show) {
+    if (panel) panel->ShowLoading(show);
   };
-  _handshake = std::make_unique<RewardAdsHandshake>(*services.ads, GetNode(), AdsPlacement::REWARD_COIN,
-                                                    services.localization->GetLocalizedValue("TexAdsCancel"), handlers);
-  _handshake->Listen(IsActiveAndEnabled());
-  if (panel) panel->ShowLoading(true);
-  services.ads->ShowRewardAds(AdsPlacement::REWARD_COIN);
+  if (_handshake == nullptr) {
+    _handshake = &RewardAdsHandshake::Make(GetNode(), *context, AdsPlacement::REWARD_COIN, RewardSource::COIN_ADS,
+                                           {[this] { Grant(); }, showLoading, {}});
+  }
+  // One advertisement per press: a second one starts again from its showing and pays again.
+  _handshake->Restart();
+  _handshake->SetRewards(rewardItemModel.quantity > 0 ? std::vector<RewardItemModel>{rewardItemModel}
+                                                      : std::vector<RewardItemModel>{});
+  RewardAdsHandshake::StartWatch(*_handshake, nullptr, showLoading);
   services.analytics->TrackWatchRewardAdsOfferForCoin(services.account->WordStackLevel() - 1, rewardItemModel.type,
                                                       rewardItemModel.quantity);
 }
 
 void RewardAdsBoostItemViewModel::Grant() {
+  // Credited by the offer: the coins fly to their bar.
   if (context == nullptr) return;
-  if (rewardItemModel.quantity > 0)
-    context->services.inventory->AdjustCommodity(rewardItemModel.type, rewardItemModel.quantity, "ads_coin", false);
   INavigator* navigator = context->navigator;
   if (navigator && navigator->RewardLayer()) {
     Node* icon = TransformExtension::InstantiateElement(

@@ -2,11 +2,9 @@
 // the loading overlay while the advertisement is asked for and the coins flying to the top bar once granted.
 #pragma once
 
-#include <memory>
-
 #include "core/reward_item_model.h"
+#include "game/rewarded_ad_offer.h"
 #include "ui/boost/boost_item_view_model.h"
-#include "ui/reward/reward_ads_handshake.h"
 
 namespace wg {
 
@@ -14,8 +12,6 @@ class RewardAdsBoostItemViewModel : public BoostItemViewModel {
  public:
   static RewardAdsBoostItemViewModel* Build(Node* node, GameType gameType, BoostViewModel* panel, GameContext* context);
 
-  void OnEnable() override;
-  void OnDisable() override;
   void OnDestroy() override;
   void UpdateUI(bool isUnlocked) override;
   void UpdateCostUI() override {}
@@ -29,8 +25,7 @@ class RewardAdsBoostItemViewModel : public BoostItemViewModel {
 
  private:
   void Grant();
-  // One handshake per advertisement: a second advertisement starts again from its showing.
-  std::unique_ptr<RewardAdsHandshake> _handshake;
+  RewardedAdOffer* _handshake = nullptr;  // on this node, gone with it
 };
 
 }  // namespace wg

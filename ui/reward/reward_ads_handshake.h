@@ -1,56 +1,48 @@
-// The rewarded-advertisement handshake every reward offer shares: it follows the advertising events of its
-// placement and grants exactly once, whatever order the reward and the close come in.
+// The rewarded-advertisement handshake of every offer on screen: the game's rule (game/rewarded_ad_offer.h)
+// kept on the offer's node, listening while the node is active and gone with it, its wait after a close in
+// game time, its failures and cancels told as SHOW_ADS_ERROR toasts, and the loading overlay taken away.
 #pragma once
 
 #include <functional>
-#include <string>
+#include <memory>
 
+#include "account/reward_credit.h"
 #include "core/game_types.h"
-#include "engine/platform/event.h"
+#include "engine/scene/component.h"
 #include "engine/scene/tween.h"
+#include "game/rewarded_ad_offer.h"
 
 namespace wg {
 
-class MyAdsManager;
+class CanvasGroup;
 class Node;
+struct GameContext;
 
-class RewardAdsHandshake {
+class RewardAdsHandshake : public Component {
  public:
-  static constexpr float kWaitAfterCloseSeconds = 3.0f;
-
-  struct Handlers {
-    std::function<void()> grant;                                  // once, on the first grant
-    std::function<void(const std::string& description)> adError;  // a SHOW_ADS_ERROR toast
-    std::function<void()> hideLoading;                            // the loading overlay goes
+  // What the offer's view does; only `granted` is needed.
+  struct View {
+    std::function<void()> granted;          // the reward is credited and saved: show it
+    std::function<void(bool)> showLoading;  // the loading overlay up (true) or gone (false)
+    std::function<void()> afterError;       // after the toast of a failure to show or a cancel
   };
-  // `ads` raises the events followed (it must outlive this); `owner` runs the wait after a close (game time);
-  // `cancelText` is the description of a close without reward.
-  RewardAdsHandshake(MyAdsManager& ads, Node* owner, AdsPlacement placement, std::string cancelText, Handlers handlers);
-  ~RewardAdsHandshake();
-  RewardAdsHandshake(const RewardAdsHandshake&) = delete;
-  RewardAdsHandshake& operator=(const RewardAdsHandshake&) = delete;
 
-  // Follows the advertising events while on (the offer is enabled).
-  void Listen(bool on);
-  [[nodiscard]] LevelEndRewardAdsState State() const { return _state; }
-  [[nodiscard]] bool Granted() const { return _state == LevelEndRewardAdsState::REWARD_ADDED; }
+  // The handshake of `placement`, paying `source` (its items set on the offer), on `owner`.
+  static RewardedAdOffer& Make(Node* owner, GameContext& context, AdsPlacement placement, RewardSource source,
+                               View view);
+  // The watch button's press: the click, the button off (when given), the loading overlay up and the
+  // advertisement asked for.
+  static void StartWatch(RewardedAdOffer& offer, CanvasGroup* watch, const std::function<void(bool)>& showLoading);
 
-  void OnShowing(AdsPlacement placement);
-  void OnUserEarnedReward(AdsPlacement placement);
-  void OnClosed(AdsPlacement placement);
-  void OnFailedToShow(AdsPlacement placement, const std::string& message);
+  RewardAdsHandshake(GameContext& context, AdsPlacement placement, RewardSource source, View view);
+  void OnEnable() override { _offer->Listen(true); }
+  void OnDisable() override { _offer->Listen(false); }
+  void OnDestroy() override;
+  [[nodiscard]] RewardedAdOffer& Offer() const { return *_offer; }
 
  private:
-  void Grant();
-
-  MyAdsManager& _ads;
-  Node* _owner;
-  AdsPlacement _placement;
-  std::string _cancelText;
-  Handlers _handlers;
-  LevelEndRewardAdsState _state = LevelEndRewardAdsState::NO_ADS;
-  TweenHandle _wait;
-  SubscriptionSet _subscriptions;
+  TweenHandle _wait;  // before the offer: the offer's end stops it
+  std::unique_ptr<RewardedAdOffer> _offer;
 };
 
 }  // namespace wg

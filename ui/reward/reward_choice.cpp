@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/platform/log.h"
-#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/transform_extension.h"
 #include "engine/scene/tween.h"
@@ -18,22 +17,6 @@
 #include "ui/reward/commodity_reward_view_model.h"
 
 namespace wg::RewardChoice {
-namespace {
-
-// Keeps a handshake on its owner's node, listening while the node is active.
-class HandshakeHolder : public Component {
- public:
-  explicit HandshakeHolder(std::unique_ptr<RewardAdsHandshake> handshake) : _handshake(std::move(handshake)) {}
-  void OnEnable() override { _handshake->Listen(true); }
-  void OnDisable() override { _handshake->Listen(false); }
-  void OnDestroy() override { _handshake->Listen(false); }
-  [[nodiscard]] RewardAdsHandshake* Get() const { return _handshake.get(); }
-
- private:
-  std::unique_ptr<RewardAdsHandshake> _handshake;
-};
-
-}  // namespace
 
 void PlaySound(AudioDataReference::AudioID id) {
   if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(id);
@@ -107,42 +90,13 @@ void FlyHome(GameContext& context, std::vector<CommodityRewardViewModel*>& icons
   icons.clear();  // they go when they land
 }
 
-void PayAndFlyDouble(GameContext& context, const std::vector<RewardItemModel>& items,
-                     std::vector<CommodityRewardViewModel*>& icons, const char* transaction) {
-  for (const RewardItemModel& item : items)
-    context.services.inventory->AdjustCommodity(item.type, item.quantity, transaction, false);
+void FlyDouble(GameContext& context, std::vector<CommodityRewardViewModel*>& icons) {
   for (CommodityRewardViewModel* icon : icons) {
     Node* target = TargetOf(context, icon->rewardItemModel.type);
     icon->AddHold(HoldAt(target, icon->rewardItemModel.quantity));
     icon->OnDoubleReward(target);
   }
   icons.clear();
-}
-
-RewardAdsHandshake* MakeHandshake(Node* owner, GameContext& context, AdsPlacement placement,
-                                  std::function<void()> grant, const std::function<void(bool)>& showLoading) {
-  LocalizationManager& texts = *context.services.localization;
-  INavigator* navigator = context.navigator;
-  const std::string title = texts.GetLocalizedValue("TexAdsFail");
-  RewardAdsHandshake::Handlers handlers;
-  handlers.grant = std::move(grant);
-  handlers.adError = [navigator, title](const std::string& description) {
-    if (navigator) navigator->ShowToastNotification(NotificationToastType::SHOW_ADS_ERROR, title, description);
-  };
-  handlers.hideLoading = [showLoading] {
-    if (showLoading) showLoading(false);
-  };
-  auto handshake = std::make_unique<RewardAdsHandshake>(*context.services.ads, owner, placement,
-                                                        texts.GetLocalizedValue("TexAdsCancel"), handlers);
-  return owner->AddComponent<HandshakeHolder>(std::move(handshake))->Get();
-}
-
-void StartWatch(GameContext& context, AdsPlacement placement, CanvasGroup* watch,
-                const std::function<void(bool)>& showLoading) {
-  PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
-  watch->SetInteractable(false);
-  if (showLoading) showLoading(true);
-  context.services.ads->ShowRewardAds(placement);
 }
 
 bool RevealButtons(GameContext& context, AdsPlacement placement, CanvasGroup* collect, CanvasGroup* watch) {

@@ -1,8 +1,7 @@
-// What every collect-or-double reward popup shares: the chest, the icons coming out of it, the double-reward
-// handshake with its toasts, and the way the two buttons leave.
+// What every collect-or-double reward popup shares: the chest, the icons coming out of it, where they fly,
+// and the way the two buttons leave (the double-reward handshake is ui/reward/reward_ads_handshake.h).
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,7 +10,6 @@
 #include "core/reward_item_model.h"
 #include "engine/platform/vector.h"
 #include "ui/audio/audio_data_reference.h"
-#include "ui/reward/reward_ads_handshake.h"
 #include "ui/reward/reward_hold.h"
 
 namespace wg {
@@ -43,17 +41,9 @@ std::vector<RewardHold> HoldAtBars(GameContext& context, const std::vector<Rewar
 void GiveHolds(const std::vector<CommodityRewardViewModel*>& icons, std::vector<RewardHold>& holds);
 // Every icon flies home to its own bar, with no delay; the icons are handed over and the list emptied.
 void FlyHome(GameContext& context, std::vector<CommodityRewardViewModel*>& icons);
-// The doubled reward: every item credited again with `transaction`, and each icon's label doubles before it
-// flies to its own bar, which counts both shares up when it lands. The list is emptied.
-void PayAndFlyDouble(GameContext& context, const std::vector<RewardItemModel>& items,
-                     std::vector<CommodityRewardViewModel*>& icons, const char* transaction);
-// The handshake of `placement` whose failures and cancels are SHOW_ADS_ERROR toasts; `showLoading(false)` when
-// the loading overlay should go. The owner's node keeps it: it listens while that node is active and goes with it.
-RewardAdsHandshake* MakeHandshake(Node* owner, GameContext& context, AdsPlacement placement,
-                                  std::function<void()> grant, const std::function<void(bool)>& showLoading);
-// The watch button's press: the click, the button off, the loading overlay up and the advertisement asked for.
-void StartWatch(GameContext& context, AdsPlacement placement, CanvasGroup* watch,
-                const std::function<void(bool)>& showLoading);
+// The doubled reward, credited again by the advertisement's offer: each icon's label doubles before it flies
+// to its own bar, which counts both shares up when it lands. The list is emptied.
+void FlyDouble(GameContext& context, std::vector<CommodityRewardViewModel*>& icons);
 // The two buttons come in: with an advertisement to double, watch at once and collect after 3 s (so the
 // offer is read first); without, collect alone at once. True when watch is offered.
 bool RevealButtons(GameContext& context, AdsPlacement placement, CanvasGroup* collect, CanvasGroup* watch);
