@@ -30,10 +30,11 @@ std::string Fraction(int a, int b) { return FormatText("{0} / {1}", {std::to_str
 
 }  // namespace
 
-std::unique_ptr<Node> PopupBonusWordViewModel::BuildTemplate() {
+std::unique_ptr<Node> PopupBonusWordViewModel::BuildTemplate(GameContext& context) {
   auto root = std::make_unique<Node>(kTemplate);
   root->Stretch();
   auto* popup = root->AddComponent<PopupBonusWordViewModel>();
+  popup->context = &context;
   Node* holder = AddPopupCard(root.get(), popup, kPanelSize);
   // A mouse player has no back key to reach: the popup opened from the button closes here.
   popup->closeButton =
@@ -114,9 +115,8 @@ void PopupBonusWordViewModel::Init(const PopupData& data) {
       handlers.adError = [navigator, title](const std::string& description) {
         if (navigator) navigator->ShowToastNotification(NotificationToastType::SHOW_ADS_ERROR, title, description);
       };
-      handlers.hideLoading = [] {
-        if (showLoading) showLoading(false);
-      };
+      GameContext* shown = context;
+      handlers.hideLoading = [shown] { shown->ShowLoading(false); };
       _handshake =
           std::make_unique<RewardAdsHandshake>(*services.ads, GetNode(), AdsPlacement::REWARD_DOUBLE_DAILY_QUEST,
                                                services.localization->GetLocalizedValue("TexAdsCancel"), handlers);
@@ -160,7 +160,7 @@ Routine PopupBonusWordViewModel::RewardSequence() {
   Animate::ColorTo(blockInput, Color{0, 0, 0, 0.7f}, 0.2f);
   questProgressText->SetText(Fraction(bonusWordRewardConfig.WordQuantity, bonusWordRewardConfig.WordQuantity));
   Node* icon = TransformExtension::InstantiateElement(
-      GetNode(), MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate));
+      GetNode(), context ? MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate, *context) : nullptr);
   if (auto* reward = icon ? icon->GetComponent<CommodityRewardViewModel>() : nullptr) {
     icon->SetLayoutPosition(chest->LayoutPosition());
     reward->Init(*bonusWordReward, 1, true, 1, {0, 0});
@@ -168,7 +168,7 @@ Routine PopupBonusWordViewModel::RewardSequence() {
     rewardViewModels.push_back(reward);
   }
   Animate::Fade(chestGroup, 0, 0.3f);
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::REWARD_BOX_OPEN);
+  if (context) context->PlaySound(AudioDataReference::AudioID::REWARD_BOX_OPEN);
   co_await Wait(0.5f);
   if (context == nullptr) co_return;
   if (RewardChoice::RevealButtons(*context, AdsPlacement::REWARD_DOUBLE_DAILY_QUEST, collectButton, watchButton)) {
@@ -191,7 +191,7 @@ void PopupBonusWordViewModel::OnClickCollect() {
   // One claim: the second tap, or a tap after the advertisement paid, changes nothing.
   if (_claimed || !bonusWordReward || IsClosing()) return;
   _claimed = true;
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::BUTTON_CLICK);
+  if (context) context->PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
   INavigator* navigator = context ? context->navigator : nullptr;
   for (CommodityRewardViewModel* reward : rewardViewModels)
     reward->FlyToTarget(navigator ? navigator->GetCurrencyTarget(CommodityType::COIN) : nullptr, 0);
@@ -201,10 +201,10 @@ void PopupBonusWordViewModel::OnClickCollect() {
 
 void PopupBonusWordViewModel::OnClickWatchAds() {
   if (isRewardSelected || _claimed || !bonusWordReward || context == nullptr) return;
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::BUTTON_CLICK);
+  if (context) context->PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
   isRewardSelected = true;
   watchButton->SetInteractable(false);
-  if (showLoading) showLoading(true);
+  context->ShowLoading(true);
   GameServices& services = context->services;
   services.ads->ShowRewardAds(AdsPlacement::REWARD_DOUBLE_DAILY_QUEST);
   services.analytics->TrackShowRewardAdsWatchedForDailyQuest(services.account->Level() - 1, bonusWordReward->type,

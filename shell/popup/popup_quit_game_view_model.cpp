@@ -14,11 +14,11 @@
 
 namespace wg {
 
-std::unique_ptr<Node> PopupQuitGameViewModel::BuildTemplate() {
+std::unique_ptr<Node> PopupQuitGameViewModel::BuildTemplate(GameContext& context) {
   auto root = std::make_unique<Node>("PopupQuitGameTemplate");
   auto* popup = root->AddComponent<PopupQuitGameViewModel>();
-  const LocalizationManager* texts = LocalizationManager::Instance();
-  auto text = [texts](const char* key) { return texts ? texts->GetLocalizedValue(key) : std::string(key); };
+  popup->context = &context;
+  auto text = [&context](const char* key) { return context.Text(key); };
   PopupFrame frame = BuildPopupFrame(root.get(), popup, text("Text_QuitTitle"), {900, 700});
   Label* body = Ui::AddLabel(frame.panel, "Description", text("Text_QuitDescription"), {0, 40}, {760, 220}, 48,
                              Look::kTextOnWhite);
@@ -31,7 +31,7 @@ std::unique_ptr<Node> PopupQuitGameViewModel::BuildTemplate() {
 }
 
 void PopupQuitGameViewModel::OnClickQuit() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::BUTTON_CLICK);
+  if (context) context->PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
   // Everything is saved before the run ends, the level in progress with it.
   if (context) context->services.account->Save();
   if (Engine* engine = Engine::Current()) engine->Quit();

@@ -28,11 +28,11 @@ std::string WithThousandsSeparators(int64_t value) {
   return value < 0 ? "-" + digits : digits;
 }
 
-std::unique_ptr<Node> PopupRewardAdsViewModel::BuildTemplate() {
+std::unique_ptr<Node> PopupRewardAdsViewModel::BuildTemplate(GameContext& context) {
   auto root = std::make_unique<Node>("PopupRewardAdsTemplate");
   auto* popup = root->AddComponent<PopupRewardAdsViewModel>();
-  const LocalizationManager* texts = LocalizationManager::Instance();
-  auto text = [texts](const char* key) { return texts ? texts->GetLocalizedValue(key) : std::string(key); };
+  popup->context = &context;
+  auto text = [&context](const char* key) { return context.Text(key); };
   PopupFrame frame = BuildPopupFrame(root.get(), popup, text("Text_FreeEnergyTitle"), {960, 900});
   Label* body = Ui::AddLabel(frame.panel, "Description", text("Text_FreeEnergyDescription"), {0, 200}, {760, 140}, 48,
                              Look::kTextOnWhite);
@@ -40,7 +40,7 @@ std::unique_ptr<Node> PopupRewardAdsViewModel::BuildTemplate() {
   Node* display = frame.panel->AddChild("CommodityDisplay");
   display->SetSize({400, 200});
   display->SetLocalPosition({0, -20});
-  popup->commodityImage = Ui::AddIcon(display, "Icon", "Bolt-Icon", {-90, 0}, {170, 170});
+  popup->commodityImage = Ui::AddIcon(display, "Icon", context.GeneralSprite("Bolt-Icon"), {-90, 0}, {170, 170});
   popup->commodityText = Ui::AddLabel(display, "Amount", "", {90, 0}, {200, 110}, 84, Look::kTextOnWhite);
   Ui::AddButton(frame.panel, "WatchButton", text("Text_Watch"), {0, -300}, {480, 150}, Look::kActionSecondary,
                 [popup] { popup->OnClickWatch(); });
@@ -51,10 +51,9 @@ void PopupRewardAdsViewModel::Init(const PopupData& data) {
   if (!data.empty()) {
     if (const auto* reward = std::any_cast<RewardItemModel>(&data[0])) rewardItemModel = *reward;
   }
-  if (GeneralAtlasBinding* atlas = GeneralAtlasBinding::Instance())
-    commodityImage->SetSprite(atlas->GetSprite(WordSearch::Utils::GetCommoditySpriteName(rewardItemModel.type)));
   commodityText->SetText("+" + WithThousandsSeparators(rewardItemModel.quantity));
   if (context == nullptr) return;
+  commodityImage->SetSprite(context->GeneralSprite(WordSearch::Utils::GetCommoditySpriteName(rewardItemModel.type)));
   GameServices& services = context->services;
   const std::string cancel = services.localization->GetLocalizedValue("TexAdsCancel");
   const std::string title = services.localization->GetLocalizedValue("TexAdsFail");
@@ -64,9 +63,8 @@ void PopupRewardAdsViewModel::Init(const PopupData& data) {
   handlers.adError = [navigator, title](const std::string& description) {
     if (navigator) navigator->ShowToastNotification(NotificationToastType::SHOW_ADS_ERROR, title, description);
   };
-  handlers.hideLoading = [] {
-    if (LoadingViewModel* loading = LoadingViewModel::Instance()) loading->Hide();
-  };
+  GameContext* shown = context;
+  handlers.hideLoading = [shown] { shown->ShowLoading(false); };
   _handshake =
       std::make_unique<RewardAdsHandshake>(*services.ads, GetNode(), AdsPlacement::REWARD_ENERGY, cancel, handlers);
   _handshake->Listen(IsActiveAndEnabled());
@@ -89,8 +87,8 @@ void PopupRewardAdsViewModel::OnDestroy() {
 
 void PopupRewardAdsViewModel::OnClickWatch() {
   if (context == nullptr || IsClosing()) return;
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::BUTTON_CLICK);
-  if (LoadingViewModel* loading = LoadingViewModel::Instance()) loading->Show();
+  if (context) context->PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
+  if (context) context->ShowLoading(true);
   GameServices& services = context->services;
   services.ads->ShowRewardAds(AdsPlacement::REWARD_ENERGY);
   services.analytics->TrackShowRewardAdsWatchedForNoEnergy(services.account->Level() - 1, rewardItemModel.type,
@@ -103,7 +101,7 @@ void PopupRewardAdsViewModel::Grant() {
   INavigator* navigator = context->navigator;
   if (navigator && navigator->RewardLayer()) {
     Node* icon = TransformExtension::InstantiateElement(
-        navigator->RewardLayer(), MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate));
+        navigator->RewardLayer(), MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate, *context));
     if (auto* reward = icon ? icon->GetComponent<CommodityRewardViewModel>() : nullptr) {
       icon->SetLayoutPosition(commodityImage->GetNode()->LayoutPosition());
       reward->Init(rewardItemModel, 1, false, 1);

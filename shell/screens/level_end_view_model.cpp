@@ -10,11 +10,9 @@
 #include "engine/scene/transform_extension.h"
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
-#include "shell/boot/loading_view_model.h"
 #include "shell/screens/level_buttons.h"
 #include "shell/screens/screen_manager.h"
 #include "ui/assets/my_template_manager.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
@@ -30,10 +28,6 @@ namespace {
 
 constexpr Vector2 kBarSize{760, 64};
 constexpr float kDimAlpha = 0.67f;
-
-void PlaySound(AudioDataReference::AudioID id) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(id);
-}
 
 std::string Text(GameContext& context, const char* key) {
   return context.services.localization->GetLocalizedValue(key);
@@ -54,6 +48,10 @@ Node* AddBanner(Node* parent, const std::string& name, const std::string& text, 
 }
 
 }  // namespace
+
+void LevelEndViewModel::PlaySound(AudioDataReference::AudioID id) const {
+  if (context) context->PlaySound(id);
+}
 
 LevelEndViewModel* LevelEndViewModel::Build(Node* parent, GameContext& context) {
   Node* root = parent->AddChild("LevelEndScreen");
@@ -211,9 +209,8 @@ void LevelEndViewModel::Init(GameStatus status, const std::vector<RewardItemMode
       });
     }
   };
-  handlers.hideLoading = [] {
-    if (LoadingViewModel* loading = LoadingViewModel::Instance()) loading->Hide();
-  };
+  GameContext* shown = context;
+  handlers.hideLoading = [shown] { shown->ShowLoading(false); };
   _handshake = std::make_unique<RewardAdsHandshake>(*context->services.ads, GetNode(),
                                                     AdsPlacement::REWARD_DOUBLE_LEVEL_END, cancel, handlers);
   _handshake->Listen(IsActiveAndEnabled());
@@ -302,7 +299,7 @@ void LevelEndViewModel::SpawnRewardIcons() {
   const Vector2 chestAt = chestImage->LayoutPosition();
   for (size_t i = 0; i < rewards.size(); ++i) {
     Node* icon = TransformExtension::InstantiateElement(
-        rewardPanel->GetNode(), MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate));
+        rewardPanel->GetNode(), MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate, *context));
     auto* reward = icon ? icon->GetComponent<CommodityRewardViewModel>() : nullptr;
     if (reward == nullptr) {
       Log::Error("LevelEndViewModel: the reward icon's template is missing");
@@ -467,7 +464,7 @@ void LevelEndViewModel::OnClickWatchAds() {
   if (isRewardSelected || _played) return;
   PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
   isRewardSelected = true;
-  if (LoadingViewModel* loading = LoadingViewModel::Instance()) loading->Show();
+  context->ShowLoading(true);
   GameServices& services = context->services;
   services.ads->ShowRewardAds(AdsPlacement::REWARD_DOUBLE_LEVEL_END);
   services.analytics->TrackWatchRewardAdsOfferForEpisode(services.account->LevelRewardTotal(), FirstType(),
@@ -490,7 +487,7 @@ void LevelEndViewModel::OnClickPlay() {
   Log::Info("OnClickPlay");
   PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
   GameServices& services = context->services;
-  ScreenManager* screens = ScreenManager::Instance();
+  ScreenManager* screens = screenManager;
   if (gameMode == GameMode::TIME_CHALLENGE && !services.account->HasEnergyToPlay()) {
     if (screens) screens->ShowEnergyOffer();
     return;

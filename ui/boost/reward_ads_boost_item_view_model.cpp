@@ -12,7 +12,6 @@
 #include "services/ads/my_ads_manager.h"
 #include "services/analytics/analytic_manager.h"
 #include "ui/assets/my_template_manager.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/boost/boost_view_model.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
@@ -62,7 +61,7 @@ void RewardAdsBoostItemViewModel::OnClick() {
   if (context == nullptr) return;
   GameServices& services = context->services;
   rewardItemModel = RewardItemModel(CommodityType::COIN, services.config->ConfigDataModel().REWARD_ADS_COIN);
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::BUTTON_CLICK);
+  context->PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
   INavigator* navigator = context->navigator;
   const std::string title = services.localization->GetLocalizedValue("TexAdsFail");
   RewardAdsHandshake::Handlers handlers;
@@ -90,7 +89,7 @@ void RewardAdsBoostItemViewModel::Grant() {
   INavigator* navigator = context->navigator;
   if (navigator && navigator->RewardLayer()) {
     Node* icon = TransformExtension::InstantiateElement(
-        navigator->RewardLayer(), MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate));
+        navigator->RewardLayer(), MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate, *context));
     if (auto* reward = icon ? icon->GetComponent<CommodityRewardViewModel>() : nullptr) {
       icon->SetLayoutPosition(GetNode()->LayoutPosition());
       reward->Init(rewardItemModel, 1, false, 0.2f);

@@ -11,7 +11,6 @@
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
 #include "ui/assets/my_template_manager.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
@@ -34,15 +33,6 @@ class HandshakeHolder : public Component {
 };
 
 }  // namespace
-
-void PlaySound(AudioDataReference::AudioID id) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(id);
-}
-
-std::string LocalizedText(const char* key) {
-  const LocalizationManager* texts = LocalizationManager::Instance();
-  return texts ? texts->GetLocalizedValue(key) : std::string(key);
-}
 
 Node* AddChest(Node* parent, Vector2 position) {
   Node* chest = parent->AddChild("Chest");
@@ -67,12 +57,12 @@ Node* AddChest(Node* parent, Vector2 position) {
   return chest;
 }
 
-std::vector<CommodityRewardViewModel*> SpawnIcons(Node* parent, const std::vector<RewardItemModel>& items,
-                                                  Vector2 from) {
+std::vector<CommodityRewardViewModel*> SpawnIcons(GameContext& context, Node* parent,
+                                                  const std::vector<RewardItemModel>& items, Vector2 from) {
   std::vector<CommodityRewardViewModel*> icons;
   for (const RewardItemModel& item : items) {
     Node* icon = TransformExtension::InstantiateElement(
-        parent, MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate));
+        parent, MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate, context));
     auto* reward = icon ? icon->GetComponent<CommodityRewardViewModel>() : nullptr;
     if (reward == nullptr) {
       Log::Error("RewardChoice: the reward icon's template is missing");
@@ -139,7 +129,7 @@ RewardAdsHandshake* MakeHandshake(Node* owner, GameContext& context, AdsPlacemen
 
 void StartWatch(GameContext& context, AdsPlacement placement, CanvasGroup* watch,
                 const std::function<void(bool)>& showLoading) {
-  PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
+  context.PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
   watch->SetInteractable(false);
   if (showLoading) showLoading(true);
   context.services.ads->ShowRewardAds(placement);

@@ -10,6 +10,9 @@
 
 namespace wg {
 
+struct GameContext;
+
+class BoardViewModel;
 class Image;
 class Label;
 class Node;
@@ -22,7 +25,7 @@ class ConnectingWordViewModel : public Component {
   // A missed word stays this long, shaking, before the label empties.
   static constexpr float kWrongWordHoldSeconds = 0.4f;
 
-  static std::unique_ptr<Node> BuildTemplate();
+  static std::unique_ptr<Node> BuildTemplate(GameContext& context);
 
   void Awake() override;
   void Start() override;
@@ -43,6 +46,8 @@ class ConnectingWordViewModel : public Component {
   Label* wordText = nullptr;
   Image* backgroundImage = nullptr;
   Node* backgroundRectTransform = nullptr;
+
+  const BoardViewModel* board = nullptr;  // the label sits above it; set by the controller
 
  private:
   Vector2 backgroundSize{0, BACKGROUND_HEIGHT};
