@@ -8,7 +8,6 @@
 #include "engine/scene/node.h"
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/popup/popup_card.h"

@@ -7,7 +7,6 @@
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
 #include "shell/popup/popup_frame.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/widgets/ui_builders.h"

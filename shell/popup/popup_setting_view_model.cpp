@@ -11,7 +11,6 @@
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
 #include "shell/popup/popup_frame.h"
-#include "ui/assets/atlas_binding.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"

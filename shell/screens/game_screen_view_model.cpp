@@ -15,7 +15,6 @@
 #include "shell/screens/screen_manager.h"
 #include "shell/top_bar/safe_area.h"
 #include "shell/top_bar/top_bar_view_model.h"
-#include "ui/assets/atlas_binding.h"
 #include "ui/assets/my_template_manager.h"
 #include "ui/boost/boost_item_view_model.h"
 #include "ui/boost/boost_view_model.h"

@@ -9,7 +9,6 @@
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/widgets/layout_helpers.h"
 #include "wordsearch/view/board_tile_view_model.h"

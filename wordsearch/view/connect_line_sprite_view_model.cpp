@@ -9,7 +9,6 @@
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
 #include "ui/assets/my_template_manager.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "wordsearch/model/current_selecting_word_model.h"
 #include "wordsearch/view/board_tile_view_model.h"

@@ -8,7 +8,6 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "wordsearch/model/base_game_play_model.h"
 #include "wordsearch/view/word_search_look.h"

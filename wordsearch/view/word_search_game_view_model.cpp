@@ -10,7 +10,6 @@
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
 #include "ui/assets/my_template_manager.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/tutorial/tutorial_notices.h"
 #include "wordsearch/model/game_play_model_factory.h"

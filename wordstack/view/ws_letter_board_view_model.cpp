@@ -12,7 +12,6 @@
 #include "engine/scene/transform_extension.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/widgets/layout_helpers.h"

@@ -12,7 +12,6 @@
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
 #include "ui/assets/my_template_manager.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "wordstack/view/word_stack_look.h"
 #include "wordstack/view/ws_hint_projectile.h"
