@@ -17,6 +17,7 @@
 #include "engine/platform/screen.h"
 #include "game/game_services.h"
 #include "ui/assets/asset_bundle_service.h"
+#include "ui/game_context.h"
 #include "ui/widgets/layout_helpers.h"
 #include "wordstack/view/word_stack_game_view_model.h"
 
@@ -57,12 +58,14 @@ int RunEditor(const AppOptions& options, const EditorCommandOptions& editor) {
     return 1;
   }
   WordStackLayoutEditorViewModel* editorView = nullptr;
-  auto build = [&](Node& content) {
+  std::unique_ptr<GameContext> context;
+  auto build = [&](Node& content, const MainSceneParts& parts) {
+    context = std::make_unique<GameContext>(GameContext{*services, &parts.assets, &parts.audio});
     Node* root = content.AddChild("LayoutEditor");
     root->Stretch();
     root->AddComponent<ResizeTransformBaseOnScreen>();
     editorView = root->AddComponent<WordStackLayoutEditorViewModel>();
-    editorView->Build(root, *services, table, editor.level);
+    editorView->Build(root, *context, table, editor.level);
   };
 
   if (!editor.headless) {

@@ -13,7 +13,6 @@
 #include "engine/scene/widgets.h"
 #include "shell/boot/loading_view_model.h"
 #include "ui/assets/asset_bundle_service.h"
-#include "ui/assets/atlas_binding.h"
 #include "ui/assets/sprite_painter.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/widgets/layout_helpers.h"
@@ -37,10 +36,10 @@ Label* Text(Node* parent, const std::string& text, Vector2 position, float size,
   return n->AddComponent<Label>(text, size, color);
 }
 
-Image* Picture(Node* parent, const std::string& sprite, Vector2 position, Vector2 size) {
+Image* Picture(AssetBundleService& assets, Node* parent, const std::string& sprite, Vector2 position, Vector2 size) {
   Node* n = Box(parent, sprite, position, size);
   auto* image = n->AddComponent<Image>();
-  image->SetSprite(AssetBundleService::Instance()->LoadSprite(sprite));
+  image->SetSprite(assets.LoadSprite(sprite));
   image->SetPreserveAspect(true);
   return image;
 }
@@ -53,13 +52,13 @@ Node* Section(Node* parent, const std::string& title, float top, float height) {
   return panel;
 }
 
-void Icons(Node* root) {
+void Icons(AssetBundleService& assets, Node* root) {
   Node* s = Section(root, "General atlas", 870, 170);
   const auto& names = SpritePainter::GeneralSpriteNames();
   for (size_t i = 0; i < 11; ++i) {
     const float x = -460.0f + static_cast<float>(i) * 92;
-    auto* image = Picture(s, names[i], {x, -5}, {78, 78});
-    image->SetSprite(GeneralAtlasBinding::Instance()->GetSprite(names[i]));
+    auto* image = Picture(assets, s, names[i], {x, -5}, {78, 78});
+    if (const auto atlas = assets.GeneralAtlas()) image->SetSprite(atlas->GetSprite(names[i]));
     Text(s, names[i], {x, -62}, 15, kInk, 92);
   }
 }
@@ -76,7 +75,7 @@ void TextSizes(Node* root) {
   }
 }
 
-void Widgets(Node* root) {
+void Widgets(AssetBundleService& assets, LoadingViewModel* overlay, Node* root) {
   Node* s = Section(root, "Widgets", 530, 250);
   Node* rounded = Box(s, "Rounded", {-430, 15}, {130, 100});
   rounded->AddComponent<Image>(Color::Hex(0x7E57C2))->SetShape(ImageShape::RoundedRectangle, 30);
@@ -87,7 +86,7 @@ void Widgets(Node* root) {
 
   Node* button = Box(s, "PlayButton", {50, 15}, {200, 100});
   auto* face = button->AddComponent<Image>();
-  face->SetSprite(AssetBundleService::Instance()->LoadSprite("Button_Green"));
+  face->SetSprite(assets.LoadSprite("Button_Green"));
   button->AddComponent<Button>()->AddListener([button] { Animate::PunchScale(button, {0.15f, 0.15f}, 0.4f, 6); });
   Text(button, "Play", {0, 4}, 44, Colors::White, 200);
 
@@ -131,20 +130,16 @@ void Widgets(Node* root) {
   // Cascaded opacity: a half-transparent group holding an opaque picture.
   Node* faded = Box(s, "Faded", {-420, -85}, {0, 0});
   faded->AddComponent<CanvasGroup>(0.4f);
-  Picture(faded, "Coin-Icon", {0, 0}, {40, 40});
+  Picture(assets, faded, "Coin-Icon", {0, 0}, {40, 40});
   Text(s, "opacity 0.4", {-320, -85}, 20, kInk, 160);
 
   // The loading overlay, shown for two seconds.
   Node* loading = Box(s, "ShowLoading", {-100, -85}, {200, 44});
   loading->AddComponent<Image>(Color::Hex(0x5C6BC0))->SetShape(ImageShape::Pill);
   Text(loading, "Loading…", {0, 0}, 24, Colors::White, 200);
-  loading->AddComponent<Button>()->AddListener([loading] {
-    if (auto* overlay = LoadingViewModel::Instance()) {
-      overlay->Show();
-      Animate::Delay(loading, 2.0f, [] {
-        if (auto* o = LoadingViewModel::Instance()) o->Hide();
-      });
-    }
+  loading->AddComponent<Button>()->AddListener([loading, overlay] {
+    overlay->Show();
+    Animate::Delay(loading, 2.0f, [overlay] { overlay->Hide(); });
   });
 }
 
@@ -169,7 +164,7 @@ void Easing(Node* root) {
   }
 }
 
-void Pictures(Node* root) {
+void Pictures(AssetBundleService& assets, Node* root) {
   Node* s = Section(root, "Wheel slices and chapter pictures", -50, 410);
   Node* wheel = Box(s, "Wheel", {-330, -30}, {0, 0});
   const auto& slices = SpritePainter::SliceSpriteNames();
@@ -177,18 +172,18 @@ void Pictures(Node* root) {
     Node* holder = Box(wheel, slices[i], {0, 0}, {0, 0});
     holder->SetLocalRotation(-60.0f * static_cast<float>(i));
     Node* slice = Box(holder, "Slice", {0, 75}, {150, 150});
-    slice->AddComponent<Image>()->SetSprite(SlicesAtlasBinding::Instance()->GetSprite(slices[i]));
+    if (const auto atlas = assets.SlicesAtlas()) slice->AddComponent<Image>()->SetSprite(atlas->GetSprite(slices[i]));
   }
   Animate::RotateTo(wheel, -360, 8.0f, RotateMode::Relative).SetEase(Ease::Linear).SetLoops(-1);
   const auto& chapters = SpritePainter::ChapterPictureNames();
   for (size_t i = 0; i < chapters.size(); ++i) {
     const float x = -80.0f + static_cast<float>(i % 5) * 118;
     const float y = i < 5 ? 60.0f : -130.0f;
-    Picture(s, chapters[i], {x, y}, {100, 178});
+    Picture(assets, s, chapters[i], {x, y}, {100, 178});
   }
 }
 
-void Sounds(Node* root) {
+void Sounds(AudioManager& audioManager, Node* root) {
   Node* s = Section(root, "Sounds (tap to play)", -470, 480);
   Node* grid = Box(s, "Grid", {0, -10}, {1000, 400});
   // Five to a row, so every sound of the table fits the section.
@@ -199,10 +194,9 @@ void Sounds(Node* root) {
     b->AddComponent<Image>(Color::Hex(0xFFB74D))->SetShape(ImageShape::Pill);
     Text(b, entry.name, {0, 0}, 18, Color::Hex(0x4E342E), 185);
     const auto audioId = id;
-    b->AddComponent<Button>()->AddListener([audioId, b] {
+    AudioManager* audio = &audioManager;
+    b->AddComponent<Button>()->AddListener([audioId, b, audio] {
       Animate::PunchScale(b, {0.1f, 0.1f}, 0.3f, 5);
-      AudioManager* audio = AudioManager::Instance();
-      if (!audio) return;
       if (audioId == AudioDataReference::AudioID::BACKGROUND_MUSIC) {
         if (audio->IsAudioPlaying(audioId)) {
           audio->StopAllAudioBGM(1.0f);
@@ -218,20 +212,23 @@ void Sounds(Node* root) {
 
 }  // namespace
 
-void BuildGallery(Node& parent) {
+void BuildGallery(Node& parent, const MainSceneParts& parts) {
+  AssetBundleService& assets = parts.assets;
   Node* page = parent.AddChild("Gallery");
   page->Stretch();
   auto* bg = page->AddComponent<Image>();
-  bg->SetSprite(AssetBundleService::Instance()->LoadSprite("chapter_1"));
+  bg->SetSprite(assets.LoadSprite("chapter_1"));
   Node* content = page->AddChild("Page");
   content->SetSize({1080, 1920});
   Text(content, "Engine gallery", {0, 910}, 56, Colors::White);
-  Icons(content);
+  // The overlay over the page, as the game has it over its screens.
+  LoadingViewModel* overlay = BuildLoadingOverlay(parent, nullptr);
+  Icons(assets, content);
   TextSizes(content);
-  Widgets(content);
+  Widgets(assets, overlay, content);
   Easing(content);
-  Pictures(content);
-  Sounds(content);
+  Pictures(assets, content);
+  Sounds(parts.audio, content);
 }
 
 }  // namespace wg::app

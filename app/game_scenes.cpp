@@ -5,7 +5,6 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/font.h"
 #include "engine/scene/routine.h"
-#include "shell/boot/loading_view_model.h"
 #include "shell/boot/splash_manager.h"
 #include "ui/assets/asset_bundle_service.h"
 #include "ui/assets/atlas_binding.h"
@@ -15,17 +14,24 @@
 namespace wg::app {
 namespace {
 
-Routine BuildWhenLoaded(Node* content, std::function<void(Node&)> build) {
-  co_await WaitUntil([] {
-    const AssetBundleService* bundle = AssetBundleService::Instance();
-    return bundle && (bundle->MainAssetBundleLoaded() || !bundle->LoadError().empty());
-  });
-  if (!AssetBundleService::Instance()->MainAssetBundleLoaded()) {
+// The content's own node holds the routine, so the parts (on the same scene's root) outlive the wait.
+Routine BuildWhenLoaded(Node* content, MainSceneParts parts, ContentBuilder build) {
+  const AssetBundleService* assets = &parts.assets;
+  co_await WaitUntil([assets] { return assets->MainAssetBundleLoaded() || !assets->LoadError().empty(); });
+  if (!parts.assets.MainAssetBundleLoaded()) {
     // Gone since start-up checked it: end the run rather than wait on a blank window for ever.
     if (Engine* engine = Engine::Current()) engine->Quit();
     co_return;
   }
-  build(*content);
+  build(*content, parts);
+}
+
+// The audio manager outlives the scenes: the one already in the persistent root, else a new one.
+AudioManager& LiveAudioManager(Engine& engine, Node& root) {
+  for (const auto& child : engine.PersistentRoot().Children()) {
+    if (auto* audio = child->GetComponent<AudioManager>(); audio && !child->IsDestroyed()) return *audio;
+  }
+  return *root.AddChild("AudioManager")->AddComponent<AudioManager>();
 }
 
 }  // namespace
@@ -39,22 +45,25 @@ bool LoadFontForSplash(std::string* error) {
   return true;
 }
 
-void RegisterGameScenes(Engine& engine, MyAdsManager* ads, std::function<void(Node& content)> buildContent,
-                        bool waitForArchive) {
+void RegisterGameScenes(Engine& engine, MyAdsManager* ads, ContentBuilder buildContent, bool waitForArchive) {
   RegisterAtlasBindingTemplates();
   engine.Scenes().Register(kSplashScene, "SplashScene", [](Node& root) { BuildSplashScene(root); });
-  engine.Scenes().Register(kMainScene, "MainScene", [ads, buildContent, waitForArchive](Node& root) {
-    root.AddChild("AssetBundleService")->AddComponent<AssetBundleService>();
+  engine.Scenes().Register(kMainScene, "MainScene", [&engine, ads, buildContent, waitForArchive](Node& root) {
+    auto* assets = root.AddChild("AssetBundleService")->AddComponent<AssetBundleService>();
     root.AddChild("MyTemplateManager")->AddComponent<MyTemplateManager>();
-    if (AudioManager::Instance() == nullptr) root.AddChild("AudioManager")->AddComponent<AudioManager>();
-    if (ads) AudioManager::Instance()->FollowAds(*ads);
+    AudioManager& audio = LiveAudioManager(engine, root);
+    audio.Bind(assets, nullptr);  // the content binds the account's switches when it has them
+    if (ads) audio.FollowAds(*ads);
+    const MainSceneParts parts{*assets, audio};
     Node* content = root.AddChild("Content");
     content->Stretch();
     // Built now, before the scene-loaded notice: the consent question comes with it, and the boot routine
     // waits for the archive and the player record itself.
-    if (!waitForArchive) buildContent(*content);
-    BuildLoadingOverlay(root, ads);
-    if (waitForArchive) content->StartRoutine(BuildWhenLoaded(content, buildContent));
+    if (waitForArchive) {
+      content->StartRoutine(BuildWhenLoaded(content, parts, buildContent));
+    } else {
+      buildContent(*content, parts);
+    }
   });
 }
 

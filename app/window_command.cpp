@@ -116,7 +116,7 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
   const int startScene = gallery ? kMainScene : kSplashScene;
   auto game = std::make_unique<WindowGame>();
   std::unique_ptr<GameServices>& services = game->services;
-  std::function<void(Node&)> buildContent = [](Node& content) { BuildGallery(content); };
+  ContentBuilder buildContent = [](Node& content, const MainSceneParts& parts) { BuildGallery(content, parts); };
   if (!window.headless && !SdlWindow::Init()) {
     std::cerr << "wordgame: no display; try --headless\n";
     return 1;

@@ -5,8 +5,6 @@
 #include "engine/platform/random.h"
 #include "shell/shell_scene.h"
 #include "shell/tutorial/tutorial_data_check.h"
-#include "ui/assets/asset_bundle_service.h"
-#include "ui/audio/audio_manager.h"
 
 namespace wg::app {
 
@@ -28,11 +26,9 @@ std::unique_ptr<GameServices> StartWindowServices(const std::filesystem::path& d
   return services;
 }
 
-std::function<void(Node&)> ShellContentBuilder(GameServices& services, std::unique_ptr<GameContext>& context,
-                                               bool developerKeys) {
-  return [&services, &context, developerKeys](Node& content) {
-    context =
-        std::make_unique<GameContext>(GameContext{services, AssetBundleService::Instance(), AudioManager::Instance()});
+ContentBuilder ShellContentBuilder(GameServices& services, std::unique_ptr<GameContext>& context, bool developerKeys) {
+  return [&services, &context, developerKeys](Node& content, const MainSceneParts& parts) {
+    context = std::make_unique<GameContext>(GameContext{services, &parts.assets, &parts.audio});
     BuildShell(content, *context, developerKeys);
   };
 }

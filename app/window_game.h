@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/game_scenes.h"
 #include "engine/platform/key_value_store.h"
 #include "game/game_services.h"
 #include "services/analytics/analytics_sink.h"
@@ -24,9 +25,9 @@ namespace wg::app {
                                                                 std::unique_ptr<KeyValueStore> store,
                                                                 std::unique_ptr<AnalyticsSink> sink,
                                                                 const std::string& adOptions, std::string* error);
-// What the main scene builds under its content node: the context over the services (kept in `context`, so it
-// lives as long as the services), then the shell.
-[[nodiscard]] std::function<void(Node&)> ShellContentBuilder(GameServices& services,
-                                                             std::unique_ptr<GameContext>& context, bool developerKeys);
+// What the main scene builds under its content node: the context over the services and the scene's parts (kept
+// in `context`, so it lives as long as the services), then the shell.
+[[nodiscard]] ContentBuilder ShellContentBuilder(GameServices& services, std::unique_ptr<GameContext>& context,
+                                                 bool developerKeys);
 
 }  // namespace wg::app

@@ -11,6 +11,7 @@
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
 #include "ui/assets/my_template_manager.h"
+#include "ui/game_context.h"
 #include "ui/look.h"
 #include "wordstack/model/ws_level_content_check.h"
 #include "wordstack/tools/level_table.h"
@@ -36,10 +37,10 @@ Node* AddButton(Node* parent, const std::string& name, const std::string& text, 
 
 }  // namespace
 
-void WordStackLayoutEditorViewModel::Build(Node* root, GameServices& services, std::filesystem::path tablePath,
+void WordStackLayoutEditorViewModel::Build(Node* root, GameContext& context, std::filesystem::path tablePath,
                                            int level) {
   RegisterWordStackTemplates();
-  _services = &services;
+  _services = &context.services;
   csvFilePath = std::move(tablePath);
   Engine::Current()->SetClearColor(Look::kBackdropBottom);
   Node* label = root->AddChild("LevelText");
@@ -50,8 +51,8 @@ void WordStackLayoutEditorViewModel::Build(Node* root, GameServices& services, s
   status->SetSize({1000, 60});
   status->SetLocalPosition({0, -900});
   _status = status->AddComponent<Label>("", 36, Look::kTextOnBlue);
-  Node* game =
-      TransformExtension::InstantiateElement(root, MyTemplateManager::LoadTemplate(WordStackGameViewModel::kTemplate));
+  Node* game = TransformExtension::InstantiateElement(
+      root, MyTemplateManager::LoadTemplate(WordStackGameViewModel::kTemplate, context));
   _wordStackGameViewModel = game ? game->GetComponent<WordStackGameViewModel>() : nullptr;
   Node* bar = root->AddChild("Controls");
   bar->SetLocalPosition({0, WordStackLook::kBoostPanelY});

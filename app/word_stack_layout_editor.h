@@ -10,6 +10,7 @@
 #include "wordstack/model/ws_level_parser.h"
 
 namespace wg {
+struct GameContext;
 class GameServices;
 class Label;
 class TextField;
@@ -21,7 +22,7 @@ namespace wg::app {
 class WordStackLayoutEditorViewModel : public Component {
  public:
   // Builds the label, the number field, the buttons and the game under `root`; loads `level`.
-  void Build(Node* root, GameServices& services, std::filesystem::path tablePath, int level);
+  void Build(Node* root, GameContext& context, std::filesystem::path tablePath, int level);
 
   // Line `level` of the table (the header is line 0); false when there is no such line or it is no level.
   bool LoadLevel(int level);

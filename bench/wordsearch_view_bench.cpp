@@ -14,6 +14,7 @@
 #include "ui/assets/asset_bundle_service.h"
 #include "ui/assets/my_template_manager.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/game_context.h"
 #include "wordsearch/model/puzzle_generator_manager.h"
 #include "wordsearch/view/board_tile_view_model.h"
 #include "wordsearch/view/board_view_model.h"
@@ -50,12 +51,15 @@ struct Screen {
     screen = std::make_unique<BenchScreen>(*services);
     host = std::make_unique<HeadlessHost>();
     Node& root = host->Root();
-    root.AddChild("Assets")->AddComponent<AssetBundleService>(AssetBundleService::ArchivePath(data))->LoadNow();
+    auto* assets = root.AddChild("Assets")->AddComponent<AssetBundleService>(AssetBundleService::ArchivePath(data));
+    assets->LoadNow();
     root.AddChild("Templates")->AddComponent<MyTemplateManager>();
-    root.AddChild("Audio")->AddComponent<AudioManager>();
+    auto* audio = root.AddChild("Audio")->AddComponent<AudioManager>();
+    audio->Bind(assets, services->account.get());
+    context = std::make_unique<GameContext>(GameContext{*services, assets, audio});
     RegisterWordSearchTemplates();
     Node* node = TransformExtension::InstantiateElement(
-        &root, MyTemplateManager::LoadTemplate(WordSearchGameViewModel::kTemplate));
+        &root, MyTemplateManager::LoadTemplate(WordSearchGameViewModel::kTemplate, *context));
     controller = node->GetComponent<WordSearchGameViewModel>();
     for (int level = 1; level < 5000; ++level) {
       if (services->generator->GenerateLevelDataModel(level).BoardSize == 15) {
@@ -80,6 +84,7 @@ struct Screen {
 
   std::filesystem::path folder;
   std::unique_ptr<GameServices> services;
+  std::unique_ptr<GameContext> context;
   std::unique_ptr<BenchScreen> screen;
   std::unique_ptr<HeadlessHost> host;
   WordSearchGameViewModel* controller = nullptr;

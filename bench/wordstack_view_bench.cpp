@@ -15,6 +15,7 @@
 #include "ui/assets/asset_bundle_service.h"
 #include "ui/assets/my_template_manager.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/game_context.h"
 #include "wordstack/view/word_stack_game_view_model.h"
 #include "wordstack/view/word_stack_templates.h"
 #include "wordstack/view/ws_letter_board_view_model.h"
@@ -31,12 +32,15 @@ struct Screen {
                                    nullptr, nullptr);
     host = std::make_unique<HeadlessHost>();
     Node& root = host->Root();
-    root.AddChild("Assets")->AddComponent<AssetBundleService>(AssetBundleService::ArchivePath(data))->LoadNow();
+    auto* assets = root.AddChild("Assets")->AddComponent<AssetBundleService>(AssetBundleService::ArchivePath(data));
+    assets->LoadNow();
     root.AddChild("Templates")->AddComponent<MyTemplateManager>();
-    root.AddChild("Audio")->AddComponent<AudioManager>();
+    auto* audio = root.AddChild("Audio")->AddComponent<AudioManager>();
+    audio->Bind(assets, services->account.get());
+    context = std::make_unique<GameContext>(GameContext{*services, assets, audio});
     RegisterWordStackTemplates();
     Node* node = TransformExtension::InstantiateElement(
-        &root, MyTemplateManager::LoadTemplate(WordStackGameViewModel::kTemplate));
+        &root, MyTemplateManager::LoadTemplate(WordStackGameViewModel::kTemplate, *context));
     controller = node->GetComponent<WordStackGameViewModel>();
     // The level with the most letters on its board.
     size_t most = 0;
@@ -59,6 +63,7 @@ struct Screen {
   }
 
   std::unique_ptr<GameServices> services;
+  std::unique_ptr<GameContext> context;
   std::unique_ptr<HeadlessHost> host;
   WordStackGameViewModel* controller = nullptr;
   WSLevelModel biggest;

@@ -19,6 +19,8 @@ class RegisteredInstance {
   RegisteredInstance& operator=(const RegisteredInstance&) { return *this; }
 
   void RegisterInstance() { _current = this; }
+  // True while another object of the class is the live one (a second manager that should go).
+  [[nodiscard]] bool AnotherIsLive() const { return _current != nullptr && _current != this; }
   // Compared as the base: from the base's destructor the object is no longer a T.
   void UnregisterInstance() {
     if (_current == this) _current = nullptr;

@@ -29,15 +29,14 @@ void DeveloperClockKey::MoveClockOneDay() {
   Tell(FormatText(_context.services.localization->GetLocalizedValue("DevClockDescription"), {now}));
   // On the home screen already: its entry check has run for the old day, so it asks again now. Elsewhere the
   // home screen asks when it is next shown.
-  ScreenManager* screens = ScreenManager::Instance();
-  HomeScreenViewModel* home = HomeScreenViewModel::Instance();
-  if (screens && home && screens->CurrentScreenType() == ScreenType::SCREEN_HOME && !screens->HasOpeningPopup())
+  auto* home = dynamic_cast<HomeScreenViewModel*>(_screens.CurrentScreen());
+  if (home && _screens.CurrentScreenType() == ScreenType::SCREEN_HOME && !_screens.HasOpeningPopup())
     home->CheckDailyGift();
 }
 
 void DeveloperClockKey::Tell(const std::string& text) {
   // A second press while the toast is up updates it: a dropped toast would leave the press unanswered.
-  if (NotificationManager* toasts = NotificationManager::Instance()) {
+  if (NotificationManager* toasts = _screens.notificationManager) {
     for (BaseNotificationViewModel* toast : toasts->notificationViewModels) {
       if (toast->Type() != NotificationToastType::DEVELOPER_NOTIF || toast->contentText == nullptr) continue;
       toast->contentText->SetText(text);

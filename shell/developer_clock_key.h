@@ -7,11 +7,12 @@
 namespace wg {
 
 struct GameContext;
+class ScreenManager;
 
 class DeveloperClockKey : public Component {
  public:
   static constexpr char kKey = 'd';
-  explicit DeveloperClockKey(GameContext& context) : _context(context) {}
+  DeveloperClockKey(GameContext& context, ScreenManager& screens) : _context(context), _screens(screens) {}
   void Update(float deltaTime) override;
   // What the key does: one day forward, the toast, and the home screen's gift check.
   void MoveClockOneDay();
@@ -19,6 +20,7 @@ class DeveloperClockKey : public Component {
  private:
   void Tell(const std::string& text);
   GameContext& _context;
+  ScreenManager& _screens;
 };
 
 }  // namespace wg

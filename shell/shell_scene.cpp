@@ -25,6 +25,7 @@
 #include "shell/top_bar/top_bar_view_model.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "ui/assets/asset_bundle_service.h"
+#include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
@@ -88,40 +89,30 @@ class ShellLifecycle : public Component {
 }  // namespace
 
 void RegisterShellTemplates() {
-  AssetBundleService::RegisterTemplate(ScreenManager::kHomeScreenTemplate,
-                                       [] { return HomeScreenViewModel::BuildTemplate(); });
-  AssetBundleService::RegisterTemplate(ScreenManager::kGameScreenTemplate,
-                                       [] { return GameScreenViewModel::BuildTemplate(); });
-  AssetBundleService::RegisterTemplate(ScreenManager::kTopBarTemplate, [] { return TopBarViewModel::BuildTemplate(); });
+  AssetBundleService::RegisterTemplate(ScreenManager::kHomeScreenTemplate, &HomeScreenViewModel::BuildTemplate);
+  AssetBundleService::RegisterTemplate(ScreenManager::kGameScreenTemplate, &GameScreenViewModel::BuildTemplate);
+  AssetBundleService::RegisterTemplate(ScreenManager::kTopBarTemplate, &TopBarViewModel::BuildTemplate);
   AssetBundleService::RegisterTemplate(PopupManager::TemplateName(PopupType::POPUP_SETTING),
-                                       [] { return PopupSettingViewmodel::BuildTemplate(); });
+                                       &PopupSettingViewmodel::BuildTemplate);
   AssetBundleService::RegisterTemplate(PopupManager::TemplateName(PopupType::POPUP_QUIT_GAME),
-                                       [] { return PopupQuitGameViewModel::BuildTemplate(); });
+                                       &PopupQuitGameViewModel::BuildTemplate);
   AssetBundleService::RegisterTemplate(PopupManager::TemplateName(PopupType::POPUP_CONFIRM),
-                                       [] { return PopupConfirmViewModel::BuildTemplate(); });
+                                       &PopupConfirmViewModel::BuildTemplate);
   AssetBundleService::RegisterTemplate(PopupManager::TemplateName(PopupType::POPUP_REWARD_ADS),
-                                       [] { return PopupRewardAdsViewModel::BuildTemplate(); });
+                                       &PopupRewardAdsViewModel::BuildTemplate);
   AssetBundleService::RegisterTemplate(PopupManager::TemplateName(PopupType::POPUP_RATE_US),
-                                       [] { return PopupRateUs::BuildTemplate(); });
-  AssetBundleService::RegisterTemplate(PopupBonusWordViewModel::kTemplate,
-                                       [] { return PopupBonusWordViewModel::BuildTemplate(); });
-  PopupBonusWordViewModel::showLoading = [](bool show) {
-    if (LoadingViewModel* loading = LoadingViewModel::Instance()) show ? loading->Show() : loading->Hide();
-  };
-  AssetBundleService::RegisterTemplate(PopupManager::TemplateName(PopupType::POPUP_DAILY_GIFT), [] {
-    return PopupDailyGiftViewModel::BuildTemplate([](bool show) {
-      if (LoadingViewModel* loading = LoadingViewModel::Instance()) show ? loading->Show() : loading->Hide();
-    });
-  });
-  AssetBundleService::RegisterTemplate(PopupManager::TemplateName(PopupType::POPUP_DAILY_QUEST), [] {
-    return PopupDailyQuestViewModel::BuildTemplate([](bool show) {
-      if (LoadingViewModel* loading = LoadingViewModel::Instance()) show ? loading->Show() : loading->Hide();
-    });
-  });
-  AssetBundleService::RegisterTemplate(BaseNotificationViewModel::kTemplate,
-                                       [] { return BaseNotificationViewModel::BuildTemplate(); });
-  AssetBundleService::RegisterTemplate(CommodityRewardViewModel::kTemplate,
-                                       [] { return CommodityRewardViewModel::BuildTemplate(); });
+                                       &PopupRateUs::BuildTemplate);
+  AssetBundleService::RegisterTemplate(PopupBonusWordViewModel::kTemplate, &PopupBonusWordViewModel::BuildTemplate);
+  AssetBundleService::RegisterTemplate(
+      PopupManager::TemplateName(PopupType::POPUP_DAILY_GIFT), [](GameContext& context) {
+        return PopupDailyGiftViewModel::BuildTemplate(context, [&context](bool show) { context.ShowLoading(show); });
+      });
+  AssetBundleService::RegisterTemplate(
+      PopupManager::TemplateName(PopupType::POPUP_DAILY_QUEST), [](GameContext& context) {
+        return PopupDailyQuestViewModel::BuildTemplate(context, [&context](bool show) { context.ShowLoading(show); });
+      });
+  AssetBundleService::RegisterTemplate(BaseNotificationViewModel::kTemplate, &BaseNotificationViewModel::BuildTemplate);
+  AssetBundleService::RegisterTemplate(CommodityRewardViewModel::kTemplate, &CommodityRewardViewModel::BuildTemplate);
 }
 
 void BuildShell(Node& content, GameContext& context, bool developerKeys) {
@@ -129,6 +120,8 @@ void BuildShell(Node& content, GameContext& context, bool developerKeys) {
   RegisterWordStackTemplates();
   RegisterShellTemplates();
   GameServices& services = context.services;
+  // The sounds honour the player's switches from now on.
+  if (context.audio) context.audio->Bind(context.assets, services.account.get());
   content.AddComponent<ShellLifecycle>(context);
   ConnectLineSpriteViewModel::SetColourVisionPalette(
       services.store->GetIntegerOr(PopupSettingViewmodel::kColourVisionKey, 0) == 1);
@@ -165,6 +158,7 @@ void BuildShell(Node& content, GameContext& context, bool developerKeys) {
   toastNode->Stretch();
   toastNode->SetSortingOverride(0, kAboveTutorialSort + 2);
   auto* toasts = toastNode->AddComponent<NotificationManager>();
+  toasts->context = &context;
 
   auto* manager = managerNode->AddComponent<ScreenManager>();
   manager->context = &context;
@@ -173,25 +167,28 @@ void BuildShell(Node& content, GameContext& context, bool developerKeys) {
   manager->screens = screens;
   manager->popupManager = popups;
   manager->notificationManager = toasts;
+  toasts->screens = manager;
   manager->rewardLayer = rewardLayer;
   popups->onBackWithoutPopup = [manager] { manager->OnBackWithoutPopup(); };
   context.navigator = manager;
   services.rateUs->SetPopupOpener(manager);
   GameScreenViewModel::developerKeysForAll = developerKeys;
-  if (developerKeys) content.AddComponent<DeveloperClockKey>(context);
+  if (developerKeys) content.AddComponent<DeveloperClockKey>(context, *manager);
 
   Node* sceneRoot = content.Parent() ? content.Parent() : &content;
-  ConsentDialogViewModel* consent = ConsentDialogViewModel::Build(*sceneRoot, *services.ads);
+  ConsentDialogViewModel* consent = ConsentDialogViewModel::Build(*sceneRoot, *services.ads, *services.localization);
   if (consent) consent->GetNode()->SetSortingOverride(0, kAboveTutorialSort + 3);
   SimulatedAdPanel* adPanel = nullptr;
   if (auto* network = dynamic_cast<SimulatedAdNetwork*>(services.adNetwork.get())) {
     adPanel = SimulatedAdPanel::Build(*sceneRoot, *network);
     if (adPanel) adPanel->GetNode()->SetSortingOverride(0, kAdvertisementSort);
   }
+  // Over every popup and toast, under the advertisement it waits for.
+  LoadingViewModel* loading = BuildLoadingOverlay(*sceneRoot, services.ads.get(), &context);
+  context.loading = loading;
   // The top-most answers the back key: the advertisement, then the overlay that waits for one.
-  popups->onBackAbovePopups = [adPanel] {
+  popups->onBackAbovePopups = [adPanel, loading] {
     if (adPanel && adPanel->OnBackKey()) return true;
-    LoadingViewModel* loading = LoadingViewModel::Instance();
     return loading != nullptr && loading->OnBackKey();
   };
 }

@@ -11,7 +11,8 @@
 
 namespace wg {
 
-ConsentDialogViewModel* ConsentDialogViewModel::Build(Node& parent, MyAdsManager& ads) {
+ConsentDialogViewModel* ConsentDialogViewModel::Build(Node& parent, MyAdsManager& ads,
+                                                      const LocalizationManager& texts) {
   Node* root = parent.AddChild("ConsentPanel");
   root->Stretch();
   auto* view = root->AddComponent<ConsentDialogViewModel>();
@@ -21,8 +22,7 @@ ConsentDialogViewModel* ConsentDialogViewModel::Build(Node& parent, MyAdsManager
   dim->Stretch(-400, -400, -400, -400);
   dim->AddComponent<Image>(Look::kDim);
   dim->SetTouchTarget(true);
-  const LocalizationManager* texts = LocalizationManager::Instance();
-  auto text = [texts](const char* key) { return texts ? texts->GetLocalizedValue(key) : std::string(key); };
+  auto text = [&texts](const char* key) { return texts.GetLocalizedValue(key); };
   Node* panel = Ui::AddPanel(root, "Card", {0, 0}, {920, 1040}, Look::kPopupCornerRadius);
   panel->SetTouchTarget(true);
   Ui::AddLabel(panel, "Title", text("Text_ConsentTitle"), {0, 400}, {800, 110}, 80, Look::kTextOnWhite);

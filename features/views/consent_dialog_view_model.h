@@ -9,13 +9,14 @@
 
 namespace wg {
 
+class LocalizationManager;
 class MyAdsManager;
 class Node;
 
 class ConsentDialogViewModel : public Component, public IConsentPanel {
  public:
   // Builds the (hidden) panel under `parent` and makes it the advertising policy's consent panel.
-  static ConsentDialogViewModel* Build(Node& parent, MyAdsManager& ads);
+  static ConsentDialogViewModel* Build(Node& parent, MyAdsManager& ads, const LocalizationManager& texts);
   void OnDestroy() override;
 
   void Show() override;

@@ -10,7 +10,6 @@
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
 #include "ui/assets/my_template_manager.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
@@ -31,10 +30,11 @@ std::string Fraction(int a, int b) { return FormatText("{0} / {1}", {std::to_str
 
 }  // namespace
 
-std::unique_ptr<Node> PopupBonusWordViewModel::BuildTemplate() {
+std::unique_ptr<Node> PopupBonusWordViewModel::BuildTemplate(GameContext& context) {
   auto root = std::make_unique<Node>(kTemplate);
   root->Stretch();
   auto* popup = root->AddComponent<PopupBonusWordViewModel>();
+  popup->context = &context;
   Node* holder = AddPopupCard(root.get(), popup, kPanelSize);
   // A mouse player has no back key to reach: the popup opened from the button closes here.
   popup->closeButton =
@@ -107,9 +107,9 @@ void PopupBonusWordViewModel::Init(const PopupData& data) {
     questProgressBar->SetFillAmount(static_cast<float>(quantity - 1) / static_cast<float>(quantity));
     questProgressText->SetText(Fraction(quantity - 1, quantity));
     if (context) {
-      _handshake =
-          &RewardAdsHandshake::Make(GetNode(), *context, AdsPlacement::REWARD_DOUBLE_DAILY_QUEST,
-                                    RewardSource::BONUS_WORD_ADS, {[this] { OnDoubleReward(); }, showLoading, {}});
+      _handshake = &RewardAdsHandshake::Make(GetNode(), *context, AdsPlacement::REWARD_DOUBLE_DAILY_QUEST,
+                                             RewardSource::BONUS_WORD_ADS,
+                                             {[this] { OnDoubleReward(); }, context->LoadingSwitch(), {}});
       _handshake->SetRewards({*bonusWordReward});
     }
     _sequence = GetNode()->StartRoutine(RewardSequence());
@@ -150,7 +150,7 @@ Routine PopupBonusWordViewModel::RewardSequence() {
   Animate::ColorTo(blockInput, Color{0, 0, 0, 0.7f}, 0.2f);
   questProgressText->SetText(Fraction(bonusWordRewardConfig.WordQuantity, bonusWordRewardConfig.WordQuantity));
   Node* icon = TransformExtension::InstantiateElement(
-      GetNode(), MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate));
+      GetNode(), context ? MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate, *context) : nullptr);
   if (auto* reward = icon ? icon->GetComponent<CommodityRewardViewModel>() : nullptr) {
     icon->SetLayoutPosition(chest->LayoutPosition());
     reward->Init(*bonusWordReward, 1, true, 1, {0, 0});
@@ -158,7 +158,7 @@ Routine PopupBonusWordViewModel::RewardSequence() {
     rewardViewModels.push_back(reward);
   }
   Animate::Fade(chestGroup, 0, 0.3f);
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::REWARD_BOX_OPEN);
+  if (context) context->PlaySound(AudioDataReference::AudioID::REWARD_BOX_OPEN);
   co_await Wait(0.5f);
   if (context == nullptr) co_return;
   if (RewardChoice::RevealButtons(*context, AdsPlacement::REWARD_DOUBLE_DAILY_QUEST, collectButton, watchButton)) {
@@ -181,7 +181,7 @@ void PopupBonusWordViewModel::OnClickCollect() {
   // One claim: the second tap, or a tap after the advertisement paid, changes nothing.
   if (_claimed || !bonusWordReward || IsClosing()) return;
   _claimed = true;
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::BUTTON_CLICK);
+  if (context) context->PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
   INavigator* navigator = context ? context->navigator : nullptr;
   for (CommodityRewardViewModel* reward : rewardViewModels)
     reward->FlyToTarget(navigator ? navigator->GetCurrencyTarget(CommodityType::COIN) : nullptr, 0);
@@ -190,9 +190,9 @@ void PopupBonusWordViewModel::OnClickCollect() {
 }
 
 void PopupBonusWordViewModel::OnClickWatchAds() {
-  if (isRewardSelected || _claimed || !bonusWordReward || _handshake == nullptr) return;
+  if (isRewardSelected || _claimed || !bonusWordReward || _handshake == nullptr || context == nullptr) return;
   isRewardSelected = true;
-  RewardAdsHandshake::StartWatch(*_handshake, watchButton, showLoading);
+  RewardAdsHandshake::StartWatch(*context, *_handshake, watchButton, context->LoadingSwitch());
   GameServices& services = context->services;
   services.analytics->TrackShowRewardAdsWatchedForDailyQuest(services.account->Level() - 1, bonusWordReward->type,
                                                              bonusWordReward->quantity);

@@ -15,6 +15,8 @@
 
 namespace wg {
 
+struct GameContext;
+
 class CanvasGroup;
 class CommodityRewardViewModel;
 class Image;
@@ -27,10 +29,7 @@ class PopupBonusWordViewModel : public BasePopupViewModel {
   static constexpr float kAdsClaimCloseDelay = 2.8f;
   static constexpr float kNormalClaimCloseDelay = 1.3f;
   static constexpr float kGridWidth = 750;
-  // Shows or hides the loading overlay while an advertisement is asked for; the shell sets it.
-  static inline std::function<void(bool)> showLoading;
-
-  static std::unique_ptr<Node> BuildTemplate();
+  static std::unique_ptr<Node> BuildTemplate(GameContext& context);
   [[nodiscard]] PopupType GetPopupType() const override { return PopupType::POPUP_BONUS_WORD; }
   // Data: the BonusWordConfigModel, then true when the meter has just paid.
   void Init(const PopupData& data) override;

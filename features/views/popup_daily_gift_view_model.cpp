@@ -13,9 +13,7 @@
 #include "engine/scene/widgets.h"
 #include "features/views/wheel_wedge.h"
 #include "game/game_services.h"
-#include "ui/assets/atlas_binding.h"
 #include "ui/assets/my_template_manager.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
@@ -37,15 +35,6 @@ constexpr float kOutFade = 0.3f;
 constexpr int kPins = 12;
 constexpr int kConfettiPieces = 18;
 
-void PlaySound(AudioDataReference::AudioID id) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(id);
-}
-
-std::string Text(const char* key) {
-  const LocalizationManager* texts = LocalizationManager::Instance();
-  return texts ? texts->GetLocalizedValue(key) : std::string(key);
-}
-
 void FadeIn(CanvasGroup* group, float seconds, float delay) {
   group->SetAlpha(0);
   group->SetInteractable(true);
@@ -56,14 +45,16 @@ void FadeIn(CanvasGroup* group, float seconds, float delay) {
 
 }  // namespace
 
-std::unique_ptr<Node> PopupDailyGiftViewModel::BuildTemplate(std::function<void(bool)> showLoading) {
+std::unique_ptr<Node> PopupDailyGiftViewModel::BuildTemplate(GameContext& context,
+                                                             std::function<void(bool)> showLoading) {
   auto root = std::make_unique<Node>(kTemplate);
   root->Stretch();
   auto* popup = root->AddComponent<PopupDailyGiftViewModel>();
+  popup->context = &context;
   popup->_showLoading = std::move(showLoading);
   Node* holder = AddPopupCard(root.get(), popup, kPanelSize);
   Label* title =
-      Ui::AddLabel(holder, "Title", Text("Text_DailyGiftTitle"), {0, 620}, {860, 120}, 76, Look::kTextOnWhite);
+      Ui::AddLabel(holder, "Title", context.Text("Text_DailyGiftTitle"), {0, 620}, {860, 120}, 76, Look::kTextOnWhite);
   Ui::FitFontToWidth(*title, 860, 44);
 
   // The rim holds the turning wheel and the pins, which stay put while the wheel turns under them.
@@ -93,8 +84,7 @@ std::unique_ptr<Node> PopupDailyGiftViewModel::BuildTemplate(std::function<void(
   pointer->SetSize({84, 84});
   pointer->SetLocalPosition({0, WheelWedge::kRadius + 30});
   auto* pointerImage = pointer->AddComponent<Image>(Look::kActionNo);
-  if (SlicesAtlasBinding* atlas = SlicesAtlasBinding::Instance())
-    pointerImage->SetSprite(atlas->GetSprite("BIG_SLICE_60_RED"));
+  pointerImage->SetSprite(context.SlicesSprite("BIG_SLICE_60_RED"));
 
   popup->confetti = holder->AddChild("Confetti");
   popup->confetti->SetLocalPosition(kWheelAt);
@@ -106,10 +96,10 @@ std::unique_ptr<Node> PopupDailyGiftViewModel::BuildTemplate(std::function<void(
   }
   popup->confetti->SetActive(false);
 
-  Node* collect = Ui::AddButton(holder, "CollectButton", Text("Text_Collect"), {0, -420}, {600, 150},
+  Node* collect = Ui::AddButton(holder, "CollectButton", context.Text("Text_Collect"), {0, -420}, {600, 150},
                                 Look::kActionPrimary, [popup] { popup->OnClickCollect(); });
   popup->collectButton = collect->AddComponent<CanvasGroup>(0.0f);
-  Node* watch = Ui::AddButton(holder, "WatchButton", Text("Text_WatchToDouble"), {0, -600}, {600, 150},
+  Node* watch = Ui::AddButton(holder, "WatchButton", context.Text("Text_WatchToDouble"), {0, -600}, {600, 150},
                               Look::kActionSecondary, [popup] { popup->OnClickWatchAds(); });
   popup->watchButton = watch->AddComponent<CanvasGroup>(0.0f);
 
@@ -146,7 +136,7 @@ void PopupDailyGiftViewModel::Init(const PopupData&) {
   if (prizeBoxDataModel != nullptr) {
     const auto& items = prizeBoxDataModel->data.items;
     for (size_t i = 0; i < items.size() && i < wedgeAngles.size(); ++i)
-      wedges.push_back(WheelWedge::Create(wheel, items[i], static_cast<int>(i)));
+      wedges.push_back(WheelWedge::Create(*context, wheel, items[i], static_cast<int>(i)));
   }
   _winning = GetIndexOfRewardInPrizeBox(prizeBoxDataModel, rewards);
   if (_winning >= static_cast<int>(wedgeAngles.size())) _winning = 0;
@@ -172,7 +162,7 @@ void PopupDailyGiftViewModel::Update(float) {
   const int passed = static_cast<int>(std::floor(wheel->LocalRotation() / 60.0f));
   if (passed <= _ticked) return;
   _ticked = passed;
-  PlaySound(kTickSound);
+  context->PlaySound(kTickSound);
 }
 
 LevelEndRewardAdsState PopupDailyGiftViewModel::RewardAdsState() const {
@@ -215,7 +205,7 @@ Routine PopupDailyGiftViewModel::RewardSequence() {
   watchButton->SetAlpha(0);
   WheelWedge* won = _winning < static_cast<int>(wedges.size()) ? wedges[static_cast<size_t>(_winning)] : nullptr;
   if (won) won->PlayLandOnWedgeAnim();
-  PlaySound(AudioDataReference::AudioID::REWARD_BOX_OPEN);
+  context->PlaySound(AudioDataReference::AudioID::REWARD_BOX_OPEN);
   confetti->SetActive(true);
   for (size_t i = 0; i < confetti->ChildCount(); ++i) {
     Node* piece = confetti->Child(i);
@@ -229,7 +219,7 @@ Routine PopupDailyGiftViewModel::RewardSequence() {
   const Vector2 from = won && won->commodityImage ? won->commodityImage->GetNode()->LayoutPosition() : Vector2{0, 0};
   for (const RewardItemModel& item : rewards) {
     Node* icon = TransformExtension::InstantiateElement(
-        GetNode(), MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate));
+        GetNode(), MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate, *context));
     auto* reward = icon ? icon->GetComponent<CommodityRewardViewModel>() : nullptr;
     if (reward == nullptr) {
       Log::Error("PopupDailyGift: the reward icon's template is missing");
@@ -279,7 +269,7 @@ void PopupDailyGiftViewModel::FadeOutChoice() {
 void PopupDailyGiftViewModel::OnClickCollect() {
   if (_claimed || !_landed || IsClosing()) return;
   _claimed = true;
-  PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
+  context->PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
   RewardChoice::FlyHome(*context, rewardViewModels);
   FadeOutChoice();
   GetNode()->StartRoutine(CloseAfter(1.3f));
@@ -288,7 +278,7 @@ void PopupDailyGiftViewModel::OnClickCollect() {
 void PopupDailyGiftViewModel::OnClickWatchAds() {
   if (isRewardSelected || _claimed || !_landed || IsClosing()) return;
   isRewardSelected = true;
-  RewardAdsHandshake::StartWatch(*_handshake, watchButton, _showLoading);
+  RewardAdsHandshake::StartWatch(*context, *_handshake, watchButton, _showLoading);
   Track(true);
 }
 

@@ -29,7 +29,7 @@ class PopupDailyGiftViewModel : public BasePopupViewModel {
  public:
   static constexpr const char* kTemplate = "PopupDailyGiftTemplate";
   // `showLoading` shows or hides the loading overlay while an advertisement is asked for.
-  static std::unique_ptr<Node> BuildTemplate(std::function<void(bool)> showLoading = nullptr);
+  static std::unique_ptr<Node> BuildTemplate(GameContext& context, std::function<void(bool)> showLoading = nullptr);
 
   [[nodiscard]] PopupType GetPopupType() const override { return PopupType::POPUP_DAILY_GIFT; }
   // Claims the gift (credited and saved at once), builds the wheel and starts the spin by itself.

@@ -9,7 +9,6 @@
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
@@ -28,31 +27,28 @@ constexpr Vector2 kPanelSize{960, 1400};
 constexpr Vector2 kChestAt{0, -20};
 constexpr float kBarWidth = 760;
 
-using RewardChoice::PlaySound;
-
-std::string Text(const char* key) { return RewardChoice::LocalizedText(key); }
-
 }  // namespace
 
 std::string PopupDailyQuestViewModel::ProgressText(int current, int required) {
   return std::to_string(current) + " / " + std::to_string(required);
 }
 
-std::string PopupDailyQuestViewModel::TimeLeftText(int64_t endTime, int64_t now) {
-  const LocalizationManager* texts = LocalizationManager::Instance();
-  if (endTime - now <= 0) return Text("TextEnded");
+std::string PopupDailyQuestViewModel::TimeLeftText(const LocalizationManager& texts, int64_t endTime, int64_t now) {
+  if (endTime - now <= 0) return texts.GetLocalizedValue("TextEnded");
   const std::string left = WordSearch::Utils::ToReadableString(endTime - now);
-  return texts ? texts->GetLocalizedFormat("TextEndIn", {left}) : left;
+  return texts.GetLocalizedFormat("TextEndIn", {left});
 }
 
-std::unique_ptr<Node> PopupDailyQuestViewModel::BuildTemplate(std::function<void(bool)> showLoading) {
+std::unique_ptr<Node> PopupDailyQuestViewModel::BuildTemplate(GameContext& context,
+                                                              std::function<void(bool)> showLoading) {
   auto root = std::make_unique<Node>("PopupDailyQuest");
   auto* popup = root->AddComponent<PopupDailyQuestViewModel>();
+  popup->context = &context;
   popup->_showLoading = std::move(showLoading);
   Node* holder = AddPopupCard(root.get(), popup, kPanelSize);
   // Clear of the close button on both sides.
   const float titleWidth = kPanelSize.x - 2 * 170;
-  Label* title = Ui::AddLabel(holder, "Title", Text("Text_DailyQuestTitle"), {0, kPanelSize.y / 2 - 100},
+  Label* title = Ui::AddLabel(holder, "Title", context.Text("Text_DailyQuestTitle"), {0, kPanelSize.y / 2 - 100},
                               {titleWidth, 110}, 72, Look::kTextOnWhite);
   Ui::FitFontToWidth(*title, titleWidth, 44);
   popup->closeButton =
@@ -78,11 +74,11 @@ std::unique_ptr<Node> PopupDailyQuestViewModel::BuildTemplate(std::function<void
   popup->blockInput = blocker->AddComponent<Image>(Color{0, 0, 0, 0.01f});
   popup->blockInput->SetShape(ImageShape::RoundedRectangle, Look::kPopupCornerRadius);
   blocker->SetTouchTarget(true);
-  Node* collect = Ui::AddButton(holder, "DailyQuestCollectButton", Text("Text_Collect"), {0, -420}, {600, 150},
+  Node* collect = Ui::AddButton(holder, "DailyQuestCollectButton", context.Text("Text_Collect"), {0, -420}, {600, 150},
                                 Look::kActionPrimary, [popup] { popup->OnClickCollect(); });
   popup->collectButton = collect->AddComponent<CanvasGroup>();
-  Node* watch = Ui::AddButton(holder, "DailyQuestWatchButton", Text("Text_WatchToDouble"), {0, -590}, {600, 150},
-                              Look::kActionSecondary, [popup] { popup->OnClickWatchAds(); });
+  Node* watch = Ui::AddButton(holder, "DailyQuestWatchButton", context.Text("Text_WatchToDouble"), {0, -590},
+                              {600, 150}, Look::kActionSecondary, [popup] { popup->OnClickWatchAds(); });
   popup->watchButton = watch->AddComponent<CanvasGroup>();
   return root;
 }
@@ -107,7 +103,7 @@ void PopupDailyQuestViewModel::Init(const PopupData&) {
   questProgressText->SetText(ProgressText(record->currentQuantity, definition->requireQuantity));
   questProgressBar->SetFillAmount(DailyQuestPopupBarFill(record->currentQuantity, definition->requireQuantity));
   _endTime = record->endTime;
-  questTimeText->SetText(TimeLeftText(_endTime, Clock::Global().LocalMillis()));
+  questTimeText->SetText(TimeLeftText(context->Texts(), _endTime, Clock::Global().LocalMillis()));
   if (quests.HasPendingRewardToClaim()) {
     rewards = context->services.flow->ClaimDailyQuest().value_or(std::vector<RewardItemModel>{});
     // Credited and saved now; the bars count it when the icons land.
@@ -128,7 +124,7 @@ void PopupDailyQuestViewModel::Init(const PopupData&) {
 void PopupDailyQuestViewModel::Update(float) {
   if (_endTime == 0 || _claiming) return;
   // The time left counts down while the popup is open.
-  const std::string text = TimeLeftText(_endTime, Clock::Global().LocalMillis());
+  const std::string text = TimeLeftText(context->Texts(), _endTime, Clock::Global().LocalMillis());
   if (text != questTimeText->Text()) questTimeText->SetText(text);
 }
 
@@ -137,8 +133,8 @@ Routine PopupDailyQuestViewModel::RewardSequence() {
   watchButton->SetAlpha(0);
   co_await Wait(1.0f);
   Animate::ColorTo(blockInput, Color{0, 0, 0, 0.7f}, 0.2f);
-  PlaySound(AudioDataReference::AudioID::REWARD_BOX_OPEN);
-  rewardViewModels = RewardChoice::SpawnIcons(GetNode(), rewards, chest->LayoutPosition());
+  context->PlaySound(AudioDataReference::AudioID::REWARD_BOX_OPEN);
+  rewardViewModels = RewardChoice::SpawnIcons(*context, GetNode(), rewards, chest->LayoutPosition());
   RewardChoice::GiveHolds(rewardViewModels, _holds);
   Animate::Fade(chestGroup, 0, 0.3f);
   co_await Wait(0.5f);
@@ -161,7 +157,7 @@ void PopupDailyQuestViewModel::OnClickCollect() {
   // One claim: the second tap, or a tap after the advertisement paid, changes nothing.
   if (_claimed || !_claiming || IsClosing()) return;
   _claimed = true;
-  PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
+  context->PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
   RewardChoice::FlyHome(*context, rewardViewModels);
   RewardChoice::FadeOutButtons(collectButton, watchButton);
   GetNode()->StartRoutine(ClosingRoutine(kNormalClaimCloseDelay));
@@ -179,14 +175,14 @@ void PopupDailyQuestViewModel::OnBackButtonPressed() {
 void PopupDailyQuestViewModel::OnClickWatchAds() {
   if (isRewardSelected || _claimed || !_claiming || IsClosing()) return;
   isRewardSelected = true;
-  RewardAdsHandshake::StartWatch(*_handshake, watchButton, _showLoading);
+  RewardAdsHandshake::StartWatch(*context, *_handshake, watchButton, _showLoading);
   Track(true);
 }
 
 void PopupDailyQuestViewModel::OnDoubleReward() {
   // Credited by the offer. Collected meanwhile: the player watched it, so the second helping is still paid.
   RewardChoice::FlyDouble(*context, rewardViewModels);
-  PlaySound(AudioDataReference::AudioID::REWARD_BOX_OPEN);
+  context->PlaySound(AudioDataReference::AudioID::REWARD_BOX_OPEN);
   if (_claimed) return;
   _claimed = true;
   RewardChoice::FadeOutButtons(collectButton, watchButton);

@@ -22,6 +22,7 @@ class CanvasGroup;
 class CommodityRewardViewModel;
 class Image;
 class Label;
+class LocalizationManager;
 class Node;
 
 class PopupDailyQuestViewModel : public BasePopupViewModel {
@@ -31,12 +32,12 @@ class PopupDailyQuestViewModel : public BasePopupViewModel {
   static constexpr float kAdsClaimCloseDelay = 2.8f;
   static constexpr float kNormalClaimCloseDelay = 1.3f;
   // `showLoading` shows or hides the loading overlay while an advertisement is asked for.
-  static std::unique_ptr<Node> BuildTemplate(std::function<void(bool)> showLoading = nullptr);
+  static std::unique_ptr<Node> BuildTemplate(GameContext& context, std::function<void(bool)> showLoading = nullptr);
 
   // "n / m".
   [[nodiscard]] static std::string ProgressText(int current, int required);
   // "Quest ended", or "Ends in …" with the time left until `endTime` (local wall-clock milliseconds).
-  [[nodiscard]] static std::string TimeLeftText(int64_t endTime, int64_t now);
+  [[nodiscard]] static std::string TimeLeftText(const LocalizationManager& texts, int64_t endTime, int64_t now);
 
   [[nodiscard]] PopupType GetPopupType() const override { return PopupType::POPUP_DAILY_QUEST; }
   void Init(const PopupData& data) override;

@@ -8,7 +8,6 @@
 #include "engine/scene/node.h"
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/popup/popup_card.h"
@@ -23,19 +22,19 @@ constexpr Vector2 kPanelSize{940, 1080};
 
 }  // namespace
 
-std::unique_ptr<Node> PopupRateUs::BuildTemplate() {
+std::unique_ptr<Node> PopupRateUs::BuildTemplate(GameContext& context) {
   auto root = std::make_unique<Node>(kTemplate);
   root->Stretch();
   auto* popup = root->AddComponent<PopupRateUs>();
-  const LocalizationManager* texts = LocalizationManager::Instance();
-  auto text = [texts](const char* key) { return texts ? texts->GetLocalizedValue(key) : std::string(key); };
+  popup->context = &context;
+  auto text = [&context](const char* key) { return context.Text(key); };
   Node* holder = AddPopupCard(root.get(), popup, kPanelSize);
   Label* title = Ui::AddLabel(holder, "Title", text("Text_RateUsTitle"), {0, 430}, {820, 110}, 72, Look::kTextOnWhite);
   Ui::FitFontToWidth(*title, 820, 48);
   // Five gold stars say what the popup is about before a word is read.
   for (int i = 0; i < 5; ++i) {
-    Ui::AddIcon(holder, "Star" + std::to_string(i), "popup_btn_89", {-280.0f + 140.0f * static_cast<float>(i), 290},
-                {120, 120});
+    Ui::AddIcon(holder, "Star" + std::to_string(i), context.GeneralSprite("popup_btn_89"),
+                {-280.0f + 140.0f * static_cast<float>(i), 290}, {120, 120});
   }
   Label* body =
       Ui::AddLabel(holder, "Description", text("Text_RateUsDescription"), {0, 120}, {800, 180}, 48, Look::kTextOnWhite);
@@ -57,7 +56,7 @@ void PopupRateUs::Respond(RateUsStatus status) {
   // One answer per showing: a second tap during the close animation changes nothing.
   if (_answered || IsClosing() || context == nullptr) return;
   _answered = true;
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::BUTTON_CLICK);
+  if (context) context->PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
   context->services.rateUs->OnRespondedRateUsPopup(status);
   if (status == RateUsStatus::CLICK_RATE) {
     if (Engine* engine = Engine::Current()) engine->OpenURL(context->services.rateUs->storeUrl);

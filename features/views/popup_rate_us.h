@@ -8,12 +8,14 @@
 
 namespace wg {
 
+struct GameContext;
+
 class Node;
 
 class PopupRateUs : public BasePopupViewModel {
  public:
   static constexpr const char* kTemplate = "PopupRateUsTemplate";
-  static std::unique_ptr<Node> BuildTemplate();
+  static std::unique_ptr<Node> BuildTemplate(GameContext& context);
   [[nodiscard]] PopupType GetPopupType() const override { return PopupType::POPUP_RATE_US; }
   // Counts the showing with the manager.
   void Init(const PopupData& data) override;

@@ -8,14 +8,14 @@
 #include "engine/scene/node.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
-#include "ui/assets/atlas_binding.h"
+#include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/widgets/text_fit.h"
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
 
-WheelWedge* WheelWedge::Create(Node* wheel, const PrizeBoxItemDataModel& entry, int index) {
+WheelWedge* WheelWedge::Create(GameContext& context, Node* wheel, const PrizeBoxItemDataModel& entry, int index) {
   Node* node = wheel->AddChild("Wedge" + std::to_string(index));
   node->SetLocalRotation(-60.0f * static_cast<float>(index));
   auto* wedge = node->AddComponent<WheelWedge>();
@@ -29,9 +29,9 @@ WheelWedge* WheelWedge::Create(Node* wheel, const PrizeBoxItemDataModel& entry, 
   wedge->sliceImage = slice->AddComponent<Image>();
   const auto& names = SLICE_IMAGE_NAMES;
   const char* sliceName = names[static_cast<size_t>(index) % names.size()];
-  if (SlicesAtlasBinding* atlas = SlicesAtlasBinding::Instance())
-    wedge->sliceImage->SetSprite(atlas->GetSprite(sliceName));
-  wedge->commodityImage = Ui::AddIcon(sector, "CommodityImage", WordSearch::Utils::GetCommoditySpriteName(entry.type),
+  wedge->sliceImage->SetSprite(context.SlicesSprite(sliceName));
+  wedge->commodityImage = Ui::AddIcon(sector, "CommodityImage",
+                                      context.GeneralSprite(WordSearch::Utils::GetCommoditySpriteName(entry.type)),
                                       {0, kRadius * 0.68f}, {96, 96});
   wedge->quantityText = Ui::AddLabel(sector, "Quantity", "x" + std::to_string(entry.minQuantity), {0, kRadius * 0.42f},
                                      {150, 64}, 46, Look::kTextOnBlue);

@@ -10,6 +10,7 @@
 
 namespace wg {
 
+struct GameContext;
 class Image;
 class Label;
 class Node;
@@ -23,7 +24,7 @@ class WheelWedge : public Component {
 
   // A wedge under `wheel`: its slice spans the 60° that the pointer sees once the wheel has turned by 60·index
   // to 60·index + 60 degrees, with the entry's icon and "x" amount on its middle line.
-  static WheelWedge* Create(Node* wheel, const PrizeBoxItemDataModel& entry, int index);
+  static WheelWedge* Create(GameContext& context, Node* wheel, const PrizeBoxItemDataModel& entry, int index);
   // The icon pops to 1.3 and back as the wheel lands on it.
   void PlayLandOnWedgeAnim();
 

@@ -1,12 +1,12 @@
 // Loading overlay.
 #include "shell/boot/loading_view_model.h"
 
-#include "core/localization_manager.h"
 #include "engine/scene/node.h"
 #include "engine/scene/widgets.h"
 #include "services/ads/my_ads_manager.h"
-#include "shell/screens/screen_manager.h"
+#include "ui/game_context.h"
 #include "ui/look.h"
+#include "ui/navigator.h"
 
 namespace wg {
 namespace {
@@ -22,11 +22,6 @@ Routine DotCycle(LoadingViewModel* model) {
 Routine Timeout(std::function<void()> giveUp) {
   co_await WaitRealtime(LoadingViewModel::kTimeoutSeconds);
   giveUp();
-}
-
-std::string Text(const char* key) {
-  const LocalizationManager* texts = LocalizationManager::Instance();
-  return texts ? texts->GetLocalizedValue(key) : std::string(key);
 }
 
 }  // namespace
@@ -75,8 +70,9 @@ bool LoadingViewModel::OnBackKey() {
 
 void LoadingViewModel::GiveUp() {
   Hide();
-  if (ScreenManager* screens = ScreenManager::Instance())
-    screens->ShowToastNotification(NotificationToastType::SHOW_ADS_ERROR, Text("TexAdsFail"), Text("TextAdsNotReady"));
+  if (context && context->navigator)
+    context->navigator->ShowToastNotification(NotificationToastType::SHOW_ADS_ERROR, context->Text("TexAdsFail"),
+                                              context->Text("TextAdsNotReady"));
 }
 
 void LoadingViewModel::UpdateLoadingText() {
@@ -85,7 +81,7 @@ void LoadingViewModel::UpdateLoadingText() {
   currentDotCount = (currentDotCount + 1) % 4;
 }
 
-LoadingViewModel* BuildLoadingOverlay(Node& parent, MyAdsManager* ads) {
+LoadingViewModel* BuildLoadingOverlay(Node& parent, MyAdsManager* ads, GameContext* context) {
   auto node = std::make_unique<Node>("LoadingViewModel");
   node->Stretch();
   node->SetTouchTarget(true);         // the overlay takes the touches it covers
@@ -102,6 +98,7 @@ LoadingViewModel* BuildLoadingOverlay(Node& parent, MyAdsManager* ads) {
   auto* model = node->AddComponent<LoadingViewModel>();
   model->loadingText = text;
   model->ads = ads;
+  model->context = context;
   return parent.AddChild(std::move(node))->GetComponent<LoadingViewModel>();
 }
 

@@ -10,14 +10,16 @@
 #include "engine/platform/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "ui/loading_overlay.h"
 
 namespace wg {
 
+struct GameContext;
 class Label;
 class MyAdsManager;
 class Node;
 
-class LoadingViewModel : public RegisteredInstance<LoadingViewModel>, public Component {
+class LoadingViewModel : public RegisteredInstance<LoadingViewModel>, public Component, public ILoadingOverlay {
  public:
   static constexpr const char* defaultText = "LOADING";
   static constexpr const char* dotCount0 = "";
@@ -34,8 +36,8 @@ class LoadingViewModel : public RegisteredInstance<LoadingViewModel>, public Com
   void OnDestroy() override;
 
   // Shows the overlay with the text (defaultText when none or empty) and starts the dots and the wait.
-  void Show(std::optional<std::string> text = std::nullopt);
-  void Hide();
+  void Show(std::optional<std::string> text = std::nullopt) override;
+  void Hide() override;
   // One dot step.
   void UpdateLoadingText();
   [[nodiscard]] bool IsShown() const;
@@ -43,7 +45,8 @@ class LoadingViewModel : public RegisteredInstance<LoadingViewModel>, public Com
   bool OnBackKey();
 
   Label* loadingText = nullptr;
-  MyAdsManager* ads = nullptr;  // raises the events the overlay waits for; null waits for the timeout alone
+  MyAdsManager* ads = nullptr;     // raises the events the overlay waits for; null waits for the timeout alone
+  GameContext* context = nullptr;  // its texts and the toast of a wait given up; null: the keys, no toast
   std::string currentLoadingText;
   int currentDotCount = 0;
 
@@ -57,7 +60,7 @@ class LoadingViewModel : public RegisteredInstance<LoadingViewModel>, public Com
 };
 
 // The overlay (a dim over the screen that takes touches, a label) with its LoadingViewModel, under `parent`.
-// `ads` (when given) must outlive it.
-LoadingViewModel* BuildLoadingOverlay(Node& parent, MyAdsManager* ads);
+// `ads` and `context` (when given) must outlive it.
+LoadingViewModel* BuildLoadingOverlay(Node& parent, MyAdsManager* ads, GameContext* context = nullptr);
 
 }  // namespace wg

@@ -12,10 +12,9 @@
 
 namespace wg {
 
-std::optional<Rect> LevelToastBand() {
-  const ScreenManager* screens = ScreenManager::Instance();
+std::optional<Rect> LevelToastBand(const ScreenManager* screens) {
   if (screens == nullptr || screens->CurrentScreenType() != ScreenType::SCREEN_GAME) return std::nullopt;
-  const GameScreenViewModel* game = GameScreenViewModel::Instance();
+  const GameScreenViewModel* game = screens->GameScreen();
   const BoostViewModel* panel = game ? game->BoostPanel() : nullptr;
   if (panel == nullptr || !panel->GetNode()->ActiveInHierarchy()) return std::nullopt;
   // The buttons are in while the level is played; at its end they go out, and the level end takes the screen.

@@ -8,8 +8,10 @@
 
 namespace wg {
 
+class ScreenManager;
+
 // The boost panel's rectangle on the canvas (layout units from the canvas centre, y up) while a level of either
 // game type is on screen with its panel in; none outside a level, before the panel has come in and after it left.
-[[nodiscard]] std::optional<Rect> LevelToastBand();
+[[nodiscard]] std::optional<Rect> LevelToastBand(const ScreenManager* screens);
 
 }  // namespace wg

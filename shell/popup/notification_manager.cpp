@@ -15,7 +15,7 @@
 #include "shell/popup/level_toast_band.h"
 #include "shell/top_bar/safe_area.h"
 #include "ui/assets/my_template_manager.h"
-#include "ui/audio/audio_manager.h"
+#include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/toast/toast_panel.h"
 #include "ui/widgets/text_fit.h"
@@ -64,7 +64,7 @@ ToastKeys KeysOf(NotificationToastType type) {
 
 }  // namespace
 
-std::unique_ptr<Node> BaseNotificationViewModel::BuildTemplate() {
+std::unique_ptr<Node> BaseNotificationViewModel::BuildTemplate(GameContext&) {
   auto root = std::make_unique<Node>(kTemplate);
   root->SetSize({kToastWidth, kToastHeight});
   auto* view = root->AddComponent<BaseNotificationViewModel>();
@@ -153,7 +153,7 @@ bool NotificationManager::IsRefusal(NotificationToastType type) {
 
 BaseNotificationViewModel::Place NotificationManager::NextPlace() const {
   const float originY = GetNode()->LayoutPosition().y;
-  if (const std::optional<Rect> band = LevelToastBand()) {
+  if (const std::optional<Rect> band = LevelToastBand(screens)) {
     const Engine* engine = Engine::Current();
     const Vector2 canvas = engine ? engine->CanvasSize() : Vector2{Engine::kCanvasWidth, Engine::kCanvasHeight};
     const float top = band->y + band->height - kLevelToastTopInset;
@@ -176,16 +176,16 @@ void NotificationManager::ShowToastNotification(NotificationToastType type, cons
                                                 const std::string& description) {
   // The refused press is answered even when its toast is already up.
   if (IsRefusal(type)) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::REFUSAL);
+    if (context) context->PlaySound(AudioDataReference::AudioID::REFUSAL);
   }
-  if (IsThisTypeShowing(type)) return;
+  if (IsThisTypeShowing(type) || context == nullptr) return;
   Node* node = TransformExtension::InstantiateElement(
-      GetNode(), MyTemplateManager::LoadTemplate(BaseNotificationViewModel::kTemplate));
+      GetNode(), MyTemplateManager::LoadTemplate(BaseNotificationViewModel::kTemplate, *context));
   auto* toast = node ? node->GetComponent<BaseNotificationViewModel>() : nullptr;
   if (toast == nullptr) return;
   const BaseNotificationViewModel::Place place = NextPlace();
   // The level's band holds one toast: the newest, while those before it leave.
-  if (LevelToastBand()) {
+  if (LevelToastBand(screens)) {
     for (BaseNotificationViewModel* earlier : notificationViewModels) earlier->CloseNotification();
   }
   notificationViewModels.push_back(toast);

@@ -19,14 +19,16 @@ namespace wg {
 inline constexpr const char* kSaveFailedTitleKey = "SaveFailedTitle";
 inline constexpr const char* kSaveFailedDescriptionKey = "SaveFailedDescription";
 
+struct GameContext;
 class Label;
 class LocalizationManager;
+class ScreenManager;
 class ToastPanel;
 
 class BaseNotificationViewModel : public Component {
  public:
   static constexpr const char* kTemplate = "BaseNotificationViewModelTemplate";
-  static std::unique_ptr<Node> BuildTemplate();
+  static std::unique_ptr<Node> BuildTemplate(GameContext& context);
 
   // Where a toast rests and hides (layout units of the manager), and its size.
   struct Place {
@@ -79,6 +81,8 @@ class NotificationManager : public RegisteredInstance<NotificationManager>, publ
   static constexpr float kToastHeight = 250;
 
   std::vector<BaseNotificationViewModel*> notificationViewModels;
+  GameContext* context = nullptr;    // the toasts' template and the refusal sound
+  ScreenManager* screens = nullptr;  // whether a level is on screen, for where the toasts rest
 
  private:
   // Under the top bar outside a level, a second toast below the first; over the boost panel in a level.

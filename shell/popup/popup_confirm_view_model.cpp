@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/widgets.h"
 #include "shell/popup/popup_frame.h"
+#include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/widgets/ui_builders.h"
 
@@ -21,11 +22,11 @@ PopupConfirmViewModel::Action ActionAt(const PopupData& data, size_t index) {
 
 }  // namespace
 
-std::unique_ptr<Node> PopupConfirmViewModel::BuildTemplate() {
+std::unique_ptr<Node> PopupConfirmViewModel::BuildTemplate(GameContext& context) {
   auto root = std::make_unique<Node>("PopupConfirmTemplate");
   auto* popup = root->AddComponent<PopupConfirmViewModel>();
-  const LocalizationManager* texts = LocalizationManager::Instance();
-  auto text = [texts](const char* key) { return texts ? texts->GetLocalizedValue(key) : std::string(key); };
+  popup->context = &context;
+  auto text = [&context](const char* key) { return context.Text(key); };
   PopupFrame frame = BuildPopupFrame(root.get(), popup, text("Text_ConfirmTitle"), {900, 640});
   popup->questionText = Ui::AddLabel(frame.panel, "Question", "", {0, 20}, {760, 200}, 48, Look::kTextOnWhite);
   popup->questionText->SetWordWrap(true);

@@ -8,13 +8,15 @@
 
 namespace wg {
 
+struct GameContext;
+
 class Label;
 class Node;
 
 class PopupConfirmViewModel : public BasePopupViewModel {
  public:
   using Action = std::function<void()>;
-  static std::unique_ptr<Node> BuildTemplate();
+  static std::unique_ptr<Node> BuildTemplate(GameContext& context);
   [[nodiscard]] PopupType GetPopupType() const override { return PopupType::POPUP_CONFIRM; }
   // Element 0 the red button's action, element 1 the blue one's; anything else counts as none. An element 2
   // that is text replaces the question.

@@ -9,7 +9,7 @@
 #include "engine/scene/transform_extension.h"
 #include "engine/scene/widgets.h"
 #include "ui/assets/my_template_manager.h"
-#include "ui/audio/audio_manager.h"
+#include "ui/game_context.h"
 #include "ui/look.h"
 
 namespace wg {
@@ -70,12 +70,12 @@ BasePopupViewModel* PopupManager::OpenPopup(PopupType type, const PopupData& dat
     return nullptr;
   }
   const char* name = TemplateName(type);
-  if (name == nullptr || !MyTemplateManager::IsRegistered(name)) {
+  if (name == nullptr || !MyTemplateManager::IsRegistered(name) || context == nullptr) {
     // The feature that brings this popup has not been built yet.
     Log::Info("OpenPopup " + std::string(EnumToName(type)) + ": no popup of that type in this build");
     return nullptr;
   }
-  Node* node = TransformExtension::InstantiateElement(GetNode(), MyTemplateManager::LoadTemplate(name));
+  Node* node = TransformExtension::InstantiateElement(GetNode(), MyTemplateManager::LoadTemplate(name, *context));
   BasePopupViewModel* popup = node ? node->GetComponent<BasePopupViewModel>() : nullptr;
   if (popup == nullptr) {
     if (node) node->Destroy();
@@ -91,7 +91,7 @@ BasePopupViewModel* PopupManager::OpenPopup(PopupType type, const PopupData& dat
   openingPopups.push_back(popup);
   ShowDim();
   // Every popup opens with the same sound, here and nowhere else.
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::POPUP_OPEN);
+  context->PlaySound(AudioDataReference::AudioID::POPUP_OPEN);
   popup->OpenAnimation();
   return popup;
 }

@@ -7,18 +7,17 @@
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
 #include "shell/popup/popup_frame.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
 
-std::unique_ptr<Node> PopupQuitGameViewModel::BuildTemplate() {
+std::unique_ptr<Node> PopupQuitGameViewModel::BuildTemplate(GameContext& context) {
   auto root = std::make_unique<Node>("PopupQuitGameTemplate");
   auto* popup = root->AddComponent<PopupQuitGameViewModel>();
-  const LocalizationManager* texts = LocalizationManager::Instance();
-  auto text = [texts](const char* key) { return texts ? texts->GetLocalizedValue(key) : std::string(key); };
+  popup->context = &context;
+  auto text = [&context](const char* key) { return context.Text(key); };
   PopupFrame frame = BuildPopupFrame(root.get(), popup, text("Text_QuitTitle"), {900, 700});
   Label* body = Ui::AddLabel(frame.panel, "Description", text("Text_QuitDescription"), {0, 40}, {760, 220}, 48,
                              Look::kTextOnWhite);
@@ -31,7 +30,7 @@ std::unique_ptr<Node> PopupQuitGameViewModel::BuildTemplate() {
 }
 
 void PopupQuitGameViewModel::OnClickQuit() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::BUTTON_CLICK);
+  if (context) context->PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
   // Everything is saved before the run ends, the level in progress with it.
   if (context) context->services.account->Save();
   if (Engine* engine = Engine::Current()) engine->Quit();

@@ -7,11 +7,13 @@
 
 namespace wg {
 
+struct GameContext;
+
 class Node;
 
 class PopupQuitGameViewModel : public BasePopupViewModel {
  public:
-  static std::unique_ptr<Node> BuildTemplate();
+  static std::unique_ptr<Node> BuildTemplate(GameContext& context);
   [[nodiscard]] PopupType GetPopupType() const override { return PopupType::POPUP_QUIT_GAME; }
   void Init(const PopupData&) override {}
   [[nodiscard]] bool CanUseBackButton() const override { return true; }

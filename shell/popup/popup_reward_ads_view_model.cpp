@@ -9,9 +9,7 @@
 #include "engine/scene/transform_extension.h"
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
-#include "shell/boot/loading_view_model.h"
 #include "shell/popup/popup_frame.h"
-#include "ui/assets/atlas_binding.h"
 #include "ui/assets/my_template_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
@@ -21,25 +19,17 @@
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
-namespace {
-
-void ShowLoading(bool show) {
-  if (LoadingViewModel* loading = LoadingViewModel::Instance()) show ? loading->Show() : loading->Hide();
-}
-
-}  // namespace
-
 std::string WithThousandsSeparators(int64_t value) {
   std::string digits = std::to_string(value < 0 ? -value : value);
   for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
   return value < 0 ? "-" + digits : digits;
 }
 
-std::unique_ptr<Node> PopupRewardAdsViewModel::BuildTemplate() {
+std::unique_ptr<Node> PopupRewardAdsViewModel::BuildTemplate(GameContext& context) {
   auto root = std::make_unique<Node>("PopupRewardAdsTemplate");
   auto* popup = root->AddComponent<PopupRewardAdsViewModel>();
-  const LocalizationManager* texts = LocalizationManager::Instance();
-  auto text = [texts](const char* key) { return texts ? texts->GetLocalizedValue(key) : std::string(key); };
+  popup->context = &context;
+  auto text = [&context](const char* key) { return context.Text(key); };
   PopupFrame frame = BuildPopupFrame(root.get(), popup, text("Text_FreeEnergyTitle"), {960, 900});
   Label* body = Ui::AddLabel(frame.panel, "Description", text("Text_FreeEnergyDescription"), {0, 200}, {760, 140}, 48,
                              Look::kTextOnWhite);
@@ -47,7 +37,7 @@ std::unique_ptr<Node> PopupRewardAdsViewModel::BuildTemplate() {
   Node* display = frame.panel->AddChild("CommodityDisplay");
   display->SetSize({400, 200});
   display->SetLocalPosition({0, -20});
-  popup->commodityImage = Ui::AddIcon(display, "Icon", "Bolt-Icon", {-90, 0}, {170, 170});
+  popup->commodityImage = Ui::AddIcon(display, "Icon", context.GeneralSprite("Bolt-Icon"), {-90, 0}, {170, 170});
   popup->commodityText = Ui::AddLabel(display, "Amount", "", {90, 0}, {200, 110}, 84, Look::kTextOnWhite);
   Ui::AddButton(frame.panel, "WatchButton", text("Text_Watch"), {0, -300}, {480, 150}, Look::kActionSecondary,
                 [popup] { popup->OnClickWatch(); });
@@ -58,13 +48,12 @@ void PopupRewardAdsViewModel::Init(const PopupData& data) {
   if (!data.empty()) {
     if (const auto* reward = std::any_cast<RewardItemModel>(&data[0])) rewardItemModel = *reward;
   }
-  if (GeneralAtlasBinding* atlas = GeneralAtlasBinding::Instance())
-    commodityImage->SetSprite(atlas->GetSprite(WordSearch::Utils::GetCommoditySpriteName(rewardItemModel.type)));
   commodityText->SetText("+" + WithThousandsSeparators(rewardItemModel.quantity));
   if (context == nullptr) return;
+  commodityImage->SetSprite(context->GeneralSprite(WordSearch::Utils::GetCommoditySpriteName(rewardItemModel.type)));
   RewardAdsHandshake::View view;
   view.granted = [this] { Grant(); };
-  view.showLoading = ShowLoading;
+  view.showLoading = context->LoadingSwitch();
   _handshake = &RewardAdsHandshake::Make(GetNode(), *context, AdsPlacement::REWARD_ENERGY, RewardSource::ENERGY_ADS,
                                          std::move(view));
   _handshake->SetRewards({rewardItemModel});
@@ -75,7 +64,7 @@ void PopupRewardAdsViewModel::Init(const PopupData& data) {
 
 void PopupRewardAdsViewModel::OnClickWatch() {
   if (_handshake == nullptr || IsClosing()) return;
-  RewardAdsHandshake::StartWatch(*_handshake, nullptr, ShowLoading);
+  RewardAdsHandshake::StartWatch(*context, *_handshake, nullptr, context->LoadingSwitch());
   GameServices& services = context->services;
   services.analytics->TrackShowRewardAdsWatchedForNoEnergy(services.account->Level() - 1, rewardItemModel.type,
                                                            rewardItemModel.quantity);
@@ -87,7 +76,7 @@ void PopupRewardAdsViewModel::Grant() {
   INavigator* navigator = context->navigator;
   if (navigator && navigator->RewardLayer()) {
     Node* icon = TransformExtension::InstantiateElement(
-        navigator->RewardLayer(), MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate));
+        navigator->RewardLayer(), MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate, *context));
     if (auto* reward = icon ? icon->GetComponent<CommodityRewardViewModel>() : nullptr) {
       icon->SetLayoutPosition(commodityImage->GetNode()->LayoutPosition());
       reward->Init(rewardItemModel, 1, false, 1);

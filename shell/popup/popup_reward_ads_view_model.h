@@ -11,13 +11,15 @@
 
 namespace wg {
 
+struct GameContext;
+
 class Image;
 class Label;
 class Node;
 
 class PopupRewardAdsViewModel : public BasePopupViewModel {
  public:
-  static std::unique_ptr<Node> BuildTemplate();
+  static std::unique_ptr<Node> BuildTemplate(GameContext& context);
   [[nodiscard]] PopupType GetPopupType() const override { return PopupType::POPUP_REWARD_ADS; }
   // Element 0: the RewardItemModel offered.
   void Init(const PopupData& data) override;

@@ -11,7 +11,6 @@
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
 #include "shell/popup/popup_frame.h"
-#include "ui/assets/atlas_binding.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
@@ -29,28 +28,28 @@ std::string Format(std::string text, const std::string& value) {
   return text;
 }
 
-void Click() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::BUTTON_CLICK);
+void Click(const GameContext* context) {
+  if (context) context->PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
 }
 
 }  // namespace
 
-std::unique_ptr<Node> PopupSettingViewmodel::BuildTemplate() {
+std::unique_ptr<Node> PopupSettingViewmodel::BuildTemplate(GameContext& context) {
   auto root = std::make_unique<Node>("PopupSettingTemplate");
   auto* popup = root->AddComponent<PopupSettingViewmodel>();
-  const LocalizationManager* texts = LocalizationManager::Instance();
-  auto text = [texts](const char* key) { return texts ? texts->GetLocalizedValue(key) : std::string(key); };
+  popup->context = &context;
+  auto text = [&context](const char* key) { return context.Text(key); };
   PopupFrame frame = BuildPopupFrame(root.get(), popup, text("Text_Settings"), {920, 1340});
   Node* panel = frame.panel;
 
   // Music and sound: an icon button each, with its name under it.
   Node* music = Ui::AddButton(panel, "MusicButton", "", {-170, 380}, {220, 200}, Look::kActionNeutral,
                               [popup] { popup->OnClickMusic(); });
-  popup->musicImage = Ui::AddIcon(music, "Icon", "Music-Icon", {0, 0}, {130, 130});
+  popup->musicImage = Ui::AddIcon(music, "Icon", context.GeneralSprite("Music-Icon"), {0, 0}, {130, 130});
   Ui::AddLabel(panel, "MusicLabel", text("Text_Music"), {-170, 225}, {300, 70}, 48, Look::kTextOnWhite);
   Node* sound = Ui::AddButton(panel, "SoundButton", "", {170, 380}, {220, 200}, Look::kActionNeutral,
                               [popup] { popup->OnClickSound(); });
-  popup->soundImage = Ui::AddIcon(sound, "Icon", "SoundOn", {0, 0}, {130, 130});
+  popup->soundImage = Ui::AddIcon(sound, "Icon", context.GeneralSprite("SoundOn"), {0, 0}, {130, 130});
   Ui::AddLabel(panel, "SoundLabel", text("Text_Sound"), {170, 225}, {300, 70}, 48, Look::kTextOnWhite);
 
   // Letter size: Small [switch] Large.
@@ -81,7 +80,7 @@ std::unique_ptr<Node> PopupSettingViewmodel::BuildTemplate() {
 }
 
 void PopupSettingViewmodel::Init(const PopupData&) {
-  const LocalizationManager* texts = context ? context->services.localization.get() : LocalizationManager::Instance();
+  const LocalizationManager* texts = context ? &context->Texts() : nullptr;
   versionText->SetText(Format(texts ? texts->GetLocalizedValue("VersionText") : "{0}", GameConstants::Version));
   const bool large = context && context->services.account->LetterSize() == static_cast<int32_t>(LetterSize::LARGE);
   letterSizeSwitch->Init(large, [this](bool on) { OnLetterSizeChange(on); });
@@ -98,10 +97,8 @@ void PopupSettingViewmodel::OnClosing() {
 void PopupSettingViewmodel::RefreshIcons() {
   if (context == nullptr) return;
   const AccountManager& account = *context->services.account;
-  if (GeneralAtlasBinding* atlas = GeneralAtlasBinding::Instance()) {
-    musicImage->SetSprite(atlas->GetSprite(account.EnableMusic() ? "Music-Icon" : "Music-Off"));
-    soundImage->SetSprite(atlas->GetSprite(account.EnableSound() ? "SoundOn" : "SoundOff"));
-  }
+  musicImage->SetSprite(context->GeneralSprite(account.EnableMusic() ? "Music-Icon" : "Music-Off"));
+  soundImage->SetSprite(context->GeneralSprite(account.EnableSound() ? "SoundOn" : "SoundOff"));
   // Not by the icon alone: the button's face greys when off.
   musicImage->GetNode()->Parent()->FindChild("Face")->GetComponent<Image>()->SetColor(
       account.EnableMusic() ? Look::kActionNeutral : Look::kTextGreyed);
@@ -126,18 +123,18 @@ void PopupSettingViewmodel::RefreshColourVision() {
 }
 
 void PopupSettingViewmodel::OnClickSound() {
-  Click();
+  Click(context);
   if (context == nullptr) return;
   context->services.account->ToggleSound();
   RefreshIcons();
 }
 
 void PopupSettingViewmodel::OnClickMusic() {
-  Click();
+  Click(context);
   if (context == nullptr) return;
   AccountManager& account = *context->services.account;
   account.ToggleMusic();
-  if (AudioManager* audio = AudioManager::Instance()) {
+  if (AudioManager* audio = context->audio) {
     if (account.EnableMusic()) {
       audio->PlayAudioBGM(AudioDataReference::AudioID::BACKGROUND_MUSIC, true, 1.0f);
     } else {
@@ -148,13 +145,13 @@ void PopupSettingViewmodel::OnClickMusic() {
 }
 
 void PopupSettingViewmodel::OnLetterSizeChange(bool large) {
-  Click();
+  Click(context);
   if (context) context->services.account->SetLetterSize(large ? LetterSize::LARGE : LetterSize::SMALL);
   RefreshLetterSize();
 }
 
 void PopupSettingViewmodel::OnClickColourVision() {
-  Click();
+  Click(context);
   const bool on = !ConnectLineSpriteViewModel::UsesColourVisionPalette();
   ConnectLineSpriteViewModel::SetColourVisionPalette(on);
   if (context) context->services.store->SetInteger(kColourVisionKey, on ? 1 : 0);
@@ -162,12 +159,12 @@ void PopupSettingViewmodel::OnClickColourVision() {
 }
 
 void PopupSettingViewmodel::OnClickSupport() {
-  Click();
+  Click(context);
   if (Engine* engine = Engine::Current()) engine->OpenURL(kSupportAddress);
 }
 
 void PopupSettingViewmodel::OnClickPrivacy() {
-  Click();
+  Click(context);
   if (Engine* engine = Engine::Current(); engine && context) engine->OpenURL(context->services.ads->privacyPolicyUrl);
 }
 

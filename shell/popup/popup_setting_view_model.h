@@ -9,6 +9,8 @@
 
 namespace wg {
 
+struct GameContext;
+
 class Image;
 class Label;
 class Node;
@@ -22,7 +24,7 @@ class PopupSettingViewmodel : public BasePopupViewModel {
   static constexpr Color sizeActiveColor{1, 0.40784314f, 0, 1};
   static constexpr Color sizeInactiveColor{0.27058825f, 0.3647059f, 0.4509804f, 1};
 
-  static std::unique_ptr<Node> BuildTemplate();
+  static std::unique_ptr<Node> BuildTemplate(GameContext& context);
   [[nodiscard]] PopupType GetPopupType() const override { return PopupType::POPUP_SETTING; }
   void Init(const PopupData& data) override;
   [[nodiscard]] bool CanUseBackButton() const override { return true; }

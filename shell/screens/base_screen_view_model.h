@@ -11,6 +11,7 @@
 namespace wg {
 
 struct GameContext;
+class ScreenManager;
 // Element 0 of a game screen's data is its GameType, element 1 (only for a forced mode) a GameMode.
 using ScreenData = std::vector<std::any>;
 
@@ -24,7 +25,8 @@ class BaseScreenViewModel : public Component {
   }
 
   ScreenData Data;
-  GameContext* context = nullptr;
+  GameContext* context = nullptr;          // set by the screen's template factory
+  ScreenManager* screenManager = nullptr;  // the mover that shows it, set before each Show
 };
 
 }  // namespace wg

@@ -11,12 +11,10 @@
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
-#include "shell/boot/loading_view_model.h"
 #include "shell/screens/level_end_view_model.h"
 #include "shell/screens/screen_manager.h"
 #include "shell/top_bar/safe_area.h"
 #include "shell/top_bar/top_bar_view_model.h"
-#include "ui/assets/atlas_binding.h"
 #include "ui/assets/my_template_manager.h"
 #include "ui/boost/boost_item_view_model.h"
 #include "ui/boost/boost_view_model.h"
@@ -44,10 +42,11 @@ constexpr float kStackBoostPanelY = -763;
 
 // --- the game screen ---
 
-std::unique_ptr<Node> GameScreenViewModel::BuildTemplate() {
+std::unique_ptr<Node> GameScreenViewModel::BuildTemplate(GameContext& context) {
   auto root = std::make_unique<Node>(ScreenManager::kGameScreenTemplate);
   root->Stretch();
   auto* screen = root->AddComponent<GameScreenViewModel>();
+  screen->context = &context;
   Node* scaled = root->AddChild("Scaled");
   scaled->Stretch();
   scaled->AddComponent<ResizeTransformBaseOnScreen>();
@@ -64,6 +63,8 @@ std::unique_ptr<Node> GameScreenViewModel::BuildTemplate() {
 }
 
 void GameScreenViewModel::OnDestroy() { UnregisterInstance(); }
+
+TopBarViewModel* GameScreenViewModel::TopBar() const { return screenManager ? screenManager->TopBar() : nullptr; }
 
 GameServices& GameScreenViewModel::Services() { return context->services; }
 
@@ -175,8 +176,8 @@ bool GameScreenViewModel::BuildGame() {
   if (gameViewModel != nullptr) return true;
   const bool stack = gameType == GameType::WORD_STACK;
   Node* node = TransformExtension::InstantiateElement(
-      _content,
-      MyTemplateManager::LoadTemplate(stack ? WordStackGameViewModel::kTemplate : WordSearchGameViewModel::kTemplate));
+      _content, MyTemplateManager::LoadTemplate(
+                    stack ? WordStackGameViewModel::kTemplate : WordSearchGameViewModel::kTemplate, *context));
   if (stack) {
     _wordStack = node ? node->GetComponent<WordStackGameViewModel>() : nullptr;
     gameViewModel = _wordStack;
@@ -192,9 +193,7 @@ bool GameScreenViewModel::BuildGame() {
   Node* panel = _content->AddChild("BoostPanel");
   // The word-search board places the panel under itself; the word-stack board leaves it its band.
   if (stack) panel->SetLocalPosition({0, kStackBoostPanelY});
-  _boosts = BoostViewModel::Build(panel, gameType, context, [](bool show) {
-    if (LoadingViewModel* loading = LoadingViewModel::Instance()) show ? loading->Show() : loading->Hide();
-  });
+  _boosts = BoostViewModel::Build(panel, gameType, context, context->LoadingSwitch());
   _boosts->Hide();
   gameViewModel->SetBoostPanel(_boosts);
   return true;
@@ -213,12 +212,12 @@ void GameScreenViewModel::StartGame() {
   const StartRefusal refusal = gameViewModel->StartLevel(this, ForcedMode(), std::move(handlers));
   if (refusal != StartRefusal::NONE) {
     // Past the last shipped word-stack level the home button says what comes; no energy offers the energy.
-    ScreenManager* screens = ScreenManager::Instance();
+    ScreenManager* screens = screenManager;
     if (screens) screens->MoveToScreen(ScreenType::SCREEN_HOME, {});
     if (screens && refusal == StartRefusal::NOT_ENOUGH_ENERGY) screens->ShowEnergyOffer();
     return;
   }
-  if (TopBarViewModel* topBar = TopBarViewModel::Instance()) topBar->SetTitle(gameViewModel->GetGameTitle(), false);
+  if (TopBarViewModel* topBar = TopBar()) topBar->SetTitle(gameViewModel->GetGameTitle(), false);
   ToggleBlockInput(false);
   TellTutorialOfNewDailyQuest();
 }
@@ -234,7 +233,7 @@ void GameScreenViewModel::LeaveLevel() {
 
 void GameScreenViewModel::OnFoundWord(ConnectActionStatus status, const std::string& word) {
   // The meter and its payout are the level session's; here the player sees the word reach the button.
-  TopBarViewModel* topBar = TopBarViewModel::Instance();
+  TopBarViewModel* topBar = TopBar();
   if (topBar == nullptr || gameViewModel == nullptr) return;
   if (status == ConnectActionStatus::CORRECT_BONUS_WORD) {
     topBar->ShowBonusWordAnim(word, gameViewModel->GetConnectWordTextUI());
@@ -246,7 +245,7 @@ void GameScreenViewModel::OnFoundWord(ConnectActionStatus status, const std::str
 Routine GameScreenViewModel::LevelEndRoutine(LevelEndResult result) {
   // The episode's items were credited as the level ended, just now: the bars count them when they land.
   std::vector<RewardHold> holds = RewardChoice::HoldAtBars(*context, result.rewards);
-  if (TopBarViewModel* topBar = TopBarViewModel::Instance()) topBar->SetTitle("", false);
+  if (TopBarViewModel* topBar = TopBar()) topBar->SetTitle("", false);
   // From the last word on, a tap anywhere skips the wait to the next-level button.
   _levelEndSkipped = false;
   Node* skip = GetNode()->AddChild("LevelEndSkip");
@@ -260,6 +259,7 @@ Routine GameScreenViewModel::LevelEndRoutine(LevelEndResult result) {
   skip->Destroy();
   // Over the blocked board until play is pressed; the chapter change starts the next level itself.
   LevelEndViewModel* levelEnd = LevelEndViewModel::Build(GetNode(), *context);
+  levelEnd->screenManager = screenManager;
   levelEnd->onPlayAccepted = [this] { GetNode()->StartRoutine(StartNextLevel()); };
   levelEnd->TakeHolds(std::move(holds));
   levelEnd->Init(result.status, result.rewards, gameType, ForcedMode());

@@ -18,6 +18,7 @@ namespace wg {
 class BoostViewModel;
 class CanvasGroup;
 class Label;
+class TopBarViewModel;
 class WordSearchGameViewModel;
 class WordStackGameViewModel;
 
@@ -25,7 +26,7 @@ class GameScreenViewModel : public RegisteredInstance<GameScreenViewModel>,
                             public BaseScreenViewModel,
                             public IGameScreenHost {
  public:
-  static std::unique_ptr<Node> BuildTemplate();
+  static std::unique_ptr<Node> BuildTemplate(GameContext& context);
   [[nodiscard]] ScreenType Type() const override { return ScreenType::SCREEN_GAME; }
   void Awake() override { RegisterInstance(); }
   void OnDestroy() override;
@@ -66,6 +67,7 @@ class GameScreenViewModel : public RegisteredInstance<GameScreenViewModel>,
   IGameViewModel* gameViewModel = nullptr;
 
  private:
+  [[nodiscard]] TopBarViewModel* TopBar() const;
   // A word the word-stack level found: a new bonus word flies to the top bar's button, a repeated one shakes it.
   void OnFoundWord(ConnectActionStatus status, const std::string& word);
   Routine LevelEndRoutine(LevelEndResult result);

@@ -7,7 +7,6 @@
 #include "shell/screens/level_buttons.h"
 #include "shell/screens/screen_manager.h"
 #include "shell/top_bar/top_bar_view_model.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/tutorial/tutorial_notices.h"
@@ -17,8 +16,8 @@
 namespace wg {
 namespace {
 
-void Click() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::BUTTON_CLICK);
+void Click(const GameContext* context) {
+  if (context) context->PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
 }
 
 // A big play button: a coloured face, its label, and the press feedback.
@@ -29,10 +28,11 @@ Node* AddPlayButton(Node* parent, const std::string& name, Vector2 at, Color col
 
 }  // namespace
 
-std::unique_ptr<Node> HomeScreenViewModel::BuildTemplate() {
+std::unique_ptr<Node> HomeScreenViewModel::BuildTemplate(GameContext& context) {
   auto root = std::make_unique<Node>(ScreenManager::kHomeScreenTemplate);
   root->Stretch();
   auto* home = root->AddComponent<HomeScreenViewModel>();
+  home->context = &context;
   Node* scaled = root->AddChild("Scaled");
   scaled->Stretch();
   scaled->AddComponent<ResizeTransformBaseOnScreen>();
@@ -51,7 +51,7 @@ std::unique_ptr<Node> HomeScreenViewModel::BuildTemplate() {
   // The face is tinted over its own orange: darker with the lock, as built when open.
   challengeView->backgroundImage = challenge->FindChild("Face")->GetComponent<Image>();
   challengeView->buttonText = Ui::AddLabel(challenge, "Text", "", {0, 0}, {460, 150}, 56, Look::kTextOnBlue);
-  Ui::AddIcon(challenge, "Bolt", "Bolt-Icon", {-295, 0}, {100, 100});
+  Ui::AddIcon(challenge, "Bolt", context.GeneralSprite("Bolt-Icon"), {-295, 0}, {100, 100});
   Node* lock = challenge->AddChild("Lock");
   lock->SetSize({90, 90});
   lock->SetLocalPosition({295, 0});
@@ -97,7 +97,7 @@ void HomeScreenViewModel::OnEnable() {
   _buttons.Add(btnChallengeLevelViewModel->EventClickPlay.Subscribe([this] { OnClickPlayChallenge(); }));
   _entry.Kill();
   _entry = Animate::Delay(GetNode(), kEntryDelaySeconds, [this] { OnEnterHomeScreen(); });
-  if (TopBarViewModel* topBar = TopBarViewModel::Instance()) topBar->SetTitle("", false);
+  if (TopBarViewModel* topBar = screenManager ? screenManager->TopBar() : nullptr) topBar->SetTitle("", false);
 }
 
 void HomeScreenViewModel::OnDisable() {
@@ -106,26 +106,24 @@ void HomeScreenViewModel::OnDisable() {
 }
 
 void HomeScreenViewModel::OnClickPlay() {
-  if (ScreenManager* screens = ScreenManager::Instance())
-    screens->MoveToScreen(ScreenType::SCREEN_GAME, ScreenData{GameType::WORD_SEARCH});
-  Click();
+  if (screenManager) screenManager->MoveToScreen(ScreenType::SCREEN_GAME, ScreenData{GameType::WORD_SEARCH});
+  Click(context);
 }
 
 void HomeScreenViewModel::OnClickPlayWordStack() {
   // The button itself says "coming soon" past the last shipped level and does not get here then.
-  if (ScreenManager* screens = ScreenManager::Instance())
-    screens->MoveToScreen(ScreenType::SCREEN_GAME, ScreenData{GameType::WORD_STACK});
-  Click();
+  if (screenManager) screenManager->MoveToScreen(ScreenType::SCREEN_GAME, ScreenData{GameType::WORD_STACK});
+  Click(context);
 }
 
 void HomeScreenViewModel::OnClickPlayChallenge() {
-  ScreenManager* screens = ScreenManager::Instance();
+  ScreenManager* screens = screenManager;
   if (screens && context && context->services.account->HasEnergyToPlay()) {
     screens->MoveToScreen(ScreenType::SCREEN_GAME, ScreenData{GameType::WORD_SEARCH, GameMode::TIME_CHALLENGE});
   } else if (screens) {
     screens->ShowEnergyOffer();
   }
-  Click();
+  Click(context);
 }
 
 void HomeScreenViewModel::OnEnterHomeScreen() {

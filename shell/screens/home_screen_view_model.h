@@ -18,7 +18,7 @@ class Node;
 class HomeScreenViewModel : public RegisteredInstance<HomeScreenViewModel>, public BaseScreenViewModel {
  public:
   static constexpr float kEntryDelaySeconds = 0.2f;
-  static std::unique_ptr<Node> BuildTemplate();
+  static std::unique_ptr<Node> BuildTemplate(GameContext& context);
   [[nodiscard]] ScreenType Type() const override { return ScreenType::SCREEN_HOME; }
   // Hands the context to the buttons (before they first show).
   void Bind(GameContext* gameContext);

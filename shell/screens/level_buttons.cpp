@@ -6,7 +6,6 @@
 #include "engine/scene/node.h"
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/navigator.h"
 #include "ui/widgets/face_tint.h"
@@ -22,7 +21,7 @@ std::string Format(std::string text, int value) {
 
 void Refuse(GameContext* context, Node* button, NotificationToastType type, const std::string& title,
             const std::string& description) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::BUTTON_CLICK);
+  if (context) context->PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
   Ui::ShakeFeedback(button);
   if (context && context->navigator) context->navigator->ShowToastNotification(type, title, description);
 }

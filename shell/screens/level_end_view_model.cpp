@@ -10,11 +10,9 @@
 #include "engine/scene/transform_extension.h"
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
-#include "shell/boot/loading_view_model.h"
 #include "shell/screens/level_buttons.h"
 #include "shell/screens/screen_manager.h"
 #include "ui/assets/my_template_manager.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
@@ -30,14 +28,6 @@ namespace {
 
 constexpr Vector2 kBarSize{760, 64};
 constexpr float kDimAlpha = 0.67f;
-
-void ShowLoading(bool show) {
-  if (LoadingViewModel* loading = LoadingViewModel::Instance()) show ? loading->Show() : loading->Hide();
-}
-
-void PlaySound(AudioDataReference::AudioID id) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(id);
-}
 
 std::string Text(GameContext& context, const char* key) {
   return context.services.localization->GetLocalizedValue(key);
@@ -58,6 +48,10 @@ Node* AddBanner(Node* parent, const std::string& name, const std::string& text, 
 }
 
 }  // namespace
+
+void LevelEndViewModel::PlaySound(AudioDataReference::AudioID id) const {
+  if (context) context->PlaySound(id);
+}
 
 LevelEndViewModel* LevelEndViewModel::Build(Node* parent, GameContext& context) {
   Node* root = parent->AddChild("LevelEndScreen");
@@ -197,7 +191,7 @@ void LevelEndViewModel::Init(GameStatus status, const std::vector<RewardItemMode
 
   RewardAdsHandshake::View view;
   view.granted = [this] { DoAddRewardAdsCommodity(); };
-  view.showLoading = ShowLoading;
+  view.showLoading = context->LoadingSwitch();
   view.afterError = [this] {
     // Whatever became of the advertisement, the player leaves with the base reward: watch goes, collect stays.
     if (_handshake->Granted()) return;
@@ -295,7 +289,7 @@ void LevelEndViewModel::SpawnRewardIcons() {
   const Vector2 chestAt = chestImage->LayoutPosition();
   for (size_t i = 0; i < rewards.size(); ++i) {
     Node* icon = TransformExtension::InstantiateElement(
-        rewardPanel->GetNode(), MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate));
+        rewardPanel->GetNode(), MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate, *context));
     auto* reward = icon ? icon->GetComponent<CommodityRewardViewModel>() : nullptr;
     if (reward == nullptr) {
       Log::Error("LevelEndViewModel: the reward icon's template is missing");
@@ -459,7 +453,7 @@ void LevelEndViewModel::OnClickCollectReward() {
 void LevelEndViewModel::OnClickWatchAds() {
   if (isRewardSelected || _played || _handshake == nullptr) return;
   isRewardSelected = true;
-  RewardAdsHandshake::StartWatch(*_handshake, nullptr, ShowLoading);
+  RewardAdsHandshake::StartWatch(*context, *_handshake, nullptr, context->LoadingSwitch());
   GameServices& services = context->services;
   services.analytics->TrackWatchRewardAdsOfferForEpisode(services.account->LevelRewardTotal(), FirstType(),
                                                          FirstQuantity());
@@ -482,7 +476,7 @@ void LevelEndViewModel::OnClickPlay() {
   Log::Info("OnClickPlay");
   PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
   GameServices& services = context->services;
-  ScreenManager* screens = ScreenManager::Instance();
+  ScreenManager* screens = screenManager;
   if (gameMode == GameMode::TIME_CHALLENGE && !services.account->HasEnergyToPlay()) {
     if (screens) screens->ShowEnergyOffer();
     return;

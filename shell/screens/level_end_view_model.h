@@ -13,6 +13,7 @@
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/tween.h"
+#include "ui/audio/audio_data_reference.h"
 #include "ui/reward/reward_hold.h"
 
 namespace wg {
@@ -27,6 +28,7 @@ class Label;
 class Node;
 class RewardedAdOffer;
 struct GameContext;
+class ScreenManager;
 
 class LevelEndViewModel : public Component {
  public:
@@ -88,8 +90,10 @@ class LevelEndViewModel : public Component {
   ButtonChallengeLevelViewModel* challengeButton = nullptr;
   ButtonWordStackLevelViewModel* wordStackButton = nullptr;
   GameContext* context = nullptr;
+  ScreenManager* screenManager = nullptr;  // the energy offer and the chapter change; set by the game screen
 
  private:
+  void PlaySound(AudioDataReference::AudioID id) const;
   Routine WinSequence(int progress);
   Routine LoseSequence();
   Routine EpisodeChestSequence();

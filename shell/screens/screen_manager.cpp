@@ -39,32 +39,43 @@ void ScreenManager::Update(float) {
 Routine ScreenManager::BootRoutine() {
   // Whichever comes last, the archive or the player record; the time scale of the consent panel does not
   // stop this frame-by-frame test.
+  // The archive's loader may come after the shell (a test holding it back): it is read from the context.
   co_await WaitUntil([this] {
-    const AssetBundleService* bundle = AssetBundleService::Instance();
+    const AssetBundleService* bundle = context ? context->assets : nullptr;
     if (bundle && !bundle->LoadError().empty()) return true;
-    return bundle && bundle->MainAssetBundleLoaded() && context && context->services.account->IsReady();
+    return bundle && bundle->MainAssetBundleLoaded() && context->services.account->IsReady();
   });
-  if (!AssetBundleService::Instance()->MainAssetBundleLoaded()) {
+  if (!context->assets->MainAssetBundleLoaded()) {
     // Gone since start-up checked it: end the run rather than wait on a blank window for ever.
-    Log::Error("The asset archive could not be loaded: " + AssetBundleService::Instance()->LoadError());
+    Log::Error("The asset archive could not be loaded: " + context->assets->LoadError());
     if (Engine* engine = Engine::Current()) engine->Quit();
     co_return;
   }
-  Node* topBarNode = TransformExtension::InstantiateElement(screens, MyTemplateManager::LoadTemplate(kTopBarTemplate));
-  if (auto* topBar = topBarNode ? topBarNode->GetComponent<TopBarViewModel>() : nullptr) topBar->Bind(*context);
+  Node* topBarNode =
+      TransformExtension::InstantiateElement(screens, MyTemplateManager::LoadTemplate(kTopBarTemplate, *context));
+  if (auto* topBar = topBarNode ? topBarNode->GetComponent<TopBarViewModel>() : nullptr) topBar->Bind(*context, *this);
   MoveToScreen(ScreenType::SCREEN_HOME, {});
-  if (AudioManager* audio = AudioManager::Instance())
+  if (AudioManager* audio = context->audio)
     audio->PlayAudioBGM(AudioDataReference::AudioID::BACKGROUND_MUSIC, true, 1.0f);
   if (background) background->SetSprite(GetChapterImage(context->services.account->GetCurrentChapter(false)));
   _booted = true;
 }
 
-BaseScreenViewModel* ScreenManager::HomeScreen() const {
+// The screens and the top bar are children of `screens`; a destroyed one is no longer there for the mover.
+template <typename View>
+View* LiveChild(const Node* screens) {
+  if (screens == nullptr) return nullptr;
   for (const auto& child : screens->Children()) {
-    if (auto* home = child->GetComponent<HomeScreenViewModel>(); home && !child->IsDestroyed()) return home;
+    if (auto* view = child->GetComponent<View>(); view && !child->IsDestroyed()) return view;
   }
   return nullptr;
 }
+
+BaseScreenViewModel* ScreenManager::HomeScreen() const { return LiveChild<HomeScreenViewModel>(screens); }
+
+GameScreenViewModel* ScreenManager::GameScreen() const { return LiveChild<GameScreenViewModel>(screens); }
+
+TopBarViewModel* ScreenManager::TopBar() const { return LiveChild<TopBarViewModel>(screens); }
 
 void ScreenManager::MoveToScreen(ScreenType screenType, const ScreenData& data) {
   prevScreen = currentScreen;
@@ -73,27 +84,30 @@ void ScreenManager::MoveToScreen(ScreenType screenType, const ScreenData& data) 
   if (screenType == ScreenType::SCREEN_HOME) {
     target = HomeScreen();
     if (target == nullptr) {
-      Node* node =
-          TransformExtension::InstantiateElement(screens, MyTemplateManager::LoadTemplate(kHomeScreenTemplate));
+      Node* node = TransformExtension::InstantiateElement(
+          screens, MyTemplateManager::LoadTemplate(kHomeScreenTemplate, *context));
       auto* home = node ? node->GetComponent<HomeScreenViewModel>() : nullptr;
-      if (home) home->Bind(context);
+      if (home) {
+        home->screenManager = this;
+        home->Bind(context);
+      }
       target = home;
     }
   } else {
-    target = GameScreenViewModel::Instance();
+    target = GameScreen();
     if (target == nullptr) {
-      Node* node =
-          TransformExtension::InstantiateElement(screens, MyTemplateManager::LoadTemplate(kGameScreenTemplate));
+      Node* node = TransformExtension::InstantiateElement(
+          screens, MyTemplateManager::LoadTemplate(kGameScreenTemplate, *context));
       target = node ? node->GetComponent<GameScreenViewModel>() : nullptr;
-      if (target) target->context = context;
     }
   }
   if (target == nullptr) {
     Log::Error("MoveToScreen: the screen's template is missing");
     return;
   }
+  target->screenManager = this;
   // The top bar stays above every screen.
-  if (TopBarViewModel* topBar = TopBarViewModel::Instance()) topBar->GetNode()->SetAsLastSibling();
+  if (TopBarViewModel* topBar = TopBar()) topBar->GetNode()->SetAsLastSibling();
   currentScreen = target;
   currentScreen->Show(data);
   if (prevScreen && prevScreen != currentScreen) prevScreen->Hide();
@@ -107,7 +121,7 @@ std::string ScreenManager::ChapterImageName(int chapter) {
 }
 
 std::shared_ptr<Sprite> ScreenManager::GetChapterImage(int chapter) const {
-  AssetBundleService* bundle = AssetBundleService::Instance();
+  AssetBundleService* bundle = context ? context->assets : nullptr;
   return bundle ? bundle->LoadSprite(ChapterImageName(chapter)) : nullptr;
 }
 
@@ -127,7 +141,7 @@ void ScreenManager::OnChapterChange() { GetNode()->StartRoutine(ChapterChangeRou
 Routine ScreenManager::ChapterChangeRoutine() {
   ChangeChapterImage();
   co_await Wait(2.0f);
-  if (GameScreenViewModel* game = GameScreenViewModel::Instance()) game->StartGame();
+  if (GameScreenViewModel* game = GameScreen()) game->StartGame();
 }
 
 void ScreenManager::ShowEnergyOffer() {
@@ -177,7 +191,7 @@ void ScreenManager::ShowToastNotification(NotificationToastType type, const std:
 }
 
 Node* ScreenManager::GetCurrencyTarget(CommodityType type) {
-  TopBarViewModel* topBar = TopBarViewModel::Instance();
+  TopBarViewModel* topBar = TopBar();
   if (topBar == nullptr) return nullptr;
   if (type == CommodityType::ENERGY) return topBar->energyBarViewModel->GetNode();
   if (type == CommodityType::COIN) return topBar->GoldViewModel->GetNode();
@@ -186,7 +200,7 @@ Node* ScreenManager::GetCurrencyTarget(CommodityType type) {
 
 const std::vector<std::string>* ScreenManager::CurrentBonusWords() const {
   if (CurrentScreenType() != ScreenType::SCREEN_GAME) return nullptr;
-  GameScreenViewModel* game = GameScreenViewModel::Instance();
+  GameScreenViewModel* game = GameScreen();
   return game && game->gameViewModel ? game->gameViewModel->GetBonusWordList() : nullptr;
 }
 

@@ -15,8 +15,10 @@
 
 namespace wg {
 
+class GameScreenViewModel;
 class Image;
 struct Sprite;
+class TopBarViewModel;
 class PopupManager;
 class NotificationManager;
 
@@ -36,6 +38,10 @@ class ScreenManager : public RegisteredInstance<ScreenManager>, public Component
   void MoveToScreen(ScreenType screenType, const ScreenData& data);
   [[nodiscard]] ScreenType CurrentScreenType() const { return currentScreenType; }
   [[nodiscard]] BaseScreenViewModel* CurrentScreen() const { return currentScreen; }
+  // The game screen while it exists (from the first move to a level until the move home), else null.
+  [[nodiscard]] GameScreenViewModel* GameScreen() const;
+  // The top bar once the boot has built it, else null.
+  [[nodiscard]] TopBarViewModel* TopBar() const;
   // The picture of a chapter: chapter_1 … chapter_10, then again from chapter_1.
   [[nodiscard]] static std::string ChapterImageName(int chapter);
   [[nodiscard]] std::shared_ptr<Sprite> GetChapterImage(int chapter) const;

@@ -9,8 +9,6 @@
 #include "features/rules/daily_quest_manager.h"
 #include "game/game_services.h"
 #include "shell/screens/screen_manager.h"
-#include "ui/assets/atlas_binding.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
@@ -18,11 +16,13 @@
 
 namespace wg {
 
-DailyQuestButtonViewModel* DailyQuestButtonViewModel::Build(Node* parent, Vector2 position, Vector2 size) {
+DailyQuestButtonViewModel* DailyQuestButtonViewModel::Build(GameContext& context, Node* parent, Vector2 position,
+                                                            Vector2 size) {
   Node* button = Ui::AddButton(parent, kNodeName, "", position, size, Look::kActionPrimary, nullptr);
   // Drawn small under the bonus-word button, but a finger's target all the same.
   button->SetSize({std::max(size.x, Look::kMinTouchTarget), std::max(size.y, Look::kMinTouchTarget)});
   auto* view = button->AddComponent<DailyQuestButtonViewModel>();
+  view->_context = &context;
   view->button = button;
   button->GetComponent<Button>()->AddListener([view] { view->OnClick(); });
   // The progress: a ring round the button that fills as the quest advances, over a dark track.
@@ -37,7 +37,7 @@ DailyQuestButtonViewModel* DailyQuestButtonViewModel::Build(Node* parent, Vector
   view->fillImage->SetShape(ImageShape::Ellipse);
   view->fillImage->SetFillMethod(FillMethod::Radial360);
   view->fillImage->SetFillAmount(0);
-  view->starImage = Ui::AddIcon(button, "Star", kStarSprite, {0, 0}, size * 0.72f);
+  view->starImage = Ui::AddIcon(button, "Star", context.GeneralSprite(kStarSprite), {0, 0}, size * 0.72f);
   view->starAnimator = view->starImage->GetNode()->AddComponent<Animator>();
   view->starAnimator->AddState("Active", [](Node& star) {
     star.SetLocalScale(1.0f);
@@ -51,7 +51,7 @@ DailyQuestButtonViewModel* DailyQuestButtonViewModel::Build(Node* parent, Vector
   return view;
 }
 
-void DailyQuestButtonViewModel::Bind(GameContext& gameContext) {
+void DailyQuestButtonViewModel::Bind(GameContext& gameContext, ScreenType currentScreen) {
   _context = &gameContext;
   _questUpdate = gameContext.services.dailyQuests->OnDailyQuestUpdate.Subscribe([this] { Refresh(true); });
   if (gameContext.navigator) {
@@ -60,8 +60,7 @@ void DailyQuestButtonViewModel::Bind(GameContext& gameContext) {
       Refresh(false);
     });
   }
-  if (ScreenManager* screens = ScreenManager::Instance())
-    _onGameScreen = screens->CurrentScreenType() == ScreenType::SCREEN_GAME;
+  _onGameScreen = currentScreen == ScreenType::SCREEN_GAME;
   Refresh(false);
 }
 
@@ -109,13 +108,12 @@ void DailyQuestButtonViewModel::Refresh(bool animate) {
   }
   const bool done = _fill >= 1;
   starImage->SetColor(done ? fillColor : Colors::White);
-  if (GeneralAtlasBinding* atlas = GeneralAtlasBinding::Instance())
-    starImage->SetSprite(atlas->GetSprite(done ? kDoneSprite : kStarSprite));
+  starImage->SetSprite(_context->GeneralSprite(done ? kDoneSprite : kStarSprite));
   if (show) starAnimator->SetTrigger(done ? "Active" : "Deactive");
 }
 
 void DailyQuestButtonViewModel::OnClick() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::BUTTON_CLICK);
+  if (_context) _context->PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
   if (_context && _context->navigator) _context->navigator->OpenPopup(PopupType::POPUP_DAILY_QUEST, {});
 }
 

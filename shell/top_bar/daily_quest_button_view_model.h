@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "core/game_types.h"
 #include "engine/platform/event.h"
 #include "engine/platform/vector.h"
 #include "engine/scene/color.h"
@@ -23,10 +24,11 @@ class DailyQuestButtonViewModel : public Component {
   static constexpr const char* kDoneSprite = "popup_btn_89";
   static constexpr const char* kStarSprite = "Tx_star_02";
   // The button, its ring and its star under `parent`, hidden until bound.
-  static DailyQuestButtonViewModel* Build(Node* parent, Vector2 position, Vector2 size);
+  static DailyQuestButtonViewModel* Build(GameContext& context, Node* parent, Vector2 position, Vector2 size);
 
-  // Hands over the services, refreshes at once and follows the quest and the screen changes from now on.
-  void Bind(GameContext& gameContext);
+  // Hands over the services, refreshes at once for the screen on show and follows the quest and the screen
+  // changes from now on.
+  void Bind(GameContext& gameContext, ScreenType currentScreen);
   void OnDestroy() override;
   // A quest whose end time has passed takes no more progress: the button goes when it does.
   void Update(float deltaTime) override;

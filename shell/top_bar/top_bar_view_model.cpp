@@ -9,7 +9,6 @@
 #include "shell/top_bar/currency_bars.h"
 #include "shell/top_bar/daily_quest_button_view_model.h"
 #include "shell/top_bar/safe_area.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
@@ -19,17 +18,18 @@
 namespace wg {
 namespace {
 
-void Click() {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::BUTTON_CLICK);
+void Click(const GameContext* context) {
+  if (context) context->PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
 }
 
 // A pill with an icon at its left end and a label in the rest.
-Node* AddPill(Node* parent, const std::string& name, const std::string& icon, Vector2 at, float width) {
+Node* AddPill(GameContext& context, Node* parent, const std::string& name, const std::string& icon, Vector2 at,
+              float width) {
   Node* pill = parent->AddChild(name);
   pill->SetSize({width, 110});
   pill->SetLocalPosition(at);
   pill->AddComponent<Image>(Color::Hex(0x000000, 0.35f))->SetShape(ImageShape::Pill);
-  Ui::AddIcon(pill, "Icon", icon, {-width / 2 + 55, 0}, {96, 96});
+  Ui::AddIcon(pill, "Icon", context.GeneralSprite(icon), {-width / 2 + 55, 0}, {96, 96});
   return pill;
 }
 
@@ -64,10 +64,11 @@ Routine TopBarTitleViewModel::TransitionIn() {
   Animate::MoveLocal(title, {0, 0}, 1.0f);
 }
 
-std::unique_ptr<Node> TopBarViewModel::BuildTemplate() {
+std::unique_ptr<Node> TopBarViewModel::BuildTemplate(GameContext& context) {
   auto root = std::make_unique<Node>(ScreenManager::kTopBarTemplate);
   root->Stretch();
   auto* bar = root->AddComponent<TopBarViewModel>();
+  bar->context = &context;
   // Hung from the canvas top and scaled with a narrow screen, so the buttons stay on it.
   Node* holder = root->AddChild("Bar");
   holder->SetAnchor({0.5f, 1});
@@ -108,7 +109,7 @@ std::unique_ptr<Node> TopBarViewModel::BuildTemplate() {
   house->AddComponent<Image>(Look::kTextOnBlue);
   bar->homeButton->SetActive(false);
 
-  Node* energy = AddPill(holder, "EnergyBar", "Bolt-Icon", {-190, kRowY - kBarCentre}, 320);
+  Node* energy = AddPill(context, holder, "EnergyBar", "Bolt-Icon", {-190, kRowY - kBarCentre}, 320);
   auto* energyView = energy->AddComponent<EnergyBarViewModel>();
   bar->energyBarViewModel = energyView;
   Node* energyText = energy->AddChild("Value");
@@ -126,7 +127,7 @@ std::unique_ptr<Node> TopBarViewModel::BuildTemplate() {
   // The value label moves as a child of the value holder.
   energyView->energyValueText->GetNode()->SetLocalPosition(EnergyBarViewModel::ENERGY_POS_NO_TIMER);
 
-  Node* gold = AddPill(holder, "GoldBar", "Coin-Icon", {170, kRowY - kBarCentre}, 300);
+  Node* gold = AddPill(context, holder, "GoldBar", "Coin-Icon", {170, kRowY - kBarCentre}, 300);
   bar->GoldViewModel = gold->AddComponent<GoldBarViewModel>();
   bar->GoldViewModel->goldText = Ui::AddLabel(gold, "Text", "", {40, 0}, {190, 70}, 52, Look::kTextOnBlue);
 
@@ -139,9 +140,9 @@ std::unique_ptr<Node> TopBarViewModel::BuildTemplate() {
   bar->bonusWordRing->SetShape(ImageShape::Ellipse);
   bar->bonusWordRing->SetFillMethod(FillMethod::Radial360);
   bar->bonusWordRing->SetFillAmount(0);
-  Ui::AddIcon(bar->bonusWordButton, "Star", "Tx_star_02", {0, 0}, {100, 100});
+  Ui::AddIcon(bar->bonusWordButton, "Star", context.GeneralSprite("Tx_star_02"), {0, 0}, {100, 100});
   // Under the bonus-word button, at the end of the title's row, above the level's word panel.
-  bar->dailyQuestButton = DailyQuestButtonViewModel::Build(holder, {450, kTitleY - kBarCentre - 40}, {92, 92});
+  bar->dailyQuestButton = DailyQuestButtonViewModel::Build(context, holder, {450, kTitleY - kBarCentre - 40}, {92, 92});
 
   Node* titleNode = holder->AddChild("Title");
   titleNode->SetSize({900, 100});
@@ -157,13 +158,14 @@ std::unique_ptr<Node> TopBarViewModel::BuildTemplate() {
   return root;
 }
 
-void TopBarViewModel::Bind(GameContext& gameContext) {
+void TopBarViewModel::Bind(GameContext& gameContext, ScreenManager& screenManager) {
   context = &gameContext;
+  screens = &screenManager;
   // Below a notch or a status bar, when the screen has one.
   if (Node* holder = GetNode()->FindChild("Bar")) holder->SetLocalPosition({0, -TopInsetOnCanvas()});
   energyBarViewModel->Bind(*gameContext.services.inventory);
   GoldViewModel->Bind(*gameContext.services.inventory);
-  dailyQuestButton->Bind(gameContext);
+  dailyQuestButton->Bind(gameContext, screenManager.CurrentScreenType());
   AccountManager& account = *gameContext.services.account;
   bonusWordRing->SetFillAmount(BonusWordFill(account.BonusWordCount()));
   _bonusCount = account.OnBonusWordCountChange.Subscribe([this](int32_t count) {
@@ -174,7 +176,7 @@ void TopBarViewModel::Bind(GameContext& gameContext) {
     _screenChanged =
         gameContext.navigator->OnScreenChanged.Subscribe([this](ScreenType type) { OnScreenChanged(type); });
   }
-  if (ScreenManager* screens = ScreenManager::Instance()) OnScreenChanged(screens->CurrentScreenType());
+  OnScreenChanged(screenManager.CurrentScreenType());
 }
 
 float TopBarViewModel::BonusWordFill(int32_t count) const {
@@ -194,13 +196,12 @@ void TopBarViewModel::OnScreenChanged(ScreenType screenType) {
 }
 
 void TopBarViewModel::OpenSettingPopup() {
-  Click();
+  Click(context);
   if (context && context->navigator) context->navigator->OpenPopup(PopupType::POPUP_SETTING, {});
 }
 
 void TopBarViewModel::BackToHome() {
-  Click();
-  ScreenManager* screens = ScreenManager::Instance();
+  Click(context);
   if (screens == nullptr) return;
   if (screens->CurrentScreenType() == ScreenType::SCREEN_GAME) {
     screens->LeaveGameForHome();
@@ -210,12 +211,12 @@ void TopBarViewModel::BackToHome() {
 }
 
 void TopBarViewModel::OnClickEnergy() {
-  Click();
-  if (ScreenManager* screens = ScreenManager::Instance()) screens->ShowEnergyOffer();
+  Click(context);
+  if (screens) screens->ShowEnergyOffer();
 }
 
 void TopBarViewModel::OnClickBonusWord() {
-  Click();
+  Click(context);
   if (context && context->navigator)
     context->navigator->OpenPopup(PopupType::POPUP_BONUS_WORD,
                                   {context->services.config->ConfigDataModel().BONUS_WORD_CONFIG, false});

@@ -22,6 +22,7 @@ class Image;
 class Label;
 class Node;
 struct GameContext;
+class ScreenManager;
 
 class TopBarTitleViewModel : public Component {
  public:
@@ -45,10 +46,10 @@ class TopBarViewModel : public RegisteredInstance<TopBarViewModel>, public Compo
   static constexpr float kBarHeight = 320;
   static constexpr float kBarCentre = 960 - kBarHeight / 2;
 
-  static std::unique_ptr<Node> BuildTemplate();
+  static std::unique_ptr<Node> BuildTemplate(GameContext& context);
   void Awake() override { RegisterInstance(); }
-  // Hands over the services; the bars subscribe and the bar follows the screen changes.
-  void Bind(GameContext& gameContext);
+  // Hands over the services and the screens; the bars subscribe and the bar follows the screen changes.
+  void Bind(GameContext& gameContext, ScreenManager& screenManager);
   void OnDestroy() override;
 
   void OpenSettingPopup();
@@ -67,6 +68,7 @@ class TopBarViewModel : public RegisteredInstance<TopBarViewModel>, public Compo
   EnergyBarViewModel* energyBarViewModel = nullptr;
   GoldBarViewModel* GoldViewModel = nullptr;
   GameContext* context = nullptr;
+  ScreenManager* screens = nullptr;
   Image* bonusWordRing = nullptr;
   DailyQuestButtonViewModel* dailyQuestButton = nullptr;
 

@@ -12,7 +12,6 @@
 #include "shell/tutorial/tutorial_highlight_object.h"
 #include "shell/tutorial/tutorial_operation_tables.h"
 #include "shell/tutorial/tutorial_toast_message_view_model.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/widgets/ui_builders.h"
@@ -37,8 +36,9 @@ std::vector<TutorialData> LoadShippedTutorials(const Resources& resources) {
   return std::move(*data);
 }
 
-const void* CurrentScreen() {
-  ScreenManager* screens = ScreenManager::Instance();
+// The shell's navigator is its screen manager (set after the tutorial is built, so asked each time).
+const void* CurrentScreen(const GameContext* context) {
+  const auto* screens = context ? dynamic_cast<const ScreenManager*>(context->navigator) : nullptr;
   return screens ? static_cast<const void*>(screens->CurrentScreen()) : nullptr;
 }
 
@@ -94,7 +94,7 @@ void TutorialManager::OnDestroy() {
 void TutorialManager::Update(float) {
   // Checked here, after the frame's taps: a tap that completes the last step and changes the screen (the
   // home screen's play button) has finished the tutorial before this looks.
-  if (HasActiveTutorial() && CurrentScreen() != _ownerScreen) InterruptTutorial();
+  if (HasActiveTutorial() && CurrentScreen(_context) != _ownerScreen) InterruptTutorial();
 }
 
 // --- notices ---
@@ -138,7 +138,7 @@ void TutorialManager::TriggerTutorial(TutorialTriggerType type) {
   if (_progress == nullptr || _context == nullptr) return;
   AccountManager& account = *_context->services.account;
   if (_progress->TriggerTutorial(type, account.Level(), account.WordStackLevel()) == nullptr) return;
-  _ownerScreen = CurrentScreen();
+  _ownerScreen = CurrentScreen(_context);
   Log::Info("Tutorial " + _progress->CurrentTutorial()->Id + " starts");
   ProcessCurrentTutorial();
 }
@@ -294,8 +294,7 @@ void TutorialManager::ToogleDim(bool show, TutorialDimDisplay display) {
       // One tap, one step: the earlier step's tap action goes first.
       _dimTap.Reset();
       _dimTap = dimBackgroundButton->OnClick.Subscribe([this] {
-        if (AudioManager* audio = AudioManager::Instance())
-          audio->PlayAudioSFX(AudioDataReference::AudioID::BUTTON_CLICK);
+        _context->PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
         CompleteTutorialStep();
       });
       dimTapToContinueText->GetNode()->SetActive(true);

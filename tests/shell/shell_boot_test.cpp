@@ -61,7 +61,8 @@ TEST_F(ShellTest, TheHomeScreenWaitsForTheArchiveAndThePlayerRecordWhicheverCome
     EXPECT_EQ(HomeScreenViewModel::Instance(), nullptr);
     EXPECT_EQ(TopBarViewModel::Instance(), nullptr);
     if (holdArchive) {
-      delayedArchive->AddComponent<AssetBundleService>(AssetBundleService::ArchivePath(ShippedDataDir()));
+      context->assets =
+          delayedArchive->AddComponent<AssetBundleService>(AssetBundleService::ArchivePath(ShippedDataDir()));
     } else {
       EXPECT_FALSE(services->account->IsReady());
       services->account->Load();

@@ -35,8 +35,8 @@ TEST_F(ShellEventOwners, APopupTheManagerDidNotOpenDoesNotCloseItsPopupOfTheSame
   ASSERT_NE(settings, nullptr);
 
   // The same popup built outside the manager, as another game's manager would build it, closes at once.
-  Node* stray =
-      TransformExtension::InstantiateElement(&host.Root(), MyTemplateManager::LoadTemplate("PopupSettingTemplate"));
+  Node* stray = TransformExtension::InstantiateElement(
+      &host.Root(), MyTemplateManager::LoadTemplate("PopupSettingTemplate", *context));
   ASSERT_NE(stray, nullptr);
   stray->GetComponent<BasePopupViewModel>()->Close(true);
   host.Step();

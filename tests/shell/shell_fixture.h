@@ -120,17 +120,17 @@ class ShellTest : public ::testing::Test {
     engine.Scenes().Register(1, "MainScene", [this, withArchive](Node& root) {
       Node* assets = root.AddChild("AssetBundleService");
       if (withArchive) {
-        assets->AddComponent<AssetBundleService>(AssetBundleService::ArchivePath(ShippedDataDir()));
+        context->assets = assets->AddComponent<AssetBundleService>(AssetBundleService::ArchivePath(ShippedDataDir()));
       } else {
         delayedArchive = assets;
       }
       root.AddChild("MyTemplateManager")->AddComponent<MyTemplateManager>();
       if (AudioManager::Instance() == nullptr) root.AddChild("AudioManager")->AddComponent<AudioManager>();
-      AudioManager::Instance()->FollowAds(*services->ads);
+      context->audio = AudioManager::Instance();
+      context->audio->FollowAds(*services->ads);
       Node* content = root.AddChild("Content");
       content->Stretch();
       BuildShell(*content, *context, developerKeys);
-      BuildLoadingOverlay(root, services->ads.get());
     });
     engine.Scenes().LoadSceneNow(1);
     host.StepFrames(2);

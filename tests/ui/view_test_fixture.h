@@ -21,6 +21,7 @@
 #include "ui/assets/my_template_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/boost_panel_slot.h"
+#include "ui/game_context.h"
 #include "ui/game_view_model.h"
 
 namespace wg::test {
@@ -85,8 +86,11 @@ class ViewTest : public ::testing::Test {
         root.AddChild("Assets")->AddComponent<AssetBundleService>(AssetBundleService::ArchivePath(ShippedDataDir()));
     EXPECT_TRUE(assets->LoadNow()) << assets->LoadError();
     root.AddChild("Templates")->AddComponent<MyTemplateManager>();
-    root.AddChild("Audio")->AddComponent<AudioManager>();
-    Node* node = TransformExtension::InstantiateElement(&root, MyTemplateManager::LoadTemplate(controllerTemplate));
+    auto* audio = root.AddChild("Audio")->AddComponent<AudioManager>();
+    audio->Bind(assets, services->account.get());
+    context = std::make_unique<GameContext>(GameContext{*services, assets, audio});
+    Node* node =
+        TransformExtension::InstantiateElement(&root, MyTemplateManager::LoadTemplate(controllerTemplate, *context));
     EXPECT_NE(node, nullptr) << controllerTemplate;
     panel = root.AddChild("Panel")->AddComponent<TestBoostPanel>();
     return node;
@@ -120,6 +124,7 @@ class ViewTest : public ::testing::Test {
   }
 
   std::unique_ptr<GameServices> services;
+  std::unique_ptr<GameContext> context;
   HeadlessHost host;
   std::unique_ptr<TestGameScreen> screen;
   TestBoostPanel* panel = nullptr;

@@ -99,7 +99,7 @@ void AssetBundleService::Take(Loaded loaded) {
   mainAssetBundleLoaded = true;
 }
 
-std::unique_ptr<Node> AssetBundleService::LoadTemplateAsset(const std::string& name) const {
+std::unique_ptr<Node> AssetBundleService::LoadTemplateAsset(const std::string& name, GameContext& context) const {
   if (!mainAssetBundleLoaded) return nullptr;
   TemplateFactory factory;
   {
@@ -108,7 +108,7 @@ std::unique_ptr<Node> AssetBundleService::LoadTemplateAsset(const std::string& n
     if (it == Templates().end()) return nullptr;
     factory = it->second;
   }
-  auto node = factory();
+  auto node = factory(context);
   if (node && node->Name() != name) node->SetName(name);
   return node;
 }

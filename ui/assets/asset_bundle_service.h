@@ -22,11 +22,14 @@
 
 namespace wg {
 
+struct GameContext;
+
 class AssetBundleService : public RegisteredInstance<AssetBundleService>, public Component {
  public:
   // The view templates of the archive are C++ factories, registered by the view layers. Registering a
-  // factory registers its name: there is no other list of templates.
-  using TemplateFactory = std::function<std::unique_ptr<Node>()>;
+  // factory registers its name: there is no other list of templates. A factory is handed the context the
+  // view will use, so the view never reaches for a global.
+  using TemplateFactory = std::function<std::unique_ptr<Node>(GameContext&)>;
   static void RegisterTemplate(const std::string& name, TemplateFactory factory);
   // The names of the registered factories, in the order they were first registered.
   [[nodiscard]] static std::vector<std::string> RegisteredTemplateNames();
@@ -49,7 +52,7 @@ class AssetBundleService : public RegisteredInstance<AssetBundleService>, public
 
   [[nodiscard]] bool MainAssetBundleLoaded() const { return mainAssetBundleLoaded; }
   // A new live copy of the template, else null (also before the archive is loaded).
-  [[nodiscard]] std::unique_ptr<Node> LoadTemplateAsset(const std::string& name) const;
+  [[nodiscard]] std::unique_ptr<Node> LoadTemplateAsset(const std::string& name, GameContext& context) const;
   // A new copy of the clip, else null.
   [[nodiscard]] std::shared_ptr<AudioClip> LoadAudioClip(const std::string& name) const;
   // Shared, not copied; pictures are drawn on first request.

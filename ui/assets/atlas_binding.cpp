@@ -5,13 +5,14 @@
 #include "engine/scene/node.h"
 #include "ui/assets/asset_bundle_service.h"
 #include "ui/assets/my_template_manager.h"
+#include "ui/game_context.h"
 
 namespace wg {
 namespace {
 
 template <typename Binding>
-Binding* CreateBinding(const char* templateName) {
-  auto node = MyTemplateManager::LoadTemplate(templateName);
+Binding* CreateBinding(const char* templateName, GameContext& context) {
+  auto node = MyTemplateManager::LoadTemplate(templateName, context);
   Engine* engine = Engine::Current();
   if (!node || !engine) return nullptr;
   Binding* binding = node->GetComponent<Binding>();
@@ -26,27 +27,28 @@ std::shared_ptr<Sprite> BaseAtlasBinding::GetSprite(const std::string& spriteNam
   return atlas->GetSprite(spriteName);
 }
 
-GeneralAtlasBinding* GeneralAtlasBinding::Instance() {
-  if (RegisteredInstance::Instance() == nullptr) CreateBinding<GeneralAtlasBinding>(kTemplate);
-  return RegisteredInstance::Instance();
+// One binding of each kind for the run, whichever context asked first: the bindings outlive the scenes.
+GeneralAtlasBinding* GeneralAtlasBinding::Of(GameContext& context) {
+  if (GeneralAtlasBinding* live = Instance()) return live;
+  return CreateBinding<GeneralAtlasBinding>(kTemplate, context);
 }
 
-SlicesAtlasBinding* SlicesAtlasBinding::Instance() {
-  if (RegisteredInstance::Instance() == nullptr) CreateBinding<SlicesAtlasBinding>(kTemplate);
-  return RegisteredInstance::Instance();
+SlicesAtlasBinding* SlicesAtlasBinding::Of(GameContext& context) {
+  if (SlicesAtlasBinding* live = Instance()) return live;
+  return CreateBinding<SlicesAtlasBinding>(kTemplate, context);
 }
 
 void RegisterAtlasBindingTemplates() {
-  AssetBundleService::RegisterTemplate(GeneralAtlasBinding::kTemplate, [] {
+  AssetBundleService::RegisterTemplate(GeneralAtlasBinding::kTemplate, [](GameContext& context) {
     auto node = std::make_unique<Node>(GeneralAtlasBinding::kTemplate);
     auto* binding = node->AddComponent<GeneralAtlasBinding>();
-    if (auto* bundle = AssetBundleService::Instance()) binding->atlas = bundle->GeneralAtlas();
+    if (context.assets) binding->atlas = context.assets->GeneralAtlas();
     return node;
   });
-  AssetBundleService::RegisterTemplate(SlicesAtlasBinding::kTemplate, [] {
+  AssetBundleService::RegisterTemplate(SlicesAtlasBinding::kTemplate, [](GameContext& context) {
     auto node = std::make_unique<Node>(SlicesAtlasBinding::kTemplate);
     auto* binding = node->AddComponent<SlicesAtlasBinding>();
-    if (auto* bundle = AssetBundleService::Instance()) binding->atlas = bundle->SlicesAtlas();
+    if (context.assets) binding->atlas = context.assets->SlicesAtlas();
     return node;
   });
 }

@@ -10,6 +10,8 @@
 
 namespace wg {
 
+struct GameContext;
+
 class BaseAtlasBinding : public Component {
  public:
   // None for an empty or absent name.
@@ -21,7 +23,7 @@ class GeneralAtlasBinding : public BaseAtlasBinding, public RegisteredInstance<G
  public:
   static constexpr const char* kTemplate = "GeneralAtlasBindingTemplate";
   // The live binding, created from its template on first use (kept across scene loads).
-  static GeneralAtlasBinding* Instance();
+  static GeneralAtlasBinding* Of(GameContext& context);
   void Awake() override { RegisterInstance(); }
   void OnDestroy() override { UnregisterInstance(); }
 };
@@ -29,7 +31,7 @@ class GeneralAtlasBinding : public BaseAtlasBinding, public RegisteredInstance<G
 class SlicesAtlasBinding : public BaseAtlasBinding, public RegisteredInstance<SlicesAtlasBinding> {
  public:
   static constexpr const char* kTemplate = "SlicesAtlasBindingTemplate";
-  static SlicesAtlasBinding* Instance();
+  static SlicesAtlasBinding* Of(GameContext& context);
   void Awake() override { RegisterInstance(); }
   void OnDestroy() override { UnregisterInstance(); }
 };

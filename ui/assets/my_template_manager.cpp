@@ -3,6 +3,7 @@
 
 #include "engine/platform/log.h"
 #include "ui/assets/asset_bundle_service.h"
+#include "ui/game_context.h"
 
 namespace wg {
 
@@ -10,13 +11,12 @@ std::vector<std::string> MyTemplateManager::RegisteredNames() { return AssetBund
 
 bool MyTemplateManager::IsRegistered(const std::string& name) { return AssetBundleService::HasTemplate(name); }
 
-std::unique_ptr<Node> MyTemplateManager::LoadTemplate(const std::string& name) {
+std::unique_ptr<Node> MyTemplateManager::LoadTemplate(const std::string& name, GameContext& context) {
   if (!IsRegistered(name)) {
     Log::Error("MyTemplateManager.LoadTemplate: no template registered under the name " + name);
     return nullptr;
   }
-  const AssetBundleService* bundle = AssetBundleService::Instance();
-  return bundle ? bundle->LoadTemplateAsset(name) : nullptr;
+  return context.assets ? context.assets->LoadTemplateAsset(name, context) : nullptr;
 }
 
 }  // namespace wg

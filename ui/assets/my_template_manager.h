@@ -10,14 +10,16 @@
 
 namespace wg {
 
+struct GameContext;
+
 class MyTemplateManager : public Component {
  public:
   // Every registered name, in registration order: the names of the factories the view layers registered.
   [[nodiscard]] static std::vector<std::string> RegisteredNames();
   [[nodiscard]] static bool IsRegistered(const std::string& name);
-  // A new live copy of a registered template from the archive, else null; an
-  // unregistered name logs an error naming it. Works without a live manager.
-  [[nodiscard]] static std::unique_ptr<Node> LoadTemplate(const std::string& name);
+  // A new live copy of a registered template from the context's archive, built for that context, else null;
+  // an unregistered name logs an error naming it. Works without a live manager.
+  [[nodiscard]] static std::unique_ptr<Node> LoadTemplate(const std::string& name, GameContext& context);
 
  private:
 };

@@ -11,7 +11,7 @@
 namespace wg {
 
 void AudioManager::Awake() {
-  if (Instance() != nullptr && Instance() != this) {
+  if (AnotherIsLive()) {
     GetNode()->Destroy();
     return;
   }
@@ -26,6 +26,11 @@ void AudioManager::OnDestroy() {
   _subscriptions.Clear();
 }
 
+void AudioManager::Bind(const AssetBundleService* assets, const AccountManager* account) {
+  _assets = assets;
+  _account = account;
+}
+
 void AudioManager::FollowAds(MyAdsManager& ads) {
   // Music pauses while a rewarded advertisement shows, through the advertising policy's own events.
   _subscriptions.Clear();
@@ -34,21 +39,18 @@ void AudioManager::FollowAds(MyAdsManager& ads) {
 }
 
 void AudioManager::PlayAudioSFX(AudioID id, bool loop) {
-  const AccountManager* account = AccountManager::Instance();
-  if (account && !account->EnableSound()) return;
+  if (_account && !_account->EnableSound()) return;
   PlayAudio(GameAudioType::SFX, id, MAX_VOLUME, loop, 0);
 }
 
 void AudioManager::PlayAudioBGM(AudioID id, bool loop, float fadeIn) {
-  const AccountManager* account = AccountManager::Instance();
-  if (account && !account->EnableMusic()) return;
+  if (_account && !_account->EnableMusic()) return;
   PlayAudio(GameAudioType::BGM, id, MAX_VOLUME, loop, fadeIn);
 }
 
 std::shared_ptr<AudioClip> AudioManager::TryLoadAudio(GameAudioType group, AudioID id) const {
   const auto& entry = AudioDataReference::GetAudioData(id);
-  const AssetBundleService* bundle = AssetBundleService::Instance();
-  auto clip = bundle && !entry.name.empty() ? bundle->LoadAudioClip(entry.name) : nullptr;
+  auto clip = _assets && !entry.name.empty() ? _assets->LoadAudioClip(entry.name) : nullptr;
   if (!clip) {
     Log::Error("SoundManager.TryLoadAudio error load audio type: " + GroupName(group) +
                " id: " + AudioDataReference::IdName(id));

@@ -16,6 +16,8 @@
 namespace wg {
 
 class MyAdsManager;
+class AccountManager;
+class AssetBundleService;
 
 class AudioManager : public RegisteredInstance<AudioManager>, public Component {
  public:
@@ -24,9 +26,12 @@ class AudioManager : public RegisteredInstance<AudioManager>, public Component {
   static constexpr float MAX_VOLUME = 1.0f;
   static constexpr float MIN_VOLUME = 0.0f;
 
-  // Becomes Instance and survives scene loads; a second manager destroys its own node.
+  // Becomes the registered one and survives scene loads; a second manager destroys its own node.
   void Awake() override;
   void OnDestroy() override;
+  // Takes its clips from the archive and its switches from the account (none: every sound plays); every main
+  // scene binds it anew, as the manager outlives the scene that made it.
+  void Bind(const AssetBundleService* assets, const AccountManager* account);
 
   // Honour the account's switches (on when there is no account).
   void PlayAudioSFX(AudioID id, bool loop = false);
@@ -78,6 +83,8 @@ class AudioManager : public RegisteredInstance<AudioManager>, public Component {
   static AudioInfo* Live(const Register& reg, AudioID id);
   Register dictAudioSFXs;
   Register dictAudioBGMs;
+  const AssetBundleService* _assets = nullptr;
+  const AccountManager* _account = nullptr;  // none: every sound plays
   SubscriptionSet _subscriptions;
 };
 

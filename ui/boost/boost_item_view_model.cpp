@@ -11,7 +11,6 @@
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
 #include "game/level_session.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/boost/boost_view_model.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
@@ -21,8 +20,12 @@
 namespace wg {
 namespace {
 
-void PlaySound(AudioDataReference::AudioID id) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(id);
+void PlaySound(const GameContext* context, AudioDataReference::AudioID id) {
+  if (context) context->PlaySound(id);
+}
+
+std::shared_ptr<Sprite> IconSprite(GameContext* context, const std::string& name) {
+  return context ? context->GeneralSprite(name) : nullptr;
 }
 
 std::string Format(std::string text, const std::string& value) {
@@ -44,7 +47,8 @@ BoostItemViewModel* BoostItemViewModel::Build(Node* node, CommodityType type, Ga
   item->backgroundImage = node->AddComponent<Image>(BACKGROUND_UNLOCK_COLOR);
   item->backgroundImage->SetShape(ImageShape::RoundedRectangle, Look::kPanelCornerRadius);
   item->canvasGroup = node->AddComponent<CanvasGroup>(0.0f);
-  item->boostIcon = Ui::AddIcon(node, "Icon", WordSearch::Utils::GetCommoditySpriteName(type), {0, 14}, {100, 100});
+  item->boostIcon = Ui::AddIcon(node, "Icon", IconSprite(context, WordSearch::Utils::GetCommoditySpriteName(type)),
+                                {0, 14}, {100, 100});
   // The count sits in a blue disc on the top-right corner.
   item->boostQuantityGo = node->AddChild("Quantity");
   item->boostQuantityGo->SetSize({76, 76});
@@ -57,7 +61,7 @@ BoostItemViewModel* BoostItemViewModel::Build(Node* node, CommodityType type, Ga
   item->goldCostView->SetSize({170, 60});
   item->goldCostView->SetLocalPosition({0, -kHeight / 2 + 20});
   item->goldCostView->AddComponent<Image>(Look::kCoin)->SetShape(ImageShape::Pill);
-  Ui::AddIcon(item->goldCostView, "Coin", "Coin-Icon", {-55, 0}, {50, 50});
+  Ui::AddIcon(item->goldCostView, "Coin", IconSprite(context, "Coin-Icon"), {-55, 0}, {50, 50});
   item->goldText = Ui::AddLabel(item->goldCostView, "Text", "", {22, 0}, {110, 54}, 40, Look::kTextOnWhite);
   // The lock: a body and its shackle over the badge's corner.
   Node* lock = item->boostQuantityGo->AddChild("Lock");
@@ -152,7 +156,7 @@ bool BoostItemViewModel::HasResourceToUseBoost() const {
 }
 
 void BoostItemViewModel::OnClick() {
-  PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
+  PlaySound(context, AudioDataReference::AudioID::BUTTON_CLICK);
   ILevelSession* session = LevelSession();
   if (session == nullptr || !session->IsBoostUnlocked(type)) {
     ShowLockedToast();
@@ -172,7 +176,7 @@ void BoostItemViewModel::OnClick() {
       result = boostViewModel->UseClearBoost();
       if (result == UseBoostErrorCode::SUCCESS) {
         // The word-search board plays its own fade-out sound with the cleared letters.
-        if (gameType == GameType::WORD_STACK) PlaySound(AudioDataReference::AudioID::TILE_FADEOUT);
+        if (gameType == GameType::WORD_STACK) PlaySound(context, AudioDataReference::AudioID::TILE_FADEOUT);
         OnCommodityChange(false);
         return;
       }

@@ -12,7 +12,6 @@
 #include "services/ads/my_ads_manager.h"
 #include "services/analytics/analytic_manager.h"
 #include "ui/assets/my_template_manager.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/boost/boost_view_model.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
@@ -67,7 +66,7 @@ void RewardAdsBoostItemViewModel::OnClick() {
   _handshake->Restart();
   _handshake->SetRewards(rewardItemModel.quantity > 0 ? std::vector<RewardItemModel>{rewardItemModel}
                                                       : std::vector<RewardItemModel>{});
-  RewardAdsHandshake::StartWatch(*_handshake, nullptr, showLoading);
+  RewardAdsHandshake::StartWatch(*context, *_handshake, nullptr, showLoading);
   services.analytics->TrackWatchRewardAdsOfferForCoin(services.account->WordStackLevel() - 1, rewardItemModel.type,
                                                       rewardItemModel.quantity);
 }
@@ -78,7 +77,7 @@ void RewardAdsBoostItemViewModel::Grant() {
   INavigator* navigator = context->navigator;
   if (navigator && navigator->RewardLayer()) {
     Node* icon = TransformExtension::InstantiateElement(
-        navigator->RewardLayer(), MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate));
+        navigator->RewardLayer(), MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate, *context));
     if (auto* reward = icon ? icon->GetComponent<CommodityRewardViewModel>() : nullptr) {
       icon->SetLayoutPosition(GetNode()->LayoutPosition());
       reward->Init(rewardItemModel, 1, false, 0.2f);

@@ -2,7 +2,7 @@
 #include "ui/popup/base_popup_view_model.h"
 
 #include "engine/scene/node.h"
-#include "ui/audio/audio_manager.h"
+#include "ui/game_context.h"
 #include "ui/popup/popup_panel.h"
 
 namespace wg {
@@ -19,7 +19,7 @@ void BasePopupViewModel::OpenAnimation() {
 void BasePopupViewModel::Close(bool ignoreAnim) {
   if (_closing) return;
   _closing = true;
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::BUTTON_CLICK);
+  if (context) context->PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
   _opened.Reset();
   OnClosePopup.Invoke(GetPopupType());
   OnClosing();

@@ -39,7 +39,7 @@ class BasePopupViewModel : public Component {
 
   void OnDestroy() override;
 
-  // The game's services, set by the popup manager before Init.
+  // What the popup uses, set by its template's factory (and again by the popup manager before Init).
   GameContext* context = nullptr;
   // The animated panel; a popup without one opens and closes at once.
   PopupPanel* animator = nullptr;

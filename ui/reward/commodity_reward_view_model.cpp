@@ -3,33 +3,30 @@
 
 #include <string>
 
-#include "core/localization_manager.h"
 #include "core/word_search_utils.h"
 #include "engine/scene/node.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
-#include "ui/assets/atlas_binding.h"
 #include "ui/audio/audio_manager.h"
+#include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/reward/reward_target.h"
 #include "ui/widgets/text_fit.h"
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
-namespace {
 
 // Several icons of one reward move together: one sound for the moment, not one per icon.
-void PlayForTheMoment(AudioDataReference::AudioID id) {
-  AudioManager* audio = AudioManager::Instance();
+void CommodityRewardViewModel::PlayForTheMoment(AudioDataReference::AudioID id) const {
+  AudioManager* audio = _context->audio;
   if (audio && !audio->IsAudioPlaying(id)) audio->PlayAudioSFX(id);
 }
 
-}  // namespace
-
-std::unique_ptr<Node> CommodityRewardViewModel::BuildTemplate() {
+std::unique_ptr<Node> CommodityRewardViewModel::BuildTemplate(GameContext& context) {
   auto root = std::make_unique<Node>(kTemplate);
   root->SetSize({200, 240});
   auto* view = root->AddComponent<CommodityRewardViewModel>();
+  view->_context = &context;
   view->canvasGroup = root->AddComponent<CanvasGroup>();
   view->canvasGroup->SetBlocksRaycasts(false);
   // A dark card behind the icon and its words, for where it stands over white panels (a level's board).
@@ -39,7 +36,7 @@ std::unique_ptr<Node> CommodityRewardViewModel::BuildTemplate() {
   view->plate->AddComponent<Image>(Look::kBackdropBottom.WithAlpha(0.92f))
       ->SetShape(ImageShape::RoundedRectangle, Look::kPanelCornerRadius);
   view->plate->SetActive(false);
-  view->commodityImage = Ui::AddIcon(root.get(), "Icon", "", {0, 30}, {160, 160});
+  view->commodityImage = Ui::AddIcon(root.get(), "Icon", nullptr, {0, 30}, {160, 160});
   view->quantityText = Ui::AddLabel(root.get(), "Quantity", "", {0, -90}, {220, 70}, 56, Look::kTextOnBlue);
   view->keptText = Ui::AddLabel(root.get(), "Kept", "", {0, -160}, {560, 60}, 44, Look::kTextOnBlue);
   view->keptText->GetNode()->SetActive(false);
@@ -49,10 +46,8 @@ std::unique_ptr<Node> CommodityRewardViewModel::BuildTemplate() {
 void CommodityRewardViewModel::Init(const RewardItemModel& reward, float targetScale, bool flyToCenter, float flyDelay,
                                     Vector2 targetPosition) {
   rewardItemModel = reward;
-  if (GeneralAtlasBinding* atlas = GeneralAtlasBinding::Instance()) {
-    if (commodityImage)
-      commodityImage->SetSprite(atlas->GetSprite(WordSearch::Utils::GetCommoditySpriteName(reward.type)));
-  }
+  if (commodityImage)
+    commodityImage->SetSprite(_context->GeneralSprite(WordSearch::Utils::GetCommoditySpriteName(reward.type)));
   if (quantityText) quantityText->SetText("x" + std::to_string(reward.quantity));
   _intro = GetNode()->StartRoutine(IntroRoutine(targetScale, flyToCenter, flyDelay, targetPosition));
 }
@@ -109,8 +104,7 @@ Routine CommodityRewardViewModel::KeptRoutine() {
   // goes there in words rather than into a button that cannot use it.
   Node* node = GetNode();
   if (keptText) {
-    const LocalizationManager* texts = LocalizationManager::Instance();
-    keptText->SetText(texts ? texts->GetLocalizedValue(kKeptTextKey) : std::string(kKeptTextKey));
+    keptText->SetText(_context->Text(kKeptTextKey));
     const float width = keptText->GetNode()->Size().x;
     Ui::FitFontToWidth(*keptText, width, 36);
     keptText->GetNode()->SetActive(true);

@@ -19,6 +19,7 @@
 namespace wg {
 
 class CanvasGroup;
+struct GameContext;
 class Image;
 class Label;
 class Node;
@@ -33,7 +34,7 @@ class CommodityRewardViewModel : public Component {
   static constexpr AudioDataReference::AudioID kDoubleSound = AudioDataReference::AudioID::TILE_CONNECT_12;
   // The caption of a reward with nowhere on screen to fly.
   static constexpr const char* kKeptTextKey = "Text_RewardKept";
-  static std::unique_ptr<Node> BuildTemplate();
+  static std::unique_ptr<Node> BuildTemplate(GameContext& context);
 
   // Shows the reward ("x5"), grows from 0.4 to `targetScale` in 0.5 s, waits `flyDelay`, and with
   // `flyToCenter` moves to `targetPosition` (layout units) and waits 2 s there.
@@ -67,6 +68,8 @@ class CommodityRewardViewModel : public Component {
   Routine IntroRoutine(float targetScale, bool flyToCenter, float flyDelay, Vector2 targetPosition);
   Routine FlyRoutine(NodeRef target, float delay, std::function<void()> onArrived);
   Routine KeptRoutine();
+  void PlayForTheMoment(AudioDataReference::AudioID id) const;
+  GameContext* _context = nullptr;
   RoutineHandle _intro;
   std::vector<RewardHold> _holds;
 };

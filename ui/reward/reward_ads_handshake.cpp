@@ -1,19 +1,17 @@
 // The rewarded-advertisement handshake on screen.
 #include "ui/reward/reward_ads_handshake.h"
 
-#include "core/localization_manager.h"
 #include "engine/scene/node.h"
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
 #include "ui/game_context.h"
 #include "ui/navigator.h"
-#include "ui/reward/reward_choice.h"
 
 namespace wg {
 
 RewardAdsHandshake::RewardAdsHandshake(GameContext& context, AdsPlacement placement, RewardSource source, View view) {
   INavigator* navigator = context.navigator;
-  const std::string title = context.services.localization->GetLocalizedValue("TexAdsFail");
+  const std::string title = context.Text("TexAdsFail");
   RewardedAdOffer::Handlers handlers;
   handlers.granted = std::move(view.granted);
   handlers.adError = [navigator, title, afterError = std::move(view.afterError)](const std::string& description) {
@@ -42,9 +40,9 @@ RewardedAdOffer& RewardAdsHandshake::Make(Node* owner, GameContext& context, Ads
   return owner->AddComponent<RewardAdsHandshake>(context, placement, source, std::move(view))->Offer();
 }
 
-void RewardAdsHandshake::StartWatch(RewardedAdOffer& offer, CanvasGroup* watch,
+void RewardAdsHandshake::StartWatch(const GameContext& context, RewardedAdOffer& offer, CanvasGroup* watch,
                                     const std::function<void(bool)>& showLoading) {
-  RewardChoice::PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
+  context.PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
   if (watch) watch->SetInteractable(false);
   if (showLoading) showLoading(true);
   offer.Watch();

@@ -32,7 +32,8 @@ class RewardAdsHandshake : public Component {
                                View view);
   // The watch button's press: the click, the button off (when given), the loading overlay up and the
   // advertisement asked for.
-  static void StartWatch(RewardedAdOffer& offer, CanvasGroup* watch, const std::function<void(bool)>& showLoading);
+  static void StartWatch(const GameContext& context, RewardedAdOffer& offer, CanvasGroup* watch,
+                         const std::function<void(bool)>& showLoading);
 
   RewardAdsHandshake(GameContext& context, AdsPlacement placement, RewardSource source, View view);
   void OnEnable() override { _offer->Listen(true); }

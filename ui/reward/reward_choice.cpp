@@ -10,22 +10,12 @@
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
 #include "ui/assets/my_template_manager.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
 #include "ui/reward/commodity_reward_view_model.h"
 
 namespace wg::RewardChoice {
-
-void PlaySound(AudioDataReference::AudioID id) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(id);
-}
-
-std::string LocalizedText(const char* key) {
-  const LocalizationManager* texts = LocalizationManager::Instance();
-  return texts ? texts->GetLocalizedValue(key) : std::string(key);
-}
 
 Node* AddChest(Node* parent, Vector2 position) {
   Node* chest = parent->AddChild("Chest");
@@ -50,12 +40,12 @@ Node* AddChest(Node* parent, Vector2 position) {
   return chest;
 }
 
-std::vector<CommodityRewardViewModel*> SpawnIcons(Node* parent, const std::vector<RewardItemModel>& items,
-                                                  Vector2 from) {
+std::vector<CommodityRewardViewModel*> SpawnIcons(GameContext& context, Node* parent,
+                                                  const std::vector<RewardItemModel>& items, Vector2 from) {
   std::vector<CommodityRewardViewModel*> icons;
   for (const RewardItemModel& item : items) {
     Node* icon = TransformExtension::InstantiateElement(
-        parent, MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate));
+        parent, MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate, context));
     auto* reward = icon ? icon->GetComponent<CommodityRewardViewModel>() : nullptr;
     if (reward == nullptr) {
       Log::Error("RewardChoice: the reward icon's template is missing");

@@ -21,16 +21,11 @@ struct GameContext;
 
 namespace RewardChoice {
 
-// A sound of the audio table, when the audio manager exists.
-void PlaySound(AudioDataReference::AudioID id);
-// The text under `key`, or the key itself before the texts are loaded.
-std::string LocalizedText(const char* key);
-
 // A closed chest drawn from shapes (body, lid, a gold lock), 240 × 200 at `position`.
 Node* AddChest(Node* parent, Vector2 position);
 // One reward icon per item under `parent`, starting at `from` (layout units) and flying to the centre.
-std::vector<CommodityRewardViewModel*> SpawnIcons(Node* parent, const std::vector<RewardItemModel>& items,
-                                                  Vector2 from);
+std::vector<CommodityRewardViewModel*> SpawnIcons(GameContext& context, Node* parent,
+                                                  const std::vector<RewardItemModel>& items, Vector2 from);
 // Where a reward of that commodity flies: the coin or the energy bar; null for a boost, which has no bar (its
 // icon then says where it was kept).
 Node* TargetOf(GameContext& context, CommodityType type);

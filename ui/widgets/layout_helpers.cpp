@@ -66,11 +66,6 @@ void SwitchButton::ClickSwitch() {
 // The press is bound to ClickSwitch through AnimateSwitch, so one tap is one flip.
 void SwitchButton::AnimateSwitch() { ClickSwitch(); }
 
-MyTouchInputModule& MyTouchInputModule::Instance() {
-  static MyTouchInputModule module;
-  return module;
-}
-
 Node* MyTouchInputModule::ObjectUnderPointer() {
   Engine* engine = Engine::Current();
   if (!engine) return nullptr;

@@ -70,7 +70,8 @@ class SwitchButton : public Cloneable<SwitchButton> {
   Subscription _press;
 };
 
-// The pointer queries the board views make every frame while the player drags.
+// The pointer queries the board views make every frame while the player drags; the boards use their
+// context's.
 class MyTouchInputModule {
  public:
   struct PointerEventData {
@@ -78,7 +79,6 @@ class MyTouchInputModule {
     Vector2 position;  // layout units from the canvas centre
     Node* pointerCurrentRaycast = nullptr;
   };
-  static MyTouchInputModule& Instance();
   // The topmost touch target under the pointer: the first finger when the screen is touched, else the mouse.
   [[nodiscard]] Node* ObjectUnderPointer();
   [[nodiscard]] Node* ObjectUnderPointer(int pointerId);

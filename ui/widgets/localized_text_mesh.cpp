@@ -10,7 +10,6 @@ namespace wg {
 void LocalizedTextMesh::Start() {
   auto* label = GetNode()->GetComponent<Label>();
   if (label == nullptr) return;
-  const LocalizationManager* texts = LocalizationManager::Instance();
   label->SetText(texts ? texts->GetLocalizedValue(key) : std::string(LocalizationManager::missingTextString));
 }
 

@@ -2,17 +2,22 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/scene/component.h"
 
 namespace wg {
 
+class LocalizationManager;
+
 class LocalizedTextMesh : public Cloneable<LocalizedTextMesh> {
  public:
   LocalizedTextMesh() = default;
-  explicit LocalizedTextMesh(std::string key_) : key(std::move(key_)) {}
+  // `texts` (the context's) must outlive the component.
+  LocalizedTextMesh(const LocalizationManager& texts_, std::string key_) : texts(&texts_), key(std::move(key_)) {}
   void Start() override;
 
+  const LocalizationManager* texts = nullptr;  // none: the missing-text mark
   std::string key;
 };
 

@@ -1,10 +1,11 @@
 // The shared node builders.
 #include "ui/widgets/ui_builders.h"
 
+#include <utility>
+
 #include "engine/scene/node.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
-#include "ui/assets/atlas_binding.h"
 #include "ui/look.h"
 #include "ui/widgets/text_fit.h"
 
@@ -18,12 +19,12 @@ Label* AddLabel(Node* parent, const std::string& name, const std::string& text, 
   return node->AddComponent<Label>(text, fontSize, color);
 }
 
-Image* AddIcon(Node* parent, const std::string& name, const std::string& sprite, Vector2 position, Vector2 size) {
+Image* AddIcon(Node* parent, const std::string& name, std::shared_ptr<Sprite> sprite, Vector2 position, Vector2 size) {
   Node* node = parent->AddChild(name);
   node->SetSize(size);
   node->SetLocalPosition(position);
   auto* image = node->AddComponent<Image>();
-  if (GeneralAtlasBinding* atlas = GeneralAtlasBinding::Instance()) image->SetSprite(atlas->GetSprite(sprite));
+  image->SetSprite(std::move(sprite));
   image->SetPreserveAspect(true);
   return image;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/platform/vector.h"
@@ -13,14 +14,15 @@ class Button;
 class Image;
 class Label;
 class Node;
+struct Sprite;
 
 namespace Ui {
 
 // A label of `size` at `position` (layout units from the parent's centre).
 Label* AddLabel(Node* parent, const std::string& name, const std::string& text, Vector2 position, Vector2 size,
                 float fontSize, Color color);
-// An icon from the general atlas, kept in proportion; without an atlas only the node.
-Image* AddIcon(Node* parent, const std::string& name, const std::string& sprite, Vector2 position, Vector2 size);
+// An icon kept in proportion (the caller takes the sprite from its context's atlas); without one only the node.
+Image* AddIcon(Node* parent, const std::string& name, std::shared_ptr<Sprite> sprite, Vector2 position, Vector2 size);
 // A white rounded panel with a soft shadow under it.
 Node* AddPanel(Node* parent, const std::string& name, Vector2 position, Vector2 size, float cornerRadius);
 // A rounded button in `color` with a label; it presses to 0.95 and back, and calls `onClick`.

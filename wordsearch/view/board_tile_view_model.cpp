@@ -10,7 +10,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
-#include "ui/audio/audio_manager.h"
+#include "ui/game_context.h"
 #include "ui/look.h"
 #include "wordsearch/view/board_view_model.h"
 #include "wordsearch/view/project_tile_view_model.h"
@@ -25,13 +25,14 @@ std::string UpperLetter(char c) {
 
 }  // namespace
 
-std::unique_ptr<Node> BoardTileViewModel::CreateTemplate() {
+std::unique_ptr<Node> BoardTileViewModel::CreateTemplate(GameContext* context) {
   auto tile = std::make_unique<Node>(kNodeName);
   tile->SetSize({163, 163});
   tile->SetTouchTarget(true);
   Node* letterNode = tile->AddChild("Letter");
   letterNode->Stretch();
   auto* view = tile->AddComponent<BoardTileViewModel>();
+  view->_context = context;
   view->letter = letterNode->AddComponent<Label>("", 100, NORMAL_COLOR);
   view->letterGroup = letterNode->AddComponent<CanvasGroup>(0.0f);
   return tile;
@@ -113,8 +114,9 @@ void BoardTileViewModel::PlayHintArrival() {
   };
   Node* from = _boardViewModel ? _boardViewModel->GetBoostButtonViewModel(CommodityType::BOOST_HINT) : nullptr;
   ProjectTileViewModel* projectile =
-      from && _boardViewModel ? ProjectTileViewModel::Create(_boardViewModel->OverlayLayer(), from->WorldPosition())
-                              : nullptr;
+      from && _boardViewModel
+          ? ProjectTileViewModel::Create(*_context, _boardViewModel->OverlayLayer(), from->WorldPosition())
+          : nullptr;
   if (projectile == nullptr) {
     // No button to start from (or no archive): the letter turns red where it is.
     arrive();
@@ -142,10 +144,8 @@ void BoardTileViewModel::FadeOut(float delay) {
   Animate::Fade(letterGroup, 0, FADE_DURATION).SetDelay(delay);
 }
 
-void BoardTileViewModel::PlayStepSound(int number) {
-  if (AudioManager* audio = AudioManager::Instance()) {
-    audio->PlayAudioSFX(AudioDataReference::TileConnect(std::clamp(number, 1, 12)));
-  }
+void BoardTileViewModel::PlayStepSound(int number) const {
+  if (_context) _context->PlaySound(AudioDataReference::TileConnect(std::clamp(number, 1, 12)));
 }
 
 void BoardTileViewModel::OnSelected(int indexInSelection, bool directionChanged) {

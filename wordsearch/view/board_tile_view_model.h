@@ -10,6 +10,8 @@
 
 namespace wg {
 
+struct GameContext;
+
 class BoardViewModel;
 class CanvasGroup;
 class Label;
@@ -30,7 +32,8 @@ class BoardTileViewModel : public Cloneable<BoardTileViewModel>, public ISelecta
   static constexpr float HINT_PROJECTILE_SPEED = 9;
 
   // A new tile node (the board's tile template).
-  static std::unique_ptr<Node> CreateTemplate();
+  // `context` (its sounds and the hint projectile) is the board's.
+  static std::unique_ptr<Node> CreateTemplate(GameContext* context);
 
   void RemapReferences(const CloneMap& map) override;
   void OnDestroy() override;
@@ -68,10 +71,11 @@ class BoardTileViewModel : public Cloneable<BoardTileViewModel>, public ISelecta
   CanvasGroup* letterGroup = nullptr;
 
  private:
+  GameContext* _context = nullptr;
   void ShowRestingLook();
   void PlayHintArrival();
   void PlayClearAnimation();
-  static void PlayStepSound(int number);
+  void PlayStepSound(int number) const;
 
   BoardTileModel* _boardTileModel = nullptr;
   BoardViewModel* _boardViewModel = nullptr;

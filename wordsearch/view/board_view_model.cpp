@@ -8,7 +8,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
-#include "ui/audio/audio_manager.h"
+#include "game/game_services.h"
+#include "ui/game_context.h"
 #include "ui/widgets/layout_helpers.h"
 #include "wordsearch/view/board_tile_view_model.h"
 #include "wordsearch/view/connect_line_sprite_view_model.h"
@@ -17,7 +18,7 @@
 
 namespace wg {
 
-std::unique_ptr<Node> BoardViewModel::BuildTemplate() {
+std::unique_ptr<Node> BoardViewModel::BuildTemplate(GameContext& context) {
   auto root = std::make_unique<Node>(kTemplate);
   const float side = static_cast<float>(BoardSide());
   root->SetSize({side, side});
@@ -44,6 +45,7 @@ std::unique_ptr<Node> BoardViewModel::BuildTemplate() {
   Node* overlay = root->AddChild("Overlay");
   overlay->SetSize({side, side});
   auto* board = root->AddComponent<BoardViewModel>();
+  board->_context = &context;
   board->wrapperCanvasGroup = group;
   board->_boardRect = rect;
   board->_boostPanelAnchor = boostAnchor;
@@ -93,7 +95,7 @@ void BoardViewModel::Init(BaseGamePlayModel* model, WordSearchGameViewModel* con
   const BoardTileGrid& tiles = model->boardTileModels();
   _width = tiles.Width();
   _height = tiles.Height();
-  const AccountManager* account = AccountManager::Instance();
+  const AccountManager* account = _context ? _context->services.account.get() : nullptr;
   _largeLetters = account && account->LetterSize() == static_cast<int32_t>(LetterSize::LARGE);
   _fontSize = -1;
   _tileScaleFactor = -1;
@@ -133,7 +135,7 @@ BoardTileViewModel* BoardViewModel::PopCacheGBoardTileViewModel(Node* parent) {
     cacheBoardTileViewModels.erase(cacheBoardTileViewModels.begin());
     return view;
   }
-  Node* node = (parent ? parent : _grid)->AddChild(BoardTileViewModel::CreateTemplate());
+  Node* node = (parent ? parent : _grid)->AddChild(BoardTileViewModel::CreateTemplate(_context));
   return node->GetComponent<BoardTileViewModel>();
 }
 
@@ -173,7 +175,9 @@ void BoardViewModel::DrawSolvedLineForThisWord(const WordModel& word, int index)
   solvedConnectLineViewModels.push_back(line);
 }
 
-ConnectLineSpriteViewModel* BoardViewModel::NewLine() { return ConnectLineSpriteViewModel::Create(_lineLayer, this); }
+ConnectLineSpriteViewModel* BoardViewModel::NewLine() {
+  return ConnectLineSpriteViewModel::Create(*_context, _lineLayer, this);
+}
 
 RoutineHandle BoardViewModel::TransitionOut() { return GetNode()->StartRoutine(TransitionOutRoutine()); }
 
@@ -206,7 +210,7 @@ void BoardViewModel::DoUpdate() {
   } else if (input.PointerUpThisFrame()) {
     if (IsConnectingWord()) OnFingerReleased();
   } else if (input.PointerHeld() && IsConnectingWord()) {
-    OnFingerDrag(MyTouchInputModule::Instance().GetLastFingerPointerEventData().position);
+    OnFingerDrag(_context->touch.GetLastFingerPointerEventData().position);
   }
 }
 
@@ -260,7 +264,7 @@ void BoardViewModel::OnFingerReleased() {
   if (line->OnFingerReleased(status, last)) solvedConnectLineViewModels.push_back(line);
   // A miss gets its answer; a tap (one tile) is no attempt at a word and stays quiet.
   if (status != ConnectActionStatus::CORRECT_WORD && tiles.size() >= 2) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::WRONG_WORD);
+    _context->PlaySound(AudioDataReference::AudioID::WRONG_WORD);
     OnWrongSelection.Invoke(shown);
   }
   OnUpdateSelectedLetters.Invoke("", 0);
@@ -282,7 +286,7 @@ std::vector<BoardTileViewModel*> BoardViewModel::GetBoardTileViewModelsByDisplay
 }
 
 BoardTileViewModel* BoardViewModel::GetTileUnderFinger() const {
-  Node* under = MyTouchInputModule::Instance().ObjectUnderPointer();
+  Node* under = _context->touch.ObjectUnderPointer();
   if (under == nullptr || under->Name() != BoardTileViewModel::kNodeName) return nullptr;
   auto* tile = under->GetComponent<BoardTileViewModel>();
   // A tile of this board that shows a tile of this level (recycled tiles are inactive).

@@ -18,6 +18,8 @@
 
 namespace wg {
 
+struct GameContext;
+
 class BoardTileViewModel;
 class CanvasGroup;
 class ConnectLineSpriteViewModel;
@@ -108,9 +110,10 @@ class BoardViewModel : public RegisteredInstance<BoardViewModel>, public Compone
   CanvasGroup* wrapperCanvasGroup = nullptr;
 
   // The template's node tree (registered with the asset archive).
-  static std::unique_ptr<Node> BuildTemplate();
+  static std::unique_ptr<Node> BuildTemplate(GameContext& context);
 
  private:
+  GameContext* _context = nullptr;
   Routine TransitionInRoutine();
   Routine InitSolvedWordLines();
   Routine TransitionOutRoutine();

@@ -11,10 +11,9 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/transform_extension.h"
 #include "engine/scene/widgets.h"
-#include "ui/assets/atlas_binding.h"
 #include "ui/assets/my_template_manager.h"
-#include "ui/audio/audio_manager.h"
 #include "ui/boost/boost_item_view_model.h"
+#include "ui/game_context.h"
 #include "ui/game_view_model.h"
 #include "ui/reward/commodity_reward_view_model.h"
 #include "wordsearch/model/base_game_play_model.h"
@@ -35,11 +34,12 @@ Routine Enter(Node* self, Node* anchor, CanvasGroup* group, float fade) {
 
 }  // namespace
 
-std::unique_ptr<Node> ButterflyProgressBarViewModel::BuildTemplate() {
+std::unique_ptr<Node> ButterflyProgressBarViewModel::BuildTemplate(GameContext& context) {
   auto root = std::make_unique<Node>(kTemplate);
   root->SetSize({340, 84});
   root->SetPivot({0, 0});
   auto* view = root->AddComponent<ButterflyProgressBarViewModel>();
+  view->_context = &context;
   Node* track = root->AddChild("Shadow");
   track->SetSize({260, 34});
   track->SetLocalPosition({-25, 0});
@@ -113,9 +113,7 @@ void ButterflyProgressBarViewModel::UpdateProgressComplete() {
   for (const auto& part : chestImage->GetNode()->Children()) {
     if (auto* picture = part->GetComponent<Image>()) Animate::Fade(picture, 0, 0.2f);
   }
-  if (AudioManager* audio = AudioManager::Instance()) {
-    audio->PlayAudioSFX(AudioDataReference::AudioID::REWARD_BOX_OPEN);
-  }
+  _context->PlaySound(AudioDataReference::AudioID::REWARD_BOX_OPEN);
 }
 
 Node* ButterflyProgressBarViewModel::RewardTarget(CommodityType type) const {
@@ -131,7 +129,7 @@ void ButterflyProgressBarViewModel::LaunchReward(const RewardItemModel& reward, 
   // Above the level and its end: a chest earned with the last word is still seen while the level leaves.
   Node* layer = wordSearchGameViewModel ? wordSearchGameViewModel->RewardLayer() : nullptr;
   Node* icon = TransformExtension::InstantiateElement(
-      layer ? layer : GetNode(), MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate));
+      layer ? layer : GetNode(), MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate, *_context));
   auto* view = icon ? icon->GetComponent<CommodityRewardViewModel>() : nullptr;
   if (view == nullptr) {
     Log::Error("ButterflyProgressBar: the reward icon's template is missing");

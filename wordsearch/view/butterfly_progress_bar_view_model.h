@@ -12,6 +12,8 @@
 
 namespace wg {
 
+struct GameContext;
+
 class BaseGamePlayModel;
 class CanvasGroup;
 class Image;
@@ -27,7 +29,7 @@ class ButterflyProgressBarViewModel : public Component {
   // How long the chest's items stay over it, icon and amount, before they fly to where they go.
   static constexpr float SHOW_SECONDS = 1.8f;
 
-  static std::unique_ptr<Node> BuildTemplate();
+  static std::unique_ptr<Node> BuildTemplate(GameContext& context);
 
   void OnDestroy() override { _caught.Reset(); }
 
@@ -49,6 +51,7 @@ class ButterflyProgressBarViewModel : public Component {
   CanvasGroup* canvasGroup = nullptr;
 
  private:
+  GameContext* _context = nullptr;
   void LaunchReward(const RewardItemModel& reward, size_t order, RewardHold hold);
   // The coin or energy bar, or the boost's button when the player can use it; null when it is kept.
   [[nodiscard]] Node* RewardTarget(CommodityType type) const;

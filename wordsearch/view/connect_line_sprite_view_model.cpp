@@ -9,7 +9,7 @@
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
 #include "ui/assets/my_template_manager.h"
-#include "ui/audio/audio_manager.h"
+#include "ui/game_context.h"
 #include "wordsearch/model/current_selecting_word_model.h"
 #include "wordsearch/view/board_tile_view_model.h"
 #include "wordsearch/view/board_view_model.h"
@@ -67,17 +67,19 @@ bool ConnectLineSpriteViewModel::UsesColourVisionPalette() { return g_colourVisi
 Color ConnectLineSpriteViewModel::GetConnectingLineColor(int index) { return lineColorsConnecting()[Wrap(index)]; }
 Color ConnectLineSpriteViewModel::GetFoundLineColor(int index) { return lineColorsFound()[Wrap(index)]; }
 
-std::unique_ptr<Node> ConnectLineSpriteViewModel::BuildTemplate() {
+std::unique_ptr<Node> ConnectLineSpriteViewModel::BuildTemplate(GameContext& context) {
   auto root = std::make_unique<Node>(kTemplate);
   Node* pill = root->AddChild("Pill");
   auto* view = root->AddComponent<ConnectLineSpriteViewModel>();
+  view->_context = &context;
   view->image = pill->AddComponent<Image>(GetConnectingLineColor(0));
   view->image->SetShape(ImageShape::Pill);
   return root;
 }
 
-ConnectLineSpriteViewModel* ConnectLineSpriteViewModel::Create(Node* parent, BoardViewModel* board) {
-  Node* node = TransformExtension::InstantiateElement(parent, MyTemplateManager::LoadTemplate(kTemplate));
+ConnectLineSpriteViewModel* ConnectLineSpriteViewModel::Create(GameContext& context, Node* parent,
+                                                               BoardViewModel* board) {
+  Node* node = TransformExtension::InstantiateElement(parent, MyTemplateManager::LoadTemplate(kTemplate, context));
   if (node == nullptr) return nullptr;
   auto* line = node->GetComponent<ConnectLineSpriteViewModel>();
   line->_board = board;
@@ -188,7 +190,7 @@ bool ConnectLineSpriteViewModel::OnFingerReleased(ConnectActionStatus actionStat
   image->SetColor(GetFoundLineColor(solvingIndex));
   startTile = nullptr;
   isConnecting = false;
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::SOLVED_WORD);
+  _context->PlaySound(AudioDataReference::AudioID::SOLVED_WORD);
   return true;
 }
 

@@ -11,6 +11,8 @@
 
 namespace wg {
 
+struct GameContext;
+
 class BoardTileViewModel;
 class BoardViewModel;
 class Image;
@@ -35,8 +37,8 @@ class ConnectLineSpriteViewModel : public Cloneable<ConnectLineSpriteViewModel> 
   [[nodiscard]] static bool UsesColourVisionPalette();
 
   // A new line from its template under `parent`; null without the asset archive.
-  static ConnectLineSpriteViewModel* Create(Node* parent, BoardViewModel* board);
-  static std::unique_ptr<Node> BuildTemplate();
+  static ConnectLineSpriteViewModel* Create(GameContext& context, Node* parent, BoardViewModel* board);
+  static std::unique_ptr<Node> BuildTemplate(GameContext& context);
 
   void RemapReferences(const CloneMap& map) override;
 
@@ -69,6 +71,7 @@ class ConnectLineSpriteViewModel : public Cloneable<ConnectLineSpriteViewModel> 
   Image* image = nullptr;
 
  private:
+  GameContext* _context = nullptr;
   void SetUp(BoardTileViewModel* tile);
   void ApplyLength(float length);
   [[nodiscard]] float LetterSize() const;

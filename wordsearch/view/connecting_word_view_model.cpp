@@ -7,6 +7,7 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
+#include "ui/game_context.h"
 #include "ui/widgets/ui_builders.h"
 #include "wordsearch/view/board_view_model.h"
 #include "wordsearch/view/connect_line_sprite_view_model.h"
@@ -21,7 +22,7 @@ Routine PlaceNextFrame(ConnectingWordViewModel* view) {
 
 }  // namespace
 
-std::unique_ptr<Node> ConnectingWordViewModel::BuildTemplate() {
+std::unique_ptr<Node> ConnectingWordViewModel::BuildTemplate(GameContext&) {
   auto root = std::make_unique<Node>(kTemplate);
   root->SetSize({900, BACKGROUND_HEIGHT});
   root->SetPivot({0.5f, 0});

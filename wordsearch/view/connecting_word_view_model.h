@@ -10,6 +10,8 @@
 
 namespace wg {
 
+struct GameContext;
+
 class BoardViewModel;
 class Image;
 class Label;
@@ -23,7 +25,7 @@ class ConnectingWordViewModel : public Component {
   // A missed word stays this long, shaking, before the label empties.
   static constexpr float kWrongWordHoldSeconds = 0.4f;
 
-  static std::unique_ptr<Node> BuildTemplate();
+  static std::unique_ptr<Node> BuildTemplate(GameContext& context);
 
   void Awake() override;
   void Start() override;

@@ -7,12 +7,13 @@
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
 #include "ui/assets/my_template_manager.h"
+#include "ui/game_context.h"
 #include "wordsearch/view/word_search_look.h"
 #include "wordsearch/view/word_view_model.h"
 
 namespace wg {
 
-std::unique_ptr<Node> MainWordsViewModel::BuildTemplate() {
+std::unique_ptr<Node> MainWordsViewModel::BuildTemplate(GameContext& context) {
   auto root = std::make_unique<Node>(kTemplate);
   const float height = WordSearchLook::kWordPanelTop - WordSearchLook::kWordPanelBottom;
   root->SetSize({1020, height});
@@ -22,6 +23,7 @@ std::unique_ptr<Node> MainWordsViewModel::BuildTemplate() {
   Node* gridNode = wrapper->AddChild("Grid");
   gridNode->SetSize({kMaxWidth, kMaxHeight});
   auto* view = root->AddComponent<MainWordsViewModel>();
+  view->_context = &context;
   view->wrapper = wrapper;
   view->wrapperCanvasGroup = wrapper->AddComponent<CanvasGroup>(0.0f);
   view->grid = gridNode->AddComponent<FlexibleGrid>();
@@ -58,8 +60,8 @@ void MainWordsViewModel::Init(BaseGamePlayModel* model) {
   for (const auto& word : model->puzzleWords()) {
     WordViewModel* label = PopCacheWordViewModel();
     if (label == nullptr) {
-      Node* node = TransformExtension::InstantiateElement(grid->GetNode(),
-                                                          MyTemplateManager::LoadTemplate(WordViewModel::kTemplate));
+      Node* node = TransformExtension::InstantiateElement(
+          grid->GetNode(), MyTemplateManager::LoadTemplate(WordViewModel::kTemplate, *_context));
       if (node == nullptr) continue;
       label = node->GetComponent<WordViewModel>();
     }

@@ -16,6 +16,8 @@
 
 namespace wg {
 
+struct GameContext;
+
 class CanvasGroup;
 class FlexibleGrid;
 class Node;
@@ -31,7 +33,7 @@ class MainWordsViewModel : public Component {
   static constexpr float kLargestFont = 62;
   static constexpr float kSmallestFont = 30;
 
-  static std::unique_ptr<Node> BuildTemplate();
+  static std::unique_ptr<Node> BuildTemplate(GameContext& context);
 
   void OnDestroy() override;
 
@@ -56,6 +58,7 @@ class MainWordsViewModel : public Component {
   float backgroundInDuration = 0.2f;
 
  private:
+  GameContext* _context = nullptr;
   Routine TransitionInRoutine();
   Routine TransitionOutRoutine();
   void LayOut();

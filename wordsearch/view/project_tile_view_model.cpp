@@ -6,11 +6,12 @@
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
 #include "ui/assets/my_template_manager.h"
+#include "ui/game_context.h"
 #include "wordsearch/view/word_search_look.h"
 
 namespace wg {
 
-std::unique_ptr<Node> BuildHintProjectTileTemplate() {
+std::unique_ptr<Node> BuildHintProjectTileTemplate(GameContext&) {
   auto root = std::make_unique<Node>(ProjectTileViewModel::kTemplate);
   root->SetSize({70, 70});
   Node* glow = root->AddChild("Glow");
@@ -23,8 +24,8 @@ std::unique_ptr<Node> BuildHintProjectTileTemplate() {
   return root;
 }
 
-ProjectTileViewModel* ProjectTileViewModel::Create(Node* parent, Vector2 worldPosition) {
-  Node* node = TransformExtension::InstantiateElement(parent, MyTemplateManager::LoadTemplate(kTemplate));
+ProjectTileViewModel* ProjectTileViewModel::Create(GameContext& context, Node* parent, Vector2 worldPosition) {
+  Node* node = TransformExtension::InstantiateElement(parent, MyTemplateManager::LoadTemplate(kTemplate, context));
   if (node == nullptr) return nullptr;
   node->SetWorldPosition(worldPosition);
   return node->GetComponent<ProjectTileViewModel>();

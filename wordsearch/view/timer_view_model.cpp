@@ -8,7 +8,7 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
-#include "ui/audio/audio_manager.h"
+#include "ui/game_context.h"
 #include "wordsearch/model/base_game_play_model.h"
 #include "wordsearch/view/word_search_look.h"
 
@@ -31,7 +31,7 @@ Routine Enter(Node* self, Node* anchor, CanvasGroup* group, float fade) {
 
 }  // namespace
 
-std::unique_ptr<Node> TimerViewModel::BuildTemplate() {
+std::unique_ptr<Node> TimerViewModel::BuildTemplate(GameContext& context) {
   auto root = std::make_unique<Node>(kTemplate);
   root->SetSize({250, 84});
   root->SetPivot({1, 0});
@@ -42,6 +42,7 @@ std::unique_ptr<Node> TimerViewModel::BuildTemplate() {
   clock->SetSize({56, 56});
   clock->SetLocalPosition({-88, 0});
   auto* view = root->AddComponent<TimerViewModel>();
+  view->_context = &context;
   view->clockImage = clock->AddComponent<Image>(NORMAL_TIME_COLOR);
   view->clockImage->SetShape(ImageShape::Ellipse);
   // The clock's hands, in the backdrop's colour.
@@ -101,7 +102,7 @@ void TimerViewModel::OnTimerChangedEvent(float timeLeftSeconds) {
   ChangeColor(ColorFor(timeLeftSeconds));
   const int second = ShownSecond(timeLeftSeconds);
   if (second < _shownSecond && second >= 1 && second <= kTickingSeconds) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::TIMER_TICK);
+    _context->PlaySound(AudioDataReference::AudioID::TIMER_TICK);
   }
   _shownSecond = second;
 }

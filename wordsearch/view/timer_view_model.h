@@ -10,6 +10,8 @@
 
 namespace wg {
 
+struct GameContext;
+
 class BaseGamePlayModel;
 class CanvasGroup;
 class Image;
@@ -28,7 +30,7 @@ class TimerViewModel : public Component {
   // The last seconds that tick, one tick as each of them comes up on the clock (00:05 … 00:01).
   static constexpr int kTickingSeconds = 5;
 
-  static std::unique_ptr<Node> BuildTemplate();
+  static std::unique_ptr<Node> BuildTemplate(GameContext& context);
   // "mm:ss" of a time left; a negative time shows its magnitude.
   [[nodiscard]] static std::string FormatTime(float timeLeftSeconds);
   [[nodiscard]] static Color ColorFor(float timeLeftSeconds);
@@ -53,6 +55,7 @@ class TimerViewModel : public Component {
   CanvasGroup* canvasGroup = nullptr;
 
  private:
+  GameContext* _context = nullptr;
   void ChangeColor(Color color);
 
   BaseGamePlayModel* gamePlayModel = nullptr;

@@ -10,7 +10,7 @@
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
 #include "ui/assets/my_template_manager.h"
-#include "ui/audio/audio_manager.h"
+#include "ui/game_context.h"
 #include "ui/tutorial/tutorial_notices.h"
 #include "wordsearch/model/game_play_model_factory.h"
 #include "wordsearch/view/board_tile_view_model.h"
@@ -25,17 +25,18 @@
 
 namespace wg {
 
-std::unique_ptr<Node> WordSearchGameViewModel::BuildTemplate() {
+std::unique_ptr<Node> WordSearchGameViewModel::BuildTemplate(GameContext& context) {
   auto root = std::make_unique<Node>(kTemplate);
   root->Stretch();
   auto* controller = root->AddComponent<WordSearchGameViewModel>();
-  Node* words = root->AddChild(MainWordsViewModel::BuildTemplate());
+  controller->_context = &context;
+  Node* words = root->AddChild(MainWordsViewModel::BuildTemplate(context));
   words->SetLocalPosition({0, (WordSearchLook::kWordPanelTop + WordSearchLook::kWordPanelBottom) / 2});
   controller->mainWordsViewModel = words->GetComponent<MainWordsViewModel>();
-  Node* board = root->AddChild(BoardViewModel::BuildTemplate());
+  Node* board = root->AddChild(BoardViewModel::BuildTemplate(context));
   board->SetLocalPosition({0, WordSearchLook::kBoardCentreY});
   controller->boardViewModel = board->GetComponent<BoardViewModel>();
-  Node* label = root->AddChild(ConnectingWordViewModel::BuildTemplate());
+  Node* label = root->AddChild(ConnectingWordViewModel::BuildTemplate(context));
   controller->connectingWordViewModel = label->GetComponent<ConnectingWordViewModel>();
   controller->connectingWordViewModel->Follow(*controller->boardViewModel);
   return root;
@@ -109,8 +110,8 @@ void WordSearchGameViewModel::StartViews(IGameScreenHost* gameScreen, GameEndHan
 
   if (gamePlayModel->IsTimeBased()) {
     if (timerViewModel == nullptr) {
-      Node* node =
-          TransformExtension::InstantiateElement(GetNode(), MyTemplateManager::LoadTemplate(TimerViewModel::kTemplate));
+      Node* node = TransformExtension::InstantiateElement(
+          GetNode(), MyTemplateManager::LoadTemplate(TimerViewModel::kTemplate, *_context));
       timerViewModel = node ? node->GetComponent<TimerViewModel>() : nullptr;
     }
     if (timerViewModel) {
@@ -124,7 +125,7 @@ void WordSearchGameViewModel::StartViews(IGameScreenHost* gameScreen, GameEndHan
   if (gamePlayModel->IsButterflyGame() && !gamePlayModel->ButterflyBoxOpened()) {
     if (butterflyProgressBarViewModel == nullptr) {
       Node* node = TransformExtension::InstantiateElement(
-          GetNode(), MyTemplateManager::LoadTemplate(ButterflyProgressBarViewModel::kTemplate));
+          GetNode(), MyTemplateManager::LoadTemplate(ButterflyProgressBarViewModel::kTemplate, *_context));
       butterflyProgressBarViewModel = node ? node->GetComponent<ButterflyProgressBarViewModel>() : nullptr;
     }
     if (butterflyProgressBarViewModel) {
@@ -234,7 +235,7 @@ UseBoostErrorCode WordSearchGameViewModel::UseClearBoost() {
   if (GamePlayModel() == nullptr) return UseBoostErrorCode::LOCKED;
   const UseBoostErrorCode result = _session->UseBoost(CommodityType::BOOST_CLEAR);
   if (result == UseBoostErrorCode::SUCCESS) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::TILE_FADEOUT);
+    _context->PlaySound(AudioDataReference::AudioID::TILE_FADEOUT);
   }
   return result;
 }

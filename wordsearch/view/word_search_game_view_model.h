@@ -19,6 +19,8 @@
 
 namespace wg {
 
+struct GameContext;
+
 class BoardViewModel;
 class ButterflyProgressBarViewModel;
 class ConnectingWordViewModel;
@@ -31,7 +33,7 @@ class WordSearchGameViewModel : public Component, public IGameViewModel {
   // Told once when the level has ended and its end has been run (level advance, rewards).
   using GameEndHandler = std::function<void(const LevelEndResult&)>;
 
-  static std::unique_ptr<Node> BuildTemplate();
+  static std::unique_ptr<Node> BuildTemplate(GameContext& context);
 
   void OnDestroy() override;
   void Update(float deltaTime) override;
@@ -102,6 +104,7 @@ class WordSearchGameViewModel : public Component, public IGameViewModel {
   ConnectingWordViewModel* connectingWordViewModel = nullptr;
 
  private:
+  GameContext* _context = nullptr;
   Routine TransitionOutRoutine();
   // Gives every view the level the session has just begun.
   void StartViews(IGameScreenHost* gameScreen, GameEndHandler handler);

@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
+#include "ui/game_context.h"
 #include "wordsearch/model/word_model.h"
 #include "wordsearch/view/board_tile_view_model.h"
 #include "wordsearch/view/word_search_look.h"
@@ -41,7 +42,7 @@ Node* AddButterflyMark(Node* parent) {
 
 }  // namespace
 
-std::unique_ptr<Node> WordViewModel::BuildTemplate() {
+std::unique_ptr<Node> WordViewModel::BuildTemplate(GameContext&) {
   auto root = std::make_unique<Node>(kTemplate);
   root->SetSize({200, 70});
   Node* text = root->AddChild("Text");

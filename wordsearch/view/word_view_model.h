@@ -13,6 +13,8 @@
 
 namespace wg {
 
+struct GameContext;
+
 class CanvasGroup;
 class Label;
 class Node;
@@ -33,7 +35,7 @@ class WordViewModel : public Cloneable<WordViewModel, FlexibleGridItem> {
   static constexpr float kMarkShare = 0.8f;
   static constexpr float kStrikeThickness = 5;
 
-  static std::unique_ptr<Node> BuildTemplate();
+  static std::unique_ptr<Node> BuildTemplate(GameContext& context);
 
   void RemapReferences(const CloneMap& map) override;
   void OnDestroy() override;

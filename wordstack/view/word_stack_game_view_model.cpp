@@ -10,6 +10,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
+#include "ui/game_context.h"
 #include "ui/tutorial/tutorial_notices.h"
 #include "wordstack/view/word_stack_look.h"
 #include "wordstack/view/ws_connecting_word_view_model.h"
@@ -19,19 +20,19 @@
 
 namespace wg {
 
-std::unique_ptr<Node> WordStackGameViewModel::BuildTemplate() {
+std::unique_ptr<Node> WordStackGameViewModel::BuildTemplate(GameContext& context) {
   auto root = std::make_unique<Node>(kTemplate);
   root->Stretch();
   auto* controller = root->AddComponent<WordStackGameViewModel>();
-  Node* panel = root->AddChild(WSMainWordPanelViewModel::BuildTemplate());
+  Node* panel = root->AddChild(WSMainWordPanelViewModel::BuildTemplate(context));
   panel->SetLocalPosition({0, WordStackLook::kWordPanelTop});
   controller->_mainWordPanelViewModel = panel->GetComponent<WSMainWordPanelViewModel>();
-  Node* board = root->AddChild(WSLetterBoardViewModel::BuildTemplate());
+  Node* board = root->AddChild(WSLetterBoardViewModel::BuildTemplate(context));
   board->SetLocalPosition({0, WordStackLook::kBoardFloorY});
   controller->_letterBoardViewModel = board->GetComponent<WSLetterBoardViewModel>();
   // The controller hears the board before the bubble does.
   controller->ListenToBoard();
-  Node* bubble = root->AddChild(WSConnectingWordViewModel::BuildTemplate());
+  Node* bubble = root->AddChild(WSConnectingWordViewModel::BuildTemplate(context));
   controller->_connectingWordViewModel = bubble->GetComponent<WSConnectingWordViewModel>();
   controller->_connectingWordViewModel->Follow(*controller->_letterBoardViewModel);
   return root;

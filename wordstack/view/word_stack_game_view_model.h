@@ -22,6 +22,8 @@
 
 namespace wg {
 
+struct GameContext;
+
 class WSConnectingWordViewModel;
 class WSLetterBoardViewModel;
 class WSMainWordPanelViewModel;
@@ -34,7 +36,7 @@ class WordStackGameViewModel : public Component, public IGameViewModel {
   // Told of every judged selection that found something (listed, bonus or already found words).
   using FoundWordHandler = std::function<void(ConnectActionStatus, const std::string&)>;
 
-  static std::unique_ptr<Node> BuildTemplate();
+  static std::unique_ptr<Node> BuildTemplate(GameContext& context);
 
   void OnEnable() override;
   void OnDisable() override;

@@ -6,12 +6,13 @@
 #include "core/word_search_utils.h"
 #include "engine/scene/node.h"
 #include "engine/scene/widgets.h"
+#include "ui/game_context.h"
 #include "wordstack/view/word_stack_look.h"
 #include "wordstack/view/ws_letter_board_view_model.h"
 
 namespace wg {
 
-std::unique_ptr<Node> WSConnectingWordViewModel::BuildTemplate() {
+std::unique_ptr<Node> WSConnectingWordViewModel::BuildTemplate(GameContext&) {
   auto root = std::make_unique<Node>(kTemplate);
   root->SetSize({900, BACKGROUND_HEIGHT});
   Node* background = root->AddChild("Background");

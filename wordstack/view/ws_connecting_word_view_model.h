@@ -11,6 +11,8 @@
 
 namespace wg {
 
+struct GameContext;
+
 class Image;
 class Label;
 class Node;
@@ -22,7 +24,7 @@ class WSConnectingWordViewModel : public Component {
   static constexpr float BACKGROUND_HEIGHT = 70;
   static constexpr float BACKGROUND_PADDING = 80;
 
-  static std::unique_ptr<Node> BuildTemplate();
+  static std::unique_ptr<Node> BuildTemplate(GameContext& context);
 
   void Start() override;
   void OnDestroy() override;

@@ -3,11 +3,12 @@
 
 #include "engine/scene/node.h"
 #include "engine/scene/widgets.h"
+#include "ui/game_context.h"
 #include "wordstack/view/word_stack_look.h"
 
 namespace wg {
 
-std::unique_ptr<Node> BuildWSHintProjectileTemplate() {
+std::unique_ptr<Node> BuildWSHintProjectileTemplate(GameContext&) {
   auto root = std::make_unique<Node>(kWSHintProjectileTemplate);
   root->SetSize({60, 60});
   Node* glow = root->AddChild("Glow");

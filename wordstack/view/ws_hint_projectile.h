@@ -5,10 +5,12 @@
 
 namespace wg {
 
+struct GameContext;
+
 class Node;
 
 inline constexpr const char* kWSHintProjectileTemplate = "WSHintProjectileTemplate";
 
-std::unique_ptr<Node> BuildWSHintProjectileTemplate();
+std::unique_ptr<Node> BuildWSHintProjectileTemplate(GameContext& context);
 
 }  // namespace wg

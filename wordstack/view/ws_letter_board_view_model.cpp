@@ -12,7 +12,7 @@
 #include "engine/scene/transform_extension.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
-#include "ui/audio/audio_manager.h"
+#include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/widgets/layout_helpers.h"
 #include "wordstack/model/word_stack_game_manager.h"
@@ -23,13 +23,14 @@
 
 namespace wg {
 
-std::unique_ptr<Node> WSLetterBoardViewModel::BuildTemplate() {
+std::unique_ptr<Node> WSLetterBoardViewModel::BuildTemplate(GameContext& context) {
   auto root = std::make_unique<Node>(kTemplate);
   root->SetSize({0, 0});
   Node* grid = root->AddChild("BoardGrid");
   grid->SetPivot({0.5f, 0});
   Node* effects = root->AddChild("Effects");
   auto* board = root->AddComponent<WSLetterBoardViewModel>();
+  board->_context = &context;
   board->_boardGrid = grid;
   board->_effectLayer = effects;
   board->_canvasGroup = root->AddComponent<CanvasGroup>(0.0f);
@@ -95,7 +96,7 @@ void WSLetterBoardViewModel::CreateBoard() {
     for (int y = 0; y < _boardHeight; ++y) {
       const WSLetterModel* letter = letters.Get(x, y);
       if (letter == nullptr) continue;
-      Node* node = TransformExtension::InstantiateElement(_boardGrid, tileTemplate());
+      Node* node = TransformExtension::InstantiateElement(_boardGrid, tileTemplate(*_context));
       node->SetAnchor({0.5f, 0});
       auto* tile = node->GetComponent<WSLetterTileViewModel>();
       tile->Init(letter->CloneMe(), this);
@@ -216,7 +217,7 @@ void WSLetterBoardViewModel::DoUpdate() {
     if (IsConnectingWord()) OnFingerReleased();
   } else if (input.PointerHeld()) {
     if (IsConnectingWord()) {
-      OnFingerDrag(MyTouchInputModule::Instance().GetLastFingerPointerEventData().position / 100.0f);
+      OnFingerDrag(_context->touch.GetLastFingerPointerEventData().position / 100.0f);
     } else if (WSLetterTileViewModel* tile = TileUnderFinger()) {
       // A finger that slides onto a tile starts there.
       OnFingerStart(tile);
@@ -225,7 +226,7 @@ void WSLetterBoardViewModel::DoUpdate() {
 }
 
 WSLetterTileViewModel* WSLetterBoardViewModel::TileUnderFinger() const {
-  Node* under = MyTouchInputModule::Instance().ObjectUnderPointer();
+  Node* under = _context->touch.ObjectUnderPointer();
   if (under == nullptr || under->Name() != WSLetterTileViewModel::kNodeName || !under->IsDescendantOf(_boardGrid)) {
     return nullptr;
   }
@@ -257,7 +258,7 @@ void WSLetterBoardViewModel::OnFingerReleased() {
       _wordStackGameViewModel ? _wordStackGameViewModel->JudgeSelection(word, cells) : ConnectActionStatus::WRONG_WORD;
   // The letters shake as they let go; a drag over two or more that is no word is also heard. A tap is not.
   if (outcome == ConnectActionStatus::WRONG_WORD && cells.size() >= 2) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(AudioDataReference::AudioID::WRONG_WORD);
+    _context->PlaySound(AudioDataReference::AudioID::WRONG_WORD);
   }
   selection.OnFingerReleased(outcome, selection.Direction());
   OnUpdateSelectedLetters.Invoke("", outcome, word);

@@ -17,6 +17,8 @@
 
 namespace wg {
 
+struct GameContext;
+
 class CanvasGroup;
 class Node;
 class WordStackGameManager;
@@ -51,7 +53,7 @@ class WSLetterBoardViewModel : public Component, public IWSLetterTileBoard {
   // Raised on every change of this board's selection (letters, NOTHING, "") and on release ("", outcome, word).
   Event<const std::string&, ConnectActionStatus, const std::string&> OnUpdateSelectedLetters;
 
-  static std::unique_ptr<Node> BuildTemplate();
+  static std::unique_ptr<Node> BuildTemplate(GameContext& context);
 
   void OnDestroy() override;
 
@@ -95,9 +97,10 @@ class WSLetterBoardViewModel : public Component, public IWSLetterTileBoard {
   [[nodiscard]] const std::vector<WSLetterTileViewModel*>& TutorialHighlights() const { return _tutorialHighlights; }
 
   // The letter tile's factory; set in the template.
-  std::unique_ptr<Node> (*tileTemplate)() = nullptr;
+  std::unique_ptr<Node> (*tileTemplate)(GameContext&) = nullptr;
 
  private:
+  GameContext* _context = nullptr;
   void CleanUpBoard();
   void CreateBoard();
   void UpdateBoardScale();

@@ -12,7 +12,7 @@
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
 #include "ui/assets/my_template_manager.h"
-#include "ui/audio/audio_manager.h"
+#include "ui/game_context.h"
 #include "wordstack/view/word_stack_look.h"
 #include "wordstack/view/ws_hint_projectile.h"
 #include "wordstack/view/ws_letter_board_view_model.h"
@@ -22,10 +22,6 @@ namespace {
 
 constexpr float kTileSide = 100;
 constexpr float kFaceSide = 92;
-
-void PlaySound(AudioDataReference::AudioID id) {
-  if (AudioManager* audio = AudioManager::Instance()) audio->PlayAudioSFX(id);
-}
 
 // The four triggers, all played on the visible part so the tile's own place is never disturbed.
 void AddTriggers(Animator* animator, Node* body) {
@@ -78,7 +74,11 @@ std::unique_ptr<Node> BuildLetterBurstEffect() {
   return root;
 }
 
-std::unique_ptr<Node> WSLetterTileViewModel::BuildTemplate() {
+void WSLetterTileViewModel::PlaySound(AudioDataReference::AudioID id) const {
+  if (_context) _context->PlaySound(id);
+}
+
+std::unique_ptr<Node> WSLetterTileViewModel::BuildTemplate(GameContext& context) {
   auto tile = std::make_unique<Node>(kNodeName);
   tile->SetSize({kTileSide, kTileSide});
   tile->SetTouchTarget(true);
@@ -98,6 +98,7 @@ std::unique_ptr<Node> WSLetterTileViewModel::BuildTemplate() {
   debug->SetSize({kTileSide, 30});
   debug->SetLocalPosition({0, -32});
   auto* view = tile->AddComponent<WSLetterTileViewModel>();
+  view->_context = &context;
   view->parent = body;
   view->backgroundSpriteRenderer = faceImage;
   view->letterText = letter->AddComponent<Label>("", 64, WordStackLook::kTileLetter);
@@ -238,9 +239,9 @@ void WSLetterTileViewModel::ShowHint(Vector2 flyFromPos) {
     PlaySound(AudioDataReference::AudioID::TILE_CONNECT_6);
   };
   Node* layer = _letterBoardViewModel ? _letterBoardViewModel->EffectLayer() : nullptr;
-  Node* projectile =
-      layer ? TransformExtension::InstantiateElement(layer, MyTemplateManager::LoadTemplate(kWSHintProjectileTemplate))
-            : nullptr;
+  Node* projectile = layer ? TransformExtension::InstantiateElement(
+                                 layer, MyTemplateManager::LoadTemplate(kWSHintProjectileTemplate, *_context))
+                           : nullptr;
   if (projectile == nullptr) {
     arrive();
     return;

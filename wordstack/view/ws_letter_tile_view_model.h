@@ -10,9 +10,12 @@
 #include "engine/scene/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "ui/audio/audio_data_reference.h"
 #include "wordstack/model/ws_letter_tile.h"
 
 namespace wg {
+
+struct GameContext;
 
 class Animator;
 class Image;
@@ -31,7 +34,7 @@ class WSLetterTileViewModel : public Cloneable<WSLetterTileViewModel>, public IW
   static constexpr float HINT_PROJECTILE_SPEED = 9;  // world units per second
   static constexpr Vector2 VFX_LOCAL_POS{0, -10};
 
-  static std::unique_ptr<Node> BuildTemplate();
+  static std::unique_ptr<Node> BuildTemplate(GameContext& context);
 
   void RemapReferences(const CloneMap& map) override;
   void OnDestroy() override;
@@ -81,6 +84,8 @@ class WSLetterTileViewModel : public Cloneable<WSLetterTileViewModel>, public IW
   std::unique_ptr<Node> (*destroyVFX)() = nullptr;
 
  private:
+  void PlaySound(AudioDataReference::AudioID id) const;
+  GameContext* _context = nullptr;
   Routine DestroyRoutine();
   void FadeFaceTo(Color color, float seconds);
 

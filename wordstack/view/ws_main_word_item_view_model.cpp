@@ -8,6 +8,7 @@
 #include "engine/scene/transform_extension.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
+#include "ui/game_context.h"
 #include "wordstack/view/word_stack_look.h"
 #include "wordstack/view/ws_letter_tile_view_model.h"
 
@@ -26,7 +27,7 @@ float WorldScale(const Node* node) { return std::max(1e-4f, node->WorldMatrix().
 
 }  // namespace
 
-std::unique_ptr<Node> WSMainWordItemViewModel::BuildTemplate() {
+std::unique_ptr<Node> WSMainWordItemViewModel::BuildTemplate(GameContext&) {
   auto root = std::make_unique<Node>(kTemplate);
   Node* wrapper = root->AddChild("Wrapper");
   wrapper->SetLocalScale(kWrapperScale);

@@ -12,6 +12,8 @@
 
 namespace wg {
 
+struct GameContext;
+
 class CanvasGroup;
 class Image;
 class Label;
@@ -26,7 +28,7 @@ class WSMainWordItemViewModel : public WordStackFlexibleGridItem {
   static constexpr float FLY_DURATION = 1.0f;
   enum class State { HIDDEN = 0, HIGHLIGHT = 1, REVEALED = 2 };
 
-  static std::unique_ptr<Node> BuildTemplate();
+  static std::unique_ptr<Node> BuildTemplate(GameContext& context);
 
   void Init(const std::string& word, State state);
   void UpdateUI();

@@ -6,13 +6,14 @@
 #include "core/word_search_utils.h"
 #include "engine/scene/node.h"
 #include "engine/scene/transform_extension.h"
+#include "ui/game_context.h"
 #include "wordstack/view/word_stack_flexible_grid.h"
 #include "wordstack/view/word_stack_look.h"
 #include "wordstack/view/ws_main_word_item_view_model.h"
 
 namespace wg {
 
-std::unique_ptr<Node> WSMainWordPanelViewModel::BuildTemplate() {
+std::unique_ptr<Node> WSMainWordPanelViewModel::BuildTemplate(GameContext& context) {
   auto root = std::make_unique<Node>(kTemplate);
   root->SetSize({WordStackLook::kWordPanelMaxWidth, 0});
   Node* gridNode = root->AddChild("Grid");
@@ -23,7 +24,9 @@ std::unique_ptr<Node> WSMainWordPanelViewModel::BuildTemplate() {
   grid->anchor = WordStackFlexibleGrid::GridAnchor::TOP;
   grid->scaleToFit = true;
   grid->sizeReducePercentage = 0.05f;
-  root->AddComponent<WSMainWordPanelViewModel>()->_flexibleGrid = grid;
+  auto* panel = root->AddComponent<WSMainWordPanelViewModel>();
+  panel->_flexibleGrid = grid;
+  panel->_context = &context;
   return root;
 }
 
@@ -43,8 +46,8 @@ void WSMainWordPanelViewModel::Init(const std::vector<std::string>& words, const
     return std::find(list.begin(), list.end(), word) != list.end();
   };
   for (const std::string& word : ordered) {
-    Node* node =
-        TransformExtension::InstantiateElement(_flexibleGrid->GetNode(), WSMainWordItemViewModel::BuildTemplate());
+    Node* node = TransformExtension::InstantiateElement(_flexibleGrid->GetNode(),
+                                                        WSMainWordItemViewModel::BuildTemplate(*_context));
     auto* item = node->GetComponent<WSMainWordItemViewModel>();
     using State = WSMainWordItemViewModel::State;
     item->Init(word, contains(foundWords, word)    ? State::REVEALED

@@ -10,6 +10,8 @@
 
 namespace wg {
 
+struct GameContext;
+
 class Node;
 class WordStackFlexibleGrid;
 class WSLetterTileViewModel;
@@ -19,7 +21,7 @@ class WSMainWordPanelViewModel : public Component {
  public:
   static constexpr const char* kTemplate = "WSMainWordPanelTemplate";
 
-  static std::unique_ptr<Node> BuildTemplate();
+  static std::unique_ptr<Node> BuildTemplate(GameContext& context);
 
   void Start() override;
   // Found words show revealed, words the clear boost revealed highlighted, the others as dots.
@@ -37,6 +39,7 @@ class WSMainWordPanelViewModel : public Component {
   [[nodiscard]] WSMainWordItemViewModel* Find(const std::string& word) const;
 
  private:
+  GameContext* _context = nullptr;
   WordStackFlexibleGrid* _flexibleGrid = nullptr;
   std::vector<WSMainWordItemViewModel*> _mainWordItemViewModels;
 };

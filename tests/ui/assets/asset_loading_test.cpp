@@ -4,12 +4,17 @@
 #include <algorithm>
 
 #include "engine/backend/headless/headless_host.h"
+#include "engine/platform/clock.h"
 #include "engine/platform/log.h"
+#include "engine/platform/memory_key_value_store.h"
+#include "engine/platform/random.h"
+#include "game/game_services.h"
 #include "tests/support/test_paths.h"
 #include "ui/assets/asset_bundle_service.h"
 #include "ui/assets/atlas_binding.h"
 #include "ui/assets/my_template_manager.h"
 #include "ui/assets/sprite_painter.h"
+#include "ui/game_context.h"
 
 namespace wg {
 namespace {
@@ -20,18 +25,25 @@ class AssetLoading : public ::testing::Test {
  protected:
   void SetUp() override {
     RegisterAtlasBindingTemplates();
-    AssetBundleService::RegisterTemplate("DebugMenu", [] {
+    AssetBundleService::RegisterTemplate("DebugMenu", [](GameContext&) {
       auto menu = std::make_unique<Node>("DebugMenu");
       menu->AddChild("CheatWinLevel");
       return menu;
     });
     bundle = host.Root().AddChild("AssetBundleService")->AddComponent<AssetBundleService>(ShippedArchive());
+    std::string error;
+    services = GameServices::Start(test::ShippedDataDir(), {Clock::Global(), Random::Engine()},
+                                   std::make_unique<MemoryKeyValueStore>(), nullptr, &error);
+    ASSERT_NE(services, nullptr) << error;
+    context = std::make_unique<GameContext>(GameContext{*services, bundle});
   }
   void LoadInBackground() {
     host.Step();  // the first frame starts the load
     bundle->WaitForLoading();
     host.Step();  // the frame after it arrived sets the flag
   }
+  std::unique_ptr<GameServices> services;
+  std::unique_ptr<GameContext> context;
   HeadlessHost host;
   AssetBundleService* bundle = nullptr;
 };
@@ -56,8 +68,8 @@ TEST_F(AssetLoading, TheArchiveLoadsInTheBackgroundFromItsFirstFrameAndHoldsEver
 TEST_F(AssetLoading, RegisteredTemplatesLoadAsIndependentCopiesAndOthersAreRefusedWithAnError) {
   ASSERT_TRUE(bundle->LoadNow());
   LogCapture log;
-  auto a = MyTemplateManager::LoadTemplate("DebugMenu");
-  auto b = MyTemplateManager::LoadTemplate("DebugMenu");
+  auto a = MyTemplateManager::LoadTemplate("DebugMenu", *context);
+  auto b = MyTemplateManager::LoadTemplate("DebugMenu", *context);
   ASSERT_NE(a, nullptr);
   ASSERT_NE(b, nullptr);
   EXPECT_NE(a.get(), b.get());
@@ -65,10 +77,10 @@ TEST_F(AssetLoading, RegisteredTemplatesLoadAsIndependentCopiesAndOthersAreRefus
   EXPECT_NE(b->FindChild("CheatWinLevel"), nullptr);
   EXPECT_EQ(log.Count(LogLevel::Error), 0);
 
-  EXPECT_EQ(MyTemplateManager::LoadTemplate("PopupShopTemplate"), nullptr);
+  EXPECT_EQ(MyTemplateManager::LoadTemplate("PopupShopTemplate", *context), nullptr);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "PopupShopTemplate"));
   // Registering a factory is what registers a name; registering it again keeps one name.
-  AssetBundleService::RegisterTemplate("DebugMenu", [] { return std::make_unique<Node>("DebugMenu"); });
+  AssetBundleService::RegisterTemplate("DebugMenu", [](GameContext&) { return std::make_unique<Node>("DebugMenu"); });
   const std::vector<std::string> names = MyTemplateManager::RegisteredNames();
   EXPECT_EQ(std::count(names.begin(), names.end(), "DebugMenu"), 1);
   EXPECT_EQ(std::count(names.begin(), names.end(), "PopupShopTemplate"), 0);
@@ -78,8 +90,9 @@ TEST_F(AssetLoading, RegisteredTemplatesLoadAsIndependentCopiesAndOthersAreRefus
 
 TEST_F(AssetLoading, AtlasBindingsAreCreatedOnFirstUseAndThenReused) {
   ASSERT_TRUE(bundle->LoadNow());
-  GeneralAtlasBinding* first = GeneralAtlasBinding::Instance();
+  GeneralAtlasBinding* first = GeneralAtlasBinding::Of(*context);
   ASSERT_NE(first, nullptr);
+  EXPECT_EQ(GeneralAtlasBinding::Of(*context), first);
   EXPECT_EQ(GeneralAtlasBinding::Instance(), first);
   EXPECT_EQ(host.GetEngine().PersistentRoot().ChildCount(), 1u);
   for (const auto& name : {"Hint-Icon", "Fire-Icon", "Shuffle-Icon", "Coin-Icon", "Bolt-Icon", "Music-Icon",
@@ -88,11 +101,11 @@ TEST_F(AssetLoading, AtlasBindingsAreCreatedOnFirstUseAndThenReused) {
   }
   EXPECT_EQ(first->GetSprite(""), nullptr);
   EXPECT_EQ(first->GetSprite("BIG_SLICE_60_RED"), nullptr);
-  ASSERT_NE(SlicesAtlasBinding::Instance(), nullptr);
-  EXPECT_NE(SlicesAtlasBinding::Instance()->GetSprite("BIG_SLICE_60_RED"), nullptr);
+  ASSERT_NE(SlicesAtlasBinding::Of(*context), nullptr);
+  EXPECT_NE(SlicesAtlasBinding::Of(*context)->GetSprite("BIG_SLICE_60_RED"), nullptr);
   first->GetNode()->Destroy();
   host.Step();
-  GeneralAtlasBinding* again = GeneralAtlasBinding::Instance();
+  GeneralAtlasBinding* again = GeneralAtlasBinding::Of(*context);
   EXPECT_NE(again, nullptr);  // made anew once the old one is gone
 }
 

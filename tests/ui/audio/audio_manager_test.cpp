@@ -33,12 +33,14 @@ struct PlayerSwitches {
 class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    auto* bundle = host.Root().AddChild("Assets")->AddComponent<AssetBundleService>(
+    bundle = host.Root().AddChild("Assets")->AddComponent<AssetBundleService>(
         AssetBundleService::ArchivePath(test::ShippedDataDir()));
     ASSERT_TRUE(bundle->LoadNow());
     audio = host.Root().AddChild("AudioManager")->AddComponent<AudioManager>();
+    audio->Bind(bundle, nullptr);
   }
   HeadlessHost host;
+  AssetBundleService* bundle = nullptr;
   AudioManager* audio = nullptr;
 };
 
@@ -70,6 +72,7 @@ TEST_F(AudioTest, EveryFeedbackSoundHasItsEntryAndAShortClipInTheArchive) {
                {ID::TIMER_TICK, "Timer_Tick", "TIMER_TICK"}};
   PlayerSwitches switches;
   AccountManager& account = switches.account;
+  audio->Bind(bundle, &account);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const auto& entry = AudioDataReference::GetAudioData(c.id);
@@ -117,6 +120,7 @@ TEST_F(AudioTest, EveryPlayMakesItsOwnPlayerThatRemovesItselfWhenItsClipEnds) {
 TEST_F(AudioTest, TheAccountSwitchesAreHonouredWhenPlaying) {
   PlayerSwitches switches;
   AccountManager& account = switches.account;
+  audio->Bind(bundle, &account);
   account.ToggleSound();
   account.ToggleMusic();
   ASSERT_FALSE(account.EnableSound());
@@ -195,6 +199,7 @@ TEST(SdlMixerAudio, PlaysPausesAndStopsOnTheDummyDriver) {
       AssetBundleService::ArchivePath(test::ShippedDataDir()));
   ASSERT_TRUE(bundle->LoadNow());
   auto* audio = host.Root().AddChild("AudioManager")->AddComponent<AudioManager>();
+  audio->Bind(bundle, nullptr);
   audio->PlayAudioBGM(ID::BACKGROUND_MUSIC, true, 0);
   const int voice = audio->GetAudioInfo(Group::BGM, ID::BACKGROUND_MUSIC)->GetAudioSource();
   EXPECT_TRUE(device.IsPlaying(voice));

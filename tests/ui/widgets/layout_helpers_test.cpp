@@ -134,13 +134,14 @@ TEST(Input, ButtonClicksWhenPressedAndReleasedOverItAndObjectUnderPointerFollows
   host.Step();
   EXPECT_EQ(clicks, 2);
 
+  MyTouchInputModule touch;
   host.PointerDown(Pixel({0, 0}), 3);
   host.Step();
-  EXPECT_EQ(MyTouchInputModule::Instance().ObjectUnderPointer(), n);
+  EXPECT_EQ(touch.ObjectUnderPointer(), n);
   host.PointerMove(Pixel({500, 0}), 3);
   host.Step();
-  EXPECT_EQ(MyTouchInputModule::Instance().ObjectUnderPointer(), nullptr);
-  EXPECT_EQ(MyTouchInputModule::Instance().GetLastFingerPointerEventData().pointerId, 3);
+  EXPECT_EQ(touch.ObjectUnderPointer(), nullptr);
+  EXPECT_EQ(touch.GetLastFingerPointerEventData().pointerId, 3);
 }
 
 }  // namespace

@@ -18,10 +18,10 @@ TEST(Nodes, LocalizedTextMeshFillsItsLabelOnItsFirstFrame) {
   texts.LoadLocalizedText(LocalizationManager::kEnglishTable);
   Node* n = host.Root().AddChild("Play");
   auto* label = n->AddComponent<Label>("?");
-  n->AddComponent<LocalizedTextMesh>("TextPlay");
+  n->AddComponent<LocalizedTextMesh>(texts, "TextPlay");
   Node* bad = host.Root().AddChild("Bad");
   auto* badLabel = bad->AddComponent<Label>("?");
-  bad->AddComponent<LocalizedTextMesh>("NoSuchKeyAnywhere");
+  bad->AddComponent<LocalizedTextMesh>(texts, "NoSuchKeyAnywhere");
   host.Step();
   EXPECT_EQ(label->Text(), texts.GetLocalizedValue("TextPlay"));
   EXPECT_NE(label->Text(), LocalizationManager::missingTextString);

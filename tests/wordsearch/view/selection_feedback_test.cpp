@@ -79,7 +79,7 @@ TEST_F(SelectionFeedback, AMissShakesItsLettersAndIsHeardATapAndAFoundWordAreNot
 TEST_F(SelectionFeedback, ALettersLabelShowsAndSitsAboveOnlyTheBoardItSitsBeside) {
   // A second level's controller in the same process, off the canvas so it takes no touch.
   Node* otherNode = TransformExtension::InstantiateElement(
-      &host.Root(), MyTemplateManager::LoadTemplate(WordSearchGameViewModel::kTemplate));
+      &host.Root(), MyTemplateManager::LoadTemplate(WordSearchGameViewModel::kTemplate, *context));
   ASSERT_NE(otherNode, nullptr);
   otherNode->SetLocalPosition({5000, 300});
   auto* other = otherNode->GetComponent<WordSearchGameViewModel>();

@@ -99,7 +99,7 @@ TEST_F(Panel, TheBubbleIsEightyUnitsWiderThanItsTextAndZeroWideWithNoLetters) {
 TEST_F(Panel, ABubbleShowsOnlyTheBoardItSitsBeside) {
   // A second level's controller in the same process, off the canvas so it takes no touch.
   Node* otherNode = TransformExtension::InstantiateElement(
-      &host.Root(), MyTemplateManager::LoadTemplate(WordStackGameViewModel::kTemplate));
+      &host.Root(), MyTemplateManager::LoadTemplate(WordStackGameViewModel::kTemplate, *context));
   ASSERT_NE(otherNode, nullptr);
   otherNode->SetLocalPosition({5000, 0});
   WSConnectingWordViewModel& otherBubble =

@@ -1,0 +1,44 @@
+// The context's small services.
+#include "ui/game_context.h"
+
+#include "core/localization_manager.h"
+#include "engine/scene/texture.h"
+#include "game/game_services.h"
+#include "ui/assets/atlas_binding.h"
+#include "ui/audio/audio_manager.h"
+#include "ui/loading_overlay.h"
+
+namespace wg {
+
+const LocalizationManager& GameContext::Texts() const { return *services.localization; }
+
+std::string GameContext::Text(const std::string& key) const { return services.localization->GetLocalizedValue(key); }
+
+void GameContext::PlaySound(AudioDataReference::AudioID id) const {
+  if (audio != nullptr) audio->PlayAudioSFX(id);
+}
+
+std::shared_ptr<Sprite> GameContext::GeneralSprite(const std::string& name) {
+  const GeneralAtlasBinding* binding = GeneralAtlasBinding::Of(*this);
+  return binding ? binding->GetSprite(name) : nullptr;
+}
+
+std::shared_ptr<Sprite> GameContext::SlicesSprite(const std::string& name) {
+  const SlicesAtlasBinding* binding = SlicesAtlasBinding::Of(*this);
+  return binding ? binding->GetSprite(name) : nullptr;
+}
+
+void GameContext::ShowLoading(bool show) const {
+  if (loading == nullptr) return;
+  if (show) {
+    loading->Show(std::nullopt);
+  } else {
+    loading->Hide();
+  }
+}
+
+std::function<void(bool)> GameContext::LoadingSwitch() const {
+  return [this](bool show) { ShowLoading(show); };
+}
+
+}  // namespace wg
