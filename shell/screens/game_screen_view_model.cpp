@@ -135,6 +135,8 @@ void GameScreenViewModel::Update(float) {
       blockInputBackground->ActiveSelf())
     return;
   if (IsAnyPopupOpen()) return;
+  // A lesson holds the level as the player's fingers find it: a key must not end the level under its dim.
+  if (context && context->tutorial && context->tutorial->HasActiveTutorial()) return;
   const Input& input = Engine::Current()->GetInput();
   auto press = [this](CommodityType type) {
     if (BoostItemViewModel* item = _boosts ? _boosts->GetBoostViewMode(type) : nullptr) item->OnClick();

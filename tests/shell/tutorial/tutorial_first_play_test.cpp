@@ -113,6 +113,30 @@ TEST_F(TutorialTest, TheFirstLevelsLastWordFoundInTheLessonsFirstStepLeavesNoLes
   EXPECT_FALSE(Tutorial().DimShown());
 }
 
+// The developer keys wait while a lesson runs: a level won by a key under the lesson's dim left the bubble over
+// the level's end.
+TEST_F(TutorialTest, TheDeveloperKeysWaitForARunningLesson) {
+  developerKeys = true;
+  FreshInstall();
+  ASSERT_TRUE(StepUntil([] { return RunningId() == "TutorialHomePlay"; }, 2));
+  TapNode("LevelButton");
+  ASSERT_TRUE(StepUntil([] { return RunningId() == "TutorialFirstEnterNormalGame"; }));
+  host.GetEngine().GetInput().PressKey('w');
+  host.StepSeconds(2);
+  EXPECT_FALSE(WordSearch()->LevelEnded());
+  EXPECT_EQ(RunningId(), "TutorialFirstEnterNormalGame");
+
+  // Once the lesson is over the key works again.
+  TapDim();
+  const WordModel* shown = WordSearch()->GamePlayModel()->GetRandomUnsolvedWord();
+  ASSERT_NE(shown, nullptr);
+  DragWord(*shown);
+  TapDim();
+  ASSERT_FALSE(Tutorial().HasActiveTutorial());
+  host.GetEngine().GetInput().PressKey('w');
+  EXPECT_TRUE(StepUntil([] { return WordSearch()->LevelEnded(); }));
+}
+
 // A word found in the moment between the board taking drags and the word-stack lesson starting is still
 // leaving the board when the lesson picks its word: the lesson must lift that word's tiles once they have
 // settled, and the drag along them must end the step, whenever in that moment the first word was found.
