@@ -23,8 +23,9 @@ void DeveloperClockKey::Update(float) {
 }
 
 void DeveloperClockKey::MoveClockOneDay() {
-  Clock::Global().MoveForward(kMillisPerDay);
-  const std::string now = FormatIsoUtc(Clock::Global().UtcMillis()).substr(0, 16);  // "2026-12-25T01:40"
+  Clock& clock = _context.services.clock;
+  clock.MoveForward(kMillisPerDay);
+  const std::string now = FormatIsoUtc(clock.UtcMillis()).substr(0, 16);  // "2026-12-25T01:40"
   Log::Info("Developer clock: one day forward, now " + now);
   Tell(FormatText(_context.services.localization->GetLocalizedValue("DevClockDescription"), {now}));
   // On the home screen already: its entry check has run for the old day, so it asks again now. Elsewhere the

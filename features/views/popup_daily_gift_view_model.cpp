@@ -178,7 +178,7 @@ void PopupDailyGiftViewModel::RotateWheel() {
   if (_spinStarted) return;
   _spinStarted = true;
   const auto& range = wedgeAngles[static_cast<size_t>(_winning)];
-  _targetAngle = Random::Engine().RangeFloat(range.first, range.second) + circle;
+  _targetAngle = context->services.random.RangeFloat(range.first, range.second) + circle;
   // Every turn is shown: the rotation runs the long way round, slowing to a stop.
   _spin = Animate::RotateTo(wheel, _targetAngle, _targetAngle / speed, RotateMode::Absolute)
               .SetEase(Ease::OutCubic)

@@ -103,7 +103,7 @@ void PopupDailyQuestViewModel::Init(const PopupData&) {
   questProgressText->SetText(ProgressText(record->currentQuantity, definition->requireQuantity));
   questProgressBar->SetFillAmount(DailyQuestPopupBarFill(record->currentQuantity, definition->requireQuantity));
   _endTime = record->endTime;
-  questTimeText->SetText(TimeLeftText(context->Texts(), _endTime, Clock::Global().LocalMillis()));
+  questTimeText->SetText(TimeLeftText(context->Texts(), _endTime, context->services.clock.LocalMillis()));
   if (quests.HasPendingRewardToClaim()) {
     rewards = context->services.flow->ClaimDailyQuest().value_or(std::vector<RewardItemModel>{});
     // Credited and saved now; the bars count it when the icons land.
@@ -124,7 +124,7 @@ void PopupDailyQuestViewModel::Init(const PopupData&) {
 void PopupDailyQuestViewModel::Update(float) {
   if (_endTime == 0 || _claiming) return;
   // The time left counts down while the popup is open.
-  const std::string text = TimeLeftText(context->Texts(), _endTime, Clock::Global().LocalMillis());
+  const std::string text = TimeLeftText(context->Texts(), _endTime, context->services.clock.LocalMillis());
   if (text != questTimeText->Text()) questTimeText->SetText(text);
 }
 
