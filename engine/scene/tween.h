@@ -205,8 +205,8 @@ TweenHandle MoveLocal(Node* node, Vector2 to, float seconds);
 TweenHandle MoveLayout(Node* node, Vector2 to, float seconds);
 TweenHandle MoveWorld(Node* node, Vector2 to, float seconds);
 // Duration = distance from the current position ÷ speed, fixed when called.
-TweenHandle MoveLocalAtSpeed(Node* node, Vector2 to, float unitsPerSecond);
-TweenHandle MoveWorldAtSpeed(Node* node, Vector2 to, float worldUnitsPerSecond);
+TweenHandle MoveLocalAtSpeed(Node* node, Vector2 to, float speed);
+TweenHandle MoveWorldAtSpeed(Node* node, Vector2 to, float speed);
 TweenHandle ScaleTo(Node* node, Vector2 to, float seconds);
 TweenHandle ScaleTo(Node* node, float to, float seconds);
 // Shakes the scale around its start by `punch`, `vibrato` swings, and returns to it.
