@@ -29,6 +29,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/vector.h"
@@ -128,10 +129,10 @@ class TweenSettings {
     return Set([&](Tween& t) { t.unscaled = unscaled; });
   }
   Self& SetId(std::string id) {
-    return Set([&](Tween& t) { t.id = id; });
+    return Set([&](Tween& t) { t.id = std::move(id); });
   }
   Self& OnComplete(std::function<void()> callback) {
-    return Set([&](Tween& t) { t.onComplete = callback; });
+    return Set([&](Tween& t) { t.onComplete = std::move(callback); });
   }
   Self& SetPaused(bool paused) {
     return Set([&](Tween& t) { t.paused = paused; });

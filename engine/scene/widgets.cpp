@@ -185,8 +185,7 @@ void Image::Draw(DrawContext& ctx) const {
   for (const Polygon& poly : polys) Emit(ctx, texture, poly, _color);
 }
 
-// A copy starts unattached: the base's state belongs to the original's node.
-Label::Label(const Label& other)  // NOLINT(bugprone-copy-constructor-init)
+Label::Label(const Label& other)
     : Cloneable(),
       _text(other._text),
       _fontSize(other._fontSize),
