@@ -33,9 +33,9 @@ void InventoryManager::Init(bool isNewPlayer) {
 
 void InventoryManager::Store(CommodityModel commodity) {
   if (CommodityModel* existing = GetCommodityModel(commodity.type)) {
-    *existing = std::move(commodity);
+    *existing = commodity;
   } else {
-    _inventory.push_back(std::make_unique<CommodityModel>(std::move(commodity)));
+    _inventory.push_back(std::make_unique<CommodityModel>(commodity));
   }
 }
 
@@ -64,7 +64,7 @@ void InventoryManager::InitExistPlayerInventory() {
   (void)ReadSavedRecordInto(_store, kStoreKey, _inventoryDataModel, CheckInventory);
   for (const CommodityDataModel& item : _inventoryDataModel.items) {
     const auto type = static_cast<CommodityType>(item.type);
-    if (!entries.count(type)) {
+    if (!entries.contains(type)) {
       Log::Warning("InventoryManager: saved item of type " + std::to_string(item.type) +
                    " has no configured entry; skipped");
       continue;

@@ -153,7 +153,7 @@ void Easing(Node* root) {
     Node* box = Box(s, std::string(EnumToName(eases[i])), {x, y}, {170, 100});
     box->AddComponent<Image>(Color::Hex(0xF3F0FF))->SetShape(ImageShape::RoundedRectangle, 12);
     for (int k = 0; k <= 16; ++k) {
-      const float t = k / 16.0f;
+      const float t = static_cast<float>(k) / 16.0f;
       Node* dot = Box(box, "Dot", {-75 + 150 * t, -40 + 80 * Evaluate(eases[i], t)}, {6, 6});
       dot->AddComponent<Image>(Color::Hex(0x9575CD))->SetShape(ImageShape::Ellipse);
     }

@@ -45,7 +45,7 @@ bool LoadFontForSplash(std::string* error) {
   return true;
 }
 
-void RegisterGameScenes(Engine& engine, MyAdsManager* ads, ContentBuilder buildContent, bool waitForArchive) {
+void RegisterGameScenes(Engine& engine, MyAdsManager* ads, const ContentBuilder& buildContent, bool waitForArchive) {
   RegisterAtlasBindingTemplates();
   engine.Scenes().Register(kSplashScene, "SplashScene", [](Node& root) { BuildSplashScene(root); });
   engine.Scenes().Register(kMainScene, "MainScene", [&engine, ads, buildContent, waitForArchive](Node& root) {

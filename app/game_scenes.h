@@ -30,7 +30,8 @@ using ContentBuilder = std::function<void(Node& content, const MainSceneParts& p
 // gallery), once the archive has arrived.
 // `ads` raises the advertising events the audio manager follows (null in the gallery, which has none); it must
 // outlive the engine's scenes.
-void RegisterGameScenes(Engine& engine, MyAdsManager* ads, ContentBuilder buildContent, bool waitForArchive = false);
+void RegisterGameScenes(Engine& engine, MyAdsManager* ads, const ContentBuilder& buildContent,
+                        bool waitForArchive = false);
 // Reads the archive's font now so that the splash can show text before the archive loads. False (with the
 // reason) when the archive is missing or unreadable: without it the boot would wait on a blank window.
 [[nodiscard]] bool LoadFontForSplash(std::string* error = nullptr);

@@ -10,7 +10,8 @@
 #include "engine/platform/random.h"
 #include "engine/platform/resources.h"
 
-int main(int argc, char** argv) {
+// CLI11 throws only on a mistake in the option table below, where stopping is right.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   CLI::App app{"wordgame: a word puzzle game (word search and word stack)"};
   app.require_subcommand(0, 1);
   app.fallthrough();  // the common options may follow the command name

@@ -89,7 +89,7 @@ std::vector<std::string> DictionaryManager::GetRandomWordsByLength(int wordLengt
   std::unordered_set<int> used;
   for (int slot = 0; slot < quantity; ++slot) {
     int position = random.Range(0, size);
-    while (used.count(position)) position = random.Range(0, size);
+    while (used.contains(position)) position = random.Range(0, size);
     used.insert(position);
     result.push_back(list[static_cast<std::size_t>(position)]);
   }
@@ -101,7 +101,7 @@ bool DictionaryManager::IsAWord(std::string_view word) const {
       word.size() > static_cast<std::size_t>(GameConstants::MAX_WORD_LENGTH)) {
     return false;
   }
-  return _allWords.count(std::string(word)) > 0;
+  return _allWords.contains(std::string(word));
 }
 
 }  // namespace wg

@@ -48,7 +48,7 @@ std::string LocalizationManager::GetLocalizedValue(std::string_view key) const {
   return it == _localizedText.end() ? missingTextString : it->second;
 }
 
-bool LocalizationManager::HasKey(std::string_view key) const { return _localizedText.count(std::string(key)) > 0; }
+bool LocalizationManager::HasKey(std::string_view key) const { return _localizedText.contains(std::string(key)); }
 
 std::string LocalizationManager::GetLocalizedFormat(std::string_view key, const std::vector<std::string>& args) const {
   return FormatText(GetLocalizedValue(key), args);

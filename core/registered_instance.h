@@ -15,8 +15,8 @@ class RegisteredInstance {
  protected:
   RegisteredInstance() = default;
   ~RegisteredInstance() { UnregisterInstance(); }
-  RegisteredInstance(const RegisteredInstance&) {}
-  RegisteredInstance& operator=(const RegisteredInstance&) { return *this; }
+  RegisteredInstance(const RegisteredInstance&) = default;
+  RegisteredInstance& operator=(const RegisteredInstance&) = default;
 
   void RegisterInstance() { _current = this; }
   // True while another object of the class is the live one (a second manager that should go).

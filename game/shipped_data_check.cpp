@@ -93,7 +93,7 @@ std::vector<DataProblem> CheckAcceptedWordFiles(const Resources& resources) {
                                     DictionaryManager::dictionaryFileExtPrefix);
     int reported = 0;
     for (const std::string& word : words) {
-      if (accepted[k].count(word) || reported >= 5) continue;
+      if (accepted[k].contains(word) || reported >= 5) continue;
       problems.push_back({file, "puzzle word \"" + word + "\" is not an accepted word"});
       ++reported;
     }
@@ -124,7 +124,7 @@ std::vector<DataProblem> CheckConfigurationFile(const Resources& resources) {
       }
     }
     for (int type = 0; type < static_cast<int>(CommodityType::TOTAL); ++type) {
-      if (!types.count(type)) {
+      if (!types.contains(type)) {
         problems.push_back(
             {file, "NEW_PLAYER_INVENTORY_LIST has no entry for " + EnumName(static_cast<CommodityType>(type))});
       }
@@ -168,7 +168,7 @@ std::vector<DataProblem> CheckLocalizationFile(const Resources& resources) {
   }
   std::vector<DataProblem> problems;
   for (const std::string& key : RequiredLocalizationKeys()) {
-    if (!table.count(key)) problems.push_back({file, "key \"" + key + "\" is missing"});
+    if (!table.contains(key)) problems.push_back({file, "key \"" + key + "\" is missing"});
   }
   return problems;
 }

@@ -23,7 +23,7 @@ WatchOutcome ParseOutcome(const Json& command) {
   if (name == "cancelled") return WatchOutcome::CANCELLED;
   if (name == "failed") return WatchOutcome::FAILED;
   if (name == "late") return WatchOutcome::LATE;
-  throw CommandError("\"outcome\": unknown outcome \"" + name + "\" (completed, cancelled, failed or late)");
+  throw CommandError(R"("outcome": unknown outcome ")" + name + "\" (completed, cancelled, failed or late)");
 }
 
 const char* NothingOffered(AdsPlacement placement) {

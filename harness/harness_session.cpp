@@ -178,14 +178,14 @@ Json HarnessSession::SetClock(const Json& command) {
   if (command.contains("utc")) {
     const std::string text = RequireText(command, "utc");
     auto utc = ParseIsoUtc(text);
-    if (!utc) throw CommandError("\"utc\": \"" + text + "\" is not a time like 2026-12-23T08:00:00Z");
+    if (!utc) throw CommandError(R"("utc": ")" + text + "\" is not a time like 2026-12-23T08:00:00Z");
     Clock::Global().SetFixedUtc(*utc);
   } else if (command.contains("advanceSeconds")) {
     const double seconds = RequireNumber(command, "advanceSeconds");
     if (std::fabs(seconds) > 1.0e10) throw CommandError("\"advanceSeconds\" is out of range");
     Clock::Global().Advance(static_cast<int64_t>(seconds * 1000.0));
   } else {
-    throw CommandError("give \"utc\" or \"advanceSeconds\"");
+    throw CommandError(R"(give "utc" or "advanceSeconds")");
   }
   return {{"utc", FormatIsoUtc(Clock::Global().UtcMillis())}};
 }
@@ -236,7 +236,7 @@ Json HarnessSession::MoveTo(const Json& command) {
     _stack->Abandon();
     _services->account->MoveToWordStackLevel(static_cast<int>(level));
   } else {
-    throw CommandError("\"game\" must be \"search\" or \"stack\"");
+    throw CommandError(R"("game" must be "search" or "stack")");
   }
   return {{"level", _services->account->Level()}, {"stackLevel", _services->account->WordStackLevel()}};
 }

@@ -169,8 +169,10 @@ void ReadMember(const Json& j, const char* name, std::optional<T>& out) {
 
 // Declares to_json (the stored number) and from_json (number or name) for an
 // enumeration with an EnumNames specialisation. A name that is unknown keeps the value.
+// NOLINTBEGIN(bugprone-macro-parentheses): E names a type, which cannot be parenthesised
 #define WG_JSON_ENUM(E)                                                               \
   inline void to_json(::wg::Json& j, const E& value) { j = static_cast<int>(value); } \
   inline void from_json(const ::wg::Json& j, E& value) {                              \
     if (auto parsed = ::wg::EnumFromJson<E>(j)) value = *parsed;                      \
   }
+// NOLINTEND(bugprone-macro-parentheses)

@@ -31,7 +31,7 @@ void Resources::SetGlobal(std::filesystem::path dataFolder) {
 
 std::filesystem::path Resources::DefaultDataFolder(const std::filesystem::path& executable) {
   std::error_code error;
-  const auto beside = std::filesystem::absolute(executable, error).parent_path() / "data";
+  auto beside = std::filesystem::absolute(executable, error).parent_path() / "data";
   if (!error && std::filesystem::is_directory(beside / "Dictionary", error)) return beside;
   return WG_SOURCE_DATA_DIR;
 }

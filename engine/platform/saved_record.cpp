@@ -49,7 +49,7 @@ std::string Compare(const Json& given, const Json& read, const std::string& path
 }  // namespace
 
 std::string CorruptRecordKey(const KeyValueStore& store, std::string_view key) {
-  const std::string base = std::string(key) + ".corrupt";
+  std::string base = std::string(key) + ".corrupt";
   if (!store.Has(base)) return base;
   for (int n = 2;; ++n) {
     std::string candidate = base + "." + std::to_string(n);
@@ -58,7 +58,7 @@ std::string CorruptRecordKey(const KeyValueStore& store, std::string_view key) {
 }
 
 std::string KeepCorruptRecord(KeyValueStore& store, std::string_view key, std::string_view why) {
-  const std::string sideKey = CorruptRecordKey(store, key);
+  std::string sideKey = CorruptRecordKey(store, key);
   if (auto text = store.GetText(key)) {
     store.SetText(sideKey, *text);
   } else if (auto number = store.GetInteger(key)) {

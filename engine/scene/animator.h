@@ -22,7 +22,7 @@ class Animator : public Component {
   void SetTrigger(const std::string& trigger) { Play(trigger); }
   [[nodiscard]] const std::string& CurrentState() const { return _current; }
   [[nodiscard]] bool IsPlaying() const { return _running.IsActive(); }
-  [[nodiscard]] bool HasState(const std::string& name) const { return _states.count(name) > 0; }
+  [[nodiscard]] bool HasState(const std::string& name) const { return _states.contains(name); }
   // Raised with the state's name when a state starts.
   Event<const std::string&> OnStateStarted;
 

@@ -12,7 +12,7 @@ const std::shared_ptr<Texture>& Disc() {
     const float r = kDiscSize / 2.0f;
     for (int y = 0; y < kDiscSize; ++y) {
       for (int x = 0; x < kDiscSize; ++x) {
-        const float dx = x + 0.5f - r, dy = y + 0.5f - r;
+        const float dx = static_cast<float>(x) + 0.5f - r, dy = static_cast<float>(y) + 0.5f - r;
         const float coverage = std::clamp(r - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
         bitmap.Set(x, y, Color(1, 1, 1, coverage));
       }

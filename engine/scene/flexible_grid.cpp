@@ -9,9 +9,9 @@ namespace wg {
 
 Vector2 RectGridItem::GetSize() const { return GetNode()->Size(); }
 
-Vector2 FlexibleGrid::CalculateOffset(GridAnchor a, Vector2 wh) {
-  const float W = wh.x, H = wh.y;
-  switch (a) {
+Vector2 FlexibleGrid::CalculateOffset(GridAnchor anchor, Vector2 rowSizeAndTotalHeight) {
+  const float W = rowSizeAndTotalHeight.x, H = rowSizeAndTotalHeight.y;
+  switch (anchor) {
     case GridAnchor::CENTER:
       return {-W / 2, H / 2};
     case GridAnchor::TOP:

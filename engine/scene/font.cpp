@@ -73,7 +73,7 @@ Vector2 Font::Measure(std::string_view utf8, float size) const {
   }
   widest = std::max(widest, line);
   if (utf8.empty()) return {0, _lineHeight * k};
-  return {widest * k, lines * _lineHeight * k};
+  return {widest * k, static_cast<float>(lines) * _lineHeight * k};
 }
 
 std::u32string DecodeUtf8(std::string_view text) {

@@ -5,9 +5,9 @@
 
 namespace wg {
 
-void Input::PointerDown(int id, Vector2 p) { _queue.push_back({Kind::Down, id, p}); }
-void Input::PointerMove(int id, Vector2 p) { _queue.push_back({Kind::Move, id, p}); }
-void Input::PointerUp(int id, Vector2 p) { _queue.push_back({Kind::Up, id, p}); }
+void Input::PointerDown(int pointerId, Vector2 canvasPixel) { _queue.push_back({Kind::Down, pointerId, canvasPixel}); }
+void Input::PointerMove(int pointerId, Vector2 canvasPixel) { _queue.push_back({Kind::Move, pointerId, canvasPixel}); }
+void Input::PointerUp(int pointerId, Vector2 canvasPixel) { _queue.push_back({Kind::Up, pointerId, canvasPixel}); }
 
 int Input::PrimaryPointerId() const { return _touches.empty() ? kMousePointerId : _touches.front().fingerId; }
 

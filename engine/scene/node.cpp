@@ -107,7 +107,8 @@ Node* Node::FindDescendant(std::string_view path) const {
     size_t start = 0;
     while (n && start <= path.size()) {
       const size_t end = path.find('/', start);
-      const std::string_view part = path.substr(start, end == std::string_view::npos ? path.npos : end - start);
+      const std::string_view part =
+          path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
       n = n->FindChild(part);
       if (end == std::string_view::npos) break;
       start = end + 1;

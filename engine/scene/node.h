@@ -193,7 +193,7 @@ class Node {
   void TearDown();
   [[nodiscard]] Vector2 ParentSize() const;
   [[nodiscard]] Vector2 ParentPivot() const;
-  static std::unique_ptr<Node> CloneTree(const Node& source, CloneMap& map);
+  static std::unique_ptr<Node> CloneTree(const Node& src, CloneMap& map);
 
   std::string _name;
   Node* _parent = nullptr;

@@ -38,16 +38,13 @@ void Tween::GoTo(float time) {
   float inLoop = 0;
   if (duration <= 0) {
     finished = true;
-  } else if (loops < 0) {
-    loop = static_cast<int>(std::floor(local / duration));
-    inLoop = local - loop * duration;
-  } else if (local >= duration * loops) {
+  } else if (loops >= 0 && local >= duration * static_cast<float>(loops)) {
     finished = true;
     loop = loops - 1;
     inLoop = duration;
   } else {
     loop = static_cast<int>(std::floor(local / duration));
-    inLoop = local - loop * duration;
+    inLoop = local - static_cast<float>(loop) * duration;
   }
   if (_lastLoop >= 0 && loop != _lastLoop && loopType == LoopType::Restart) Rewind();
   _lastLoop = loop;

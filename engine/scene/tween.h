@@ -29,6 +29,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/vector.h"
@@ -128,10 +129,10 @@ class TweenSettings {
     return Set([&](Tween& t) { t.unscaled = unscaled; });
   }
   Self& SetId(std::string id) {
-    return Set([&](Tween& t) { t.id = id; });
+    return Set([&](Tween& t) { t.id = std::move(id); });
   }
   Self& OnComplete(std::function<void()> callback) {
-    return Set([&](Tween& t) { t.onComplete = callback; });
+    return Set([&](Tween& t) { t.onComplete = std::move(callback); });
   }
   Self& SetPaused(bool paused) {
     return Set([&](Tween& t) { t.paused = paused; });
@@ -205,8 +206,8 @@ TweenHandle MoveLocal(Node* node, Vector2 to, float seconds);
 TweenHandle MoveLayout(Node* node, Vector2 to, float seconds);
 TweenHandle MoveWorld(Node* node, Vector2 to, float seconds);
 // Duration = distance from the current position ÷ speed, fixed when called.
-TweenHandle MoveLocalAtSpeed(Node* node, Vector2 to, float unitsPerSecond);
-TweenHandle MoveWorldAtSpeed(Node* node, Vector2 to, float worldUnitsPerSecond);
+TweenHandle MoveLocalAtSpeed(Node* node, Vector2 to, float speed);
+TweenHandle MoveWorldAtSpeed(Node* node, Vector2 to, float speed);
 TweenHandle ScaleTo(Node* node, Vector2 to, float seconds);
 TweenHandle ScaleTo(Node* node, float to, float seconds);
 // Shakes the scale around its start by `punch`, `vibrato` swings, and returns to it.

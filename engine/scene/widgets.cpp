@@ -283,8 +283,8 @@ void GridLayout::Rebuild() const {
   const int n = static_cast<int>(items.size());
   const int cols = std::min(n, columns);
   const int rows = (n + columns - 1) / columns;
-  const float blockW = cols * cellSize.x + (cols - 1) * spacing.x;
-  const float blockH = rows * cellSize.y + (rows - 1) * spacing.y;
+  const float blockW = static_cast<float>(cols) * cellSize.x + static_cast<float>(cols - 1) * spacing.x;
+  const float blockH = static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * spacing.y;
   const Rect r = node->LocalRect();
   const Vector2 centre{r.x + r.width / 2, r.y + r.height / 2};
   const float left = alignment == GridAlignment::UpperLeft ? r.x : centre.x - blockW / 2;
@@ -294,8 +294,8 @@ void GridLayout::Rebuild() const {
     Node* item = items[i];
     item->SetAnchor({0.5f, 0.5f});
     item->SetSize(cellSize);
-    const Vector2 p{left + col * (cellSize.x + spacing.x) + cellSize.x / 2,
-                    top - row * (cellSize.y + spacing.y) - cellSize.y / 2};
+    const Vector2 p{left + static_cast<float>(col) * (cellSize.x + spacing.x) + cellSize.x / 2,
+                    top - static_cast<float>(row) * (cellSize.y + spacing.y) - cellSize.y / 2};
     item->SetLocalPosition(p - centre);
   }
 }

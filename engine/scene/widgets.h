@@ -45,7 +45,7 @@ class Image : public Cloneable<Image> {
   // Keeps the sprite's proportions inside the rectangle.
   void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
 
-  void Draw(DrawContext& context) const override;
+  void Draw(DrawContext& ctx) const override;
 
  private:
   Color _color = Colors::White;
@@ -94,7 +94,7 @@ class Label : public Cloneable<Label> {
   // Raised after every change of the text.
   Event<> TextChanged;
 
-  void Draw(DrawContext& context) const override;
+  void Draw(DrawContext& ctx) const override;
 
  private:
   [[nodiscard]] std::vector<std::u32string> Lines(const Font& font, float maxWidth) const;

@@ -25,7 +25,7 @@ DailyQuestManager::DailyQuestManager(KeyValueStore& store, const GameConfigManag
   _subscriptions.Add(_account.RegisterDailyQuestInit([this] { Init(false); }));
 }
 
-DailyQuestManager::~DailyQuestManager() {}
+DailyQuestManager::~DailyQuestManager() = default;
 
 const DailyQuestConfigModel* DailyQuestManager::Config() const {
   const auto& config = _config.ConfigDataModel().DAILY_QUEST_CONFIG;

@@ -29,7 +29,7 @@ RateUsManager::RateUsManager(KeyValueStore& store, const GameConfigManager& conf
   _saveSubscription = _account.RegisterSaveParticipant(SaveSlot::RATE_US, [this] { Save(); });
 }
 
-RateUsManager::~RateUsManager() {}
+RateUsManager::~RateUsManager() = default;
 
 bool RateUsManager::ShouldShowRateUs() const {
   const ConfigDataModel& config = _config.ConfigDataModel();

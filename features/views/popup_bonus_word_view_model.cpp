@@ -75,7 +75,7 @@ std::unique_ptr<Node> PopupBonusWordViewModel::BuildTemplate(GameContext& contex
 void PopupBonusWordViewModel::Init(const PopupData& data) {
   bool payout = false;
   if (!data.empty()) {
-    if (const auto* config = std::any_cast<BonusWordConfigModel>(&data[0])) bonusWordRewardConfig = *config;
+    if (const auto* config = std::any_cast<BonusWordConfigModel>(data.data())) bonusWordRewardConfig = *config;
   }
   if (data.size() > 1) {
     if (const auto* flag = std::any_cast<bool>(&data[1])) payout = *flag;

@@ -43,7 +43,7 @@ void BuildSplashScene(Node& root) {
   for (int i = 0; i < 4; ++i) {
     Node* tile = logo->AddChild(std::string("Tile") + word[i]);
     tile->SetSize({180, 180});
-    tile->SetLocalPosition({-300.0f + i * 200.0f, 120});
+    tile->SetLocalPosition({-300.0f + static_cast<float>(i) * 200.0f, 120});
     tile->SetLocalRotation(i % 2 == 0 ? 4.0f : -4.0f);
     auto* face = tile->AddComponent<Image>(tiles[i]);
     face->SetShape(ImageShape::RoundedRectangle, 36);

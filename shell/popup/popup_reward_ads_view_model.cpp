@@ -46,7 +46,7 @@ std::unique_ptr<Node> PopupRewardAdsViewModel::BuildTemplate(GameContext& contex
 
 void PopupRewardAdsViewModel::Init(const PopupData& data) {
   if (!data.empty()) {
-    if (const auto* reward = std::any_cast<RewardItemModel>(&data[0])) rewardItemModel = *reward;
+    if (const auto* reward = std::any_cast<RewardItemModel>(data.data())) rewardItemModel = *reward;
   }
   commodityText->SetText("+" + WithThousandsSeparators(rewardItemModel.quantity));
   if (context == nullptr) return;

@@ -113,7 +113,7 @@ void GameScreenViewModel::Show(const ScreenData& data) {
   _content->SetLocalPosition({0, kLevelOffsetY - inset / 2});
   gameType = GameType::WORD_SEARCH;
   if (!Data.empty()) {
-    if (const auto* type = std::any_cast<GameType>(&Data[0])) gameType = *type;
+    if (const auto* type = std::any_cast<GameType>(Data.data())) gameType = *type;
   }
   if (!_started) {
     _started = true;

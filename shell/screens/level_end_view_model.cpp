@@ -179,7 +179,8 @@ void LevelEndViewModel::Init(GameStatus status, const std::vector<RewardItemMode
     progress = services.account->LevelRewardProgress() % std::max(1, maxLevelOfThisChapter);
   }
   maxLevelOfThisChapter = std::max(1, maxLevelOfThisChapter);
-  progressFill->SetFillAmount(static_cast<float>(std::max(0, progress - 1)) / maxLevelOfThisChapter);
+  progressFill->SetFillAmount(static_cast<float>(std::max(0, progress - 1)) /
+                              static_cast<float>(maxLevelOfThisChapter));
   SetProgressText(std::max(0, progress - 1));
 
   collectButton->GetNode()->SetActive(false);
@@ -260,7 +261,7 @@ void LevelEndViewModel::FinishNow() {
     return;
   }
   progressFill->GetNode()->KillTweens();
-  progressFill->SetFillAmount(static_cast<float>(_progress) / maxLevelOfThisChapter);
+  progressFill->SetFillAmount(static_cast<float>(_progress) / static_cast<float>(maxLevelOfThisChapter));
   progressText->GetNode()->KillTweens();
   progressText->GetNode()->SetLocalScale(1.0f);
   SetProgressText(_progress);
@@ -356,7 +357,8 @@ Routine LevelEndViewModel::WinSequence(int progress) {
   co_await Wait(0.5f);
   Animate::Fade(rewardPanel, 1, REWARD_FADE_IN_DURATION);
   co_await Wait(0.3f);
-  Animate::FillTo(progressFill, static_cast<float>(progress) / maxLevelOfThisChapter, 0.5f).SetEase(Ease::OutCubic);
+  Animate::FillTo(progressFill, static_cast<float>(progress) / static_cast<float>(maxLevelOfThisChapter), 0.5f)
+      .SetEase(Ease::OutCubic);
   Node* label = progressText->GetNode();
   Animate::ScaleTo(label, 1.1f, 0.3f).SetEase(Ease::InQuart).OnComplete([this, label, progress] {
     SetProgressText(progress);

@@ -336,11 +336,11 @@ TEST_F(AccountTest, EnergyToPlayFollowsTheRechargingInventory) {
 class OrderStore : public MemoryKeyValueStore {
  public:
   void SetText(std::string_view key, std::string_view value) override {
-    log.push_back(std::string(key));
+    log.emplace_back(key);
     MemoryKeyValueStore::SetText(key, value);
   }
   StoreResult WriteToStorage() override {
-    log.push_back("write");
+    log.emplace_back("write");
     return MemoryKeyValueStore::WriteToStorage();
   }
   std::vector<std::string> log;
@@ -360,9 +360,9 @@ TEST_F(AccountTest, SaveWritesEveryRegisteredRecordInOrderThenStorage) {
   EXPECT_EQ(questInits, 2);
 
   // Registered out of order on purpose.
-  auto rate = account.RegisterSaveParticipant(SaveSlot::RATE_US, [&] { ordered.log.push_back("rate"); });
-  auto quest = account.RegisterSaveParticipant(SaveSlot::DAILY_QUEST, [&] { ordered.log.push_back("dq"); });
-  auto screen = account.RegisterSaveParticipant(SaveSlot::GAME_SCREEN, [&] { ordered.log.push_back("ngp"); });
+  auto rate = account.RegisterSaveParticipant(SaveSlot::RATE_US, [&] { ordered.log.emplace_back("rate"); });
+  auto quest = account.RegisterSaveParticipant(SaveSlot::DAILY_QUEST, [&] { ordered.log.emplace_back("dq"); });
+  auto screen = account.RegisterSaveParticipant(SaveSlot::GAME_SCREEN, [&] { ordered.log.emplace_back("ngp"); });
   ordered.log.clear();
   LogCapture log;
   account.Save();

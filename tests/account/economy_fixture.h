@@ -19,7 +19,7 @@
 namespace wg::test {
 
 constexpr int64_t kDay0 = 1'767'225'600'000;  // 2026-01-01 00:00 UTC
-constexpr int64_t kEnergyPeriod = 30 * 60 * 1000;
+constexpr int64_t kEnergyPeriod = int64_t{30} * 60 * 1000;
 
 // Energy 5 of 5 recharging every 30 minutes, hints 3, clears 2, shuffles 2, coins 200.
 inline std::string EconomyConfig(const std::string& extra = "") {

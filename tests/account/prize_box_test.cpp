@@ -27,7 +27,7 @@ TEST(PrizeBox, WeightsOneZeroThreeOverManyDraws) {
   }
   EXPECT_EQ(counts[C::ENERGY], 0);
   // Expected 5000 (sd about 61): a fixed seed makes this exact, the band makes it meaningful.
-  EXPECT_NEAR(counts[C::COIN], kDraws / 4, 400);
+  EXPECT_NEAR(counts[C::COIN], kDraws / 4.0, 400);
   EXPECT_EQ(counts[C::COIN] + counts[C::BOOST_HINT], kDraws);
 }
 

@@ -175,7 +175,7 @@ class SoakLedger {
   // One payment of a reward is a run of credits of one context in one frame, each commodity once: the same
   // commodity again is a second payment.
   void CountPayment(const std::string& context, const std::string& item, int64_t frame) {
-    if (frame != _paymentFrame || context != _paymentContext || _paymentItems.count(item) != 0) {
+    if (frame != _paymentFrame || context != _paymentContext || _paymentItems.contains(item)) {
       ++_payments[context];
       _paymentFrame = frame;
       _paymentContext = context;

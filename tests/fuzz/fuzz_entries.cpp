@@ -189,7 +189,7 @@ void ShippedData(std::string_view input) {
   // A copy of the shipped files that the fuzzed file is written into; one chapter only, so that a run
   // does not solve two hundred levels.
   static const fs::path data = [] {
-    const fs::path folder = Scratch() / "data";
+    fs::path folder = Scratch() / "data";
     for (const File& f : kFiles) {
       fs::create_directories((folder / f.relative).parent_path());
       fs::copy_file(ShippedData() / f.relative, folder / f.relative, fs::copy_options::overwrite_existing);

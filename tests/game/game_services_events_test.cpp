@@ -30,11 +30,11 @@ TEST(GameServicesEvents, TwoGamesDoNotShareAnEvent) {
   ASSERT_TRUE(first && second);
   std::vector<std::string> heard;
   const Subscription rewards =
-      first->ads->OnUserEarnedRewardEvent.Subscribe([&](AdsPlacement) { heard.push_back("reward"); });
+      first->ads->OnUserEarnedRewardEvent.Subscribe([&](AdsPlacement) { heard.emplace_back("reward"); });
   const Subscription closes =
-      first->ads->OnRewardAdsClosedEvent.Subscribe([&](AdsPlacement) { heard.push_back("closed"); });
+      first->ads->OnRewardAdsClosedEvent.Subscribe([&](AdsPlacement) { heard.emplace_back("closed"); });
   const Subscription ends = first->flow->OnGameEnd.Subscribe(
-      [&](GameStatus, const BaseGamePlayModel*, GameType, GameMode) { heard.push_back("end"); });
+      [&](GameStatus, const BaseGamePlayModel*, GameType, GameMode) { heard.emplace_back("end"); });
 
   second->ads->OnUserEarnedRewardEvent.Invoke(AdsPlacement::REWARD_COIN);
   second->ads->OnRewardAdsClosedEvent.Invoke(AdsPlacement::REWARD_COIN);

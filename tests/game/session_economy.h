@@ -24,7 +24,7 @@ namespace wg::test {
 // Configuration, analytics, inventory, prize boxes, account, daily quests, rate-us and the game flow on one
 // memory store, with a word-search level session over them: the levels' boosts and chests are paid here.
 struct SessionEconomy {
-  explicit SessionEconomy(int hints = 0, int clears = 0, int coins = 1000, std::string extraConfig = "") {
+  explicit SessionEconomy(int hints = 0, int clears = 0, int coins = 1000, const std::string& extraConfig = "") {
     config = GameConfigManager::FromJsonText(R"({"NEW_PLAYER_INVENTORY_LIST": [)"
                                              R"({"type": "ENERGY", "quantity": 5, "maxQuantity": 5},)"
                                              R"({"type": "BOOST_HINT", "quantity": )" +

@@ -62,7 +62,7 @@ TEST(ShippedDataStrict, BrokenContentStopsStartUpNamingFileAndProblem) {
       {"WordStackLevels/WS_Chapter_10.json",
        LastChapterWith(R"("WordList":["cat"],"PrefixLayout":{"Rows":[{"Letters":["c","t","a"]}]})"),
        "WS_181: cannot be won"},
-      {"WordStackLevels/WS_Chapter_10.json", LastChapterWith("\"WordList\":[\"" + std::string(40, 'a') + "\"]"),
+      {"WordStackLevels/WS_Chapter_10.json", LastChapterWith(R"("WordList":[")" + std::string(40, 'a') + "\"]"),
        "is longer than a board is tall"},
       {"WordStackLevels/WS_Chapter_10.json", LastChapterWith("\"WordList\":[" + ManyWords(30) + "]"),
        "WS_181: has 30 words, more than 12"},

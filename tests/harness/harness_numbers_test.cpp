@@ -26,10 +26,10 @@ TEST(HarnessNumbers, WordSearchCoordinatesOutsideTheBoardAreRefused) {
   ASSERT_TRUE(level["ok"].get<bool>()) << level.dump();
   const Json& word = level["words"][0];
   const int64_t x = word["x"].get<int64_t>(), y = word["y"].get<int64_t>();
-  const std::string rest = ",\"direction\":\"" + word["direction"].get<std::string>() +
-                           "\",\"length\":" + std::to_string(word["word"].get<std::string>().size()) + "}";
+  const std::string rest = R"(,"direction":")" + word["direction"].get<std::string>() + R"(","length":)" +
+                           std::to_string(word["word"].get<std::string>().size()) + "}";
   auto select = [&](const std::string& sx, const std::string& sy) {
-    return "{\"cmd\":\"ws.select\",\"x\":" + sx + ",\"y\":" + sy + rest;
+    return R"({"cmd":"ws.select","x":)" + sx + ",\"y\":" + sy + rest;
   };
   // Narrowed to int, x + 2^32 was the word's own x and found it.
   ExpectRefused(harness, select(std::to_string(x + 4294967296LL), std::to_string(y)), "is not on the board");
@@ -54,7 +54,7 @@ TEST(HarnessNumbers, WordStackCellsOutsideTheBoardAreRefused) {
   for (const char* cells :
        {"[[-2147483648,0],[2147483647,0]]", "[[2147483647,0],[-2147483648,0]]", "[[4294967296,0]]", "[[0,4294967296]]",
         "[[18446744073709551615,0]]", "[[-9223372036854775808,0],[9223372036854775807,0]]", "[[0,0],[-1,0]]"}) {
-    ExpectRefused(harness, std::string("{\"cmd\":\"stack.select\",\"cells\":") + cells + "}", "is not on the board");
+    ExpectRefused(harness, std::string(R"({"cmd":"stack.select","cells":)") + cells + "}", "is not on the board");
   }
   const Json state = harness.Send({{"cmd", "stack.state"}});
   EXPECT_EQ(state["grid"], level["grid"]);

@@ -1,10 +1,10 @@
 // Child process plumbing for the harness tests.
 #include "tests/harness/harness_process.h"
 
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <stdexcept>
 
 namespace wg::test {

@@ -15,7 +15,7 @@ namespace {
 // The shipped data with short ways to each reward: a chest at every level end, a quest done by one win, a bonus
 // meter that pays on one bonus word.
 std::filesystem::path QuickRewardsData(const test::TempDir& dir) {
-  const std::filesystem::path data = dir / "data";
+  std::filesystem::path data = dir / "data";
   std::filesystem::copy(test::ShippedDataDir(), data, std::filesystem::copy_options::recursive);
   Json config = Json::parse(*ReadTextFile(data / "gameConfig.json"));
   config["CHAPTER_REWARD_LENGTH"] = {1};
@@ -56,7 +56,7 @@ Json FindBonusWord(const std::filesystem::path& data, const Json& state) {
       std::string word = words->substr(at, end - at);
       at = end + 1;
       if (!word.empty() && word.back() == '\r') word.pop_back();
-      if (word.size() != static_cast<std::size_t>(length) || listed.count(word)) continue;
+      if (word.size() != static_cast<std::size_t>(length) || listed.contains(word)) continue;
       Json cells = test::FindOnGrid(state["grid"], word);
       if (!cells.empty()) return cells;
     }

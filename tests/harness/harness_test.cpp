@@ -36,7 +36,7 @@ TEST(Harness, BadLinesGetAClearRefusalAndTheHarnessGoesOn) {
       {R"({"cmd":"ws.state"})", "no word-search level"},
       {R"({"cmd":"clock","utc":"tomorrow"})", "is not a time"},
       {R"({"cmd":"clock"})", "advanceSeconds"},
-      {R"({"cmd":"moveTo","game":"chess","level":3})", "\"search\" or \"stack\""},
+      {R"({"cmd":"moveTo","game":"chess","level":3})", R"("search" or "stack")"},
       {R"({"cmd":"moveTo","game":"search","level":"three"})", "whole number"},
       {R"({"cmd":"moveTo","game":"search","level":0})", "between 1"},
       {R"({"cmd":"store"})", "missing field \"key\""},

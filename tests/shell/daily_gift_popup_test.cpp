@@ -121,7 +121,7 @@ TEST_F(DailyGiftPopupTest, OfferedOnceAUtcDayFromTheUnlockLevelOfEitherGameType)
       ASSERT_EQ(Gift(), nullptr);
       const int claimed = services->account->NumbDailyGiftClaimed();
       // Later the same UTC day, up to its last minute: not again, even when asked for directly.
-      for (int64_t later : {kHourMillis, 15 * kHourMillis + 58 * 60'000}) {
+      for (int64_t later : {kHourMillis, 15 * kHourMillis + int64_t{58} * 60'000}) {
         Clock::Global().SetFixedUtc(kStart + later);
         EXPECT_EQ(EnterHome(), nullptr);
         const int coins = services->inventory->GetQuantity(CommodityType::COIN);

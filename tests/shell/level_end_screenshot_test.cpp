@@ -49,7 +49,7 @@ TEST_F(LevelEndScreenshotTest, TheChapterChestWithItsItemsAndTheRateUsPopup) {
   host.StepSeconds(1.5f);
   Shoot("level_end_collected");
 
-  Clock::Global().Advance(48 * 60'000);
+  Clock::Global().Advance(int64_t{48} * 60'000);
   services->flow->OfferRateUsAfterWin();
   host.StepSeconds(0.5f);
   Shoot("rate_us");

@@ -100,7 +100,7 @@ TEST_F(RateUsPopupTest, ComesAtFortyEightMinutesAgainSeventyTwoMinutesAfterBackO
   EXPECT_EQ(Record().ShowedCount, 3);
   TapNode("NoButton");
   host.StepSeconds(0.5f);
-  for (const int64_t later : {kMinuteMillis, 72 * kMinuteMillis, 30 * 24 * 60 * kMinuteMillis}) {
+  for (const int64_t later : {kMinuteMillis, 72 * kMinuteMillis, kMinuteMillis * 60 * 24 * 30}) {
     After(later);
     EXPECT_EQ(WinAndCheck(), nullptr);
   }

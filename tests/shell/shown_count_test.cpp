@@ -63,7 +63,7 @@ TEST(ShownCountTest, APlainCreditJumpsAndAHoldDroppedWithItsOwnerCatchesUp) {
   // Holds moved from one owner to another release once; an empty one holds nothing.
   RewardHold first = count.Hold(5);
   RewardHold second = std::move(first);
-  EXPECT_EQ(first.Amount(), 0);
+  EXPECT_EQ(first.Amount(), 0);  // NOLINT(bugprone-use-after-move): the moved-from hold is the case
   EXPECT_EQ(count.Held(), 5);
   second = RewardHold{};
   EXPECT_EQ(count.Held(), 0);

@@ -46,24 +46,24 @@ Sdf Polygon(std::vector<Vector2> v) {
     return s * std::sqrt(d);
   };
 }
-Sdf Union(Sdf a, Sdf b) {
+Sdf Union(const Sdf& a, const Sdf& b) {
   return [=](Vector2 p) { return std::min(a(p), b(p)); };
 }
-Sdf Minus(Sdf a, Sdf b) {
+Sdf Minus(const Sdf& a, const Sdf& b) {
   return [=](Vector2 p) { return std::max(a(p), -b(p)); };
 }
-Sdf Ring(Sdf a, float halfWidth) {
+Sdf Ring(const Sdf& a, float halfWidth) {
   return [=](Vector2 p) { return std::fabs(a(p)) - halfWidth; };
 }
-Sdf Grow(Sdf a, float by) {
+Sdf Grow(const Sdf& a, float by) {
   return [=](Vector2 p) { return a(p) - by; };
 }
 std::vector<Vector2> StarPoints(Vector2 c, float outer, float inner, int points = 5) {
   std::vector<Vector2> v;
   for (int i = 0; i < points * 2; ++i) {
-    const float a = -kPi / 2 + i * kPi / points;
+    const float a = -kPi / 2 + static_cast<float>(i) * kPi / static_cast<float>(points);
     const float r = i % 2 == 0 ? outer : inner;
-    v.push_back({c.x + r * std::cos(a), c.y + r * std::sin(a)});
+    v.emplace_back(c.x + r * std::cos(a), c.y + r * std::sin(a));
   }
   return v;
 }
@@ -75,7 +75,7 @@ class Canvas {
   void Fill(const Sdf& shape, const std::function<Color(Vector2)>& color) {
     for (int y = 0; y < bitmap.height; ++y) {
       for (int x = 0; x < bitmap.width; ++x) {
-        const Vector2 p{x + 0.5f, y + 0.5f};
+        const Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
         const float coverage = std::clamp(0.5f - shape(p), 0.0f, 1.0f);
         if (coverage <= 0) continue;
         Color c = color(p);
@@ -124,7 +124,7 @@ Bitmap Bolt() {
 Bitmap Hint() {
   Canvas c(128, 128);
   for (int i = 0; i < 5; ++i) {
-    const float a = kPi + i * kPi / 4;
+    const float a = kPi + static_cast<float>(i) * kPi / 4;
     c.Fill(
         Segment({64 + 50 * std::cos(a), 52 + 50 * std::sin(a)}, {64 + 60 * std::cos(a), 52 + 60 * std::sin(a)}, 3.5f),
         Color::Hex(0xFFD54F));
@@ -270,20 +270,20 @@ Bitmap Chapter(int n) {
   c.Fill([](Vector2) { return -1000.0f; }, Vertical(Color::Hex(pal.skyTop), Color::Hex(pal.skyBottom), 0, H * 0.7f));
   if (pal.night) {
     for (int i = 0; i < 40; ++i) {
-      const float x = std::fmod(i * 67.3f + n * 13.0f, static_cast<float>(W));
-      const float y = std::fmod(i * 41.7f + n * 7.0f, H * 0.5f);
-      c.Fill(Circle({x, y}, 0.8f + (i % 3) * 0.4f), Color(1, 1, 1, 0.8f));
+      const float x = std::fmod(static_cast<float>(i) * 67.3f + static_cast<float>(n) * 13.0f, static_cast<float>(W));
+      const float y = std::fmod(static_cast<float>(i) * 41.7f + static_cast<float>(n) * 7.0f, H * 0.5f);
+      c.Fill(Circle({x, y}, 0.8f + static_cast<float>(i % 3) * 0.4f), Color(1, 1, 1, 0.8f));
     }
   }
-  const Vector2 sun{70.0f + (n * 37) % 130, 90.0f + (n * 23) % 60};
+  const Vector2 sun{70.0f + static_cast<float>((n * 37) % 130), 90.0f + static_cast<float>((n * 23) % 60)};
   c.Fill(Circle(sun, 46), Color::Hex(pal.sun, 0.25f));
   c.Fill(Circle(sun, 30), Color::Hex(pal.sun));
   auto hills = [&](float base, float amp, float freq, float phase, uint32_t color) {
     c.Fill([=](Vector2 p) { return base + amp * std::sin(p.x * freq + phase) - p.y; }, Color::Hex(color));
   };
-  hills(H * 0.58f, 18, 0.021f, n * 1.3f, pal.far);
-  hills(H * 0.68f, 24, 0.017f, n * 2.1f + 1, pal.mid);
-  hills(H * 0.8f, 16, 0.026f, n * 0.7f + 2, pal.near);
+  hills(H * 0.58f, 18, 0.021f, static_cast<float>(n) * 1.3f, pal.far);
+  hills(H * 0.68f, 24, 0.017f, static_cast<float>(n) * 2.1f + 1, pal.mid);
+  hills(H * 0.8f, 16, 0.026f, static_cast<float>(n) * 0.7f + 2, pal.near);
   return c.bitmap;
 }
 

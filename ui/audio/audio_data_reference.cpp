@@ -6,7 +6,7 @@ namespace wg {
 const std::map<AudioDataReference::AudioID, AudioDataReference::AudioData>& AudioDataReference::audioReference() {
   static const std::map<AudioID, AudioData> table = [] {
     std::map<AudioID, AudioData> t;
-    auto add = [&](AudioID id, std::string name, std::string ext, float volume) {
+    auto add = [&](AudioID id, const std::string& name, const std::string& ext, float volume) {
       t[id] = AudioData{id, name, name + ext, AudioType::SOUND, volume};
     };
     t[AudioID::NONE] = AudioData{AudioID::NONE, "", "", AudioType::SOUND, 1};

@@ -81,13 +81,13 @@ AudioInfo* AudioManager::GetAudioInfo(GameAudioType group, AudioID id) const { r
 bool AudioManager::IsAudioLoaded(GameAudioType group, AudioID id) const { return GetAudioInfo(group, id) != nullptr; }
 
 bool AudioManager::IsAudioPlaying(AudioID id) const {
-  const Register& reg = dictAudioSFXs.count(id) ? dictAudioSFXs : dictAudioBGMs;
+  const Register& reg = dictAudioSFXs.contains(id) ? dictAudioSFXs : dictAudioBGMs;
   const AudioInfo* info = Live(reg, id);
   return info && info->IsPlaying();
 }
 
 bool AudioManager::IsAudioPausing(AudioID id) const {
-  const Register& reg = dictAudioSFXs.count(id) ? dictAudioSFXs : dictAudioBGMs;
+  const Register& reg = dictAudioSFXs.contains(id) ? dictAudioSFXs : dictAudioBGMs;
   const AudioInfo* info = Live(reg, id);
   return info && info->IsPlaying() && info->IsPausing;
 }

@@ -63,7 +63,8 @@ bool CheckWords(const GamePlayDataModel& data, std::string* error) {
       const int32_t x = word.startPosX + static_cast<int32_t>(i) * step.x;
       const int32_t y = word.startPosY + static_cast<int32_t>(i) * step.y;
       if (x < 0 || y < 0 || x >= side || y >= side) return Fail(error, name + " lies outside the board");
-      const BoardTileDataModel& tile = data.boardTileData[static_cast<std::size_t>(x * side + y)];
+      const BoardTileDataModel& tile = data.boardTileData[static_cast<std::size_t>(x) * static_cast<std::size_t>(side) +
+                                                          static_cast<std::size_t>(y)];
       if (tile.character != word.word[i]) return Fail(error, name + " does not read on the board");
     }
   }
@@ -71,7 +72,7 @@ bool CheckWords(const GamePlayDataModel& data, std::string* error) {
   for (const WordDataModel& word : data.words) listed.insert(word.word);
   std::set<std::string> found;
   for (const std::string& word : data.foundWords) {
-    if (!listed.count(word)) return Fail(error, "found word \"" + word + "\" is not listed");
+    if (!listed.contains(word)) return Fail(error, "found word \"" + word + "\" is not listed");
     if (!found.insert(word).second) return Fail(error, "found word \"" + word + "\" appears twice");
   }
   return true;

@@ -18,6 +18,13 @@
 
 namespace wg {
 
+namespace {
+// Tiles are kept column by column.
+size_t TileSlot(int x, int y, int height) {
+  return static_cast<size_t>(x) * static_cast<size_t>(height) + static_cast<size_t>(y);
+}
+}  // namespace
+
 std::unique_ptr<Node> BoardViewModel::BuildTemplate(GameContext& context) {
   auto root = std::make_unique<Node>(kTemplate);
   const float side = static_cast<float>(BoardSide());
@@ -108,17 +115,17 @@ void BoardViewModel::Init(BaseGamePlayModel* model, WordSearchGameViewModel* con
     }
   }
   const float tile = static_cast<float>(GetTileWidth());
-  boardTileViewModelDict.assign(static_cast<size_t>(_width * _height), nullptr);
+  boardTileViewModelDict.assign(static_cast<size_t>(_width) * static_cast<size_t>(_height), nullptr);
   for (int x = 0; x < _width; ++x) {
     for (int y = 0; y < _height; ++y) {
       BoardTileViewModel* view = PopCacheGBoardTileViewModel(nullptr);
       view->GetNode()->SetActive(true);
       view->GetNode()->SetSize({tile, tile});
       // x is the column from the left, y the row from the top.
-      view->GetNode()->SetLocalPosition({(static_cast<float>(x) - (_width - 1) / 2.0f) * tile,
-                                         ((_height - 1) / 2.0f - static_cast<float>(y)) * tile});
+      view->GetNode()->SetLocalPosition({(static_cast<float>(x) - static_cast<float>(_width - 1) / 2.0f) * tile,
+                                         (static_cast<float>(_height - 1) / 2.0f - static_cast<float>(y)) * tile});
       view->Init(tiles.At(x, y), GetFontSize(), this);
-      boardTileViewModelDict[static_cast<size_t>(x * _height + y)] = view;
+      boardTileViewModelDict[TileSlot(x, y, _height)] = view;
     }
   }
   currentSelectingWordModel = std::make_unique<CurrentSelectingWordModel>(*this, released);
@@ -272,7 +279,7 @@ void BoardViewModel::OnFingerReleased() {
 
 BoardTileViewModel* BoardViewModel::GetBoardTileViewModelByPos(int x, int y) const {
   if (x < 0 || y < 0 || x >= _width || y >= _height) return nullptr;
-  return boardTileViewModelDict[static_cast<size_t>(x * _height + y)];
+  return boardTileViewModelDict[TileSlot(x, y, _height)];
 }
 
 ISelectableTile* BoardViewModel::GetTileAt(int x, int y) const { return GetBoardTileViewModelByPos(x, y); }

@@ -53,8 +53,7 @@ class BoardViewModel : public RegisteredInstance<BoardViewModel>, public Compone
   void OnDestroy() override;
 
   // `released` is the level's finger-released event (the game flow's), which the selection hears.
-  void Init(BaseGamePlayModel* gamePlayModel, WordSearchGameViewModel* wordSearchGameViewModel,
-            FingerReleasedEvent& released);
+  void Init(BaseGamePlayModel* gamePlayModel, WordSearchGameViewModel* controller, FingerReleasedEvent& released);
   RoutineHandle TransitionOut();
   // Touch handling, once a frame while no popup is open.
   void DoUpdate();

@@ -34,10 +34,10 @@ class ButterflyProgressBarViewModel : public Component {
   void OnDestroy() override { _caught.Reset(); }
 
   // `anchor` is the board, whose top-left corner the bar sits on.
-  void Init(BaseGamePlayModel* gamePlayModel, WordSearchGameViewModel* wordSearchGameViewModel, Node* anchor);
+  void Init(BaseGamePlayModel* gamePlayModel, WordSearchGameViewModel* controller, Node* anchor);
   void OnButterflyProgressChange(int butterflyFoundCount, int maxPossibleButterflyCount,
-                                 const std::vector<RewardItemModel>* rewards);
-  void UpdateProgress(const std::vector<RewardItemModel>* rewards);
+                                 const std::vector<RewardItemModel>* items);
+  void UpdateProgress(const std::vector<RewardItemModel>* items);
   void UpdateProgressComplete();
   void TransitionOut();
   void Hide();

@@ -39,9 +39,9 @@ class WordSearchGameViewModel : public Component, public IGameViewModel {
   void Update(float deltaTime) override;
 
   // Starts a level already obtained (a restored record, a test's or a benchmark's board).
-  void StartGame(std::unique_ptr<BaseGamePlayModel> model, IGameScreenHost* gameScreen, GameEndHandler onGameEnd);
+  void StartGame(std::unique_ptr<BaseGamePlayModel> model, IGameScreenHost* gameScreen, GameEndHandler handler);
   // Rebuilds the model from a saved record and starts it; false when the record is not a playable level.
-  bool InitOldGameProgress(const std::string& savedText, IGameScreenHost* gameScreen, GameEndHandler onGameEnd);
+  bool InitOldGameProgress(const std::string& savedText, IGameScreenHost* gameScreen, GameEndHandler handler);
 
   // --- IGameViewModel ---
   // The level of the account (the saved one unless a mode is forced); only the end handler is called.

@@ -118,6 +118,7 @@ void WSLetterBoardManager::OnFoundWord(const std::string& word, const std::vecto
   if (!removed.empty()) {
     WSPuzzleActionModel destroy(PuzzleActionType::DESTROY_LETTER);
     std::vector<const WSLetterModel*> letters;
+    letters.reserve(removed.size());
     for (const auto& letter : removed) letters.push_back(letter.get());
     destroy.AddGems(letters);
     destroy.AddWord(word);

@@ -66,7 +66,7 @@ std::vector<std::string> LayoutProblems(const WSLevelModel& level) {
 
 std::vector<std::string> CheckWSLevel(const WSLevelModel& level) {
   std::vector<std::string> problems;
-  if (level.WordList.empty()) problems.push_back("has no words");
+  if (level.WordList.empty()) problems.emplace_back("has no words");
   if (level.WordList.size() > static_cast<std::size_t>(kMaxWordsPerLevel)) {
     problems.push_back("has " + std::to_string(level.WordList.size()) + " words, more than " +
                        std::to_string(kMaxWordsPerLevel));
@@ -93,7 +93,7 @@ std::vector<std::string> CheckWSLevel(const WSLevelModel& level) {
   if (!solved.won) {
     problems.push_back("cannot be won: " + solved.problem);
   } else if (level.HasPrefixLayout() && solved.shuffles > 0) {
-    problems.push_back("cannot be won on its fixed board: the board had to be shuffled");
+    problems.emplace_back("cannot be won on its fixed board: the board had to be shuffled");
   }
   return problems;
 }

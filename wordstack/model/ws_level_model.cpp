@@ -61,9 +61,9 @@ WSLevelModel::WSLevelModel()
     : WordList{"MONKEY", "HEN",     "STORK", "BABOON", "PEACOCK", "HERON",
                "PIGEON", "ROOSTER", "BIPED", "SWAN",   "BIRD",    "TODDLER"} {}
 
-WSLevelModel::WSLevelModel(int level, std::string title, const std::vector<std::string>& words,
-                           std::string_view idPrefix, std::string_view layout)
-    : Id(FormatLevelId(idPrefix, level)), Title(std::move(title)), WordList(words) {
+WSLevelModel::WSLevelModel(int level, std::string title, std::vector<std::string> words, std::string_view idPrefix,
+                           std::string_view layout)
+    : Id(FormatLevelId(idPrefix, level)), Title(std::move(title)), WordList(std::move(words)) {
   if (layout.empty()) return;
   std::string error;
   PrefixLayout = ParseLayoutJson(layout, &error);

@@ -41,7 +41,7 @@ class WSLevelModel {
   // The serializers' starting point; the 12 words are always overwritten by a read level.
   WSLevelModel();
   // Id = idPrefix + level with at least three digits; a non-empty layout text becomes PrefixLayout.
-  WSLevelModel(int level, std::string title, const std::vector<std::string>& words, std::string_view idPrefix,
+  WSLevelModel(int level, std::string title, std::vector<std::string> words, std::string_view idPrefix,
                std::string_view layout);
 
   std::string Id;

@@ -34,7 +34,7 @@ ChapterBuildResult BuildChapters(const std::filesystem::path& tablePath, const s
   // Blank lines at the end are not levels; a blank line before a level would shift every number after it.
   while (count > 1 && ((*lines)[count - 1].empty() || (*lines)[count - 1] == "\r")) --count;
   if (count == 0 || ((*lines)[0] != TSV_HEADER && (*lines)[0] != std::string(TSV_HEADER) + "\r")) {
-    result.problems.push_back("line 0: not the header \"level_id\\tword_list\\tprefix_layout\\ttheme\"");
+    result.problems.emplace_back(R"(line 0: not the header "level_id\tword_list\tprefix_layout\ttheme")");
   }
   // Generated boards are random; a fixed seed makes the winnability check repeatable.
   Random::SeedAll(20240601);
@@ -57,7 +57,7 @@ ChapterBuildResult BuildChapters(const std::filesystem::path& tablePath, const s
     }
     levels.push_back(*parser.LevelModel);
   }
-  if (levels.empty() && result.problems.empty()) result.problems.push_back("the table holds no levels");
+  if (levels.empty() && result.problems.empty()) result.problems.emplace_back("the table holds no levels");
   if (!result.problems.empty()) return result;
 
   const auto chapters = GroupIntoChapters(levels);

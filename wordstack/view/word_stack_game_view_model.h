@@ -44,7 +44,7 @@ class WordStackGameViewModel : public Component, public IGameViewModel {
   void Update(float deltaTime) override;
 
   // The account's level, as the game screen starts it (below); false past the shipped levels.
-  bool StartLevel(IGameScreenHost* gameScreen, GameEndHandler onGameEnd, FoundWordHandler onFoundWord = {});
+  bool StartLevel(IGameScreenHost* gameScreen, GameEndHandler handler, FoundWordHandler onFoundWord = {});
   // A level outside the account's flow (the layout editor): no session, no saves, no payments. Its board is
   // stacked with draws from `random`.
   void StartLevel(const WSLevelModel& levelModel, const std::optional<WSLevelProgressDataModel>& oldProgress,

@@ -73,7 +73,8 @@ std::shared_ptr<Font> Load(const std::vector<uint8_t>& bytes, int pixelSize) {
     if (p.surface) {
       SDL_LockSurface(p.surface);
       for (int row = 0; row < p.surface->h; ++row) {
-        const auto* src = static_cast<const uint8_t*>(p.surface->pixels) + row * p.surface->pitch;
+        const auto* src =
+            static_cast<const uint8_t*>(p.surface->pixels) + static_cast<ptrdiff_t>(row) * p.surface->pitch;
         std::memcpy(&atlas.rgba[(static_cast<size_t>(p.y + row) * kAtlasWidth + p.x) * 4], src,
                     static_cast<size_t>(p.surface->w) * 4);
       }

@@ -20,7 +20,8 @@ Bitmap FromSurface(SDL_Surface* source) {
   Bitmap b(s->w, s->h);
   SDL_LockSurface(s);
   for (int y = 0; y < s->h; ++y) {
-    std::memcpy(&b.rgba[static_cast<size_t>(y) * s->w * 4], static_cast<const uint8_t*>(s->pixels) + y * s->pitch,
+    std::memcpy(&b.rgba[static_cast<size_t>(y) * s->w * 4],
+                static_cast<const uint8_t*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch,
                 static_cast<size_t>(s->w) * 4);
   }
   SDL_UnlockSurface(s);

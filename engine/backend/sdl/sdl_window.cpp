@@ -95,7 +95,8 @@ Vector2 ToCanvas(int x, int y) { return {static_cast<float>(x), static_cast<floa
 
 float CanvasWidthFor(int windowWidth, int windowHeight) {
   if (windowWidth <= 0 || windowHeight <= 0) return Engine::kCanvasWidth;
-  return std::min(Engine::kCanvasWidth, Engine::kCanvasHeight * windowWidth / windowHeight);
+  return std::min(Engine::kCanvasWidth,
+                  Engine::kCanvasHeight * static_cast<float>(windowWidth) / static_cast<float>(windowHeight));
 }
 
 bool Init() {

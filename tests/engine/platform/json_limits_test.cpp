@@ -51,7 +51,7 @@ TEST(JsonLimits, ParseErrorsQuoteAShortPrefixOfALongToken) {
 TEST(JsonLimits, QuotedPrefixIsShortAndShowsControlCharacters) {
   const std::pair<std::string, std::string> cases[] = {
       {"cat", "\"cat\""},
-      {std::string("a\0b\r\n", 5), "\"a\\x00b\\x0D\\x0A\""},
+      {std::string("a\0b\r\n", 5), R"("a\x00b\x0D\x0A")"},
       {std::string(100, 'z'), "\"" + std::string(40, 'z') + "…\""},
       // Not cut inside the two bytes of "é" (40th and 41st bytes).
       {std::string(39, 'e') + "\xC3\xA9" + "tail", "\"" + std::string(39, 'e') + "…\""},

@@ -26,7 +26,8 @@ TEST(RandomSource, RangesKeepTheirBoundsAndReachEveryValue) {
     const int x = random.Range(-2, 3);
     ASSERT_GE(x, -2);
     ASSERT_LT(x, 3);
-    ++seen[static_cast<std::size_t>(x + 2)];
+    const int slot = x + 2;  // -2..2 counted in 0..4
+    ++seen[static_cast<std::size_t>(slot)];
   }
   for (int count : seen) EXPECT_GT(count, 850);  // 1000 expected each
   // An empty range yields its lower end without drawing.

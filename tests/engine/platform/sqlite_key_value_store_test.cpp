@@ -2,10 +2,10 @@
 #include "engine/platform/sqlite_key_value_store.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 
 #include "engine/platform/log.h"

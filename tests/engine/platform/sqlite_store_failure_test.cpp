@@ -168,7 +168,8 @@ TEST(SqliteStoreCorruption, AFailedIntegrityCheckMovesTheFileAside) {
   {
     auto store = SqliteKeyValueStore::Open(file);
     ASSERT_TRUE(store);
-    for (int i = 0; i < 400; ++i) store->SetText("k" + std::to_string(i), std::string(300, 'a' + i % 26));
+    for (int i = 0; i < 400; ++i)
+      store->SetText("k" + std::to_string(i), std::string(300, static_cast<char>('a' + i % 26)));
     ASSERT_EQ(store->WriteToStorage(), StoreResult::OK);
   }
   // Checkpoint the journal into the file, then scribble over the middle of the table's pages.
@@ -183,7 +184,7 @@ TEST(SqliteStoreCorruption, AFailedIntegrityCheckMovesTheFileAside) {
   {
     std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
     out.seekp(4096 * 3 + 100);
-    out << std::string(4096 * 4, '\x55');
+    out << std::string(std::size_t{4096} * 4, '\x55');
   }
   LogCapture log;
   auto store = SqliteKeyValueStore::Open(file);

@@ -80,7 +80,7 @@ struct Flag {
   bool* destroyed;
   ~Flag() { *destroyed = true; }
 };
-Routine Forever(bool* destroyed, int* ticks) {
+Routine Forever(bool* destroyed, int* ticks) {  // NOLINT(readability-non-const-parameter): Flag writes it
   Flag flag{destroyed};
   while (true) {
     co_await NextFrame();
@@ -133,7 +133,7 @@ TEST(Routines, TimeScaleZeroFreezesGameTimeWaitsButNotRealTimeWaits) {
   EXPECT_NEAR(gameAt, 1.3, 1e-6);
 }
 
-Routine UntilFlag(bool* flag, int* resumedFrame) {
+Routine UntilFlag(const bool* flag, int* resumedFrame) {
   co_await WaitUntil([flag] { return *flag; });
   *resumedFrame = static_cast<int>(Engine::Current()->FrameCount());
 }

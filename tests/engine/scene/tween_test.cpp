@@ -45,10 +45,10 @@ TEST_F(TweenTest, SequenceRunsItemsInOrderWithCallbacksAndJoins) {
   Animate::Sequence(node)
       .Append(Animate::MoveLocal(node, {100, 0}, 0.5f).SetEase(Ease::Linear))
       .Join(Animate::ScaleTo(node, 2.0f, 0.5f).SetEase(Ease::Linear))
-      .AppendCallback([&] { events.push_back("middle"); })
+      .AppendCallback([&] { events.emplace_back("middle"); })
       .AppendInterval(0.3f)
       .Append(Animate::MoveLocal(node, {100, 100}, 0.2f).SetEase(Ease::Linear))
-      .OnComplete([&] { events.push_back("end"); });
+      .OnComplete([&] { events.emplace_back("end"); });
   Steps(3);
   EXPECT_NEAR(node->LocalPosition().x, 60, 1e-3);
   EXPECT_NEAR(node->LocalScale().x, 1.6f, 1e-3);

@@ -13,6 +13,7 @@ using test::AdsFixture;
 
 constexpr int64_t kNoon = 1'767'268'800'000;  // 2026-01-01 12:00:00 UTC
 constexpr int64_t kSecond = 1000;
+constexpr int64_t kHour = 3600 * kSecond;
 
 TEST(MyAdsInterstitial, FiveMinutesApartAndNotAtTheStoredSecond) {
   ScopedFixedClock clock(kNoon);
@@ -91,7 +92,7 @@ TEST(MyAdsInterstitial, AFreshInstallWaitsOneGapFromTheConsentAnswerAndAKnownTim
 
 TEST(MyAdsCaps, EnergyCapOfThreeResetsAtUtcMidnightNotLocal) {
   // 23:00 UTC is 09:00 the next day at UTC+10; the count follows the UTC date.
-  const int64_t lateEvening = kNoon + 11 * 3600 * kSecond;
+  const int64_t lateEvening = kNoon + 11 * kHour;
   ScopedFixedClock clock(lateEvening, 600);
   AdsFixture f;
   f.Start();
@@ -108,9 +109,9 @@ TEST(MyAdsCaps, EnergyCapOfThreeResetsAtUtcMidnightNotLocal) {
   EXPECT_TRUE(f.ads.IsRewardAdsAvailable(energy, -1));
   EXPECT_EQ(f.store.GetTextOr(MyAdsManager::GetAdsLastWatchedDateKey(energy), ""), "1/1/2026");
 
-  Clock::Global().SetFixedUtc(kNoon + 12 * 3600 * kSecond - kSecond);  // 23:59:59 UTC
+  Clock::Global().SetFixedUtc(kNoon + 12 * kHour - kSecond);  // 23:59:59 UTC
   EXPECT_FALSE(f.ads.IsRewardAdsAvailable(energy, 3));
-  Clock::Global().SetFixedUtc(kNoon + 12 * 3600 * kSecond);  // 00:00:00 UTC
+  Clock::Global().SetFixedUtc(kNoon + 12 * kHour);  // 00:00:00 UTC
   EXPECT_EQ(f.ads.GetAdsCountByPlacement(energy), 0);
   EXPECT_TRUE(f.ads.IsRewardAdsAvailable(energy, 3));
   f.WatchReward(energy);
@@ -195,8 +196,8 @@ TEST(MyAdsRewarded, FakeAdvertisementShowsAfterTwoSecondsAndEndsTwoLater) {
 
 class RecordingPanel : public IConsentPanel {
  public:
-  void Show() override { calls.push_back("show"); }
-  void Hide() override { calls.push_back("hide"); }
+  void Show() override { calls.emplace_back("show"); }
+  void Hide() override { calls.emplace_back("hide"); }
   void OpenLink(const std::string& url) override { calls.push_back("open " + url); }
   std::vector<std::string> calls;
 };

@@ -85,10 +85,10 @@ TEST(SimulatedAdNetwork, ShowingAdCountsDownThenOffersTheCloseButton) {
   SimulatedAdNetwork network(settings);
   std::vector<std::string> reports;
   AdCallbacks callbacks;
-  callbacks.onLoaded = [&] { reports.push_back("loaded"); };
-  callbacks.onOpening = [&] { reports.push_back("opening"); };
-  callbacks.onUserEarnedReward = [&](const std::string&, double) { reports.push_back("reward"); };
-  callbacks.onClosed = [&] { reports.push_back("closed"); };
+  callbacks.onLoaded = [&] { reports.emplace_back("loaded"); };
+  callbacks.onOpening = [&] { reports.emplace_back("opening"); };
+  callbacks.onUserEarnedReward = [&](const std::string&, double) { reports.emplace_back("reward"); };
+  callbacks.onClosed = [&] { reports.emplace_back("closed"); };
   auto ad = network.Create(AdFormat::REWARDED, "reward-unit", callbacks);
   ad->Load({});
   network.Update(0.25);
@@ -134,8 +134,8 @@ TEST(SimulatedAdNetwork, OpensAfterItsOpenWaitOrNeverAndAHungShowMakesTheNextOne
     SimulatedAdNetwork network(settings);
     std::vector<std::string> reports;
     AdCallbacks callbacks;
-    callbacks.onOpening = [&] { reports.push_back("opening"); };
-    callbacks.onFailedToShow = [&](const std::string&) { reports.push_back("failed to show"); };
+    callbacks.onOpening = [&] { reports.emplace_back("opening"); };
+    callbacks.onFailedToShow = [&](const std::string&) { reports.emplace_back("failed to show"); };
     auto first = network.Create(AdFormat::REWARDED, "first", callbacks);
     auto second = network.Create(AdFormat::REWARDED, "second", callbacks);
     first->Load({});

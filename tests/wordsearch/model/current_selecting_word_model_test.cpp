@@ -44,7 +44,8 @@ class FakeBoard : public ISelectableTileBoard {
   ISelectableTile* GetTileAt(int x, int y) const override { return Tile(x, y); }
   FakeTile* Tile(int x, int y) const {
     if (!grid.Contains(x, y)) return nullptr;
-    return tiles[static_cast<std::size_t>(x * grid.Height() + y)].get();
+    return tiles[static_cast<std::size_t>(x) * static_cast<std::size_t>(grid.Height()) + static_cast<std::size_t>(y)]
+        .get();
   }
   void ClearNotes() {
     for (auto& tile : tiles) tile->notes.clear();

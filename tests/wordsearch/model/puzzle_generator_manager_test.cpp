@@ -241,7 +241,7 @@ TEST_F(PuzzleGeneratorTest, EveryGeneratedLevelReadsItsWordsHasFillerExactlyElse
       for (const auto& tile : board.Cells()) {
         ASSERT_NE(tile, nullptr);
         const BoardPositionModel cell = tile->boardPositionModel();
-        EXPECT_EQ(tile->IsFakeTile(), !covered.count({cell.x, cell.y}));
+        EXPECT_EQ(tile->IsFakeTile(), !covered.contains({cell.x, cell.y}));
         const char letter = tile->GetCharacter(true);
         EXPECT_TRUE(letter >= 'a' && letter <= 'z');
       }

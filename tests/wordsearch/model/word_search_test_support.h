@@ -30,7 +30,8 @@ inline BoardTileGrid MakeBoard(const std::vector<std::string>& rows, const std::
   for (const PlacedWord& word : words) {
     const Vector2Int step = DirectionStep(word.direction);
     for (int i = 0; i < static_cast<int>(word.word.size()); ++i) {
-      covered[static_cast<std::size_t>((word.y + i * step.y) * width + word.x + i * step.x)] = true;
+      const int cell = (word.y + i * step.y) * width + word.x + i * step.x;
+      covered[static_cast<std::size_t>(cell)] = true;
     }
   }
   BoardTileGrid board(width, height);
@@ -40,7 +41,8 @@ inline BoardTileGrid MakeBoard(const std::vector<std::string>& rows, const std::
           x, y,
           std::make_unique<BoardTileModel>(
               CharacterModel{rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]}, BoardPositionModel{x, y},
-              !covered[static_cast<std::size_t>(y * width + x)], TileDisplayType::NORMAL));
+              !covered[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)],
+              TileDisplayType::NORMAL));
     }
   }
   return board;

@@ -95,6 +95,7 @@ TEST_F(WordSearchPicture, TheWordListTheTimerAndTheBoardNeverOverlapFromSixToFif
   for (int side = 13; side <= 15; ++side) {
     // Beyond the table: as many long words as the board takes.
     std::vector<PlacedWord> words;
+    words.reserve(static_cast<size_t>(side));
     for (int row = 0; row < side; ++row) words.push_back({std::string(10, static_cast<char>('a' + row % 26)), 0, row});
     longest[side] = MakeLevel(GameMode::TIME_PER_LEVEL, side, words);
   }

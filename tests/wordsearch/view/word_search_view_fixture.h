@@ -28,8 +28,8 @@ inline std::unique_ptr<BaseGamePlayModel> MakeLevel(GameMode mode, int size, con
   for (const PlacedWord& w : words) {
     const Vector2Int step = DirectionStep(w.direction);
     for (size_t i = 0; i < w.word.size(); ++i) {
-      rows[static_cast<size_t>(w.y + step.y * static_cast<int>(i))]
-          [static_cast<size_t>(w.x + step.x * static_cast<int>(i))] = w.word[i];
+      const int y = w.y + step.y * static_cast<int>(i), x = w.x + step.x * static_cast<int>(i);
+      rows[static_cast<size_t>(y)][static_cast<size_t>(x)] = w.word[i];
     }
   }
   return MakeLevel(mode, rows, words);

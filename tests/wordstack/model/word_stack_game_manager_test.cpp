@@ -140,8 +140,8 @@ TEST(ReadLevelProgress, BrokenRecordsAreIgnoredWithALoggedError) {
       "{not json",
       "[1,2]",
       "\"text\"",
-      "{\"Id\":\"WS_001\"}",  // no board
-      "{\"Id\":\"WS_001\",\"Layout\":{\"Rows\":[{\"Letters\":[\"a\",\"b\"]},{\"Letters\":[\"c\"]}]}}",
+      R"({"Id":"WS_001"})",  // no board
+      R"({"Id":"WS_001","Layout":{"Rows":[{"Letters":["a","b"]},{"Letters":["c"]}]}})",
   };
   for (const auto& text : texts) {
     LogCapture log;

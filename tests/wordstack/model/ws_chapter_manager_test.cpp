@@ -45,7 +45,7 @@ TEST(WSChapterManager, LevelsComeFromTheirEntryAndEndWithTheShippedChapters) {
 
 TEST(WSChapterManager, BrokenCollectionsGiveNoLevelAndABadBoardIsDropped) {
   test::TempDir dir;
-  dir.Write("WordStackLevels/WS_Chapter_1.json", "{\"Chapter\":1,\"LevelModels\":");
+  dir.Write("WordStackLevels/WS_Chapter_1.json", R"({"Chapter":1,"LevelModels":)");
   dir.Write("WordStackLevels/WS_Chapter_2.json", "{\"Chapter\":2}");
   dir.Write("WordStackLevels/WS_Chapter_3.json",
             "{\"LevelModels\":[{\"Id\":\"WS_041\",\"WordList\":[\"hi\"],"

@@ -46,7 +46,7 @@ inline WSLevelModel GeneratedLevel(std::vector<std::string> words) {
 class WordSetValidator : public IWordValidator {
  public:
   WordSetValidator(std::initializer_list<std::string> words) : _words(words) {}
-  [[nodiscard]] bool IsAWord(std::string_view word) const override { return _words.count(std::string(word)) > 0; }
+  [[nodiscard]] bool IsAWord(std::string_view word) const override { return _words.contains(std::string(word)); }
 
  private:
   std::set<std::string> _words;

@@ -78,7 +78,7 @@ TEST(LevelTable, DownloadedLevelsAreAddedOrReplacedAfterTheHeader) {
   EXPECT_EQ(ReadTextFile(table),
             kHeader + "\n1\t[\"ant\"]\t\tOne\n2\t\t\t\n3\t\t\t\n4\t[\"cat\",\"dog\"]\t\tFour legs\n");
   EXPECT_EQ(NextTableLevel(table), 5);
-  const WSLevelModel two(2, "Two", {"eel"}, "WS_", "{\"Rows\":[{\"Letters\":[\"e\"]}]}");
+  const WSLevelModel two(2, "Two", {"eel"}, "WS_", R"({"Rows":[{"Letters":["e"]}]})");
   ASSERT_TRUE(SaveToTSV(2, two, table));
   ASSERT_TRUE(SaveToTSV(3, std::nullopt, table));
   EXPECT_FALSE(SaveToTSV(6, four, table));
