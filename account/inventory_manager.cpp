@@ -89,7 +89,7 @@ void InventoryManager::Save() {
 }
 
 int32_t InventoryManager::GetQuantity(CommodityType type) {
-  if (CommodityModel* commodity = GetCommodityModel(type)) return commodity->quantity();
+  if (CommodityModel* commodity = GetCommodityModel(type)) return commodity->Quantity();
   Log::Error("InventoryManager GetQuantity error: " + EnumName(type) + " not exist!");
   return 0;
 }
@@ -98,7 +98,7 @@ void InventoryManager::AdjustCommodity(CommodityType type, int value, std::strin
                                        bool waitForCollisionAnim) {
   CommodityModel* commodity = GetCommodityModel(type);
   if (!commodity) return;
-  const int32_t previous = commodity->quantity();
+  const int32_t previous = commodity->Quantity();
   // Unbounded by design, but saturated at ±kQuantityLimit rather than wrapped (INT32_MIN has no negation).
   const int64_t sum = static_cast<int64_t>(previous) + value;
   const auto balance = static_cast<int32_t>(std::clamp<int64_t>(sum, -kQuantityLimit, kQuantityLimit));

@@ -42,7 +42,7 @@ class PrizeBoxManager : public RegisteredInstance<PrizeBoxManager> {
   // The first box with that id, or null (logged).
   [[nodiscard]] const PrizeBoxModel* GetBox(std::string_view boxId) const;
 
-  [[nodiscard]] const std::vector<PrizeBoxModel>& prizeBoxes() const { return _prizeBoxes; }
+  [[nodiscard]] const std::vector<PrizeBoxModel>& PrizeBoxes() const { return _prizeBoxes; }
   [[nodiscard]] const std::optional<std::string>& LoadError() const { return _loadError; }
 
  private:

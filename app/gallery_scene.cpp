@@ -188,7 +188,7 @@ void Sounds(AudioManager& audioManager, Node* root) {
   Node* grid = Box(s, "Grid", {0, -10}, {1000, 400});
   // Five to a row, so every sound of the table fits the section.
   grid->AddComponent<GridLayout>(5, Vector2{190, 66}, Vector2{10, 10});
-  for (const auto& [id, entry] : AudioDataReference::audioReference()) {
+  for (const auto& [id, entry] : AudioDataReference::AudioReference()) {
     if (id == AudioDataReference::AudioID::NONE) continue;
     Node* b = grid->AddChild(entry.name);
     b->AddComponent<Image>(Color::Hex(0xFFB74D))->SetShape(ImageShape::Pill);

@@ -27,7 +27,7 @@ int RunSummary(const AppOptions& options) {
   std::cout << "data folder: " << resources.DataFolder().string() << "\n";
   std::cout << "words by length:";
   std::size_t total = 0;
-  for (const auto& [length, words] : dictionary.wordsByLength()) {
+  for (const auto& [length, words] : dictionary.WordsByLength()) {
     std::cout << " " << length << ":" << words.size();
     total += words.size();
   }

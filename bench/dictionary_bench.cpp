@@ -14,7 +14,7 @@ const wg::Resources& ShippedResources() {
 void BM_LoadAllWordLists(benchmark::State& state) {
   for (auto _ : state) {
     wg::DictionaryManager dictionary(ShippedResources());
-    benchmark::DoNotOptimize(dictionary.wordsByLength().size());
+    benchmark::DoNotOptimize(dictionary.WordsByLength().size());
   }
 }
 BENCHMARK(BM_LoadAllWordLists)->Unit(benchmark::kMillisecond);

@@ -83,15 +83,15 @@ void BM_WordSearchFoundWordSave15x15(benchmark::State& state) {
       model->ResumeGame();
     }
     const wg::WordModel* word = nullptr;
-    for (const auto& candidate : model->puzzleWords()) {
-      if (!model->IsFoundThisWord(candidate->word())) {
+    for (const auto& candidate : model->PuzzleWords()) {
+      if (!model->IsFoundThisWord(candidate->Word())) {
         word = candidate.get();
         break;
       }
     }
-    const std::string text = word->word();
-    const wg::WordDirection direction = word->direction();
-    const wg::BoardPositionModel root = word->startPos();
+    const std::string text = word->Word();
+    const wg::WordDirection direction = word->Direction();
+    const wg::BoardPositionModel root = word->StartPos();
     if (++n % 1000 == 0) quiet.Clear();
     state.ResumeTiming();
     benchmark::DoNotOptimize(session.ReleaseSelection(text, direction, root, {}));

@@ -39,7 +39,7 @@ CommodityModel::CommodityModel(CommodityType type_, int32_t quantity_, int32_t m
   if (!isStaticData && configured) maxQuantity = configured->maxQuantity;
 }
 
-int32_t CommodityModel::quantity() {
+int32_t CommodityModel::Quantity() {
   RechargeCommodity();
   return _quantity;
 }

@@ -24,7 +24,7 @@ class CommodityModel {
   void UseClock(const Clock& clock) { _clock = &clock; }
 
   // Reading the quantity first catches up on the recharge.
-  [[nodiscard]] int32_t quantity();
+  [[nodiscard]] int32_t Quantity();
   void SetQuantity(int32_t value) { _quantity = value; }
   // The stored quantity, without a recharge.
   [[nodiscard]] int32_t StoredQuantity() const { return _quantity; }

@@ -43,7 +43,7 @@ class DictionaryManager : public RegisteredInstance<DictionaryManager>, public I
   // Yes for a word of either set.
   [[nodiscard]] bool IsAWord(std::string_view word) const override;
 
-  [[nodiscard]] const std::map<int, std::vector<std::string>>& wordsByLength() const { return _wordsByLength; }
+  [[nodiscard]] const std::map<int, std::vector<std::string>>& WordsByLength() const { return _wordsByLength; }
   // Lists that were missing when read, by resource path.
   [[nodiscard]] const std::vector<std::string>& MissingLists() const { return _missing; }
 

@@ -9,7 +9,7 @@
 namespace wg {
 
 LevelExtraData DescribeLevel(const BaseGamePlayModel& model) {
-  return {model.gameMode(), model.boardSize().x, model.GetMaxWordCount()};
+  return {model.Mode(), model.BoardSize().x, model.GetMaxWordCount()};
 }
 
 GameFlow::GameFlow(KeyValueStore& store, const GameConfigManager& config, AccountManager& account,
@@ -66,10 +66,10 @@ LevelEndResult GameFlow::EndWordSearch(GameStatus status, const BaseGamePlayMode
     return result;
   }
   Log::Info("GameStatus=== " + EnumName(status));
-  NotifyGameEnd(status, &model, GameType::WORD_SEARCH, model.gameMode());
+  NotifyGameEnd(status, &model, GameType::WORD_SEARCH, model.Mode());
   // The saved level goes before the account saves, so the save does not write it back.
-  DeleteSavedLevelAfterEnd(_store, model.gameMode());
-  if (auto rewards = _account.LevelUp(model.gameMode())) result.rewards = std::move(*rewards);
+  DeleteSavedLevelAfterEnd(_store, model.Mode());
+  if (auto rewards = _account.LevelUp(model.Mode())) result.rewards = std::move(*rewards);
   result.saved = _account.LastSaveResult();
   _analytics.TrackGameTypeComplete(_account.Level(), GameType::WORD_SEARCH);
   return result;

@@ -16,38 +16,38 @@ char ShownLetter(const BoardTileModel& tile) {
     case TileDisplayType::CLEARED:
       return '.';
     default:
-      return static_cast<char>(std::toupper(static_cast<unsigned char>(tile.characterModel().character)));
+      return static_cast<char>(std::toupper(static_cast<unsigned char>(tile.Character().character)));
   }
 }
 
 }  // namespace
 
 Json WordSearchLevelReply(const BaseGamePlayModel& model, int level) {
-  const BoardTileGrid& board = model.boardTileModels();
+  const BoardTileGrid& board = model.BoardTileModels();
   Json rows = Json::array(), letters = Json::array(), words = Json::array();
   for (int y = 0; y < board.Height(); ++y) {
     std::string shown, real;
     for (int x = 0; x < board.Width(); ++x) {
       const BoardTileModel* tile = board.At(x, y);
       shown += tile ? ShownLetter(*tile) : ' ';
-      real += tile ? tile->characterModel().character : ' ';
+      real += tile ? tile->Character().character : ' ';
     }
     rows.push_back(shown);
     letters.push_back(real);
   }
-  for (const auto& word : model.puzzleWords()) {
-    words.push_back({{"word", word->word()},
-                     {"x", word->startPos().x},
-                     {"y", word->startPos().y},
-                     {"direction", EnumName(word->direction())},
-                     {"type", EnumName(word->wordType())},
+  for (const auto& word : model.PuzzleWords()) {
+    words.push_back({{"word", word->Word()},
+                     {"x", word->StartPos().x},
+                     {"y", word->StartPos().y},
+                     {"direction", EnumName(word->Direction())},
+                     {"type", EnumName(word->Type())},
                      {"found", word->IsSolved()},
                      {"hinted", word->Hinted()}});
   }
-  Json reply = {{"level", level},         {"mode", EnumName(model.gameMode())},
+  Json reply = {{"level", level},         {"mode", EnumName(model.Mode())},
                 {"width", board.Width()}, {"height", board.Height()},
                 {"rows", rows},           {"letters", letters},
-                {"words", words},         {"status", EnumName(model.gameStatus())}};
+                {"words", words},         {"status", EnumName(model.Status())}};
   reply["timeLeft"] = model.IsTimeBased() ? Json(model.GetTimeLeftSeconds()) : Json(nullptr);
   reply["butterfly"] = nullptr;
   if (model.IsButterflyGame()) {

@@ -21,7 +21,7 @@ BaseGamePlayModel& HarnessSession::RunningWordSearch() {
 void HarnessSession::FinishWordSearchIfEnded(Json& reply) {
   const std::optional<LevelEndResult> result = _wordSearch->FinishIfEnded();
   if (!result) return;
-  reply["status"] = EnumName(_wordSearch->Model()->gameStatus());
+  reply["status"] = EnumName(_wordSearch->Model()->Status());
   reply["end"] = EndJson(*result);
 }
 
@@ -58,23 +58,23 @@ Json HarnessSession::WordSearchSelect(const Json& command) {
   const int64_t y = RequireInteger(command, "y");
   const WordDirection direction = RequireEnum<WordDirection>(command, "direction", "direction");
   const int64_t length = RequireInteger(command, "length");
-  const BoardTileGrid& board = model.boardTileModels();
+  const BoardTileGrid& board = model.BoardTileModels();
   // Checked as the numbers sent: narrowed first, x = 2^32 + 2 would be taken for x = 2.
   const std::string cell = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
   const int startX = BoardIndex(x, board.Width(), cell), startY = BoardIndex(y, board.Height(), cell);
   if (length < 1) throw CommandError("\"length\" must be at least 1");
-  if (model.gameStatus() != GameStatus::PLAYING) throw CommandError("the level is not being played");
+  if (model.Status() != GameStatus::PLAYING) throw CommandError("the level is not being played");
 
   // A drag stops at the board's edge.
   const Vector2Int step = DirectionStep(direction);
   std::string word;
   int cx = startX, cy = startY;
   for (int64_t i = 0; i < length && board.Contains(cx, cy); ++i, cx += step.x, cy += step.y) {
-    word += board.At(cx, cy)->characterModel().character;
+    word += board.At(cx, cy)->Character().character;
   }
   const BoardPositionModel root{startX, startY};
   const ConnectActionStatus result = _wordSearch->ReleaseSelection(word, direction, root, {});
-  Json reply = {{"word", word}, {"result", EnumName(result)}, {"status", EnumName(model.gameStatus())}};
+  Json reply = {{"word", word}, {"result", EnumName(result)}, {"status", EnumName(model.Status())}};
   FinishWordSearchIfEnded(reply);
   return reply;
 }

@@ -78,7 +78,7 @@ void EnergyBarViewModel::OnDestroy() { _change.Reset(); }
 
 void EnergyBarViewModel::Refresh() {
   if (energyModel == nullptr) return;
-  lastEnergy = energyModel->quantity();
+  lastEnergy = energyModel->Quantity();
   Show(0);
 }
 
@@ -92,7 +92,7 @@ void EnergyBarViewModel::Show(float deltaSeconds) {
 
 void EnergyBarViewModel::Update(float deltaTime) {
   if (energyModel == nullptr) return;
-  tempInt = energyModel->quantity();
+  tempInt = energyModel->Quantity();
   if (energyModel->rechargeTimeLeftMilli > 0) {
     if (!timeCooldownGo->ActiveSelf()) {
       timeCooldownGo->SetActive(true);

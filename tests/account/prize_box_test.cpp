@@ -64,7 +64,7 @@ TEST(PrizeBoxManager, FirstBoxOfAnIdWinsAndUnknownIdsAreLogged) {
   const PrizeBoxManager manager({{"Twice", {{C::COIN, 1, 1, 1}}}, {"Twice", {{C::ENERGY, 1, 1, 1}}}}, Random::Engine());
   EXPECT_EQ(PrizeBoxManager::Instance(), &manager);
   for (int i = 0; i < 20; ++i) EXPECT_EQ(manager.OpenPrizeBox("Twice")->front().type, C::COIN);
-  EXPECT_EQ(manager.GetBox("Twice"), &manager.prizeBoxes().front());
+  EXPECT_EQ(manager.GetBox("Twice"), &manager.PrizeBoxes().front());
 
   LogCapture log;
   EXPECT_EQ(manager.GetBox("twice"), nullptr);  // ids are case-sensitive
@@ -98,7 +98,7 @@ TEST(PrizeBoxManager, MissingFileLeavesNoBoxesAndSaysWhy) {
   test::TempDir dir;
   LogCapture log;
   const PrizeBoxManager manager{Resources(dir.Path()), Random::Engine()};
-  EXPECT_TRUE(manager.prizeBoxes().empty());
+  EXPECT_TRUE(manager.PrizeBoxes().empty());
   ASSERT_TRUE(manager.LoadError());
   EXPECT_NE(manager.LoadError()->find("PrizeBoxes.json: file is missing"), std::string::npos);
 }
@@ -177,7 +177,7 @@ TEST(PrizeBoxManager, ShippedBoxesOpenForEveryConfiguredId) {
 TEST(PrizeBoxManager, ShippedRewardsKeepBoostPricesMeaningful) {
   const PrizeBoxManager manager{Resources(test::ShippedDataDir()), Random::Engine()};
   const ConfigDataModel config;
-  for (const PrizeBoxModel& box : manager.prizeBoxes()) {
+  for (const PrizeBoxModel& box : manager.PrizeBoxes()) {
     for (const auto& item : box.data.items) {
       if (item.type == C::COIN) {
         EXPECT_LE(item.maxQuantity, 2 * config.BoostCost(C::BOOST_CLEAR)) << box.data.id;

@@ -75,14 +75,14 @@ class SoakPlayer {
       BaseGamePlayModel* model = game->GamePlayModel();
       if (model == nullptr || game->boardViewModel == nullptr) return std::nullopt;
       std::vector<const WordModel*> open;
-      for (const auto& word : model->puzzleWords()) {
+      for (const auto& word : model->PuzzleWords()) {
         if (!word->IsSolved()) open.push_back(word.get());
       }
       if (open.empty()) return std::nullopt;
       const WordModel& word = *open[static_cast<size_t>(_random.Range(0, static_cast<int>(open.size())))];
       const BoardPositionModel last = word.CellOfLetter(word.Length() - 1);
       const BoardTileViewModel* a =
-          game->boardViewModel->GetBoardTileViewModelByPos(word.startPos().x, word.startPos().y);
+          game->boardViewModel->GetBoardTileViewModelByPos(word.StartPos().x, word.StartPos().y);
       const BoardTileViewModel* b = game->boardViewModel->GetBoardTileViewModelByPos(last.x, last.y);
       if (a == nullptr || b == nullptr) return std::nullopt;
       return std::make_pair(a->GetNode()->LayoutPosition(), b->GetNode()->LayoutPosition());

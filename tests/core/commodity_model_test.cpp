@@ -36,7 +36,7 @@ TEST_P(RechargeTable, ReadCatchesUp) {
   const RechargeCase& c = GetParam();
   ScopedFixedClock clock(kT0 + c.elapsed);
   CommodityModel energy = Energy(c.quantity, c.max, c.last, c.left, c.period);
-  EXPECT_EQ(energy.quantity(), c.expectQuantity);
+  EXPECT_EQ(energy.Quantity(), c.expectQuantity);
   EXPECT_EQ(energy.rechargeTimeLeftMilli, c.expectLeft);
   EXPECT_EQ(energy.lastRechargeDateMilli, c.expectLast == kNow ? kT0 + c.elapsed : c.expectLast);
 }
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CommodityModel, NotRechargeableNeverChanges) {
   ScopedFixedClock clock(kT0 + 60 * kMinute);
   CommodityModel coins(CommodityType::COIN, 10, 50, false, kT0, kMinute, kPeriod, true, nullptr, &Clock::Global());
-  EXPECT_EQ(coins.quantity(), 10);
+  EXPECT_EQ(coins.Quantity(), 10);
   EXPECT_EQ(coins.lastRechargeDateMilli, kT0);
   EXPECT_EQ(coins.rechargeTimeLeftMilli, kMinute);
 }
@@ -75,15 +75,15 @@ TEST(CommodityModel, NotRechargeableNeverChanges) {
 TEST(CommodityModel, SpendingFromTheMaximumStartsAFullPeriodAtTheNextRead) {
   ScopedFixedClock clock(kT0);
   CommodityModel energy = Energy(5, 5, 0, 0);
-  energy.SetQuantity(energy.quantity() - 1);
+  energy.SetQuantity(energy.Quantity() - 1);
   Clock::Global().Advance(30 * kMinute);  // nobody reads meanwhile
-  EXPECT_EQ(energy.quantity(), 4);
+  EXPECT_EQ(energy.Quantity(), 4);
   EXPECT_EQ(energy.lastRechargeDateMilli, kT0 + 30 * kMinute);
   EXPECT_EQ(energy.rechargeTimeLeftMilli, kPeriod);
   Clock::Global().Advance(kPeriod - 1);
-  EXPECT_EQ(energy.quantity(), 4);
+  EXPECT_EQ(energy.Quantity(), 4);
   Clock::Global().Advance(1);
-  EXPECT_EQ(energy.quantity(), 5);
+  EXPECT_EQ(energy.Quantity(), 5);
   EXPECT_EQ(energy.lastRechargeDateMilli, 0);
   EXPECT_EQ(energy.rechargeTimeLeftMilli, 0);
 }
@@ -93,18 +93,18 @@ TEST(CommodityModel, CreditAboveTheMaximumKeepsTheOldCountdownForLater) {
   CommodityModel energy = Energy(3, 5, kT0, kPeriod);
   energy.SetQuantity(6);
   Clock::Global().Advance(35 * kMinute);
-  EXPECT_EQ(energy.quantity(), 6);
+  EXPECT_EQ(energy.Quantity(), 6);
   EXPECT_EQ(energy.lastRechargeDateMilli, kT0);
   energy.SetQuantity(1);
   // Resumes from kT0: units at 10, 20 and 30 minutes, 5 minutes to the next.
-  EXPECT_EQ(energy.quantity(), 4);
+  EXPECT_EQ(energy.Quantity(), 4);
   EXPECT_EQ(energy.rechargeTimeLeftMilli, 5 * kMinute);
 }
 
 TEST(CommodityModel, CorruptSavedTimeDoesNotOverflow) {
   ScopedFixedClock clock(kT0);
   CommodityModel energy = Energy(1, 5, INT64_MIN, kPeriod);
-  EXPECT_EQ(energy.quantity(), 5);
+  EXPECT_EQ(energy.Quantity(), 5);
 }
 
 constexpr const char* kConfig = R"({

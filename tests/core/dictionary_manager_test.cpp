@@ -83,8 +83,8 @@ TEST_F(DictionaryTest, CarriageReturnLineFeedsGiveTheSameWordsAsLineFeeds) {
   EXPECT_EQ(DictionaryManager::SplitLines("\r\r\n\n"), std::vector<std::string>{});
   const Resources resources(dir.Path());
   DictionaryManager dictionary(resources);
-  EXPECT_EQ(dictionary.wordsByLength().at(3), (std::vector<std::string>{"cat", "dog", "owl"}));
-  EXPECT_EQ(dictionary.wordsByLength().size(), 8u);
+  EXPECT_EQ(dictionary.WordsByLength().at(3), (std::vector<std::string>{"cat", "dog", "owl"}));
+  EXPECT_EQ(dictionary.WordsByLength().size(), 8u);
 }
 
 TEST_F(DictionaryTest, RandomWordsAreDistinctAndAWholeListComesBackOnce) {
@@ -113,7 +113,7 @@ TEST_F(DictionaryTest, AMissingListLeavesThatLengthEmpty) {
   const Resources resources(dir.Path());
   LogCapture log;
   DictionaryManager dictionary(resources);
-  EXPECT_TRUE(dictionary.wordsByLength().at(7).empty());
+  EXPECT_TRUE(dictionary.WordsByLength().at(7).empty());
   EXPECT_EQ(dictionary.MissingLists(), std::vector<std::string>{"Dictionary/EN_7"});
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot find file!"));
   EXPECT_TRUE(dictionary.GetRandomWordsByLength(7, 1, Random::Engine()).empty());

@@ -62,8 +62,8 @@ TEST(GameServicesEvents, AReleasedSelectionIsHeardOnlyInItsOwnGame) {
   ASSERT_EQ(firstLevel.Start(GameMode::TOTAL), StartRefusal::NONE);
   ASSERT_EQ(secondLevel.Start(GameMode::TOTAL), StartRefusal::NONE);
   const auto release = [](WordSearchSession& session) {
-    const WordModel& word = *session.Model()->puzzleWords().front();
-    return session.ReleaseSelection(word.word(), word.direction(), word.startPos(), {});
+    const WordModel& word = *session.Model()->PuzzleWords().front();
+    return session.ReleaseSelection(word.Word(), word.Direction(), word.StartPos(), {});
   };
 
   ASSERT_EQ(release(secondLevel), ConnectActionStatus::CORRECT_WORD);

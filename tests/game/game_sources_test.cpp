@@ -35,7 +35,7 @@ std::vector<std::string> FirstLevelLetters(GameServices& services) {
   WordSearchStart start = services.flow->StartWordSearch(GameMode::TOTAL);
   std::vector<std::string> rows;
   if (!start.model) return rows;
-  const BoardTileGrid& board = start.model->boardTileModels();
+  const BoardTileGrid& board = start.model->BoardTileModels();
   for (int y = 0; y < board.Size().y; ++y) {
     std::string row;
     for (int x = 0; x < board.Size().x; ++x) row += board.At(x, y)->GetCharacter(true);

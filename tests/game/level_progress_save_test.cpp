@@ -65,7 +65,7 @@ void ExpectNothingLeftUnwritten(Game& game, int writesBefore) {
 }
 
 const WordModel* FirstUnfound(const BaseGamePlayModel& model) {
-  for (const auto& word : model.puzzleWords()) {
+  for (const auto& word : model.PuzzleWords()) {
     if (!word->IsSolved()) return word.get();
   }
   return nullptr;
@@ -81,7 +81,7 @@ TEST(LevelProgressSave, WordSearchMovesReachStorageWithTheAccountAndResumeFromIt
       {"found word",
        [](WordSearchSession& session) {
          const WordModel* word = FirstUnfound(*session.Model());
-         ASSERT_EQ(session.ReleaseSelection(word->word(), word->direction(), word->startPos(), {}),
+         ASSERT_EQ(session.ReleaseSelection(word->Word(), word->Direction(), word->StartPos(), {}),
                    ConnectActionStatus::CORRECT_WORD);
        },
        CommodityType::COIN},
@@ -214,12 +214,12 @@ TEST(LevelProgressSave, MovesThatChangeNothingWriteNothing) {
   BaseGamePlayModel& model = *game.search->Model();
   model.ResumeGame();
   const WordModel& word = *FirstUnfound(model);
-  ASSERT_EQ(game.search->ReleaseSelection(word.word(), word.direction(), word.startPos(), {}),
+  ASSERT_EQ(game.search->ReleaseSelection(word.Word(), word.Direction(), word.StartPos(), {}),
             ConnectActionStatus::CORRECT_WORD);
   const int writes = game.memory->WriteCount();
-  EXPECT_EQ(game.search->ReleaseSelection(word.word(), word.direction(), word.startPos(), {}),
+  EXPECT_EQ(game.search->ReleaseSelection(word.Word(), word.Direction(), word.StartPos(), {}),
             ConnectActionStatus::ALREADY_FOUND_WORD);
-  EXPECT_EQ(game.search->ReleaseSelection("qqq", word.direction(), word.startPos(), {}),
+  EXPECT_EQ(game.search->ReleaseSelection("qqq", word.Direction(), word.StartPos(), {}),
             ConnectActionStatus::WRONG_WORD);
   EXPECT_EQ(game.search->UseBoost(CommodityType::BOOST_HINT), UseBoostErrorCode::LOCKED);
   EXPECT_EQ(game.memory->WriteCount(), writes);

@@ -135,9 +135,9 @@ constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 // Finds the next listed word of the running word-search level; the level may end inside.
 ConnectActionStatus FindNextWord(WordSearchSession& session) {
-  for (const auto& word : session.Model()->puzzleWords()) {
+  for (const auto& word : session.Model()->PuzzleWords()) {
     if (word->IsSolved()) continue;
-    return session.ReleaseSelection(word->word(), word->direction(), word->startPos(), {});
+    return session.ReleaseSelection(word->Word(), word->Direction(), word->StartPos(), {});
   }
   return ConnectActionStatus::NOTHING;
 }
@@ -200,7 +200,7 @@ void PlayWordSearch(const Case& c, RecordedGame& game) {
 
   // Out to home halfway: a full save with the level in progress (timed levels save an empty one), no end.
   ASSERT_EQ(session.Start(c.forced), StartRefusal::NONE);
-  ASSERT_EQ(session.Model()->gameMode(), c.mode);
+  ASSERT_EQ(session.Model()->Mode(), c.mode);
   session.Model()->ResumeGame();
   for (int frame = 0; frame < 60; ++frame) session.Model()->DoUpdate(kFrameSeconds);
   std::string firstFound;
@@ -222,7 +222,7 @@ void PlayWordSearch(const Case& c, RecordedGame& game) {
   bool resumed = false;
   ASSERT_EQ(session.Start(c.forced, &resumed), StartRefusal::NONE);
   EXPECT_EQ(resumed, c.resumes);
-  EXPECT_EQ(session.Model()->gameMode(), c.mode);
+  EXPECT_EQ(session.Model()->Mode(), c.mode);
   if (c.resumes) {
     EXPECT_TRUE(session.Model()->IsFoundThisWord(firstFound));
   }
@@ -263,7 +263,7 @@ void PlayWordSearch(const Case& c, RecordedGame& game) {
 
   // The ended level stays readable until the next level begins.
   ASSERT_EQ(session.Model(), model);
-  EXPECT_EQ(model->gameStatus(), c.status);
+  EXPECT_EQ(model->Status(), c.status);
   EXPECT_EQ(model->GetUnsolvedWordCount() == 0, c.status == GameStatus::WIN);
 
   // Home after the end writes nothing back, and the next start is a fresh level.

@@ -30,7 +30,7 @@ TEST(ShippedData, EveryShippedFileFollowsItsFormat) {
 TEST(ShippedData, WordListsHoldPlentyOfWordsOfEveryLength) {
   const Resources resources(test::ShippedDataDir());
   DictionaryManager dictionary(resources);
-  for (const auto& [length, words] : dictionary.wordsByLength()) {
+  for (const auto& [length, words] : dictionary.WordsByLength()) {
     EXPECT_GE(words.size(), 400u) << "length " << length;
   }
   for (const char* word : {"cat", "tree", "apple", "garden", "kitchen", "elephant"}) {
@@ -42,7 +42,7 @@ TEST(ShippedData, IsAWordAnswersForBothSetsAndNothingElse) {
   const Resources resources(test::ShippedDataDir());
   DictionaryManager dictionary(resources);
   const auto isPuzzleWord = [&dictionary](const std::string& word) {
-    const auto& list = dictionary.wordsByLength().at(static_cast<int>(word.size()));
+    const auto& list = dictionary.WordsByLength().at(static_cast<int>(word.size()));
     return std::find(list.begin(), list.end(), word) != list.end();
   };
   const struct {
@@ -96,7 +96,7 @@ TEST(ShippedData, PuzzleListsHoldTenTimesWhatAnyLevelAsks) {
   for (int k = 3; k <= 10; ++k) {
     int most = 0;
     for (const auto& row : rows) most = std::max(most, MostWordsOfLength(row, k));
-    EXPECT_GE(dictionary.wordsByLength().at(k).size(), static_cast<std::size_t>(10 * most)) << "length " << k;
+    EXPECT_GE(dictionary.WordsByLength().at(k).size(), static_cast<std::size_t>(10 * most)) << "length " << k;
   }
 }
 

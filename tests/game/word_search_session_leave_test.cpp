@@ -14,8 +14,8 @@ TEST(WordSearchSessionLeave, AWonLevelLeftBeforeItsEndRanStillAdvancesTheLevelOn
   const int before = economy.account->Level();
   BaseGamePlayModel& level = economy.Begin(test::MakeRowLevel(GameMode::NORMAL, {"cat", "dog"}));
   level.ResumeGame();
-  for (const auto& word : level.puzzleWords()) {
-    economy.session->ReleaseSelection(word->word(), word->direction(), word->startPos(), {});
+  for (const auto& word : level.PuzzleWords()) {
+    economy.session->ReleaseSelection(word->Word(), word->Direction(), word->StartPos(), {});
   }
   ASSERT_TRUE(economy.session->HasEnded());
   ASSERT_FALSE(economy.session->EndHandled());

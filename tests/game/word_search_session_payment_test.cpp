@@ -24,7 +24,7 @@ class WordSearchSessionPaysTest : public ::testing::Test {
     level = &economy.Begin(test::MakeLevel(GameMode::NORMAL, kRows, kWords));
     level->ResumeGame();
   }
-  [[nodiscard]] BoardTileModel& Tile(int x, int y) const { return *level->boardTileModels().At(x, y); }
+  [[nodiscard]] BoardTileModel& Tile(int x, int y) const { return *level->BoardTileModels().At(x, y); }
 
   LogCapture log;
   test::SessionEconomy economy{2, 1, 1000};
@@ -82,12 +82,12 @@ TEST_F(WordSearchSessionPaysTest, TheClearBoostHidesHalfTheFillerLettersOncePerL
   // 25 tiles, 6 covered by words: 19 filler tiles, 9 of them cleared.
   int clearedEvents = 0;
   std::vector<Subscription> subscriptions;
-  for (const auto& tile : level->boardTileModels().Cells()) {
+  for (const auto& tile : level->BoardTileModels().Cells()) {
     subscriptions.push_back(tile->OnDisplayTypeChanged.Subscribe([&] { ++clearedEvents; }));
   }
   EXPECT_EQ(level->UseClearBoost(), UseBoostErrorCode::SUCCESS);
   int cleared = 0;
-  for (const auto& tile : level->boardTileModels().Cells()) {
+  for (const auto& tile : level->BoardTileModels().Cells()) {
     if (tile->DisplayType() == TileDisplayType::CLEARED) {
       ++cleared;
       EXPECT_TRUE(tile->IsFakeTile());
@@ -118,7 +118,7 @@ TEST_F(WordSearchSessionPaysTest, TheClearBoostOnSevenAndOnOneFillerTile) {
     BaseGamePlayModel* small = &coinsOnly.Begin(test::MakeLevel(GameMode::NORMAL, c.rows, c.words));
     EXPECT_EQ(small->UseClearBoost(), UseBoostErrorCode::SUCCESS);
     int cleared = 0;
-    for (const auto& tile : small->boardTileModels().Cells())
+    for (const auto& tile : small->BoardTileModels().Cells())
       cleared += tile->DisplayType() == TileDisplayType::CLEARED;
     EXPECT_EQ(cleared, c.expectedCleared);
     EXPECT_EQ(coinsOnly.Quantity(CommodityType::COIN), 350) << "paid with the clear boost's price";
@@ -147,7 +147,7 @@ TEST_F(WordSearchSessionButterflyTest, SixButterfliesNeedFourCatchesAndTheFourth
     ASSERT_NE(current, nullptr) << "catch " << i;
     EXPECT_EQ(level->GetRandomUnsolvedWord(), current);
     EXPECT_EQ(test::FindPlaced(*level, *current), ConnectActionStatus::CORRECT_WORD);
-    EXPECT_EQ(current->wordType(), WordType::NORMAL);
+    EXPECT_EQ(current->Type(), WordType::NORMAL);
     if (i < 4) {
       EXPECT_FLOAT_EQ(level->GetButterflyProgressToNextChest(), static_cast<float>(i) / 4);
     }
@@ -181,11 +181,11 @@ TEST_F(WordSearchSessionButterflyTest, AButterflyHintGoesToTheButterflyWordFirst
   WordModel* current = butterfly.GetCurrentButterflyWord();
   EXPECT_EQ(level->UseHintBoost(), UseBoostErrorCode::SUCCESS);
   EXPECT_TRUE(current->Hinted());
-  EXPECT_EQ(level->boardTileModels().At(current->startPos())->DisplayType(), TileDisplayType::HINTED);
+  EXPECT_EQ(level->BoardTileModels().At(current->StartPos())->DisplayType(), TileDisplayType::HINTED);
   EXPECT_EQ(economy.Quantity(CommodityType::COIN), 900);
   EXPECT_EQ(economy.SpentContexts(), (std::vector<std::string>{"use_shuffle"}));
   EXPECT_EQ(level->UseHintBoost(), UseBoostErrorCode::SUCCESS);
-  EXPECT_TRUE(level->puzzleWords()[current == level->puzzleWords()[0].get() ? 1 : 0]->Hinted())
+  EXPECT_TRUE(level->PuzzleWords()[current == level->PuzzleWords()[0].get() ? 1 : 0]->Hinted())
       << "the second hint falls back to the first unhinted word";
 }
 

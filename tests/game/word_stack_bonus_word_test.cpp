@@ -21,7 +21,7 @@ TEST(WordStackBonusWord, AnAcceptedOnlyWordFillsTheBonusMeterThroughTheSession) 
   auto services = GameServices::Start(test::ShippedDataDir(), {Clock::Global(), Random::Engine()},
                                       std::make_unique<MemoryKeyValueStore>(), nullptr, &error);
   ASSERT_TRUE(services) << error;
-  const auto& puzzleFour = services->dictionary->wordsByLength().at(4);
+  const auto& puzzleFour = services->dictionary->WordsByLength().at(4);
   ASSERT_EQ(std::count(puzzleFour.begin(), puzzleFour.end(), "swum"), 0) << "an accepted-only word";
   ASSERT_TRUE(services->dictionary->IsAWord("swum"));
 

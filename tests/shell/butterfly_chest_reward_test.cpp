@@ -34,7 +34,7 @@ class ButterflyChestRewardTest : public RewardFlightFixture {
       ASSERT_NE(model, nullptr);
       if (model->ButterflyBoxOpened()) return;
       const WordModel* butterfly = nullptr;
-      for (const auto& word : model->puzzleWords()) {
+      for (const auto& word : model->PuzzleWords()) {
         if (word->IsButterflyWord()) butterfly = word.get();
       }
       ASSERT_NE(butterfly, nullptr);

@@ -40,7 +40,7 @@ class LevelLeaveResumeTest : public ShellTest, public ::testing::WithParamInterf
   }
   [[nodiscard]] bool Playable() const {
     if (GetParam().type == GameType::WORD_SEARCH)
-      return Search() && Search()->GamePlayModel() && Search()->GamePlayModel()->gameStatus() == GameStatus::PLAYING;
+      return Search() && Search()->GamePlayModel() && Search()->GamePlayModel()->Status() == GameStatus::PLAYING;
     return Stack() && Stack()->Board() &&
            Stack()->Board()->State() == WSLetterBoardViewModel::PuzzleBoardState::SWAPPABLE;
   }
@@ -56,13 +56,13 @@ class LevelLeaveResumeTest : public ShellTest, public ::testing::WithParamInterf
   void FindOneWord() {
     if (GetParam().type == GameType::WORD_SEARCH) {
       BaseGamePlayModel& model = *Search()->GamePlayModel();
-      const WordModel& word = *model.puzzleWords().front();
+      const WordModel& word = *model.PuzzleWords().front();
       BoardViewModel& board = *Search()->boardViewModel;
       const BoardPositionModel end = word.CellOfLetter(word.Length() - 1);
-      Drag(board.GetBoardTileViewModelByPos(word.startPos().x, word.startPos().y)->GetNode()->LayoutPosition(),
+      Drag(board.GetBoardTileViewModelByPos(word.StartPos().x, word.StartPos().y)->GetNode()->LayoutPosition(),
            board.GetBoardTileViewModelByPos(end.x, end.y)->GetNode()->LayoutPosition());
       host.StepSeconds(1);
-      ASSERT_TRUE(model.IsFoundThisWord(word.word()));
+      ASSERT_TRUE(model.IsFoundThisWord(word.Word()));
       return;
     }
     WordStackGameManager& manager = *Stack()->Manager();

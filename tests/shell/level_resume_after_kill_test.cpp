@@ -43,7 +43,7 @@ class LevelResumeAfterKillTest : public ShellTest {
   }
   void EnterSearch() {
     Enter("LevelButton", [] {
-      return Search() && Search()->GamePlayModel() && Search()->GamePlayModel()->gameStatus() == GameStatus::PLAYING;
+      return Search() && Search()->GamePlayModel() && Search()->GamePlayModel()->Status() == GameStatus::PLAYING;
     });
   }
   void EnterStack() {
@@ -68,13 +68,13 @@ TEST_F(LevelResumeAfterKillTest, AWordSearchLevelComesBackWithTheDraggedWordAndT
   host.StepSeconds(1);
   ASSERT_EQ(services->inventory->GetQuantity(CommodityType::BOOST_HINT), hints - 1);
   // The last word, clear of the hint that marked the first.
-  const WordModel& word = *model->puzzleWords().back();
+  const WordModel& word = *model->PuzzleWords().back();
   BoardViewModel& board = *Search()->boardViewModel;
   const BoardPositionModel end = word.CellOfLetter(word.Length() - 1);
-  Drag(board.GetBoardTileViewModelByPos(word.startPos().x, word.startPos().y)->GetNode()->LayoutPosition(),
+  Drag(board.GetBoardTileViewModelByPos(word.StartPos().x, word.StartPos().y)->GetNode()->LayoutPosition(),
        board.GetBoardTileViewModelByPos(end.x, end.y)->GetNode()->LayoutPosition());
   host.StepSeconds(0.5f);
-  const std::string found = word.word();
+  const std::string found = word.Word();
   ASSERT_TRUE(model->IsFoundThisWord(found));
   Json before;
   to_json(before, model->ToGamePlayData());

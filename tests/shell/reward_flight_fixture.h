@@ -72,7 +72,7 @@ class RewardFlightFixture : public ShellTest {
     const BoardPositionModel last = word.CellOfLetter(word.Length() - 1);
     BoardTileViewModel* from = board->GetBoardTileViewModelByPos(first.x, first.y);
     BoardTileViewModel* to = board->GetBoardTileViewModelByPos(last.x, last.y);
-    ASSERT_TRUE(from && to) << word.word();
+    ASSERT_TRUE(from && to) << word.Word();
     Drag(from->GetNode()->LayoutPosition(), to->GetNode()->LayoutPosition());
   }
   // Finds every word but `leave` of them by finger, waiting a moment after each as a player would.
@@ -80,8 +80,8 @@ class RewardFlightFixture : public ShellTest {
     const BaseGamePlayModel* model = Level()->GamePlayModel();
     ASSERT_NE(model, nullptr);
     std::vector<const WordModel*> left;
-    for (const auto& word : model->puzzleWords()) {
-      if (!model->IsFoundThisWord(word->word())) left.push_back(word.get());
+    for (const auto& word : model->PuzzleWords()) {
+      if (!model->IsFoundThisWord(word->Word())) left.push_back(word.get());
     }
     for (size_t i = 0; i + static_cast<size_t>(leave) < left.size(); ++i) {
       FindByFinger(*left[i]);
@@ -91,8 +91,8 @@ class RewardFlightFixture : public ShellTest {
   void FindTheLastWord() {
     const BaseGamePlayModel* model = Level()->GamePlayModel();
     ASSERT_NE(model, nullptr);
-    for (const auto& word : model->puzzleWords()) {
-      if (!model->IsFoundThisWord(word->word())) {
+    for (const auto& word : model->PuzzleWords()) {
+      if (!model->IsFoundThisWord(word->Word())) {
         FindByFinger(*word);
         return;
       }

@@ -106,7 +106,7 @@ TEST_F(ShellPopupsTest, AChallengesClockStandsStillAndItsBoardRefusesADragWhileA
   WordSearchGameViewModel* game = GameScreenViewModel::Instance()->WordSearch();
   ASSERT_NE(game, nullptr);
   BaseGamePlayModel& level = *game->GamePlayModel();
-  ASSERT_EQ(level.gameStatus(), GameStatus::PLAYING);
+  ASSERT_EQ(level.Status(), GameStatus::PLAYING);
   BoardViewModel& board = *game->boardViewModel;
   auto pixel = [](Vector2 layout) {
     return Vector2{layout.x + Engine::kCanvasWidth / 2, Engine::kCanvasHeight / 2 - layout.y};

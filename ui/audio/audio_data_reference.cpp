@@ -3,7 +3,7 @@
 
 namespace wg {
 
-const std::map<AudioDataReference::AudioID, AudioDataReference::AudioData>& AudioDataReference::audioReference() {
+const std::map<AudioDataReference::AudioID, AudioDataReference::AudioData>& AudioDataReference::AudioReference() {
   static const std::map<AudioID, AudioData> table = [] {
     std::map<AudioID, AudioData> t;
     auto add = [&](AudioID id, const std::string& name, const std::string& ext, float volume) {
@@ -32,7 +32,7 @@ const std::map<AudioDataReference::AudioID, AudioDataReference::AudioData>& Audi
 }
 
 const AudioDataReference::AudioData& AudioDataReference::GetAudioData(AudioID id) {
-  const auto& t = audioReference();
+  const auto& t = AudioReference();
   auto it = t.find(id);
   return it == t.end() ? t.at(AudioID::NONE) : it->second;
 }

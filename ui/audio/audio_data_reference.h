@@ -52,7 +52,7 @@ class AudioDataReference {
   };
 
   // Built once, on first use.
-  static const std::map<AudioID, AudioData>& audioReference();
+  static const std::map<AudioID, AudioData>& AudioReference();
   // The entry of an id; the NONE entry for an unknown one.
   static const AudioData& GetAudioData(AudioID id);
   // "BUTTON_CLICK", "TILE_CONNECT_3", …

@@ -25,7 +25,7 @@ void BaseGamePlayModel::Init(GameMode gameMode, Vector2Int boardSize, PuzzleWord
 
 WordModel* BaseGamePlayModel::HasThisWord(std::string_view word) const {
   for (const auto& model : _puzzleWords) {
-    if (model->word() == word) return model.get();
+    if (model->Word() == word) return model.get();
   }
   return nullptr;
 }
@@ -34,7 +34,7 @@ ConnectActionStatus BaseGamePlayModel::CheckThisWord(const std::string& word,
                                                      const CurrentSelectingWordModel& selectingWordModel) {
   BoardPositionModel root;
   if (const ISelectableTile* tile = selectingWordModel.RootTile()) {
-    root = tile->GetBoardTileModel().boardPositionModel();
+    root = tile->GetBoardTileModel().Position();
   }
   return CheckThisWord(word, selectingWordModel.Direction(), root);
 }
@@ -52,10 +52,10 @@ void BaseGamePlayModel::AddToFoundWord(WordModel& word, WordDirection selectionD
                                        BoardPositionModel selectionRoot) {
   // Recorded where the player found it, which may be a copy made by filler letters.
   word.OnFoundThisWord(static_cast<int32_t>(selectionDirection), selectionRoot.x, selectionRoot.y);
-  foundWords.push_back(word.word());
-  OnFoundAWordCallback(word.word());
+  foundWords.push_back(word.Word());
+  OnFoundAWordCallback(word.Word());
   if (word.Hinted() || word.IsHiddenWord()) {
-    if (BoardTileModel* first = _boardTileModels.At(word.startPos())) first->OnWordFound();
+    if (BoardTileModel* first = _boardTileModels.At(word.StartPos())) first->OnWordFound();
   }
 }
 
@@ -87,7 +87,7 @@ void BaseGamePlayModel::DoUpdate(float /*deltaSeconds*/) {}
 
 int BaseGamePlayModel::GetUnsolvedWordCount() const {
   return static_cast<int>(std::count_if(_puzzleWords.begin(), _puzzleWords.end(),
-                                        [this](const auto& word) { return !IsFoundThisWord(word->word()); }));
+                                        [this](const auto& word) { return !IsFoundThisWord(word->Word()); }));
 }
 
 bool BaseGamePlayModel::IsTimeBased() const {
@@ -108,13 +108,13 @@ float BaseGamePlayModel::GetButterflyProgressToNextChest() const {
 
 void BaseGamePlayModel::HintWord(WordModel& word) {
   word.OnHinted();
-  if (BoardTileModel* first = _boardTileModels.At(word.startPos())) first->OnHinted();
+  if (BoardTileModel* first = _boardTileModels.At(word.StartPos())) first->OnHinted();
   OnBoostUsedEvent.Invoke(CommodityType::BOOST_HINT);
 }
 
 UseBoostErrorCode BaseGamePlayModel::UseHintBoost() {
   for (const auto& word : _puzzleWords) {
-    if (!IsFoundThisWord(word->word()) && !word->Hinted()) {
+    if (!IsFoundThisWord(word->Word()) && !word->Hinted()) {
       HintWord(*word);
       return UseBoostErrorCode::SUCCESS;
     }
@@ -167,11 +167,11 @@ void BaseGamePlayModel::Save(KeyValueStore& store) {
 WordModel* BaseGamePlayModel::GetRandomUnsolvedWord() const {
   if (IsButterflyGame()) {
     for (auto it = _puzzleWords.rbegin(); it != _puzzleWords.rend(); ++it) {
-      if (!IsFoundThisWord((*it)->word()) && (*it)->IsButterflyWord()) return it->get();
+      if (!IsFoundThisWord((*it)->Word()) && (*it)->IsButterflyWord()) return it->get();
     }
   }
   for (const auto& word : _puzzleWords) {
-    if (!IsFoundThisWord(word->word())) return word.get();
+    if (!IsFoundThisWord(word->Word())) return word.get();
   }
   return nullptr;
 }

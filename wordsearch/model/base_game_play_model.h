@@ -76,11 +76,11 @@ class BaseGamePlayModel {
   void ResumeGame() { _gameStatus = GameStatus::PLAYING; }
   virtual void OnCheatLoseLevel();
 
-  [[nodiscard]] GameMode gameMode() const { return _gameMode; }
-  [[nodiscard]] Vector2Int boardSize() const { return _boardSize; }
-  [[nodiscard]] const PuzzleWordList& puzzleWords() const { return _puzzleWords; }
-  [[nodiscard]] const BoardTileGrid& boardTileModels() const { return _boardTileModels; }
-  [[nodiscard]] GameStatus gameStatus() const { return _gameStatus; }
+  [[nodiscard]] GameMode Mode() const { return _gameMode; }
+  [[nodiscard]] Vector2Int BoardSize() const { return _boardSize; }
+  [[nodiscard]] const PuzzleWordList& PuzzleWords() const { return _puzzleWords; }
+  [[nodiscard]] const BoardTileGrid& BoardTileModels() const { return _boardTileModels; }
+  [[nodiscard]] GameStatus Status() const { return _gameStatus; }
   [[nodiscard]] const std::vector<std::string>& FoundWords() const { return foundWords; }
   [[nodiscard]] int32_t ButterflyWordFound() const { return butterflyWordFound; }
   [[nodiscard]] bool ButterflyBoxOpened() const { return butterflyBoxOpened; }

@@ -41,8 +41,8 @@ class BoardTileModel {
 
   [[nodiscard]] bool IsFakeTile() const { return _isFakeTile; }
   [[nodiscard]] TileDisplayType DisplayType() const { return _displayType; }
-  [[nodiscard]] const CharacterModel& characterModel() const { return _characterModel; }
-  [[nodiscard]] const BoardPositionModel& boardPositionModel() const { return _boardPositionModel; }
+  [[nodiscard]] const CharacterModel& Character() const { return _characterModel; }
+  [[nodiscard]] const BoardPositionModel& Position() const { return _boardPositionModel; }
 
   void OnHidden() { ChangeDisplayType(TileDisplayType::HIDDEN); }
   void OnHinted() { ChangeDisplayType(TileDisplayType::HINTED); }

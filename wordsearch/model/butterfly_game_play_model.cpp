@@ -18,22 +18,22 @@ void ButterflyGamePlayModel::Init(GameMode gameMode, Vector2Int boardSize, Puzzl
     butterflyBoxOpened = butterflyBoxOpened_;
     return;
   }
-  if (puzzleWords().empty()) return;
+  if (PuzzleWords().empty()) return;
   const int index = Rules().Random().Range(0, GetMaxWordCount());
-  puzzleWords()[static_cast<std::size_t>(index)]->ChangeWordType(WordType::BUTTERFLY);
+  PuzzleWords()[static_cast<std::size_t>(index)]->ChangeWordType(WordType::BUTTERFLY);
 }
 
 WordModel* ButterflyGamePlayModel::GetCurrentButterflyWord() const {
-  for (const auto& word : puzzleWords()) {
-    if (word->wordType() == WordType::BUTTERFLY) return word.get();
+  for (const auto& word : PuzzleWords()) {
+    if (word->Type() == WordType::BUTTERFLY) return word.get();
   }
   return nullptr;
 }
 
 void ButterflyGamePlayModel::RandomAWordToBeButterfly() {
   std::vector<WordModel*> unfound;
-  for (const auto& word : puzzleWords()) {
-    if (!IsFoundThisWord(word->word())) unfound.push_back(word.get());
+  for (const auto& word : PuzzleWords()) {
+    if (!IsFoundThisWord(word->Word())) unfound.push_back(word.get());
   }
   if (unfound.empty()) return;
   unfound[static_cast<std::size_t>(Rules().Random().Range(0, static_cast<int>(unfound.size())))]->ChangeWordType(
@@ -42,7 +42,7 @@ void ButterflyGamePlayModel::RandomAWordToBeButterfly() {
 
 UseBoostErrorCode ButterflyGamePlayModel::UseHintBoost() {
   WordModel* butterfly = GetCurrentButterflyWord();
-  if (butterfly && !butterfly->Hinted() && !IsFoundThisWord(butterfly->word())) {
+  if (butterfly && !butterfly->Hinted() && !IsFoundThisWord(butterfly->Word())) {
     HintWord(*butterfly);
     return UseBoostErrorCode::SUCCESS;
   }
@@ -51,7 +51,7 @@ UseBoostErrorCode ButterflyGamePlayModel::UseHintBoost() {
 
 void ButterflyGamePlayModel::OnFoundAWordCallback(const std::string& word) {
   WordModel* butterfly = GetCurrentButterflyWord();
-  if (!butterfly || butterfly->word() != word) return;
+  if (!butterfly || butterfly->Word() != word) return;
   if (butterflyBoxOpened) return;
 
   ++butterflyWordFound;

@@ -109,7 +109,7 @@ void CurrentSelectingWordModel::GetTilesByDirection(const ISelectableTileBoard& 
   tiles.clear();
   if (!startTile) return;
   const Vector2Int step = DirectionStep(direction);
-  const BoardPositionModel start = startTile->GetBoardTileModel().boardPositionModel();
+  const BoardPositionModel start = startTile->GetBoardTileModel().Position();
   ISelectableTile* tile = startTile;
   for (int i = 1; tile; ++i) {
     tiles.push_back(tile);

@@ -19,9 +19,9 @@ void HiddenLetterGamePlayModel::Init(GameMode gameMode, Vector2Int boardSize, Pu
   std::iota(positions.begin(), positions.end(), 0);
   WordSearch::Utils::Shuffle(positions);
   for (std::size_t i = 0; i < positions.size() / 2; ++i) {
-    WordModel& word = *puzzleWords()[static_cast<std::size_t>(positions[i])];
+    WordModel& word = *PuzzleWords()[static_cast<std::size_t>(positions[i])];
     word.ChangeWordType(WordType::HIDDEN_FIRST_LETTER);
-    if (BoardTileModel* first = boardTileModels().At(word.startPos())) first->OnHidden();
+    if (BoardTileModel* first = BoardTileModels().At(word.StartPos())) first->OnHidden();
   }
 }
 

@@ -43,7 +43,7 @@ class PuzzleGeneratorManager {
   void LoadLevelData(const Resources& resources);
   // Replaces the loaded table (tools and tests); nullopt forgets it.
   void SetLevelData(std::optional<LevelDataModelWrapper> table);
-  [[nodiscard]] const std::optional<LevelDataModelWrapper>& levelData() const { return _levelData; }
+  [[nodiscard]] const std::optional<LevelDataModelWrapper>& LevelData() const { return _levelData; }
 
   // The row of `level` (0 counts as 1), or nothing beyond the table.
   [[nodiscard]] std::optional<LevelDataModel> GetLevelDataModel(int level) const;

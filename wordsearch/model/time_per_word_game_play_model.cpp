@@ -26,11 +26,11 @@ GameStatus TimePerWordGamePlayModel::CheckLevelStatusWithClock(float clock) {
   } else {
     SetStatus(GameStatus::PLAYING);
   }
-  return gameStatus();
+  return Status();
 }
 
 void TimePerWordGamePlayModel::RunClock(float& clock, float deltaSeconds) {
-  if (gameStatus() != GameStatus::PLAYING) return;
+  if (Status() != GameStatus::PLAYING) return;
   clock -= deltaSeconds;
   OnTimeChangedEvent.Invoke(clock);
   (void)CheckLevelStatus();

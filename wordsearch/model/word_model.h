@@ -33,11 +33,11 @@ class WordModel {
   WordModel(const WordModel&) = delete;
   WordModel& operator=(const WordModel&) = delete;
 
-  [[nodiscard]] const std::string& word() const { return _word; }
+  [[nodiscard]] const std::string& Word() const { return _word; }
   [[nodiscard]] int Length() const { return static_cast<int>(_word.size()); }
-  [[nodiscard]] BoardPositionModel startPos() const { return _startPos; }
-  [[nodiscard]] WordDirection direction() const { return _direction; }
-  [[nodiscard]] WordType wordType() const { return _wordType; }
+  [[nodiscard]] BoardPositionModel StartPos() const { return _startPos; }
+  [[nodiscard]] WordDirection Direction() const { return _direction; }
+  [[nodiscard]] WordType Type() const { return _wordType; }
   [[nodiscard]] bool Hinted() const { return hinted; }
   [[nodiscard]] bool IsSolved() const { return isSolved; }
   [[nodiscard]] int32_t SolvedDirection() const { return solvedDirection; }

@@ -68,7 +68,7 @@ float BoardTileViewModel::GetHalfSize() const {
 }
 
 void BoardTileViewModel::ShowRestingLook() {
-  const char c = _boardTileModel->characterModel().character;
+  const char c = _boardTileModel->Character().character;
   switch (_boardTileModel->DisplayType()) {
     case TileDisplayType::HINTED:
       letter->SetText(UpperLetter(c));

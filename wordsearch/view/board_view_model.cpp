@@ -99,7 +99,7 @@ void BoardViewModel::Init(BaseGamePlayModel* model, WordSearchGameViewModel* con
   tutorialConnectLineSpriteViewModel = nullptr;
   GetNode()->StopAllRoutines();
 
-  const BoardTileGrid& tiles = model->boardTileModels();
+  const BoardTileGrid& tiles = model->BoardTileModels();
   _width = tiles.Width();
   _height = tiles.Height();
   const AccountManager* account = _context ? _context->services.account.get() : nullptr;
@@ -263,7 +263,7 @@ void BoardViewModel::OnFingerReleased() {
   const std::vector<ISelectableTile*> tiles = selection.CurrentSelectedTiles();
   const WordDirection direction = selection.Direction();
   const BoardPositionModel root =
-      selection.RootTile() ? selection.RootTile()->GetBoardTileModel().boardPositionModel() : BoardPositionModel{};
+      selection.RootTile() ? selection.RootTile()->GetBoardTileModel().Position() : BoardPositionModel{};
   // Judged, announced to the word list and the daily quests, and the level's status checked, by the shared flow.
   const ConnectActionStatus status = wordSearchGameViewModel
                                          ? wordSearchGameViewModel->JudgeSelection(word, direction, root, tiles)
@@ -316,10 +316,10 @@ void BoardViewModel::PlayWordHintForTutorial() {
   if (gamePlayModel == nullptr) return;
   const WordModel* word = gamePlayModel->GetRandomUnsolvedWord();
   if (word == nullptr) return;
-  BoardTileViewModel* start = GetBoardTileViewModelByPos(word->startPos().x, word->startPos().y);
+  BoardTileViewModel* start = GetBoardTileViewModelByPos(word->StartPos().x, word->StartPos().y);
   if (start == nullptr) return;
   std::vector<ISelectableTile*> walked;
-  CurrentSelectingWordModel::GetTilesByDirection(*this, start, word->direction(), word->Length(), walked);
+  CurrentSelectingWordModel::GetTilesByDirection(*this, start, word->Direction(), word->Length(), walked);
   if (tutorialConnectLineSpriteViewModel) tutorialConnectLineSpriteViewModel->DestroyMe();
   tutorialConnectLineSpriteViewModel = NewLine();
   if (tutorialConnectLineSpriteViewModel == nullptr || walked.empty()) return;
@@ -342,7 +342,7 @@ void BoardViewModel::PlayTutorialGameModeHiddenComplete() {
 }
 
 void BoardViewModel::SolveWordByDrag(const WordModel& word) {
-  BoardTileViewModel* first = GetBoardTileViewModelByPos(word.startPos().x, word.startPos().y);
+  BoardTileViewModel* first = GetBoardTileViewModelByPos(word.StartPos().x, word.StartPos().y);
   const BoardPositionModel lastCell = word.CellOfLetter(word.Length() - 1);
   BoardTileViewModel* last = GetBoardTileViewModelByPos(lastCell.x, lastCell.y);
   if (first == nullptr || last == nullptr) return;
@@ -352,14 +352,14 @@ void BoardViewModel::SolveWordByDrag(const WordModel& word) {
 }
 
 void BoardViewModel::CheatSolveOneWord() {
-  if (gamePlayModel == nullptr || gamePlayModel->gameStatus() != GameStatus::PLAYING) return;
+  if (gamePlayModel == nullptr || gamePlayModel->Status() != GameStatus::PLAYING) return;
   if (const WordModel* word = gamePlayModel->GetRandomUnsolvedWord()) SolveWordByDrag(*word);
 }
 
 void BoardViewModel::CheatSolveAllWords() {
   if (gamePlayModel == nullptr) return;
   const int unsolved = gamePlayModel->GetUnsolvedWordCount();
-  for (int i = 0; i < unsolved && gamePlayModel && gamePlayModel->gameStatus() == GameStatus::PLAYING; ++i) {
+  for (int i = 0; i < unsolved && gamePlayModel && gamePlayModel->Status() == GameStatus::PLAYING; ++i) {
     CheatSolveOneWord();
   }
 }

@@ -49,13 +49,13 @@ Vector2 ScreenStep(WordDirection direction) {
 
 }  // namespace
 
-const std::array<Color, 10>& ConnectLineSpriteViewModel::lineColorsConnecting() {
+const std::array<Color, 10>& ConnectLineSpriteViewModel::LineColorsConnecting() {
   static const std::array<Color, 10> colors = Palette(1);
   static const std::array<Color, 10> apart = ColourVisionPalette(1);
   return g_colourVision ? apart : colors;
 }
 
-const std::array<Color, 10>& ConnectLineSpriteViewModel::lineColorsFound() {
+const std::array<Color, 10>& ConnectLineSpriteViewModel::LineColorsFound() {
   static const std::array<Color, 10> colors = Palette(FOUND_OPACITY);
   static const std::array<Color, 10> apart = ColourVisionPalette(FOUND_OPACITY);
   return g_colourVision ? apart : colors;
@@ -64,8 +64,8 @@ const std::array<Color, 10>& ConnectLineSpriteViewModel::lineColorsFound() {
 void ConnectLineSpriteViewModel::SetColourVisionPalette(bool on) { g_colourVision = on; }
 bool ConnectLineSpriteViewModel::UsesColourVisionPalette() { return g_colourVision; }
 
-Color ConnectLineSpriteViewModel::GetConnectingLineColor(int index) { return lineColorsConnecting()[Wrap(index)]; }
-Color ConnectLineSpriteViewModel::GetFoundLineColor(int index) { return lineColorsFound()[Wrap(index)]; }
+Color ConnectLineSpriteViewModel::GetConnectingLineColor(int index) { return LineColorsConnecting()[Wrap(index)]; }
+Color ConnectLineSpriteViewModel::GetFoundLineColor(int index) { return LineColorsFound()[Wrap(index)]; }
 
 std::unique_ptr<Node> ConnectLineSpriteViewModel::BuildTemplate(GameContext& context) {
   auto root = std::make_unique<Node>(kTemplate);

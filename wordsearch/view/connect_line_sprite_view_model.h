@@ -27,8 +27,8 @@ class ConnectLineSpriteViewModel : public Cloneable<ConnectLineSpriteViewModel> 
   static constexpr float FOUND_OPACITY = 0.6f;
   static constexpr int kTutorialSortingOrder = 161;
 
-  static const std::array<Color, 10>& lineColorsConnecting();
-  static const std::array<Color, 10>& lineColorsFound();
+  static const std::array<Color, 10>& LineColorsConnecting();
+  static const std::array<Color, 10>& LineColorsFound();
   // Opaque entry index mod 10 (a negative index counts from 0 too).
   [[nodiscard]] static Color GetConnectingLineColor(int index);
   [[nodiscard]] static Color GetFoundLineColor(int index);

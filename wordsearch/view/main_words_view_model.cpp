@@ -57,7 +57,7 @@ void MainWordsViewModel::Init(BaseGamePlayModel* model) {
   for (WordViewModel* label : wordViewModels) cacheWordViewModels.push_back(label);
   wordViewModels.clear();
   wordViewModelsDict.clear();
-  for (const auto& word : model->puzzleWords()) {
+  for (const auto& word : model->PuzzleWords()) {
     WordViewModel* label = PopCacheWordViewModel();
     if (label == nullptr) {
       Node* node = TransformExtension::InstantiateElement(
@@ -68,7 +68,7 @@ void MainWordsViewModel::Init(BaseGamePlayModel* model) {
     label->GetNode()->SetActive(true);
     label->Init(word.get(), word->IsSolved(), kLargestFont);
     wordViewModels.push_back(label);
-    wordViewModelsDict[word->word()] = label;
+    wordViewModelsDict[word->Word()] = label;
   }
   for (WordViewModel* left : cacheWordViewModels) left->DestroyMe();
   cacheWordViewModels.clear();

@@ -246,7 +246,7 @@ Label* WordSearchGameViewModel::GetConnectWordTextUI() const {
 
 GameMode WordSearchGameViewModel::GetGameMode() const {
   const BaseGamePlayModel* model = LevelModel();
-  return model ? model->gameMode() : GameMode::NORMAL;
+  return model ? model->Mode() : GameMode::NORMAL;
 }
 
 float WordSearchGameViewModel::GetButterflyProgressToNextChest() const {
@@ -281,7 +281,7 @@ void WordSearchGameViewModel::OnFirstTutorialStep2Start() {
   // Words found before the lesson began may leave none to show: the step must not wait for one (over the
   // level's end, under a dim that takes no taps).
   const BaseGamePlayModel* model = GamePlayModel();
-  const bool wordLeft = model && std::any_of(model->puzzleWords().begin(), model->puzzleWords().end(),
+  const bool wordLeft = model && std::any_of(model->PuzzleWords().begin(), model->PuzzleWords().end(),
                                              [](const auto& word) { return !word->IsSolved(); });
   if (!wordLeft) {
     if (tutorial) tutorial->CompleteTutorialStep();

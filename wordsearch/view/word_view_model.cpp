@@ -76,7 +76,7 @@ void WordViewModel::Init(WordModel* word, bool found, float fontSize) {
   isFound = found;
   GetNode()->KillTweens();
   GetNode()->SetLocalScale(1.0f);
-  std::string upper = word->word();
+  std::string upper = word->Word();
   std::transform(upper.begin(), upper.end(), upper.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   wordText->SetText(upper);
@@ -158,10 +158,10 @@ void WordViewModel::DestroyMe() { GetNode()->Destroy(); }
 
 const std::string& WordViewModel::WordText() const {
   static const std::string empty;
-  return _wordModel ? _wordModel->word() : empty;
+  return _wordModel ? _wordModel->Word() : empty;
 }
 
-WordType WordViewModel::GetWordType() const { return _wordModel ? _wordModel->wordType() : WordType::NORMAL; }
+WordType WordViewModel::GetWordType() const { return _wordModel ? _wordModel->Type() : WordType::NORMAL; }
 
 float WordViewModel::ParentScaleMultiplier() const {
   const Node* parent = GetNode()->Parent();

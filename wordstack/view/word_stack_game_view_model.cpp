@@ -85,7 +85,7 @@ StartRefusal WordStackGameViewModel::StartLevel(IGameScreenHost* gameScreen, Gam
   gameScreenViewModel = gameScreen;
   onGameEnd = std::move(handlers.onGameEnd);
   onFoundWord = std::move(handlers.onFoundWord);
-  onBonusPayout = std::move(handlers.onBonusPayout);
+  _onBonusPayout = std::move(handlers.onBonusPayout);
   _editorManager.reset();
   if (!_session) _session = std::make_unique<WordStackSession>(gameScreen->Services());
   if (!_session->Start([this](std::vector<WSPuzzleActionModel>& actions) { OnLetterBoardChange(actions); })) {
@@ -187,7 +187,7 @@ ConnectActionStatus WordStackGameViewModel::JudgeSelection(const std::string& wo
   const ConnectActionStatus status = manager->ValidateWord(word, cells);
   if (_session) {
     const FoundWordOutcome outcome = _session->OnJudged(status, word);
-    if (outcome.bonusPayout && onBonusPayout) onBonusPayout(*outcome.bonusPayout);
+    if (outcome.bonusPayout && _onBonusPayout) _onBonusPayout(*outcome.bonusPayout);
   }
   return status;
 }

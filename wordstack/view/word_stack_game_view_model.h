@@ -122,7 +122,7 @@ class WordStackGameViewModel : public Component, public IGameViewModel {
   GameEndHandler onGameEnd;
   FoundWordHandler onFoundWord;
   // The bonus meter filled and paid (already credited and saved); the game screen celebrates it.
-  std::function<void(const BonusWordConfigModel&)> onBonusPayout;
+  std::function<void(const BonusWordConfigModel&)> _onBonusPayout;
   IGameScreenHost* gameScreenViewModel = nullptr;
   std::string _tutorialToastText;
   Subscription _boostPanelIn;

@@ -40,7 +40,7 @@ std::unique_ptr<Node> WSLetterBoardViewModel::BuildTemplate(GameContext& context
 
 void WSLetterBoardViewModel::OnDestroy() {
   currentSelectingWordModel.reset();
-  runningRoutines.clear();
+  _runningRoutines.clear();
 }
 
 void WSLetterBoardViewModel::Init(WordStackGameViewModel* wordStackGameViewModel,
@@ -48,7 +48,7 @@ void WSLetterBoardViewModel::Init(WordStackGameViewModel* wordStackGameViewModel
                                   WSMainWordPanelViewModel* mainWordPanelViewModel, std::function<void()> onLevelWin,
                                   std::function<void()> onBoardTransitionInComplete, bool isFromOldProgress) {
   GetNode()->StopAllRoutines();
-  runningRoutines.clear();
+  _runningRoutines.clear();
   puzzleActionModels.clear();
   state = PuzzleBoardState::NONE;
   GRID_MAX_HEIGHT = _roomHeight;
@@ -364,17 +364,17 @@ Routine WSLetterBoardViewModel::DoGemDropDownAnimation(std::vector<WSCellPair> s
     WSLetterTileViewModel* tile = old.At(pair.from.x, pair.from.y);
     if (tile == nullptr) continue;
     moved.push_back(tile);
-    runningRoutines.push_back(tile->GetNode()->StartRoutine(tile->DropDown(pair.to.x, pair.to.y, shift, nullptr)));
+    _runningRoutines.push_back(tile->GetNode()->StartRoutine(tile->DropDown(pair.to.x, pair.to.y, shift, nullptr)));
   }
   if (shift != 0) {
     for (WSLetterTileViewModel* tile : old.cells) {
       if (tile == nullptr || std::find(moved.begin(), moved.end(), tile) != moved.end()) continue;
-      runningRoutines.push_back(tile->GetNode()->StartRoutine(tile->DropDown(tile->X(), tile->Y(), shift, nullptr)));
+      _runningRoutines.push_back(tile->GetNode()->StartRoutine(tile->DropDown(tile->X(), tile->Y(), shift, nullptr)));
     }
   }
   _letterViewModelList = next;
-  std::vector<RoutineHandle> waits = std::move(runningRoutines);
-  runningRoutines.clear();
+  std::vector<RoutineHandle> waits = std::move(_runningRoutines);
+  _runningRoutines.clear();
   for (RoutineHandle& handle : waits) co_await WaitFor(handle);
   state = PuzzleBoardState::SWAPPABLE;
   ProcessPuzzleActions();
@@ -392,7 +392,7 @@ Routine WSLetterBoardViewModel::DoGemShuffleAnimation(std::vector<WSCellPair> sw
   for (const WSCellPair& pair : swapGemPos) {
     WSLetterTileViewModel* tile = old.At(pair.from.x, pair.from.y);
     if (tile == nullptr) continue;
-    runningRoutines.push_back(tile->GetNode()->StartRoutine(tile->MoveTo(pair.to.x, pair.to.y, nullptr)));
+    _runningRoutines.push_back(tile->GetNode()->StartRoutine(tile->MoveTo(pair.to.x, pair.to.y, nullptr)));
     next.Set(pair.to.x, pair.to.y, tile);
   }
   int order = 0;
@@ -402,8 +402,8 @@ Routine WSLetterBoardViewModel::DoGemShuffleAnimation(std::vector<WSCellPair> sw
     }
   }
   _letterViewModelList = next;
-  std::vector<RoutineHandle> waits = std::move(runningRoutines);
-  runningRoutines.clear();
+  std::vector<RoutineHandle> waits = std::move(_runningRoutines);
+  _runningRoutines.clear();
   for (RoutineHandle& handle : waits) co_await WaitFor(handle);
   state = PuzzleBoardState::SWAPPABLE;
   ProcessPuzzleActions();

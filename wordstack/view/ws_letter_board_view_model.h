@@ -134,7 +134,7 @@ class WSLetterBoardViewModel : public Component, public IWSLetterTileBoard {
   WSMainWordPanelViewModel* _mainWordPanelViewModel = nullptr;
   std::function<void()> _onDropGemAtStartFinishedCallback;
   std::function<void()> _onLevelWinEvent;
-  std::vector<RoutineHandle> runningRoutines;
+  std::vector<RoutineHandle> _runningRoutines;
   int gemSpawnAnimationWaitCount = 0;
   std::vector<WSLetterTileViewModel*> _tutorialHighlights;
 };

@@ -53,14 +53,14 @@ void WSMainWordItemViewModel::Init(const std::string& word, State state) {
   _word = word;
   _state = state;
   _dotGrid->DestroyChildren();
-  dots.clear();
+  _dots.clear();
   const float n = static_cast<float>(word.size());
   for (size_t i = 0; i < word.size(); ++i) {
     Node* dot = _dotGrid->AddChild("Dot");
     dot->SetSize({DOT_WIDTH * 0.42f, DOT_HEIGHT * 0.42f});
     dot->SetLocalPosition({(static_cast<float>(i) - (n - 1) / 2) * DOT_WIDTH, 0});
     dot->AddComponent<Image>(WordStackLook::kDot)->SetShape(ImageShape::Ellipse);
-    dots.push_back(dot);
+    _dots.push_back(dot);
   }
   GetNode()->SetSize({n * DOT_WIDTH * kWrapperScale, DOT_HEIGHT * kWrapperScale});
   _revealedUITrans->SetSize({n * DOT_WIDTH, 130});
@@ -115,7 +115,7 @@ Routine WSMainWordItemViewModel::RevealRoutine(std::vector<WSLetterTileViewModel
     const float startFont = letter->FontSize() * WorldScale(letter->GetNode()) / itemScale;
     Label* copy = FlyingCopy(*letter, letter->Text(), letter->GetNode()->WorldPosition(), startFont);
     Node* node = copy->GetNode();
-    const Vector2 target = i < dots.size() ? dots[i]->WorldPosition() : GetNode()->WorldPosition();
+    const Vector2 target = i < _dots.size() ? _dots[i]->WorldPosition() : GetNode()->WorldPosition();
     Animate::FontSizeTo(copy, GetGlobalFontSize(), FLY_DURATION).SetEase(Ease::OutCubic);
     Animate::MoveWorld(node, target, FLY_DURATION).SetEase(Ease::OutCubic).OnComplete([node] { node->Destroy(); });
   }

@@ -41,7 +41,7 @@ class WSMainWordItemViewModel : public WordStackFlexibleGridItem {
 
   [[nodiscard]] State GetState() const { return _state; }
   [[nodiscard]] const std::string& Word() const { return _word; }
-  [[nodiscard]] const std::vector<Node*>& Dots() const { return dots; }
+  [[nodiscard]] const std::vector<Node*>& Dots() const { return _dots; }
   [[nodiscard]] Label* RevealedText() const { return _revealedText; }
   [[nodiscard]] Image* RevealedBackground() const { return _revealedBackground; }
   [[nodiscard]] Node* RevealedUI() const { return _revealedUITrans; }
@@ -64,7 +64,7 @@ class WSMainWordItemViewModel : public WordStackFlexibleGridItem {
   Image* _revealedBackground = nullptr;
   CanvasGroup* _wrapperCanvasGroup = nullptr;
   std::string _word;
-  std::vector<Node*> dots;
+  std::vector<Node*> _dots;
   State _state = State::HIDDEN;
 };
 

@@ -96,7 +96,7 @@ TEST_F(TutorialTest, TheFirstLevelsLastWordFoundInTheLessonsFirstStepLeavesNoLes
   host.Step();
   ASSERT_TRUE(StepUntil([] { return WordSearch() && WordSearch()->GamePlayModel(); }));
   // All but one word, by drags, before the lesson starts.
-  const auto& words = WordSearch()->GamePlayModel()->puzzleWords();
+  const auto& words = WordSearch()->GamePlayModel()->PuzzleWords();
   ASSERT_GE(words.size(), 2u);
   for (size_t i = 0; i + 1 < words.size(); ++i) DragWord(*words[i]);
   ASSERT_FALSE(Tutorial().HasActiveTutorial()) << "the lesson came before the drags";

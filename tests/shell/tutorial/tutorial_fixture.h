@@ -81,7 +81,7 @@ class TutorialTest : public ShellTest {
   void DragWord(const WordModel& word) {
     BoardViewModel& board = *WordSearch()->boardViewModel;
     const BoardPositionModel last = word.CellOfLetter(word.Length() - 1);
-    BoardTileViewModel* a = board.GetBoardTileViewModelByPos(word.startPos().x, word.startPos().y);
+    BoardTileViewModel* a = board.GetBoardTileViewModelByPos(word.StartPos().x, word.StartPos().y);
     BoardTileViewModel* b = board.GetBoardTileViewModelByPos(last.x, last.y);
     ASSERT_TRUE(a && b);
     Drag(a->GetNode()->LayoutPosition(), b->GetNode()->LayoutPosition());
@@ -90,7 +90,7 @@ class TutorialTest : public ShellTest {
   bool DragNextWord() {
     BaseGamePlayModel* model = WordSearch() ? WordSearch()->GamePlayModel() : nullptr;
     if (model == nullptr) return false;
-    for (const auto& word : model->puzzleWords()) {
+    for (const auto& word : model->PuzzleWords()) {
       if (word->IsSolved()) continue;
       DragWord(*word);
       host.StepSeconds(0.3f);

@@ -50,7 +50,7 @@ class TutorialWalkTest : public TutorialTest {
     int level = 1;
     if (row.where == Where::FIRST_OF_MODE) {
       level = 0;
-      for (const LevelDataModel& l : services->generator->levelData()->items) {
+      for (const LevelDataModel& l : services->generator->LevelData()->items) {
         if (l.GameMode == row.mode) {
           level = l.Level;
           break;

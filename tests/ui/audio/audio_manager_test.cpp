@@ -55,7 +55,7 @@ TEST(AudioTable, IdsNamesAndVolumes) {
     EXPECT_EQ(e.volume, 0.2f);
   }
   EXPECT_EQ(AudioDataReference::GetAudioData(ID::SOLVED_WORD).name, "tile_connect_6");
-  EXPECT_EQ(AudioDataReference::audioReference().size(), 26u);
+  EXPECT_EQ(AudioDataReference::AudioReference().size(), 26u);
 }
 
 // The answers to a press that are not a reward, and the coin landing: each has its entry, a short clip in the

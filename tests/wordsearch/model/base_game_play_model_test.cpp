@@ -23,7 +23,7 @@ class GamePlayRulesTest : public ::testing::Test {
     level->ResumeGame();
     statusSubscription = level->OnGameStatusChangeEvent.Subscribe([this](GameStatus s) { statusEvents.push_back(s); });
   }
-  [[nodiscard]] BoardTileModel& Tile(int x, int y) const { return *level->boardTileModels().At(x, y); }
+  [[nodiscard]] BoardTileModel& Tile(int x, int y) const { return *level->BoardTileModels().At(x, y); }
 
   LogCapture log;
   test::RulesConfig rules;
@@ -46,7 +46,7 @@ TEST_F(GamePlayRulesTest, ACopyMadeOfFillerLettersCountsWhereThePlayerFoundItAnd
   EXPECT_EQ(cat.SolvedStartPosX(), 2);
   EXPECT_EQ(cat.SolvedStartPosY(), 2);
   EXPECT_EQ(cat.SolvedDirection(), static_cast<int32_t>(WordDirection::RIGHT));
-  EXPECT_EQ(cat.startPos(), (BoardPositionModel{0, 0})) << "the placement is kept";
+  EXPECT_EQ(cat.StartPos(), (BoardPositionModel{0, 0})) << "the placement is kept";
 
   EXPECT_EQ(level->CheckThisWord("cat", WordDirection::RIGHT, {0, 0}), ConnectActionStatus::ALREADY_FOUND_WORD);
   EXPECT_EQ(level->FoundWords(), (std::vector<std::string>{"cat"}));
@@ -55,9 +55,9 @@ TEST_F(GamePlayRulesTest, ACopyMadeOfFillerLettersCountsWhereThePlayerFoundItAnd
 }
 
 TEST_F(GamePlayRulesTest, TheLastWordWinsAndEveryLaterCheckRaisesTheWinAgain) {
-  EXPECT_EQ(test::FindPlaced(*level, *level->puzzleWords()[1]), ConnectActionStatus::CORRECT_WORD);
+  EXPECT_EQ(test::FindPlaced(*level, *level->PuzzleWords()[1]), ConnectActionStatus::CORRECT_WORD);
   EXPECT_EQ(level->CheckLevelStatus(), GameStatus::PLAYING);
-  EXPECT_EQ(test::FindPlaced(*level, *level->puzzleWords()[0]), ConnectActionStatus::CORRECT_WORD);
+  EXPECT_EQ(test::FindPlaced(*level, *level->PuzzleWords()[0]), ConnectActionStatus::CORRECT_WORD);
   EXPECT_EQ(level->GetUnsolvedWordCount(), 0);
   EXPECT_EQ(level->GetRandomUnsolvedWord(), nullptr);
   EXPECT_EQ(level->CheckLevelStatus(), GameStatus::WIN);
@@ -70,17 +70,17 @@ TEST_F(GamePlayRulesTest, TheBaseModeCannotLoseAndHasNoClock) {
   level->OnCheatLoseLevel();
   EXPECT_TRUE(log.Contains(LogLevel::Error, "OnCheatLoseLevel - This mode cant lose"));
   level->DoUpdate(100);
-  EXPECT_EQ(level->gameStatus(), GameStatus::PLAYING);
+  EXPECT_EQ(level->Status(), GameStatus::PLAYING);
   EXPECT_FLOAT_EQ(level->GetTimeLeftSeconds(), 0);
   EXPECT_FALSE(level->IsTimeBased());
   level->PauseGame();
-  EXPECT_EQ(level->gameStatus(), GameStatus::PAUSE);
+  EXPECT_EQ(level->Status(), GameStatus::PAUSE);
 }
 
 TEST_F(GamePlayRulesTest, TheRandomUnsolvedWordIsTheFirstUnfound) {
-  EXPECT_EQ(level->GetRandomUnsolvedWord()->word(), "cat");
+  EXPECT_EQ(level->GetRandomUnsolvedWord()->Word(), "cat");
   EXPECT_EQ(test::FindPlaced(*level, *level->HasThisWord("cat")), ConnectActionStatus::CORRECT_WORD);
-  EXPECT_EQ(level->GetRandomUnsolvedWord()->word(), "dog");
+  EXPECT_EQ(level->GetRandomUnsolvedWord()->Word(), "dog");
 }
 
 }  // namespace

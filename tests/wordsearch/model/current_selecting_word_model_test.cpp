@@ -19,7 +19,7 @@ class FakeTile : public ISelectableTile {
   explicit FakeTile(BoardTileModel& model) : _model(model) {}
   BoardTileModel& GetBoardTileModel() const override { return _model; }
   Vector2 GetCenterPosition() const override {
-    const BoardPositionModel cell = _model.boardPositionModel();
+    const BoardPositionModel cell = _model.Position();
     return {100.0f * static_cast<float>(cell.x), -100.0f * static_cast<float>(cell.y)};
   }
   float GetHalfSize() const override { return 50; }

@@ -64,10 +64,10 @@ TEST_F(GameModesTest, EveryClockLosesWhenItReachesExactlyZeroAndNotBefore) {
     auto level = Start(mode, {"cat", "dog"});
     const float start = level->GetTimeLeftSeconds();
     level->DoUpdate(start - 1);
-    EXPECT_EQ(level->gameStatus(), GameStatus::PLAYING);
+    EXPECT_EQ(level->Status(), GameStatus::PLAYING);
     level->DoUpdate(1);
     EXPECT_FLOAT_EQ(level->GetTimeLeftSeconds(), 0);
-    EXPECT_EQ(level->gameStatus(), GameStatus::LOSE);
+    EXPECT_EQ(level->Status(), GameStatus::LOSE);
     EXPECT_EQ(statusEvents, (std::vector<GameStatus>{GameStatus::LOSE}));
     level->DoUpdate(1);
     EXPECT_EQ(statusEvents.size(), 1u) << "a finished level's clock stands still";
@@ -81,9 +81,9 @@ TEST_F(GameModesTest, AClockStandsStillWhilePausedAndTheCheatLosesAtTheNextUpdat
   EXPECT_FLOAT_EQ(level->GetTimeLeftSeconds(), 60);
   level->ResumeGame();
   level->OnCheatLoseLevel();
-  EXPECT_EQ(level->gameStatus(), GameStatus::PLAYING);
+  EXPECT_EQ(level->Status(), GameStatus::PLAYING);
   level->DoUpdate(1.0f / 60);
-  EXPECT_EQ(level->gameStatus(), GameStatus::LOSE);
+  EXPECT_EQ(level->Status(), GameStatus::LOSE);
   EXPECT_LT(level->GetTimeLeftSeconds(), 0);
 }
 
@@ -93,7 +93,7 @@ TEST_F(GameModesTest, TheLastWordFoundInTheFrameTheClockRunsOutWins) {
   EXPECT_EQ(test::FindPlaced(*level, *level->HasThisWord("cat")), ConnectActionStatus::CORRECT_WORD);
   EXPECT_EQ(test::FindPlaced(*level, *level->HasThisWord("dog")), ConnectActionStatus::CORRECT_WORD);
   level->DoUpdate(1);
-  EXPECT_EQ(level->gameStatus(), GameStatus::WIN);
+  EXPECT_EQ(level->Status(), GameStatus::WIN);
   EXPECT_EQ(statusEvents, (std::vector<GameStatus>{GameStatus::WIN}));
 }
 
@@ -101,7 +101,7 @@ TEST_F(GameModesTest, ACatchOnTheLastUnfoundWordLeavesNoButterflyAndTheLevelIsWo
   auto level = Start(GameMode::BUTTERFLY, kSixWords);
   auto& butterfly = dynamic_cast<ButterflyGamePlayModel&>(*level);
   WordModel* current = butterfly.GetCurrentButterflyWord();
-  for (const auto& word : level->puzzleWords()) {
+  for (const auto& word : level->PuzzleWords()) {
     if (word.get() != current) {
       EXPECT_EQ(test::FindPlaced(*level, *word), ConnectActionStatus::CORRECT_WORD);
     }
@@ -119,19 +119,19 @@ TEST_F(GameModesTest, HiddenLetterModeHidesTheFirstLetterOfHalfTheWords) {
     auto level = Start(GameMode::HIDDEN_LETTER, words);
     int hiddenWords = 0;
     int hiddenTiles = 0;
-    for (const auto& word : level->puzzleWords()) hiddenWords += word->IsHiddenWord();
-    for (const auto& tile : level->boardTileModels().Cells())
+    for (const auto& word : level->PuzzleWords()) hiddenWords += word->IsHiddenWord();
+    for (const auto& tile : level->BoardTileModels().Cells())
       hiddenTiles += tile->DisplayType() == TileDisplayType::HIDDEN;
     EXPECT_EQ(hiddenWords, expectedHidden);
     EXPECT_EQ(hiddenTiles, expectedHidden);
-    for (const auto& word : level->puzzleWords()) {
+    for (const auto& word : level->PuzzleWords()) {
       if (!word->IsHiddenWord()) continue;
-      BoardTileModel& first = *level->boardTileModels().At(word->startPos());
+      BoardTileModel& first = *level->BoardTileModels().At(word->StartPos());
       EXPECT_EQ(first.GetCharacter(), '?');
       // The real letters are what the selection is checked with.
       EXPECT_EQ(test::FindPlaced(*level, *word), ConnectActionStatus::CORRECT_WORD);
       EXPECT_EQ(first.DisplayType(), TileDisplayType::NORMAL);
-      EXPECT_EQ(first.GetCharacter(), word->word()[0]);
+      EXPECT_EQ(first.GetCharacter(), word->Word()[0]);
     }
   }
 }

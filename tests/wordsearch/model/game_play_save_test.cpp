@@ -40,36 +40,36 @@ class GamePlaySaveTest : public ::testing::Test {
 };
 
 void ExpectSameLevel(BaseGamePlayModel& restored, BaseGamePlayModel& original) {
-  EXPECT_EQ(restored.gameMode(), original.gameMode());
-  EXPECT_EQ(restored.boardSize(), original.boardSize());
+  EXPECT_EQ(restored.Mode(), original.Mode());
+  EXPECT_EQ(restored.BoardSize(), original.BoardSize());
   ASSERT_EQ(restored.GetMaxWordCount(), original.GetMaxWordCount());
-  for (std::size_t i = 0; i < original.puzzleWords().size(); ++i) {
-    const WordModel& a = *restored.puzzleWords()[i];
-    const WordModel& b = *original.puzzleWords()[i];
-    SCOPED_TRACE(b.word());
-    EXPECT_EQ(a.word(), b.word());
-    EXPECT_EQ(a.startPos(), b.startPos());
-    EXPECT_EQ(a.direction(), b.direction());
-    EXPECT_EQ(a.wordType(), b.wordType());
+  for (std::size_t i = 0; i < original.PuzzleWords().size(); ++i) {
+    const WordModel& a = *restored.PuzzleWords()[i];
+    const WordModel& b = *original.PuzzleWords()[i];
+    SCOPED_TRACE(b.Word());
+    EXPECT_EQ(a.Word(), b.Word());
+    EXPECT_EQ(a.StartPos(), b.StartPos());
+    EXPECT_EQ(a.Direction(), b.Direction());
+    EXPECT_EQ(a.Type(), b.Type());
     EXPECT_EQ(a.Hinted(), b.Hinted());
     EXPECT_EQ(a.IsSolved(), b.IsSolved());
     EXPECT_EQ(a.SolvedDirection(), b.SolvedDirection());
     EXPECT_EQ(a.SolvedStartPosX(), b.SolvedStartPosX());
     EXPECT_EQ(a.SolvedStartPosY(), b.SolvedStartPosY());
   }
-  const auto& cellsA = restored.boardTileModels().Cells();
-  const auto& cellsB = original.boardTileModels().Cells();
+  const auto& cellsA = restored.BoardTileModels().Cells();
+  const auto& cellsB = original.BoardTileModels().Cells();
   ASSERT_EQ(cellsA.size(), cellsB.size());
   for (std::size_t i = 0; i < cellsB.size(); ++i) {
     EXPECT_EQ(cellsA[i]->GetCharacter(true), cellsB[i]->GetCharacter(true));
-    EXPECT_EQ(cellsA[i]->boardPositionModel(), cellsB[i]->boardPositionModel());
+    EXPECT_EQ(cellsA[i]->Position(), cellsB[i]->Position());
     EXPECT_EQ(cellsA[i]->IsFakeTile(), cellsB[i]->IsFakeTile());
     EXPECT_EQ(cellsA[i]->DisplayType(), cellsB[i]->DisplayType());
   }
   EXPECT_EQ(restored.FoundWords(), original.FoundWords());
   EXPECT_EQ(restored.ButterflyWordFound(), original.ButterflyWordFound());
   EXPECT_EQ(restored.ButterflyBoxOpened(), original.ButterflyBoxOpened());
-  EXPECT_EQ(restored.gameStatus(), GameStatus::PAUSE);
+  EXPECT_EQ(restored.Status(), GameStatus::PAUSE);
 }
 
 TEST_F(GamePlaySaveTest, SaveThenRestoreGivesBackEveryWordTileAndCounterPaused) {
@@ -99,8 +99,8 @@ TEST_F(GamePlaySaveTest, AButterflyLevelComesBackWithItsButterflyAndCounters) {
   auto restored = RestoreGamePlayModel(rules.store.GetTextOr("ngp", ""), test::LiveRules());
   ASSERT_NE(restored, nullptr);
   ExpectSameLevel(*restored, *original);
-  EXPECT_EQ(dynamic_cast<ButterflyGamePlayModel&>(*restored).GetCurrentButterflyWord()->word(),
-            butterfly.GetCurrentButterflyWord()->word());
+  EXPECT_EQ(dynamic_cast<ButterflyGamePlayModel&>(*restored).GetCurrentButterflyWord()->Word(),
+            butterfly.GetCurrentButterflyWord()->Word());
 }
 
 // A small valid save: "cat" along row 0 of a 3 × 3 board.
@@ -187,7 +187,7 @@ TEST_F(GamePlaySaveTest, AFinishedLevelIsNotWrittenBackAfterItsEnd) {
   level->ResumeGame();
   EXPECT_EQ(test::FindPlaced(*level, *level->HasThisWord("cat")), ConnectActionStatus::CORRECT_WORD);
   EXPECT_EQ(level->CheckLevelStatus(), GameStatus::WIN);
-  DeleteSavedLevelAfterEnd(rules.store, level->gameMode());
+  DeleteSavedLevelAfterEnd(rules.store, level->Mode());
   level->Save(rules.store);  // the account's save may still reach the model
   EXPECT_FALSE(rules.store.Has("ngp"));
 }
@@ -202,7 +202,7 @@ TEST_F(GamePlaySaveTest, TimedLevelsSaveAnEmptyTextAndAChallengeLeavesTheNormalL
   challenge->Save(rules.store);
   EXPECT_EQ(rules.store.GetText("tcgp"), std::optional<std::string>(""));
   EXPECT_EQ(rules.store.GetTextOr("ngp", ""), normalSave);
-  DeleteSavedLevelAfterEnd(rules.store, challenge->gameMode());
+  DeleteSavedLevelAfterEnd(rules.store, challenge->Mode());
   EXPECT_FALSE(rules.store.Has("tcgp"));
   EXPECT_EQ(rules.store.GetTextOr("ngp", ""), normalSave) << "the level the player left is still there";
 

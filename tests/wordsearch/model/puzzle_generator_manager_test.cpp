@@ -38,11 +38,11 @@ class PuzzleGeneratorTest : public ::testing::Test {
     folder.Write("GameData/Levels.json", FixtureTable(20));
     generator.SetLevelData(std::nullopt);
     generator.LoadLevelData(Resources(folder.Path()));
-    ASSERT_TRUE(generator.levelData().has_value());
+    ASSERT_TRUE(generator.LevelData().has_value());
   }
   void TearDown() override { generator.SetLevelData(std::nullopt); }
 
-  LevelDataModel Row(int level) const { return generator.levelData()->items[level - 1]; }
+  LevelDataModel Row(int level) const { return generator.LevelData()->items[level - 1]; }
 
   LogCapture log;
   test::TempDir folder;
@@ -58,7 +58,7 @@ TEST_F(PuzzleGeneratorTest, LoadingReportsTheRowCountAndAMissingTableIsNamed) {
   test::TempDir empty;
   generator.SetLevelData(std::nullopt);
   generator.LoadLevelData(Resources(empty.Path()));
-  EXPECT_FALSE(generator.levelData().has_value());
+  EXPECT_FALSE(generator.LevelData().has_value());
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot find file!"));
 }
 
@@ -142,9 +142,9 @@ TEST_F(PuzzleGeneratorTest, TheFirstWordIsTriedTopRightAndTheNextWordTurnsOnCloc
     // One-letter words fit in their first direction, so the directions show the turning order.
     (void)generator.GeneratePuzzleBoard(size, {"a", "b", "c"}, false, models);
     ASSERT_EQ(models.size(), 3u);
-    EXPECT_EQ(models[0]->direction(), WordDirection::TOP_RIGHT);
-    EXPECT_EQ(models[1]->direction(), WordDirection::RIGHT);
-    EXPECT_EQ(models[2]->direction(), WordDirection::BOTTOM_RIGHT);
+    EXPECT_EQ(models[0]->Direction(), WordDirection::TOP_RIGHT);
+    EXPECT_EQ(models[1]->Direction(), WordDirection::RIGHT);
+    EXPECT_EQ(models[2]->Direction(), WordDirection::BOTTOM_RIGHT);
   }
 }
 
@@ -155,11 +155,11 @@ TEST_F(PuzzleGeneratorTest, ASixLetterWordLaidRightOnASixBoardStartsInColumnZero
     Vector2Int size{6, 6};
     PuzzleWordList models;
     const BoardTileGrid board = generator.GeneratePuzzleBoard(size, {"planet"}, false, models);
-    if (size.x != 6 || models[0]->direction() != WordDirection::RIGHT) continue;
+    if (size.x != 6 || models[0]->Direction() != WordDirection::RIGHT) continue;
     ++laidRight;
-    EXPECT_EQ(models[0]->startPos().x, 0);
+    EXPECT_EQ(models[0]->StartPos().x, 0);
     for (int x = 0; x < 6; ++x) {
-      const BoardTileModel* tile = board.At(x, models[0]->startPos().y);
+      const BoardTileModel* tile = board.At(x, models[0]->StartPos().y);
       EXPECT_EQ(tile->GetCharacter(), std::string("planet")[static_cast<std::size_t>(x)]);
       EXPECT_FALSE(tile->IsFakeTile());
     }
@@ -179,7 +179,7 @@ TEST_F(PuzzleGeneratorTest, AWordLongerThanTheBoardGrowsItAndTheCallerSeesTheGro
   EXPECT_EQ(generator.BoardGrowthCount() - growthsBefore, size.x - 3);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Cant place this word: abcdef"));
   ASSERT_EQ(models.size(), 2u);
-  EXPECT_EQ(models[0]->word(), "abcdef");
+  EXPECT_EQ(models[0]->Word(), "abcdef");
 }
 
 TEST_F(PuzzleGeneratorTest, ATimeChallengeBoardIsMadeOnlyOfItsWordsLetters) {
@@ -187,14 +187,14 @@ TEST_F(PuzzleGeneratorTest, ATimeChallengeBoardIsMadeOnlyOfItsWordsLetters) {
     Random::SeedAll(seed);
     auto model = generator.GenerateTimeChallengePlayMode(*config->ConfigDataModel().TIME_CHALLENGE_CONFIG);
     ASSERT_NE(model, nullptr);
-    EXPECT_EQ(model->gameMode(), GameMode::TIME_CHALLENGE);
-    EXPECT_EQ(model->gameStatus(), GameStatus::PAUSE);
+    EXPECT_EQ(model->Mode(), GameMode::TIME_CHALLENGE);
+    EXPECT_EQ(model->Status(), GameStatus::PAUSE);
     EXPECT_FLOAT_EQ(model->GetTimeLeftSeconds(), 90.0f);
     ASSERT_EQ(model->GetMaxWordCount(), 1);
-    const std::string& word = model->puzzleWords()[0]->word();
+    const std::string& word = model->PuzzleWords()[0]->Word();
     EXPECT_EQ(word.size(), 3u);
-    EXPECT_GE(model->boardSize().x, 4);
-    for (const auto& tile : model->boardTileModels().Cells()) {
+    EXPECT_GE(model->BoardSize().x, 4);
+    for (const auto& tile : model->BoardTileModels().Cells()) {
       EXPECT_NE(word.find(tile->GetCharacter()), std::string::npos) << word << " / " << tile->GetCharacter();
     }
   }
@@ -210,37 +210,37 @@ TEST_F(PuzzleGeneratorTest, EveryGeneratedLevelReadsItsWordsHasFillerExactlyElse
       const LevelDataModel row = tableRow ? *tableRow : generator.GenerateLevelDataModel(level);
       const auto model = generator.GenerateGamePlayBaseOnLevel(level);
       ASSERT_NE(model, nullptr);
-      EXPECT_EQ(EnumName(model->gameMode()), row.GameMode);
-      const BoardTileGrid& board = model->boardTileModels();
-      ASSERT_EQ(board.Size(), model->boardSize());
+      EXPECT_EQ(EnumName(model->Mode()), row.GameMode);
+      const BoardTileGrid& board = model->BoardTileModels();
+      ASSERT_EQ(board.Size(), model->BoardSize());
       EXPECT_GE(board.Width(), row.BoardSize);
 
       std::set<std::pair<int, int>> covered;
       std::set<std::string> texts;
       int letters = 0;
       int specialWords = 0;
-      for (const auto& word : model->puzzleWords()) {
-        texts.insert(word->word());
+      for (const auto& word : model->PuzzleWords()) {
+        texts.insert(word->Word());
         letters += word->Length();
-        if (word->wordType() != WordType::NORMAL) ++specialWords;
+        if (word->Type() != WordType::NORMAL) ++specialWords;
         for (int i = 0; i < word->Length(); ++i) {
           const BoardPositionModel cell = word->CellOfLetter(i);
           const BoardTileModel* tile = board.At(cell);
-          ASSERT_NE(tile, nullptr) << word->word() << " leaves the board";
-          EXPECT_EQ(tile->GetCharacter(true), word->word()[static_cast<std::size_t>(i)]);
+          ASSERT_NE(tile, nullptr) << word->Word() << " leaves the board";
+          EXPECT_EQ(tile->GetCharacter(true), word->Word()[static_cast<std::size_t>(i)]);
           covered.insert({cell.x, cell.y});
         }
       }
-      EXPECT_EQ(texts.size(), model->puzzleWords().size()) << "all words differ";
-      const int expectedSpecial = model->gameMode() == GameMode::BUTTERFLY       ? 1
-                                  : model->gameMode() == GameMode::HIDDEN_LETTER ? model->GetMaxWordCount() / 2
-                                                                                 : 0;
+      EXPECT_EQ(texts.size(), model->PuzzleWords().size()) << "all words differ";
+      const int expectedSpecial = model->Mode() == GameMode::BUTTERFLY       ? 1
+                                  : model->Mode() == GameMode::HIDDEN_LETTER ? model->GetMaxWordCount() / 2
+                                                                             : 0;
       EXPECT_EQ(specialWords, expectedSpecial);
       EXPECT_LE(letters, row.Point);
       EXPECT_GE(letters, row.Point - 2);
       for (const auto& tile : board.Cells()) {
         ASSERT_NE(tile, nullptr);
-        const BoardPositionModel cell = tile->boardPositionModel();
+        const BoardPositionModel cell = tile->Position();
         EXPECT_EQ(tile->IsFakeTile(), !covered.contains({cell.x, cell.y}));
         const char letter = tile->GetCharacter(true);
         EXPECT_TRUE(letter >= 'a' && letter <= 'z');
@@ -252,14 +252,14 @@ TEST_F(PuzzleGeneratorTest, EveryGeneratedLevelReadsItsWordsHasFillerExactlyElse
 // The boards ask only common words; the larger accepted set is for what players find.
 TEST_F(PuzzleGeneratorTest, NoLevelEverPlacesAWordOutsideThePuzzleWords) {
   std::map<int, std::set<std::string>> puzzleWords;
-  for (const auto& [length, words] : dictionary.wordsByLength()) puzzleWords[length].insert(words.begin(), words.end());
+  for (const auto& [length, words] : dictionary.WordsByLength()) puzzleWords[length].insert(words.begin(), words.end());
   int placed = 0;
   for (int level = 1; level <= 1000; ++level) {
     Random::SeedAll(500000 + static_cast<uint64_t>(level));
     const auto model = generator.GenerateGamePlayBaseOnLevel(level);
     ASSERT_NE(model, nullptr) << "level " << level;
-    for (const auto& word : model->puzzleWords()) {
-      EXPECT_TRUE(puzzleWords[word->Length()].count(word->word())) << word->word() << " on level " << level;
+    for (const auto& word : model->PuzzleWords()) {
+      EXPECT_TRUE(puzzleWords[word->Length()].count(word->Word())) << word->Word() << " on level " << level;
       ++placed;
     }
   }

@@ -87,7 +87,7 @@ inline std::unique_ptr<BaseGamePlayModel> MakeRowLevel(GameMode mode, const std:
 
 // Finds a listed word where it was placed.
 inline ConnectActionStatus FindPlaced(BaseGamePlayModel& level, const WordModel& word) {
-  return level.CheckThisWord(word.word(), word.direction(), word.startPos());
+  return level.CheckThisWord(word.Word(), word.Direction(), word.StartPos());
 }
 
 // The configuration the rules read (the boosts' prices, the modes' clocks) and a memory store for saves.

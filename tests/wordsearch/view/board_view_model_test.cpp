@@ -136,7 +136,7 @@ TEST_F(BoardTouch, TheEntranceOfASixBoardTakesTheBackgroundFadePlusThreeTenths) 
   ASSERT_GE(panel->transitionInAt, 0);
   EXPECT_NEAR(panel->transitionInAt - started, board->backgroundInDuration + 0.3, 1.5 / 60);
   EXPECT_EQ(screen->transitionsIn, 1);
-  EXPECT_EQ(controller->GamePlayModel()->gameStatus(), GameStatus::PLAYING);
+  EXPECT_EQ(controller->GamePlayModel()->Status(), GameStatus::PLAYING);
 }
 
 }  // namespace

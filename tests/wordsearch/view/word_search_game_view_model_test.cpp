@@ -39,7 +39,7 @@ TEST_F(WordSearchController, FoundWordsKeepTranslucentLinesInTheTenColoursAndThe
   EXPECT_TRUE(Near(board->SolvedLines()[10]->LineImage()->GetColor(), blue));
   // While dragging, the twelfth word's line is the opaque second colour.
   const WordModel& twelfth = *controller->GamePlayModel()->HasThisWord("lqyl");
-  Drag(Centre(Tile(0, twelfth.startPos().y)), Centre(Tile(2, twelfth.startPos().y)), false);
+  Drag(Centre(Tile(0, twelfth.StartPos().y)), Centre(Tile(2, twelfth.StartPos().y)), false);
   EXPECT_TRUE(Near(board->DragLine()->LineImage()->GetColor(), Color::Bytes(255, 222, 23)));
 }
 
@@ -73,11 +73,11 @@ TEST_F(WordSearchController, AHintsProjectileTurnsTheLetterRedOnArrivalWhileARes
   Play(MakeLevel(GameMode::NORMAL, 7, StarWords()));
   ASSERT_EQ(controller->UseHintBoost(), UseBoostErrorCode::SUCCESS);
   const WordModel* hinted = nullptr;
-  for (const auto& word : controller->GamePlayModel()->puzzleWords()) {
+  for (const auto& word : controller->GamePlayModel()->PuzzleWords()) {
     if (word->Hinted()) hinted = word.get();
   }
   ASSERT_NE(hinted, nullptr);
-  const BoardPositionModel cell = hinted->startPos();
+  const BoardPositionModel cell = hinted->StartPos();
   BoardTileViewModel* tile = Tile(cell.x, cell.y);
   ASSERT_EQ(board->OverlayLayer()->ChildCount(), 1u);  // the projectile
   const float seconds = (tile->GetNode()->WorldPosition() - panel->hintButton->WorldPosition()).Length() /

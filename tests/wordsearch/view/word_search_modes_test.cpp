@@ -12,7 +12,7 @@ namespace {
 using WordSearchModes = WordSearchViewTest;
 
 const WordModel* ButterflyWord(const BaseGamePlayModel& level) {
-  for (const auto& word : level.puzzleWords()) {
+  for (const auto& word : level.PuzzleWords()) {
     if (word->IsButterflyWord()) return word.get();
   }
   return nullptr;
@@ -27,7 +27,7 @@ TEST_F(WordSearchModes, TheButterflyBarFillsAtHalfABarASecondAndTheChestLetsItsR
   ASSERT_EQ(target, 6);  // 80 % of eight words
   const WordModel* first = ButterflyWord(level);
   ASSERT_NE(first, nullptr);
-  WordViewModel* label = controller->mainWordsViewModel->Find(first->word());
+  WordViewModel* label = controller->mainWordsViewModel->Find(first->Word());
   EXPECT_EQ(label->WordLabel()->GetColor(), WordViewModel::BUTTERFLY_COLOR);
 
   DragWord(*first);
@@ -39,7 +39,7 @@ TEST_F(WordSearchModes, TheButterflyBarFillsAtHalfABarASecondAndTheChestLetsItsR
   // The butterfly moved on: the new word turns blue, the caught one grey.
   const WordModel* second = ButterflyWord(level);
   ASSERT_NE(second, nullptr);
-  EXPECT_EQ(controller->mainWordsViewModel->Find(second->word())->WordLabel()->GetColor(),
+  EXPECT_EQ(controller->mainWordsViewModel->Find(second->Word())->WordLabel()->GetColor(),
             WordViewModel::BUTTERFLY_COLOR);
   host.StepSeconds(0.6f);
   EXPECT_EQ(label->WordLabel()->GetColor(), WordViewModel::FOUND_COLOR);
@@ -103,18 +103,18 @@ TEST_F(WordSearchModes, HiddenFirstLettersShowAQuestionMarkAndTheirWordIsFoundAl
   Play(MakeLevel(GameMode::HIDDEN_LETTER, 12, {{"aqya", 0, 0}, {"bqyb", 0, 2}, {"cqyc", 0, 4}, {"dqyd", 0, 6}}));
   const BaseGamePlayModel& level = *controller->GamePlayModel();
   const WordModel* hidden = nullptr;
-  for (const auto& word : level.puzzleWords()) {
+  for (const auto& word : level.PuzzleWords()) {
     if (word->IsHiddenWord()) hidden = word.get();
   }
   ASSERT_NE(hidden, nullptr);
-  BoardTileViewModel* first = Tile(hidden->startPos().x, hidden->startPos().y);
+  BoardTileViewModel* first = Tile(hidden->StartPos().x, hidden->StartPos().y);
   EXPECT_EQ(first->LetterLabel()->Text(), "?");
-  Drag(Centre(first), Centre(Tile(hidden->startPos().x + 3, hidden->startPos().y)), false);
-  EXPECT_EQ(Selected(), "?qy" + std::string(1, hidden->word()[3]));
-  Release(Centre(Tile(hidden->startPos().x + 3, hidden->startPos().y)));
+  Drag(Centre(first), Centre(Tile(hidden->StartPos().x + 3, hidden->StartPos().y)), false);
+  EXPECT_EQ(Selected(), "?qy" + std::string(1, hidden->Word()[3]));
+  Release(Centre(Tile(hidden->StartPos().x + 3, hidden->StartPos().y)));
   EXPECT_TRUE(hidden->IsSolved());
   host.StepSeconds(0.4f);
-  EXPECT_EQ(first->LetterLabel()->Text(), std::string(1, static_cast<char>(std::toupper(hidden->word()[0]))));
+  EXPECT_EQ(first->LetterLabel()->Text(), std::string(1, static_cast<char>(std::toupper(hidden->Word()[0]))));
   // The tutorial shows the remaining '?' letters red, and gives them back their look.
   controller->OnTutorialGameModeHiddenStart();
   for (BoardTileViewModel* tile : board->GetBoardTileViewModelsByDisplayType(TileDisplayType::HIDDEN)) {

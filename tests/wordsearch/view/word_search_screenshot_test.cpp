@@ -88,7 +88,7 @@ TEST_F(WordSearchPicture, TheWordListTheTimerAndTheBoardNeverOverlapFromSixToFif
   for (int level = 1; level <= 400; level += 1) {
     auto model = services->generator->GenerateGamePlayBaseOnLevel(level);
     if (!model) continue;
-    const int side = model->boardSize().x;
+    const int side = model->BoardSize().x;
     auto& kept = longest[side];
     if (!kept || model->GetMaxWordCount() > kept->GetMaxWordCount()) kept = std::move(model);
   }

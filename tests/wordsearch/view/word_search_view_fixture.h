@@ -60,7 +60,7 @@ class WordSearchViewTest : public ViewTest {
     controller->StartGame(std::move(level), screen.get(),
                           [this](const LevelEndResult& result) { screen->ends.push_back(result.status); });
     host.StepSeconds(1.0f);
-    ASSERT_EQ(controller->GamePlayModel()->gameStatus(), GameStatus::PLAYING);
+    ASSERT_EQ(controller->GamePlayModel()->Status(), GameStatus::PLAYING);
   }
 
   BoardTileViewModel* Tile(int x, int y) const { return board->GetBoardTileViewModelByPos(x, y); }
@@ -68,7 +68,7 @@ class WordSearchViewTest : public ViewTest {
 
   void DragWord(const WordModel& word) {
     const BoardPositionModel last = word.CellOfLetter(word.Length() - 1);
-    Drag(Centre(Tile(word.startPos().x, word.startPos().y)), Centre(Tile(last.x, last.y)));
+    Drag(Centre(Tile(word.StartPos().x, word.StartPos().y)), Centre(Tile(last.x, last.y)));
   }
   [[nodiscard]] std::string Selected() const { return board->SelectingWord()->CurrentWord(); }
   // The step sounds started since `from`, as their numbers.

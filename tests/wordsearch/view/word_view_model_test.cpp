@@ -29,7 +29,7 @@ void SavePictures(HeadlessHost& host, const std::string& name) {
 bool Shows(const Node* mark) { return mark != nullptr && mark->ActiveInHierarchy(); }
 
 const WordModel* ButterflyWord(const BaseGamePlayModel& level) {
-  for (const auto& word : level.puzzleWords()) {
+  for (const auto& word : level.PuzzleWords()) {
     if (word->IsButterflyWord()) return word.get();
   }
   return nullptr;
@@ -54,8 +54,8 @@ void ExpectLaidOutApart(const MainWordsViewModel& list) {
 TEST_F(WordList, AFoundWordIsStruckThroughWhileTheOthersAreNot) {
   Play(MakeLevel(GameMode::NORMAL, 7, StarWords()));
   const BaseGamePlayModel& level = *controller->GamePlayModel();
-  const WordModel& found = *level.puzzleWords().front();
-  WordViewModel* label = controller->mainWordsViewModel->Find(found.word());
+  const WordModel& found = *level.PuzzleWords().front();
+  WordViewModel* label = controller->mainWordsViewModel->Find(found.Word());
   for (WordViewModel* each : controller->mainWordsViewModel->WordViewModels())
     EXPECT_FALSE(Shows(each->strikeThrough)) << each->WordText();
   DragWord(found);
@@ -87,8 +87,8 @@ TEST_F(WordList, TheButterflyWordCarriesAButterflyThatMovesWithItAndTheListMakes
   const WordModel* first = ButterflyWord(level);
   ASSERT_NE(first, nullptr);
   for (WordViewModel* each : list.WordViewModels())
-    EXPECT_EQ(Shows(each->butterflyMark), each->WordText() == first->word()) << each->WordText();
-  WordViewModel* carrier = list.Find(first->word());
+    EXPECT_EQ(Shows(each->butterflyMark), each->WordText() == first->Word()) << each->WordText();
+  WordViewModel* carrier = list.Find(first->Word());
   // The mark sits left of the text, inside the label.
   const float left = carrier->GetNode()->LayoutPosition().x - carrier->GetNode()->Size().x / 2;
   EXPECT_GT(carrier->butterflyMark->LayoutPosition().x, left);
@@ -104,7 +104,7 @@ TEST_F(WordList, TheButterflyWordCarriesAButterflyThatMovesWithItAndTheListMakes
   ASSERT_NE(second, first);
   EXPECT_FALSE(Shows(carrier->butterflyMark));
   EXPECT_TRUE(Shows(carrier->strikeThrough));
-  EXPECT_TRUE(Shows(list.Find(second->word())->butterflyMark));
+  EXPECT_TRUE(Shows(list.Find(second->Word())->butterflyMark));
   ExpectLaidOutApart(list);
   SavePictures(host, "butterfly_moved_one_found");
 }

@@ -54,7 +54,7 @@ TEST(WordStackGameManager, AnAcceptedWordThatIsNoPuzzleWordCountsAsABonusWord) {
   LogCapture quiet;
   const Resources resources(test::ShippedDataDir());
   const DictionaryManager dictionary(resources);
-  const auto& puzzleFour = dictionary.wordsByLength().at(4);
+  const auto& puzzleFour = dictionary.WordsByLength().at(4);
   ASSERT_EQ(std::count(puzzleFour.begin(), puzzleFour.end(), "swum"), 0);
   ASSERT_TRUE(dictionary.IsAWord("swum"));
   test::ActionRecorder recorder;
