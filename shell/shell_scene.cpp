@@ -103,14 +103,10 @@ void RegisterShellTemplates() {
   AssetBundleService::RegisterTemplate(PopupManager::TemplateName(PopupType::POPUP_RATE_US),
                                        &PopupRateUs::BuildTemplate);
   AssetBundleService::RegisterTemplate(PopupBonusWordViewModel::kTemplate, &PopupBonusWordViewModel::BuildTemplate);
-  AssetBundleService::RegisterTemplate(
-      PopupManager::TemplateName(PopupType::POPUP_DAILY_GIFT), [](GameContext& context) {
-        return PopupDailyGiftViewModel::BuildTemplate(context, [&context](bool show) { context.ShowLoading(show); });
-      });
-  AssetBundleService::RegisterTemplate(
-      PopupManager::TemplateName(PopupType::POPUP_DAILY_QUEST), [](GameContext& context) {
-        return PopupDailyQuestViewModel::BuildTemplate(context, [&context](bool show) { context.ShowLoading(show); });
-      });
+  AssetBundleService::RegisterTemplate(PopupManager::TemplateName(PopupType::POPUP_DAILY_GIFT),
+                                       &PopupDailyGiftViewModel::BuildTemplate);
+  AssetBundleService::RegisterTemplate(PopupManager::TemplateName(PopupType::POPUP_DAILY_QUEST),
+                                       &PopupDailyQuestViewModel::BuildTemplate);
   AssetBundleService::RegisterTemplate(BaseNotificationViewModel::kTemplate, &BaseNotificationViewModel::BuildTemplate);
   AssetBundleService::RegisterTemplate(CommodityRewardViewModel::kTemplate, &CommodityRewardViewModel::BuildTemplate);
 }

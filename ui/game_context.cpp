@@ -37,8 +37,4 @@ void GameContext::ShowLoading(bool show) const {
   }
 }
 
-std::function<void(bool)> GameContext::LoadingSwitch() const {
-  return [this](bool show) { ShowLoading(show); };
-}
-
 }  // namespace wg

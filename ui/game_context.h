@@ -2,7 +2,6 @@
 // code handed a context reads what it uses from it, never from a global.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,8 +37,6 @@ struct GameContext {
   [[nodiscard]] std::shared_ptr<Sprite> SlicesSprite(const std::string& name);
   // Shows or hides the loading overlay, when there is one.
   void ShowLoading(bool show) const;
-  // ShowLoading as a callback, for what is handed one (the handshake, the boost panel); the context outlives it.
-  [[nodiscard]] std::function<void(bool)> LoadingSwitch() const;
 };
 
 }  // namespace wg

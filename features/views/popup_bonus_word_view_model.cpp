@@ -108,8 +108,7 @@ void PopupBonusWordViewModel::Init(const PopupData& data) {
     questProgressText->SetText(Fraction(quantity - 1, quantity));
     if (context) {
       _handshake = &RewardAdsHandshake::Make(GetNode(), *context, AdsPlacement::REWARD_DOUBLE_DAILY_QUEST,
-                                             RewardSource::BONUS_WORD_ADS,
-                                             {[this] { OnDoubleReward(); }, context->LoadingSwitch(), {}});
+                                             RewardSource::BONUS_WORD_ADS, {[this] { OnDoubleReward(); }, {}});
       _handshake->SetRewards({*bonusWordReward});
     }
     _sequence = GetNode()->StartRoutine(RewardSequence());
@@ -192,7 +191,7 @@ void PopupBonusWordViewModel::OnClickCollect() {
 void PopupBonusWordViewModel::OnClickWatchAds() {
   if (isRewardSelected || _claimed || !bonusWordReward || _handshake == nullptr || context == nullptr) return;
   isRewardSelected = true;
-  RewardAdsHandshake::StartWatch(*context, *_handshake, watchButton, context->LoadingSwitch());
+  RewardAdsHandshake::StartWatch(*context, *_handshake, watchButton);
   GameServices& services = context->services;
   services.analytics->TrackShowRewardAdsWatchedForDailyQuest(services.account->Level() - 1, bonusWordReward->type,
                                                              bonusWordReward->quantity);

@@ -45,13 +45,11 @@ void FadeIn(CanvasGroup* group, float seconds, float delay) {
 
 }  // namespace
 
-std::unique_ptr<Node> PopupDailyGiftViewModel::BuildTemplate(GameContext& context,
-                                                             std::function<void(bool)> showLoading) {
+std::unique_ptr<Node> PopupDailyGiftViewModel::BuildTemplate(GameContext& context) {
   auto root = std::make_unique<Node>(kTemplate);
   root->Stretch();
   auto* popup = root->AddComponent<PopupDailyGiftViewModel>();
   popup->context = &context;
-  popup->_showLoading = std::move(showLoading);
   Node* holder = AddPopupCard(root.get(), popup, kPanelSize);
   Label* title =
       Ui::AddLabel(holder, "Title", context.Text("Text_DailyGiftTitle"), {0, 620}, {860, 120}, 76, Look::kTextOnWhite);
@@ -143,7 +141,6 @@ void PopupDailyGiftViewModel::Init(const PopupData&) {
 
   RewardAdsHandshake::View view;
   view.granted = [this] { DoAddRewardAdsCommodity(); };
-  view.showLoading = _showLoading;
   // No second chance at the advertisement; collect still takes the gift home.
   view.afterError = [this] { watchButton->SetInteractable(false); };
   _handshake = &RewardAdsHandshake::Make(GetNode(), *context, AdsPlacement::REWARD_DOUBLE_DAILY_GIFT,
@@ -278,7 +275,7 @@ void PopupDailyGiftViewModel::OnClickCollect() {
 void PopupDailyGiftViewModel::OnClickWatchAds() {
   if (isRewardSelected || _claimed || !_landed || IsClosing()) return;
   isRewardSelected = true;
-  RewardAdsHandshake::StartWatch(*context, *_handshake, watchButton, _showLoading);
+  RewardAdsHandshake::StartWatch(*context, *_handshake, watchButton);
   Track(true);
 }
 

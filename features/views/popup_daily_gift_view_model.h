@@ -28,8 +28,7 @@ class WheelWedge;
 class PopupDailyGiftViewModel : public BasePopupViewModel {
  public:
   static constexpr const char* kTemplate = "PopupDailyGiftTemplate";
-  // `showLoading` shows or hides the loading overlay while an advertisement is asked for.
-  static std::unique_ptr<Node> BuildTemplate(GameContext& context, std::function<void(bool)> showLoading = nullptr);
+  static std::unique_ptr<Node> BuildTemplate(GameContext& context);
 
   [[nodiscard]] PopupType GetPopupType() const override { return PopupType::POPUP_DAILY_GIFT; }
   // Claims the gift (credited and saved at once), builds the wheel and starts the spin by itself.
@@ -82,7 +81,6 @@ class PopupDailyGiftViewModel : public BasePopupViewModel {
   void Track(bool watch);
   int _ticked = 0;  // wedge borders passed so far
 
-  std::function<void(bool)> _showLoading;
   RewardedAdOffer* _handshake = nullptr;  // on this node, gone with it
   std::vector<RewardHold> _holds;         // the gift kept off the bars until its icon exists
   RoutineHandle _open;

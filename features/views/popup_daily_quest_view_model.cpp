@@ -39,12 +39,10 @@ std::string PopupDailyQuestViewModel::TimeLeftText(const LocalizationManager& te
   return texts.GetLocalizedFormat("TextEndIn", {left});
 }
 
-std::unique_ptr<Node> PopupDailyQuestViewModel::BuildTemplate(GameContext& context,
-                                                              std::function<void(bool)> showLoading) {
+std::unique_ptr<Node> PopupDailyQuestViewModel::BuildTemplate(GameContext& context) {
   auto root = std::make_unique<Node>("PopupDailyQuest");
   auto* popup = root->AddComponent<PopupDailyQuestViewModel>();
   popup->context = &context;
-  popup->_showLoading = std::move(showLoading);
   Node* holder = AddPopupCard(root.get(), popup, kPanelSize);
   // Clear of the close button on both sides.
   const float titleWidth = kPanelSize.x - 2 * 170;
@@ -112,9 +110,8 @@ void PopupDailyQuestViewModel::Init(const PopupData&) {
     closeButton->SetActive(false);
     blockInput->SetColor(Color{0, 0, 0, 0.01f});
     blockInput->GetNode()->SetActive(true);
-    _handshake =
-        &RewardAdsHandshake::Make(GetNode(), *context, AdsPlacement::REWARD_DOUBLE_DAILY_QUEST,
-                                  RewardSource::DAILY_QUEST_ADS, {[this] { OnDoubleReward(); }, _showLoading, {}});
+    _handshake = &RewardAdsHandshake::Make(GetNode(), *context, AdsPlacement::REWARD_DOUBLE_DAILY_QUEST,
+                                           RewardSource::DAILY_QUEST_ADS, {[this] { OnDoubleReward(); }, {}});
     _handshake->SetRewards(rewards);
     GetNode()->StartRoutine(RewardSequence());
   }
@@ -175,7 +172,7 @@ void PopupDailyQuestViewModel::OnBackButtonPressed() {
 void PopupDailyQuestViewModel::OnClickWatchAds() {
   if (isRewardSelected || _claimed || !_claiming || IsClosing()) return;
   isRewardSelected = true;
-  RewardAdsHandshake::StartWatch(*context, *_handshake, watchButton, _showLoading);
+  RewardAdsHandshake::StartWatch(*context, *_handshake, watchButton);
   Track(true);
 }
 

@@ -31,8 +31,7 @@ class PopupDailyQuestViewModel : public BasePopupViewModel {
   static constexpr const char* kClaimAdsContext = CreditRuleOf(RewardSource::DAILY_QUEST_ADS).context;
   static constexpr float kAdsClaimCloseDelay = 2.8f;
   static constexpr float kNormalClaimCloseDelay = 1.3f;
-  // `showLoading` shows or hides the loading overlay while an advertisement is asked for.
-  static std::unique_ptr<Node> BuildTemplate(GameContext& context, std::function<void(bool)> showLoading = nullptr);
+  static std::unique_ptr<Node> BuildTemplate(GameContext& context);
 
   // "n / m".
   [[nodiscard]] static std::string ProgressText(int current, int required);
@@ -76,7 +75,6 @@ class PopupDailyQuestViewModel : public BasePopupViewModel {
   void OnDoubleReward();
   void Track(bool watch);
 
-  std::function<void(bool)> _showLoading;
   RewardedAdOffer* _handshake = nullptr;  // on this node, gone with it
   std::vector<RewardHold> _holds;         // the claimed items kept off the bars until their icons exist
   int64_t _endTime = 0;

@@ -53,7 +53,6 @@ void PopupRewardAdsViewModel::Init(const PopupData& data) {
   commodityImage->SetSprite(context->GeneralSprite(WordSearch::Utils::GetCommoditySpriteName(rewardItemModel.type)));
   RewardAdsHandshake::View view;
   view.granted = [this] { Grant(); };
-  view.showLoading = context->LoadingSwitch();
   _handshake = &RewardAdsHandshake::Make(GetNode(), *context, AdsPlacement::REWARD_ENERGY, RewardSource::ENERGY_ADS,
                                          std::move(view));
   _handshake->SetRewards({rewardItemModel});
@@ -64,7 +63,7 @@ void PopupRewardAdsViewModel::Init(const PopupData& data) {
 
 void PopupRewardAdsViewModel::OnClickWatch() {
   if (_handshake == nullptr || IsClosing()) return;
-  RewardAdsHandshake::StartWatch(*context, *_handshake, nullptr, context->LoadingSwitch());
+  RewardAdsHandshake::StartWatch(*context, *_handshake, nullptr);
   GameServices& services = context->services;
   services.analytics->TrackShowRewardAdsWatchedForNoEnergy(services.account->Level() - 1, rewardItemModel.type,
                                                            rewardItemModel.quantity);

@@ -195,7 +195,7 @@ bool GameScreenViewModel::BuildGame() {
   Node* panel = _content->AddChild("BoostPanel");
   // The word-search board places the panel under itself; the word-stack board leaves it its band.
   if (stack) panel->SetLocalPosition({0, kStackBoostPanelY});
-  _boosts = BoostViewModel::Build(panel, gameType, context, context->LoadingSwitch());
+  _boosts = BoostViewModel::Build(panel, gameType, context);
   _boosts->Hide();
   gameViewModel->SetBoostPanel(_boosts);
   return true;

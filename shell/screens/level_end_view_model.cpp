@@ -192,7 +192,6 @@ void LevelEndViewModel::Init(GameStatus status, const std::vector<RewardItemMode
 
   RewardAdsHandshake::View view;
   view.granted = [this] { DoAddRewardAdsCommodity(); };
-  view.showLoading = context->LoadingSwitch();
   view.afterError = [this] {
     // Whatever became of the advertisement, the player leaves with the base reward: watch goes, collect stays.
     if (_handshake->Granted()) return;
@@ -455,7 +454,7 @@ void LevelEndViewModel::OnClickCollectReward() {
 void LevelEndViewModel::OnClickWatchAds() {
   if (isRewardSelected || _played || _handshake == nullptr) return;
   isRewardSelected = true;
-  RewardAdsHandshake::StartWatch(*context, *_handshake, nullptr, context->LoadingSwitch());
+  RewardAdsHandshake::StartWatch(*context, *_handshake, nullptr);
   GameServices& services = context->services;
   services.analytics->TrackWatchRewardAdsOfferForEpisode(services.account->LevelRewardTotal(), FirstType(),
                                                          FirstQuantity());

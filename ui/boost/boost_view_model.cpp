@@ -9,10 +9,8 @@
 
 namespace wg {
 
-BoostViewModel* BoostViewModel::Build(Node* root, GameType gameType, GameContext* context,
-                                      std::function<void(bool)> showLoading) {
+BoostViewModel* BoostViewModel::Build(Node* root, GameType gameType, GameContext* context) {
   auto* panel = root->AddComponent<BoostViewModel>();
-  panel->_showLoading = std::move(showLoading);
   const CommodityType boosts[] = {CommodityType::BOOST_HINT, CommodityType::BOOST_CLEAR, CommodityType::BOOST_SHUFFLE};
   const float count = 4;
   root->SetSize({kPitch * (count - 1) + BoostItemViewModel::kWidth, BoostItemViewModel::kHeight});

@@ -25,10 +25,8 @@ class BoostViewModel : public Component, public IBoostPanelSlot {
   // Centre-to-centre distance of two buttons (layout units): 40 units between them.
   static constexpr float kPitch = 240;
 
-  // The panel of a game type under `root`: hint, clear, shuffle and the advertisement's coins. `showLoading`
-  // shows or hides the screen's loading overlay while an advertisement is asked for.
-  static BoostViewModel* Build(Node* root, GameType gameType, GameContext* context,
-                               std::function<void(bool)> showLoading);
+  // The panel of a game type under `root`: hint, clear, shuffle and the advertisement's coins.
+  static BoostViewModel* Build(Node* root, GameType gameType, GameContext* context);
 
   void Awake() override { Hide(); }
   void Hide();
@@ -46,15 +44,11 @@ class BoostViewModel : public Component, public IBoostPanelSlot {
   [[nodiscard]] UseBoostErrorCode UseHintBoost();
   [[nodiscard]] UseBoostErrorCode UseClearBoost();
   [[nodiscard]] UseBoostErrorCode UseShuffleBoost();
-  void ShowLoading(bool show) {
-    if (_showLoading) _showLoading(show);
-  }
 
   std::vector<BoostItemViewModel*> boostItemViewModels;
   IGameViewModel* gameViewModel = nullptr;
 
  private:
-  std::function<void(bool)> _showLoading;
 };
 
 }  // namespace wg

@@ -54,19 +54,15 @@ void RewardAdsBoostItemViewModel::OnClick() {
   if (context == nullptr) return;
   GameServices& services = context->services;
   rewardItemModel = RewardItemModel(CommodityType::COIN, services.config->ConfigDataModel().REWARD_ADS_COIN);
-  BoostViewModel* panel = boostViewModel;
-  auto showLoading = [panel](bool show) {
-    if (panel) panel->ShowLoading(show);
-  };
   if (_handshake == nullptr) {
     _handshake = &RewardAdsHandshake::Make(GetNode(), *context, AdsPlacement::REWARD_COIN, RewardSource::COIN_ADS,
-                                           {[this] { Grant(); }, showLoading, {}});
+                                           {[this] { Grant(); }, {}});
   }
   // One advertisement per press: a second one starts again from its showing and pays again.
   _handshake->Restart();
   _handshake->SetRewards(rewardItemModel.quantity > 0 ? std::vector<RewardItemModel>{rewardItemModel}
                                                       : std::vector<RewardItemModel>{});
-  RewardAdsHandshake::StartWatch(*context, *_handshake, nullptr, showLoading);
+  RewardAdsHandshake::StartWatch(*context, *_handshake, nullptr);
   services.analytics->TrackWatchRewardAdsOfferForCoin(services.account->WordStackLevel() - 1, rewardItemModel.type,
                                                       rewardItemModel.quantity);
 }

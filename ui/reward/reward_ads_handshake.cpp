@@ -18,9 +18,8 @@ RewardAdsHandshake::RewardAdsHandshake(GameContext& context, AdsPlacement placem
     if (navigator) navigator->ShowToastNotification(NotificationToastType::SHOW_ADS_ERROR, title, description);
     if (afterError) afterError();
   };
-  handlers.hideLoading = [showLoading = std::move(view.showLoading)] {
-    if (showLoading) showLoading(false);
-  };
+  // The context outlives every view it is handed.
+  handlers.hideLoading = [&context] { context.ShowLoading(false); };
   // The wait runs in game time on this node, and goes with it.
   handlers.startWait = [this](float seconds) {
     _wait.Kill();
@@ -40,11 +39,10 @@ RewardedAdOffer& RewardAdsHandshake::Make(Node* owner, GameContext& context, Ads
   return owner->AddComponent<RewardAdsHandshake>(context, placement, source, std::move(view))->Offer();
 }
 
-void RewardAdsHandshake::StartWatch(const GameContext& context, RewardedAdOffer& offer, CanvasGroup* watch,
-                                    const std::function<void(bool)>& showLoading) {
+void RewardAdsHandshake::StartWatch(const GameContext& context, RewardedAdOffer& offer, CanvasGroup* watch) {
   context.PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
   if (watch) watch->SetInteractable(false);
-  if (showLoading) showLoading(true);
+  context.ShowLoading(true);
   offer.Watch();
 }
 

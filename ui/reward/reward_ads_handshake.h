@@ -20,11 +20,10 @@ struct GameContext;
 
 class RewardAdsHandshake : public Component {
  public:
-  // What the offer's view does; only `granted` is needed.
+  // What the offer's view does; only `granted` is needed. The context's loading overlay covers the wait.
   struct View {
-    std::function<void()> granted;          // the reward is credited and saved: show it
-    std::function<void(bool)> showLoading;  // the loading overlay up (true) or gone (false)
-    std::function<void()> afterError;       // after the toast of a failure to show or a cancel
+    std::function<void()> granted;     // the reward is credited and saved: show it
+    std::function<void()> afterError;  // after the toast of a failure to show or a cancel
   };
 
   // The handshake of `placement`, paying `source` (its items set on the offer), on `owner`.
@@ -32,8 +31,7 @@ class RewardAdsHandshake : public Component {
                                View view);
   // The watch button's press: the click, the button off (when given), the loading overlay up and the
   // advertisement asked for.
-  static void StartWatch(const GameContext& context, RewardedAdOffer& offer, CanvasGroup* watch,
-                         const std::function<void(bool)>& showLoading);
+  static void StartWatch(const GameContext& context, RewardedAdOffer& offer, CanvasGroup* watch);
 
   RewardAdsHandshake(GameContext& context, AdsPlacement placement, RewardSource source, View view);
   void OnEnable() override { _offer->Listen(true); }

@@ -82,7 +82,7 @@ TEST(BoostItem, EachResultOfTheGamesBoostCallIsToldByItsToastAndAShuffleThatCann
   GameContext context{*services};
   context.navigator = &navigator;
   HeadlessHost host;
-  BoostViewModel* panel = BoostViewModel::Build(host.Root().AddChild("Panel"), GameType::WORD_STACK, &context, {});
+  BoostViewModel* panel = BoostViewModel::Build(host.Root().AddChild("Panel"), GameType::WORD_STACK, &context);
   ScriptedGame game{*services};
   panel->Init(&game);
   panel->TransitionIn(nullptr);
