@@ -18,12 +18,12 @@ void GameContext::PlaySound(AudioDataReference::AudioID id) const {
   if (audio != nullptr) audio->PlayAudioSFX(id);
 }
 
-std::shared_ptr<Sprite> GameContext::GeneralSprite(const std::string& name) {
+std::shared_ptr<Sprite> GameContext::GeneralSprite(std::string_view name) {
   const GeneralAtlasBinding* binding = GeneralAtlasBinding::Of(*this);
   return binding ? binding->GetSprite(name) : nullptr;
 }
 
-std::shared_ptr<Sprite> GameContext::SlicesSprite(const std::string& name) {
+std::shared_ptr<Sprite> GameContext::SlicesSprite(std::string_view name) {
   const SlicesAtlasBinding* binding = SlicesAtlasBinding::Of(*this);
   return binding ? binding->GetSprite(name) : nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "ui/audio/audio_data_reference.h"
 #include "ui/widgets/layout_helpers.h"
@@ -33,8 +34,8 @@ struct GameContext {
   // A sound effect, when there is an audio manager (it honours the player's switch).
   void PlaySound(AudioDataReference::AudioID id) const;
   // The sprites of the two atlas bindings (created on first use); null for an empty or absent name.
-  [[nodiscard]] std::shared_ptr<Sprite> GeneralSprite(const std::string& name);
-  [[nodiscard]] std::shared_ptr<Sprite> SlicesSprite(const std::string& name);
+  [[nodiscard]] std::shared_ptr<Sprite> GeneralSprite(std::string_view name);
+  [[nodiscard]] std::shared_ptr<Sprite> SlicesSprite(std::string_view name);
   // Shows or hides the loading overlay, when there is one.
   void ShowLoading(bool show) const;
 };

@@ -22,7 +22,7 @@ Binding* CreateBinding(const char* templateName, GameContext& context) {
 
 }  // namespace
 
-std::shared_ptr<Sprite> BaseAtlasBinding::GetSprite(const std::string& spriteName) const {
+std::shared_ptr<Sprite> BaseAtlasBinding::GetSprite(std::string_view spriteName) const {
   if (spriteName.empty() || !atlas) return nullptr;
   return atlas->GetSprite(spriteName);
 }

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/registered_instance.h"
 #include "engine/scene/component.h"
@@ -15,7 +16,7 @@ struct GameContext;
 class BaseAtlasBinding : public Component {
  public:
   // None for an empty or absent name.
-  [[nodiscard]] std::shared_ptr<Sprite> GetSprite(const std::string& spriteName) const;
+  [[nodiscard]] std::shared_ptr<Sprite> GetSprite(std::string_view spriteName) const;
   std::shared_ptr<SpriteAtlas> atlas;
 };
 
