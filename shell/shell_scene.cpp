@@ -25,6 +25,7 @@
 #include "shell/top_bar/top_bar_view_model.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "ui/assets/asset_bundle_service.h"
+#include "ui/assets/chapter_backdrop_painter.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
@@ -125,17 +126,15 @@ void BuildShell(Node& content, GameContext& context, bool developerKeys) {
 
   Node* managerNode = content.AddChild("ScreenManager");
   managerNode->Stretch();
+  // The chapter picture (its painter lays the game's blues over it, where the texts sit).
+  constexpr float kOverscan = ChapterBackdropPainter::kOverscanUnits;
   Node* backgroundNode = managerNode->AddChild("Background");
-  backgroundNode->Stretch(-400, -400, -400, -400);
+  backgroundNode->Stretch(-kOverscan, -kOverscan, -kOverscan, -kOverscan);
   auto* background = backgroundNode->AddComponent<Image>(Colors::White);
   background->SetPreserveAspect(false);
   Node* fadeNode = managerNode->AddChild("FadeBackground");
-  fadeNode->Stretch(-400, -400, -400, -400);
+  fadeNode->Stretch(-kOverscan, -kOverscan, -kOverscan, -kOverscan);
   auto* fade = fadeNode->AddComponent<Image>(Colors::White);
-  // The game's blues over the picture, where the texts sit.
-  Node* tint = managerNode->AddChild("Tint");
-  tint->Stretch(-400, -400, -400, -400);
-  tint->AddComponent<Image>(Look::kBackdropBottom.WithAlpha(0.35f));
   Node* screens = managerNode->AddChild("Screens");
   screens->Stretch();
 
