@@ -29,7 +29,7 @@ HomeChapterProgress* HomeChapterProgress::Build(GameContext& context, Node* pare
   card->GetComponent<Image>()->SetColor(Look::kPanelOnBusyBackdrop);
   auto* view = card->AddComponent<HomeChapterProgress>();
   view->context = &context;
-  view->title = Ui::AddLabel(card, "Chapter", "", {kBarX, 72}, {kTextWidth, 70}, 52, Look::kTextOnWhite);
+  view->title = Ui::AddLabel(card, "Chapter", "", {kBarX, 66}, {kTextWidth, 70}, 52, Look::kTextOnWhite);
   Node* track = card->AddChild("ProgressBar");
   track->SetSize(kBarSize);
   track->SetLocalPosition({kBarX, 0});
@@ -43,7 +43,7 @@ HomeChapterProgress* HomeChapterProgress::Build(GameContext& context, Node* pare
   // The chest the bar leads to, at its end.
   Ui::AddIcon(card, "Chest", context.GeneralSprite(Pictures::kChest),
               {kBarX + kBarSize.x / 2 + kChestSize.x / 2 + 10, 6}, kChestSize);
-  view->count = Ui::AddLabel(card, "Count", "", {kBarX, -70}, {kTextWidth, 64}, 44, Look::kTextOnWhite);
+  view->count = Ui::AddLabel(card, "Count", "", {kBarX, -64}, {kTextWidth, 64}, 44, Look::kTextOnWhite);
   return view;
 }
 

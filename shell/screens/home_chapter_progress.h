@@ -14,7 +14,7 @@ struct GameContext;
 
 class HomeChapterProgress : public Component {
  public:
-  static constexpr Vector2 kSize{900, 260};
+  static constexpr Vector2 kSize{900, 230};
   // Builds the card, named "ChapterProgress", centred at `position`.
   static HomeChapterProgress* Build(GameContext& context, Node* parent, Vector2 position);
   void OnEnable() override;

@@ -8,12 +8,12 @@
 namespace wg::HomeLook {
 
 // Layout (units of the 1080 × 1920 canvas, from its centre, y up), top to bottom under the top bar.
-inline constexpr float kLogoY = 440;
+inline constexpr float kLogoY = 470;
 inline constexpr float kLogoTile = 150;
-inline constexpr float kChapterCardY = 120;
+inline constexpr float kChapterCardY = 143;
 inline constexpr Vector2 kPlayButtonSize{900, 200};
 inline constexpr float kPlayButtonGap = 40;
-inline constexpr float kFirstPlayButtonY = -170;
+inline constexpr float kFirstPlayButtonY = -122;
 // The round badge an icon sits on, at the button's left.
 inline constexpr float kBadgeSize = 150;
 inline constexpr float kBadgeX = -kPlayButtonSize.x / 2 + 30 + kBadgeSize / 2;

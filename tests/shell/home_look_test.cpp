@@ -11,6 +11,8 @@
 #include "shell/boot/game_logo.h"
 #include "shell/boot/splash_manager.h"
 #include "shell/screens/home_chapter_progress.h"
+#include "shell/tutorial/tutorial_manager.h"
+#include "shell/tutorial/tutorial_toast_message_view_model.h"
 #include "tests/shell/reward_flight_fixture.h"
 #include "tests/shell/shell_pictures.h"
 #include "ui/assets/asset_pack.h"
@@ -201,6 +203,26 @@ TEST_F(HomeLookTest, ALevelWonByFingerMovesTheCardOnAndTheChaptersLastWinEmpties
     EXPECT_FLOAT_EQ(Card().fill->FillAmount(), after == 0 ? 0.0f : 0.75f);
   }
   EXPECT_EQ(Card().title->Text(), services->localization->GetLocalizedFormat("Text_ChapterNumber", {"2"}));
+}
+
+// A fresh install's first lesson points at the word-search button over the new home: the bubble stays clear of
+// the button it points at and of the top bar, and the button is lifted above the dim.
+TEST_F(HomeLookTest, TheFirstLessonsBubbleLeavesTheButtonItPointsAtInSight) {
+  ClearSaved();
+  ForgetTutorials();
+  Launch();
+  AnswerConsent(true);
+  TutorialManager& tutorial = *TutorialManager::Instance();
+  for (int frame = 0; frame < 120 && tutorial.CurrentBubble() == nullptr; ++frame) host.Step();
+  ASSERT_NE(tutorial.CurrentBubble(), nullptr);
+  host.StepSeconds(1);
+  const Rect bubble = CanvasRectOf(*tutorial.CurrentBubble()->GetNode());
+  const Rect button = CanvasRectOf(*Node::Find("LevelButton"));
+  EXPECT_FALSE(Overlap(bubble, button, 0));
+  EXPECT_LT(bubble.y + bubble.height, TopBarViewModel::kTitleY);
+  EXPECT_EQ(tutorial.LiftedObjects(), std::vector<Node*>{Node::Find("LevelButton")});
+  EXPECT_EQ(ClippedLabels(host.Root()), std::vector<std::string>{});
+  EXPECT_TRUE(SaveAtBothSizes(host, kGroup, "home_first_lesson"));
 }
 
 }  // namespace
