@@ -382,7 +382,7 @@ void Aurora(Backdrop& b, Dice& dice) {
     b.Band(760, width * 0.8f, 70, 1000, 2.0f, Hex(0x5EE6FF, 0.14f));
   }
   std::vector<Vector2> forest;
-  for (float x = -200; x < 1300; x += 95) forest.push_back({x, dice.In(240, 380)});
+  for (float x = -200; x < 1300; x += 95) forest.emplace_back(x, dice.In(240, 380));
   b.PineHills({1480, 24, 1200, 0.3f}, Hex(0x0C3036), forest, Hex(0x08262B));
   b.Hills({1750, 30, 900, 1.8f}, Hex(0x061C20));
   Scatter(dice, 10, {-100, 1780, 1180, 2000}, [&](Vector2 p) { b.Glow(p, 6, Hex(0xFFD66B)); });

@@ -19,11 +19,11 @@ float Difference(Color a, Color b) {
 
 // The share of pixels whose colour clearly differs between two pictures of one size.
 float ShareDiffering(const Bitmap& a, const Bitmap& b) {
-  int differing = 0;
+  int differing = 0, samples = 0;
   for (int y = 0; y < a.height; y += 2) {
-    for (int x = 0; x < a.width; x += 2) differing += Difference(a.At(x, y), b.At(x, y)) > 0.12f;
+    for (int x = 0; x < a.width; x += 2, ++samples) differing += Difference(a.At(x, y), b.At(x, y)) > 0.12f;
   }
-  return static_cast<float>(differing) / static_cast<float>((a.width / 2) * (a.height / 2));
+  return static_cast<float>(differing) / static_cast<float>(samples);
 }
 
 // The share of pixels on an edge of a shape: a step to the next pixel no gradient makes.
