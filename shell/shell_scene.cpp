@@ -25,7 +25,6 @@
 #include "shell/top_bar/top_bar_view_model.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "ui/assets/asset_bundle_service.h"
-#include "ui/assets/chapter_backdrop_painter.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
@@ -126,14 +125,13 @@ void BuildShell(Node& content, GameContext& context, bool developerKeys) {
 
   Node* managerNode = content.AddChild("ScreenManager");
   managerNode->Stretch();
-  // The chapter picture (its painter lays the game's blues over it, where the texts sit).
-  constexpr float kOverscan = ChapterBackdropPainter::kOverscanUnits;
+  // The chapter picture over the whole canvas (its painter lays the game's blues over it, where the texts sit).
   Node* backgroundNode = managerNode->AddChild("Background");
-  backgroundNode->Stretch(-kOverscan, -kOverscan, -kOverscan, -kOverscan);
+  backgroundNode->Stretch();
   auto* background = backgroundNode->AddComponent<Image>(Colors::White);
   background->SetPreserveAspect(false);
   Node* fadeNode = managerNode->AddChild("FadeBackground");
-  fadeNode->Stretch(-kOverscan, -kOverscan, -kOverscan, -kOverscan);
+  fadeNode->Stretch();
   auto* fade = fadeNode->AddComponent<Image>(Colors::White);
   Node* screens = managerNode->AddChild("Screens");
   screens->Stretch();

@@ -1,5 +1,5 @@
 // Chapter backdrops, painted shape by shape with smooth edges in canvas units (x right, y down from the
-// canvas's top-left corner; the overscan lies outside 0…1080 × 0…1920).
+// canvas's top-left corner); a shape may reach past the edges, where it is cut.
 #include "ui/assets/chapter_backdrop_painter.h"
 
 #include <algorithm>
@@ -16,10 +16,10 @@ namespace wg::ChapterBackdropPainter {
 namespace {
 
 constexpr float kTau = 6.2831853f;
-constexpr float kLeft = -kOverscanUnits;
-constexpr float kTop = -kOverscanUnits;
-constexpr float kRight = 1080 + kOverscanUnits;
-constexpr float kBottom = 1920 + kOverscanUnits;
+constexpr float kLeft = 0;
+constexpr float kTop = 0;
+constexpr float kRight = 1080;
+constexpr float kBottom = 1920;
 // How strongly the game's blues lie over the scene: enough that white text reads, little enough that each
 // chapter keeps its own colours.
 constexpr float kTintAlpha = 0.3f;

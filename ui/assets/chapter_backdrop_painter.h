@@ -12,13 +12,12 @@
 namespace wg::ChapterBackdropPainter {
 
 inline constexpr int kChapterCount = 10;
-// The screen stretches the picture this far past each edge of the 1080 × 1920 canvas (wider and taller
-// screens see more of it), so the shapes that matter sit inside the canvas.
-inline constexpr float kOverscanUnits = 400;
+// The screen stretches the picture over the whole canvas, whatever its width. Nothing lies beyond the canvas:
+// the software renderer of the screenshots mis-clips a textured triangle that reaches far off the screen.
 // Three canvas units a pixel: soft shapes stay smooth at both screen sizes and painting stays quick.
 inline constexpr float kUnitsPerPixel = 3;
-inline constexpr int kWidth = static_cast<int>((1080 + 2 * kOverscanUnits) / kUnitsPerPixel);
-inline constexpr int kHeight = static_cast<int>((1920 + 2 * kOverscanUnits) / kUnitsPerPixel);
+inline constexpr int kWidth = static_cast<int>(1080 / kUnitsPerPixel);
+inline constexpr int kHeight = static_cast<int>(1920 / kUnitsPerPixel);
 
 // "chapter_1" … "chapter_10".
 const std::vector<std::string>& ChapterPictureNames();

@@ -51,7 +51,7 @@ TEST(ChapterBackdrops, EachChapterHasItsOwnOpaquePictureWithShapesTheSameOnEvery
     EXPECT_EQ(ChapterBackdropPainter::Paint(name)->rgba, picture->rgba);  // no chance in it
     bool opaque = true;
     for (size_t i = 3; i < picture->rgba.size(); i += 4) opaque = opaque && picture->rgba[i] == 255;
-    EXPECT_TRUE(opaque);  // nothing of the clear colour shows through, even in the overscan
+    EXPECT_TRUE(opaque);  // nothing of the clear colour shows through
     EXPECT_GT(ShareOnEdges(*picture), 0.004f);
     pictures.push_back(std::move(*picture));
   }
@@ -60,15 +60,13 @@ TEST(ChapterBackdrops, EachChapterHasItsOwnOpaquePictureWithShapesTheSameOnEvery
       EXPECT_GT(ShareDiffering(pictures[i], pictures[j]), 0.3f) << names[i] << " and " << names[j];
   }
 
-  // What a 1080 × 1920 screen shows of each, five to a row at half size.
-  const int cell = static_cast<int>(1080 / ChapterBackdropPainter::kUnitsPerPixel / 2);
-  const int cellHeight = cell * 16 / 9;
-  const int skip = static_cast<int>(ChapterBackdropPainter::kOverscanUnits / ChapterBackdropPainter::kUnitsPerPixel);
+  // All of them, five to a row at half size.
+  const int cell = ChapterBackdropPainter::kWidth / 2, cellHeight = ChapterBackdropPainter::kHeight / 2;
   Bitmap sheet(cell * 5, cellHeight * 2);
   for (size_t i = 0; i < pictures.size(); ++i) {
     const int left = static_cast<int>(i % 5) * cell, top = static_cast<int>(i / 5) * cellHeight;
     for (int y = 0; y < cellHeight; ++y) {
-      for (int x = 0; x < cell; ++x) sheet.Set(left + x, top + y, pictures[i].At(skip + x * 2, skip + y * 2));
+      for (int x = 0; x < cell; ++x) sheet.Set(left + x, top + y, pictures[i].At(x * 2, y * 2));
     }
   }
   const auto folder = std::filesystem::temp_directory_path() / "wordgame_screenshots" / "home";
