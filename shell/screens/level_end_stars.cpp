@@ -34,9 +34,6 @@ constexpr AudioDataReference::AudioID kStarSounds[] = {AudioDataReference::Audio
 // The star the atlas paints itself, for an archive without the star picture.
 constexpr std::string_view kPaintedStar = "popup_btn_89";
 
-// The bounce becomes a fade for players who asked for less motion.
-bool MotionReduced(const GameContext& /*context*/) { return false; }
-
 }  // namespace
 
 void LevelEndStars::Build(Node* parent, GameContext& context, Vector2 position) {
@@ -60,7 +57,8 @@ void LevelEndStars::Build(Node* parent, GameContext& context, Vector2 position) 
 
 void LevelEndStars::PopIn(int stars) {
   _earned = std::clamp(stars, 0, kMaxStars);
-  const bool reduced = _context && MotionReduced(*_context);
+  // The bounce becomes a fade for players who asked for less motion.
+  const bool reduced = _context && _context->ReduceMotion();
   for (int i = 0; i < kMaxStars; ++i) {
     Node* star = _stars[static_cast<size_t>(i)];
     CanvasGroup* group = _groups[static_cast<size_t>(i)];

@@ -4,9 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/platform/clock.h"
 #include "engine/platform/log.h"
+#include "engine/platform/memory_key_value_store.h"
 #include "engine/platform/random.h"
+#include "game/game_services.h"
+#include "game/word_stack_session.h"
 #include "tests/game/session_economy.h"
+#include "tests/wordstack/model/word_stack_runs.h"
 
 namespace wg {
 namespace {
@@ -107,6 +117,46 @@ TEST_F(LevelStarsSessionTest, ATimedWinKeepsItsThirdStarOnlyWithAQuarterOfItsClo
   lost.DoUpdate(given + 1);
   EXPECT_EQ(lost.Status(), GameStatus::LOSE);
   EXPECT_EQ(EndStars(), 0);
+}
+
+// A word-stack level's boosts count from the session, and the hint and clear marks of a level left for home
+// count again when it resumes.
+TEST(LevelStarsWordStackTest, BoostsUsedBeforeAResumeStillCostTheirStars) {
+  LogCapture log;
+  Random::SeedAll(11);
+  std::string error;
+  auto services = GameServices::Start(test::ShippedDataDir(), {Clock::Global(), Random::Engine()},
+                                      std::make_unique<MemoryKeyValueStore>(), nullptr, &error);
+  ASSERT_TRUE(services) << error;
+  ASSERT_EQ(services->account->MoveToWordStackLevel(10), StoreResult::OK);
+  WordStackSession session(*services);
+  std::vector<WSPuzzleActionModel> actions;
+  const auto collect = [&](std::vector<WSPuzzleActionModel>& list) {
+    for (const WSPuzzleActionModel& action : list) actions.push_back(action);
+  };
+  ASSERT_TRUE(session.Start(collect));
+  ASSERT_EQ(session.UseBoost(CommodityType::BOOST_HINT), UseBoostErrorCode::SUCCESS);
+  session.Leave();
+  bool resumed = false;
+  ASSERT_TRUE(session.Start(collect, &resumed));
+  ASSERT_TRUE(resumed);
+  ASSERT_EQ(session.UseBoost(CommodityType::BOOST_CLEAR), UseBoostErrorCode::SUCCESS);
+  std::optional<LevelEndResult> end;
+  for (int guard = 0; guard < 100 && !end; ++guard) {
+    WordStackGameManager& manager = *session.Manager();
+    const auto run = test::FindRun(manager.LetterBoardManager(), [&](const std::string& text) {
+      const auto& found = manager.FoundWords();
+      return manager.HasThisWord(text) && std::find(found.begin(), found.end(), text) == found.end();
+    });
+    ASSERT_TRUE(run.has_value()) << "no listed word is readable";
+    const std::string word = test::RunText(manager.LetterBoardManager(), *run);
+    actions.clear();
+    const ConnectActionStatus status = manager.ValidateWord(word, *run);
+    (void)session.OnJudged(status, word);
+    end = session.FinishIfWon(actions);
+  }
+  ASSERT_TRUE(end.has_value());
+  EXPECT_EQ(end->stars, 1);  // a hint before the resume and a clear after it
 }
 
 }  // namespace

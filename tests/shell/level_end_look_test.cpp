@@ -83,6 +83,24 @@ TEST_F(LevelEndLookTest, TheStarsCountTheHintsUsedAndPopInOneAfterAnother) {
   }
 }
 
+TEST_F(LevelEndLookTest, WithReducedMotionTheStarsFadeInOneAfterAnotherWithoutABounce) {
+  EnterLevel(3);
+  ASSERT_EQ(services->settings->SetReduceMotion(true), StoreResult::OK);
+  LevelEndViewModel* end = WinByFinger();
+  ASSERT_NE(end, nullptr);
+  std::vector<int> shown;
+  for (int frame = 0; frame < 2 * 60; ++frame) {
+    host.StepFrames(1);
+    for (int i = 0; i < 3; ++i) {
+      const Node* star = FindUnder(end->stars.Row(), "Star" + std::to_string(i));
+      ASSERT_NE(star, nullptr);
+      EXPECT_FLOAT_EQ(star->LocalScale().x, 1.0f) << "star " << i << " at frame " << frame;
+    }
+    if (shown.empty() || shown.back() != end->stars.Shown()) shown.push_back(end->stars.Shown());
+  }
+  EXPECT_EQ(shown, (std::vector<int>{0, 1, 2, 3}));
+}
+
 TEST_F(LevelEndLookTest, ALevelLostToTheClockShowsTheTimesUpBannerAndNoStar) {
   EnterLevel(13);  // a level against the clock per word
   host.StepSeconds(20);
