@@ -258,7 +258,7 @@ void LevelEndViewModel::Arrange(bool withRewards) {
   chapterTitle->GetNode()->SetLocalPosition({0, top - 70});
   progressCaption->GetNode()->SetLocalPosition({0, top - 65});
   Node* bar = progressFill->GetNode()->Parent();
-  bar->SetLocalPosition({withRewards ? 0.0f : kBarX, top - (withRewards ? 150 : 160)});
+  bar->SetLocalPosition({withRewards ? 0.0f : kBarX, top - (withRewards ? 150.0f : 160.0f)});
   // The chest and then its rows sit on the screen's centre line.
   chestImage->SetLocalPosition({0, -panelY + LevelEndRewardRows::kIconRaise});
   if (!rewards.empty()) rewardRows.Build(holder, *context, {0, -panelY}, rewards);

@@ -167,6 +167,9 @@ TEST_F(LevelEndLookTest, ATapMidSequenceLandsOnTheChestsFinalStateAndPaysAndSave
     ASSERT_TRUE(end->levelButtonGroup->GetNode()->ActiveInHierarchy());
     host.StepSeconds(1.5f);
     EXPECT_EQ(CoinBar().ShownCoins(), coins + 150);
+    // The row still says what came once its icon has flown to the bar.
+    EXPECT_EQ(end->rewardRows.Counts()[0]->Text(), "+150");
+    if (!tap) Shoot("win_chest_collected");
     const std::string account = Account();
     if (tap) {
       EXPECT_EQ(account, waited);
