@@ -5,7 +5,6 @@
 #include <cmath>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "engine/scene/node.h"
 #include "engine/scene/tween.h"
@@ -31,9 +30,6 @@ constexpr AudioDataReference::AudioID kStarSounds[] = {AudioDataReference::Audio
                                                        AudioDataReference::AudioID::TILE_CONNECT_9,
                                                        AudioDataReference::AudioID::TILE_CONNECT_12};
 
-// The star the atlas paints itself, for an archive without the star picture.
-constexpr std::string_view kPaintedStar = "popup_btn_89";
-
 }  // namespace
 
 void LevelEndStars::Build(Node* parent, GameContext& context, Vector2 position) {
@@ -41,8 +37,7 @@ void LevelEndStars::Build(Node* parent, GameContext& context, Vector2 position) 
   _row = parent->AddChild("Stars");
   _row->SetSize({kSpacing * 2 + kMiddleSize, kMiddleSize + kMiddleRaise});
   _row->SetLocalPosition(position);
-  std::shared_ptr<Sprite> picture = context.GeneralSprite(Pictures::kStar);
-  if (!picture) picture = context.GeneralSprite(kPaintedStar);
+  const std::shared_ptr<Sprite> picture = context.GeneralSprite(Pictures::kStar);
   for (int i = 0; i < kMaxStars; ++i) {
     const bool middle = i == 1;
     const float size = middle ? kMiddleSize : kStarSize;

@@ -110,10 +110,10 @@ LevelEndViewModel* LevelEndViewModel::Build(Node* parent, GameContext& context) 
   view->progressFill->SetFillAmount(0);
   view->progressText = Ui::AddLabel(barBack, "Value", "", {0, 0}, {400, 60}, 48, Look::kTextOnWhite);
   // What the bar leads to, at its end.
-  view->barChest = RewardChoice::AddChest(barBack, {kBarSize.x / 2 + 40, 4});
+  view->barChest = RewardChoice::AddChest(context, barBack, {kBarSize.x / 2 + 40, 4});
   view->barChest->SetName("BarChest");
   view->barChest->SetLocalScale(0.6f);
-  view->chestImage = RewardChoice::AddChest(panelHolder, {0, 0});
+  view->chestImage = RewardChoice::AddChest(context, panelHolder, {0, 0});
   view->chestGroup = view->chestImage->AddComponent<CanvasGroup>(1.0f);
 
   // Collect and watch, side by side under the panel.
