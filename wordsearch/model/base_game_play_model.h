@@ -72,6 +72,8 @@ class BaseGamePlayModel {
   virtual void Save(KeyValueStore& store);
   [[nodiscard]] WordModel* GetRandomUnsolvedWord() const;
   [[nodiscard]] virtual float GetTimeLeftSeconds() const { return 0; }
+  // All the clock has given so far, top-ups included; 0 without a clock.
+  [[nodiscard]] virtual float GetTimeGivenSeconds() const { return 0; }
   void PauseGame() { _gameStatus = GameStatus::PAUSE; }
   void ResumeGame() { _gameStatus = GameStatus::PLAYING; }
   virtual void OnCheatLoseLevel();

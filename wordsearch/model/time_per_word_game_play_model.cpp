@@ -12,10 +12,12 @@ void TimePerWordGamePlayModel::Init(GameMode gameMode, Vector2Int boardSize, Puz
   BaseGamePlayModel::Init(gameMode, boardSize, std::move(words), std::move(board), butterflyFoundCount,
                           butterflyBoxOpened_, isOldLevel);
   timeSecondLeft = static_cast<float>(Rules().Config().TIME_WORD_FIRST_WORD_TIME);
+  _timeGiven = timeSecondLeft;
 }
 
 void TimePerWordGamePlayModel::OnFoundAWordCallback(const std::string& /*word*/) {
   timeSecondLeft += static_cast<float>(Rules().Config().TIME_WORD_EXTRA_TIME);
+  _timeGiven += static_cast<float>(Rules().Config().TIME_WORD_EXTRA_TIME);
 }
 
 GameStatus TimePerWordGamePlayModel::CheckLevelStatusWithClock(float clock) {
