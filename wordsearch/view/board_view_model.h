@@ -118,6 +118,8 @@ class BoardViewModel : public RegisteredInstance<BoardViewModel>, public Compone
   Routine TransitionOutRoutine();
   ConnectLineSpriteViewModel* NewLine();
   void SolveWordByDrag(const WordModel& word);
+  // The burst over a word just found.
+  void CelebrateFoundWord(const ConnectLineSpriteViewModel& line, const std::vector<ISelectableTile*>& tiles);
   [[nodiscard]] int FoundWordCount() const;
 
   Node* _boardRect = nullptr;
