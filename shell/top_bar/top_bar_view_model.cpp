@@ -244,6 +244,8 @@ void TopBarViewModel::ShowBonusWordAnim(const std::string& word, Label* source) 
       });
 }
 
-void TopBarViewModel::ShowBonusWordDuplicateAnim() { Ui::ShakeFeedback(bonusWordButton); }
+void TopBarViewModel::ShowBonusWordDuplicateAnim() {
+  Ui::ShakeFeedback(bonusWordButton, context != nullptr && context->ReduceMotion());
+}
 
 }  // namespace wg
