@@ -5,6 +5,6 @@
 
 namespace wg::Effects {
 
-Motion MotionFor(const GameContext& /*context*/) { return Motion::Full; }
+Motion MotionFor(const GameContext& context) { return context.ReduceMotion() ? Motion::Reduced : Motion::Full; }
 
 }  // namespace wg::Effects

@@ -1,4 +1,4 @@
-// The burst: a ring and a few dozen dots and chips thrown out on a golden-angle spiral, shrinking as they fade.
+// The burst: a faint flash and a few dozen dots and chips thrown out on a golden-angle spiral, shrinking as they fade.
 #include "ui/effects/particle_burst.h"
 
 #include <cmath>
@@ -27,14 +27,15 @@ Node* Burst(Node* parent, Vector2 layoutAt, Color color, Motion motion) {
     CrossFade(AddShape(root, "Glow", {side, side}, opaque, true), 0.45f);
     return root;
   }
-  Image* ring = AddShape(root, "Ring", {120, 120}, Lighter(opaque, 0.3f).WithAlpha(0.7f), true);
-  ring->GetNode()->SetLocalScale(0.4f);
-  Animate::ScaleTo(ring->GetNode(), 2.4f, life * 0.6f).SetEase(Ease::OutCubic);
-  Animate::Fade(ring, 0, life * 0.6f).SetEase(Ease::InQuad);
+  // A faint flash under the pieces, gone before they are.
+  Image* flash = AddShape(root, "Flash", {120, 120}, Lighter(opaque, 0.4f).WithAlpha(0.35f), true);
+  flash->GetNode()->SetLocalScale(0.4f);
+  Animate::ScaleTo(flash->GetNode(), 2.0f, life * 0.4f).SetEase(Ease::OutCubic);
+  Animate::Fade(flash, 0, life * 0.4f).SetEase(Ease::InQuad);
   for (int i = 0; i < EffectsLook::kBurstPieces; ++i) {
     const float angle = static_cast<float>(i) * kGoldenAngle;
-    const float reach = EffectsLook::kBurstSpread * (0.45f + 0.55f * Scatter(i, 1));
-    const float side = 12 + 14 * Scatter(i, 2);
+    const float reach = EffectsLook::kBurstSpread * (0.5f + 0.5f * Scatter(i, 1));
+    const float side = 14 + 16 * Scatter(i, 2);
     const bool round = i % 3 != 0;
     Image* piece = AddShape(root, "Piece", {side, side}, i % 4 == 0 ? Lighter(opaque, 0.5f) : opaque, round);
     Node* node = piece->GetNode();

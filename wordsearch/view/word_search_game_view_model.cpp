@@ -188,10 +188,11 @@ void WordSearchGameViewModel::OnGameStatusChanged(GameStatus gameStatus) {
 }
 
 void WordSearchGameViewModel::Celebrate() {
-  // Thrown up from the board's lower edge, over the board and the list; drawn under the level end, which is
+  // Shot up from the board's lower corners, over the board and the list; drawn under the level end, which is
   // built later above this controller, and taking no touches.
   const Node* rect = boardViewModel->BoardRect();
-  Effects::Confetti(GetNode(), rect->LayoutPosition() - Vector2{0, rect->Size().y / 2}, Effects::MotionFor(_context));
+  Effects::Confetti(GetNode(), rect->LayoutPosition() - Vector2{0, rect->Size().y / 2}, rect->Size().x,
+                    Effects::MotionFor(_context));
 }
 
 void WordSearchGameViewModel::CleanUpDataAfterLevelComplete() {

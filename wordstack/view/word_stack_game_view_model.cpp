@@ -177,8 +177,9 @@ void WordStackGameViewModel::OnLevelWin() {
   if (_levelEnded) return;
   _levelEnded = true;
   if (_session == nullptr) return;  // the editor: nothing to store, nobody to tell
-  // Thrown up from the board's floor, drawn over the board and under the level end built later.
-  Effects::Confetti(GetNode(), _letterBoardViewModel->GetNode()->LayoutPosition(), Effects::MotionFor(_context));
+  // Shot up from the ends of the board's floor, drawn over the board and under the level end built later.
+  Effects::Confetti(GetNode(), _letterBoardViewModel->GetNode()->LayoutPosition(), WordStackLook::kWordPanelMaxWidth,
+                    Effects::MotionFor(_context));
   // Handed over in one step: the game screen takes its own holds as it hears of the end.
   _endHolds.clear();
   if (_endResult && onGameEnd) onGameEnd(*_endResult);

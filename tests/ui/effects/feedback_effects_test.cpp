@@ -36,7 +36,7 @@ const std::vector<EffectCase>& Cases() {
        }},
       {"confetti", EffectsLook::kConfettiSeconds,
        [](Node* parent, Motion m) {
-         Effects::Confetti(parent, {0, -600}, m);
+         Effects::Confetti(parent, {0, -600}, 980, m);
        }},
       {"floating text", EffectsLook::kFloatTextSeconds,
        [](Node* parent, Motion m) {
