@@ -11,6 +11,7 @@
 #include "shell/screens/game_screen_view_model.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/shell/shell_pictures.h"
+#include "ui/boost/boost_view_model.h"
 #include "ui/effects/confetti.h"
 #include "ui/effects/floating_text.h"
 #include "ui/effects/particle_burst.h"
@@ -293,6 +294,35 @@ TEST_F(FeedbackLookTest, WithLessMotionAFoundWordAndAWinFadeInPlaceAndNothingMov
     ASSERT_EQ(Positions(*confetti.front()), resting) << frame;
   }
   Shoot("reduced_win_confetti");
+}
+
+// The buttons of a level that are not built as the shared action button press as those do: to 0.95 and back.
+TEST_F(FeedbackLookTest, ALevelsBoostButtonsAndTheEnergyBarPressToNinetyFivePercentAndBack) {
+  EnterWordSearch(3);
+  BoostViewModel* panel = Screen()->BoostPanel();
+  ASSERT_NE(panel, nullptr);
+  struct Press {
+    const char* name;
+    Node* node;
+  };
+  const std::vector<Press> presses = {{"hint", panel->GetBoostButton(CommodityType::BOOST_HINT)},
+                                      {"clear (locked)", panel->GetBoostButton(CommodityType::BOOST_CLEAR)},
+                                      {"energy", Node::Find("EnergyBar")}};
+  for (const Press& press : presses) {
+    SCOPED_TRACE(press.name);
+    ASSERT_NE(press.node, nullptr);
+    const Vector2 at = press.node->LayoutPosition();
+    host.Tap({at.x + Engine::kCanvasWidth / 2, Engine::kCanvasHeight / 2 - at.y});
+    float smallest = 1;
+    for (int frame = 0; frame < 20; ++frame) {
+      host.Step();
+      smallest = std::min(smallest, press.node->LocalScale().x);
+    }
+    EXPECT_NEAR(smallest, Look::kButtonPressScale, 0.01f);
+    EXPECT_FLOAT_EQ(press.node->LocalScale().x, 1.0f);
+    PutAwayPopups();
+    host.StepSeconds(0.5f);
+  }
 }
 
 TEST_F(FeedbackLookTest, AWordStackWordBurstsWhereItLeavesAndTheWinThrowsConfetti) {
