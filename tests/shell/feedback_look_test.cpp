@@ -149,7 +149,7 @@ TEST_F(FeedbackLookTest, AFoundWordPopsBurstsInItsLinesColourAndIsStruckThroughI
     // The burst sits over the middle of the word, above the letters, in the line's colour.
     const std::vector<Node*> bursts = AllNamed(Effects::kBurstName);
     ASSERT_EQ(bursts.size(), 1u);
-    EXPECT_TRUE(bursts.front()->IsDescendantOf(board.OverlayLayer()));
+    EXPECT_TRUE(bursts.front()->IsDescendantOf(board.EffectsLayer()));
     const BoardPositionModel end = word->CellOfLetter(word->Length() - 1);
     const Vector2 middle =
         (board.GetBoardTileViewModelByPos(word->StartPos().x, word->StartPos().y)->GetCenterPosition() +

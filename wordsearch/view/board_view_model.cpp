@@ -52,6 +52,8 @@ std::unique_ptr<Node> BoardViewModel::BuildTemplate(GameContext& context) {
   grid->SetSize({side, side});
   Node* overlay = root->AddChild("Overlay");
   overlay->SetSize({side, side});
+  Node* effects = root->AddChild("Effects");
+  effects->SetSize({side, side});
   auto* board = root->AddComponent<BoardViewModel>();
   board->_context = &context;
   board->wrapperCanvasGroup = group;
@@ -60,6 +62,7 @@ std::unique_ptr<Node> BoardViewModel::BuildTemplate(GameContext& context) {
   board->_lineLayer = lines;
   board->_grid = grid;
   board->_overlayLayer = overlay;
+  board->_effectsLayer = effects;
   return root;
 }
 
@@ -288,7 +291,7 @@ void BoardViewModel::CelebrateFoundWord(const ConnectLineSpriteViewModel& line,
   const auto* first = static_cast<BoardTileViewModel*>(tiles.front());
   const auto* last = static_cast<BoardTileViewModel*>(tiles.back());
   const Vector2 middle = (first->GetCenterPosition() + last->GetCenterPosition()) * 0.5f;
-  Effects::Burst(_overlayLayer, middle, ConnectLineSpriteViewModel::GetConnectingLineColor(line.SolvingIndex()),
+  Effects::Burst(_effectsLayer, middle, ConnectLineSpriteViewModel::GetConnectingLineColor(line.SolvingIndex()),
                  Effects::MotionFor(_context));
 }
 
