@@ -13,6 +13,7 @@
 #include "tests/shell/shell_pictures.h"
 #include "ui/boost/boost_view_model.h"
 #include "ui/effects/confetti.h"
+#include "ui/effects/effects_look.h"
 #include "ui/effects/floating_text.h"
 #include "ui/effects/particle_burst.h"
 #include "wordsearch/view/board_tile_view_model.h"
@@ -251,6 +252,12 @@ TEST_F(FeedbackLookTest, ATimedLevelFloatsTheSecondsItsRulesAddedBesideTheClock)
   EXPECT_NE(rolling, TimerViewModel::FormatTime(before + static_cast<float>(added))) << "not there at once";
   host.StepSeconds(0.5f);
   EXPECT_TRUE(AllNamed(Effects::kFloatingTextName).empty());
+  // A word found in the orange seconds turns the clock white as it rolls: it still ends on the true time.
+  while (Search()->GamePlayModel()->GetTimeLeftSeconds() > 9) host.Step();
+  ASSERT_EQ(Search()->GamePlayModel()->Status(), GameStatus::PLAYING);
+  DragWord(*FirstUnfound());
+  host.StepSeconds(EffectsLook::kCountRollSeconds + 0.1f);
+  EXPECT_EQ(timer->timerText->Text(), TimerViewModel::FormatTime(Search()->GamePlayModel()->GetTimeLeftSeconds()));
 
   // Time per level adds nothing for a word, and floats nothing.
   TapNode("HomeButton");

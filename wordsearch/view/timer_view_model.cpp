@@ -120,19 +120,20 @@ void TimerViewModel::ShowTime() { timerText->SetText(FormatTime(_timeLeft - _rol
 
 void TimerViewModel::OnTimeAdded(float seconds) {
   if (isInTutorial || _context == nullptr) return;
-  // The model's clock already holds the new time; the text catches up with it over the roll.
-  Node* textNode = timerText->GetNode();
+  // The model's clock already holds the new time; the text catches up with it over the roll. The roll is the
+  // timer's own tween, not the text's, whose colour changes kill the text's tweens.
+  Node* self = GetNode();
   _timeLeft += seconds;
   _rollingIn += seconds;
-  Animate::Float(textNode, _rollingIn, 0, EffectsLook::kCountRollSeconds, [this](float left) {
+  Animate::Float(self, _rollingIn, 0, EffectsLook::kCountRollSeconds, [this](float left) {
     _rollingIn = left;
     ShowTime();
   }).SetEase(Ease::OutCubic);
   ShowTime();
   // Beside the clock, on its left, where the board's corner leaves room and the word list is not.
-  const Rect rect = GetNode()->LocalRect();
-  const Vector2 left = GetNode()->WorldMatrix().Apply({rect.x, rect.y + rect.height / 2});
-  Effects::FloatText(GetNode()->Parent(), left + Vector2{-kAddedTextGap, 0}, AddedText(seconds),
+  const Rect rect = self->LocalRect();
+  const Vector2 left = self->WorldMatrix().Apply({rect.x, rect.y + rect.height / 2});
+  Effects::FloatText(self->Parent(), left + Vector2{-kAddedTextGap, 0}, AddedText(seconds),
                      Effects::MotionFor(_context));
 }
 
