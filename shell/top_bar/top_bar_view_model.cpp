@@ -105,7 +105,10 @@ std::unique_ptr<Node> TopBarViewModel::BuildTemplate(GameContext& context) {
   energyView->timeCooldownGo->SetSize({200, 44});
   energyView->timeCooldownText = energyView->timeCooldownGo->AddComponent<Label>("", 38, Color::Hex(0xD4F57A));
   energyView->timeCooldownGo->SetActive(false);
-  energy->AddComponent<Button>()->AddListener([bar] { bar->OnClickEnergy(); });
+  energy->AddComponent<Button>()->AddListener([bar, energy] {
+    Ui::PressFeedback(energy);
+    bar->OnClickEnergy();
+  });
   // The value label moves as a child of the value holder.
   energyView->energyValueText->GetNode()->SetLocalPosition(EnergyBarViewModel::ENERGY_POS_NO_TIMER);
 

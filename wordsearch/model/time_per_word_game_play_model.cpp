@@ -16,8 +16,11 @@ void TimePerWordGamePlayModel::Init(GameMode gameMode, Vector2Int boardSize, Puz
 }
 
 void TimePerWordGamePlayModel::OnFoundAWordCallback(const std::string& /*word*/) {
+  // The modes that keep a clock of their own inherit this and add to a clock nobody sees: no news there.
+  const float before = GetTimeLeftSeconds();
   timeSecondLeft += static_cast<float>(Rules().Config().TIME_WORD_EXTRA_TIME);
   _timeGiven += static_cast<float>(Rules().Config().TIME_WORD_EXTRA_TIME);
+  if (const float added = GetTimeLeftSeconds() - before; added > 0) OnTimeAddedEvent.Invoke(added);
 }
 
 GameStatus TimePerWordGamePlayModel::CheckLevelStatusWithClock(float clock) {
