@@ -98,8 +98,6 @@ std::unique_ptr<Node> PopupDailyGiftViewModel::BuildTemplate(GameContext& contex
   Node* hub = rim->AddChild("Hub");
   hub->SetSize({110, 110});
   hub->AddComponent<Image>(Look::kCoin)->SetShape(ImageShape::Ellipse);
-  // The gift the wheel hands out, on its hub.
-  Ui::AddIcon(hub, "HubGift", context.GeneralSprite(Pictures::kGift), {0, 0}, {80, 80});
   // The pointer: a small slice, its tip down on the top of the wheel.
   Node* pointer = rim->AddChild("Pointer");
   pointer->SetSize({84, 84});
@@ -121,8 +119,12 @@ std::unique_ptr<Node> PopupDailyGiftViewModel::BuildTemplate(GameContext& contex
   popup->choice = holder->AddChild("ChoiceArea");
   popup->choice->SetSize({kWidth - 80, kChoiceHeight});
   column.Add(popup->choice, kChoiceHeight, 24);
+  // While it turns: the gift it is choosing, and how to have it at once.
+  popup->spinGift = AddPopupPicture(popup->choice, "SpinGift", context.GeneralSprite(Pictures::kGift), {0, 70}, 170)
+                        ->GetNode()
+                        ->Parent();
   popup->skipHint =
-      Ui::AddLabel(popup->choice, "SpinHint", context.Text("Text_TapToStopWheel"), {0, 0}, {800, 70}, 48, kHintText);
+      Ui::AddLabel(popup->choice, "SpinHint", context.Text("Text_TapToStopWheel"), {0, -100}, {800, 70}, 48, kHintText);
   Ui::FitFontToWidth(*popup->skipHint, 800, 36);
   Node* collect = Ui::AddPopupButton(popup->choice, "CollectButton", context.Text("Text_Collect"), {0, 87}, {640, 150},
                                      Look::kActionPrimary, nullptr, [popup] { popup->OnClickCollect(); });
@@ -201,6 +203,9 @@ void PopupDailyGiftViewModel::FitChoice(bool withWatch) {
   _choiceHeight = height;
   choice->SetSize({choice->Size().x, height});
   collectButton->GetNode()->SetLocalPosition({0, withWatch ? 87.0f : 0.0f});
+  // Without watch's room only the hint fits while the wheel turns.
+  if (!_landed) spinGift->SetActive(withWatch);
+  skipHint->GetNode()->SetLocalPosition({0, withWatch ? -100.0f : 0.0f});
   column->SetHeight(choice, height);
   column->Layout();
 }
@@ -261,6 +266,7 @@ void PopupDailyGiftViewModel::OnSpinEnd() {
   _landed = true;
   wheel->SetLocalRotation(_targetAngle);
   skipHint->GetNode()->SetActive(false);
+  spinGift->SetActive(false);
   closeButton->SetActive(true);
   // The X takes its own taps now; a tap anywhere else (on the card or the dim) still brings the choice.
   skipArea->SetAsFirstSibling();

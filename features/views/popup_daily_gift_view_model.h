@@ -81,6 +81,7 @@ class PopupDailyGiftViewModel : public BasePopupViewModel {
   Node* closeButton = nullptr;
   Node* choice = nullptr;         // the buttons, and before them the skip hint
   Label* skipHint = nullptr;      // "tap to stop the wheel"
+  Node* spinGift = nullptr;       // the gift over the hint while it turns
   CanvasGroup* result = nullptr;  // the glow and the words under the wheel, seen once it fades
   Label* resultText = nullptr;
   PopupColumn* column = nullptr;

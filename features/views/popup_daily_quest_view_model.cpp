@@ -82,7 +82,8 @@ std::unique_ptr<Node> PopupDailyQuestViewModel::BuildTemplate(GameContext& conte
   // The time left, with the clock that says so.
   Node* time = holder->AddChild("questTime");
   time->SetSize({820, 70});
-  popup->questTimeIcon = Ui::AddIcon(time, "TimeIcon", context.GeneralSprite(Pictures::kTimer), {0, 0}, {64, 64});
+  popup->questTimeIcon = Ui::AddIcon(time, "TimeIcon", nullptr, {0, 0}, {64, 64});
+  ShowPicture(popup->questTimeIcon, context.GeneralSprite(Pictures::kTimer));
   popup->questTimeText = Ui::AddLabel(time, "questTimeText", "", {0, 0}, {740, 70}, 46, kTimeText);
   column.Add(time, 70, 24);
   // A claim: the chest opens here and what it held stays here while the player chooses.
@@ -119,9 +120,10 @@ void PopupDailyQuestViewModel::ShowTimeText(const std::string& text) {
   Ui::FitFontToWidth(*questTimeText, 740, 36);
   // The clock stands just left of the words, the two centred together.
   const float words = std::min(questTimeText->PreferredWidth(), 740.0f);
-  const float left = -(64 + 16 + words) / 2;
+  const float icon = questTimeIcon->GetNode()->ActiveSelf() ? 64 + 16 : 0;
+  const float left = -(icon + words) / 2;
   questTimeIcon->GetNode()->SetLocalPosition({left + 32, 0});
-  questTimeText->GetNode()->SetLocalPosition({left + 64 + 16 + words / 2, 0});
+  questTimeText->GetNode()->SetLocalPosition({left + icon + words / 2, 0});
 }
 
 void PopupDailyQuestViewModel::Init(const PopupData&) {
@@ -143,7 +145,7 @@ void PopupDailyQuestViewModel::Init(const PopupData&) {
     return;
   }
   const LocalizationManager& texts = *context->services.localization;
-  questPicture->SetSprite(context->GeneralSprite(Pictures::OfQuest(record->type)));
+  ShowPicture(questPicture, context->GeneralSprite(Pictures::OfQuest(record->type)));
   questDescText->SetText(
       texts.GetLocalizedFormat("Quest_" + EnumName(record->type), {std::to_string(definition->requireQuantity)}));
   questProgressText->SetText(ProgressText(record->currentQuantity, definition->requireQuantity));
@@ -160,6 +162,10 @@ void PopupDailyQuestViewModel::Init(const PopupData&) {
     // Done: the time left says nothing now; the chest at the bar's end is the one that opens below.
     column->Keep(questTimeText->GetNode()->Parent(), false);
     barChest->SetActive(false);
+    if (Node* track = barChest->Parent()->FindChild("questProgressTrack")) {
+      track->SetLocalPosition({0, 0});
+      barChest->Parent()->FindChild("questProgressTrackShadow")->SetLocalPosition({0, -Look::kShadowOffset});
+    }
     column->Keep(rewardArea, true);
     column->Keep(collectButton->GetNode(), true);
     // Room for watch only when an advertisement is there to double with (asked again when the buttons come).

@@ -43,8 +43,9 @@ std::unique_ptr<Node> PopupRateUs::BuildTemplate(GameContext& context) {
   stars->SetSize({760, 150});
   for (int i = 0; i < 5; ++i) {
     const float size = i == 2 ? 150.0f : 124.0f;
-    Ui::AddIcon(stars, "Star" + std::to_string(i), context.GeneralSprite(Pictures::kStar),
-                {-300.0f + 150.0f * static_cast<float>(i), 0}, {size, size});
+    ShowPicture(Ui::AddIcon(stars, "Star" + std::to_string(i), nullptr, {-300.0f + 150.0f * static_cast<float>(i), 0},
+                            {size, size}),
+                context.GeneralSprite(Pictures::kStar));
   }
   column.Add(stars, 150, 28);
   Label* body =

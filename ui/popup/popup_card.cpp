@@ -67,7 +67,14 @@ Image* AddPopupPicture(Node* parent, const std::string& name, std::shared_ptr<Sp
   Node* halo = holder->AddChild("Halo");
   halo->SetSize({diameter, diameter});
   halo->AddComponent<Image>(kHalo)->SetShape(ImageShape::Ellipse);
-  return Ui::AddIcon(holder, "Picture", std::move(sprite), {0, 0}, Vector2{diameter, diameter} * 0.78f);
+  Image* picture = Ui::AddIcon(holder, "Picture", nullptr, {0, 0}, Vector2{diameter, diameter} * 0.78f);
+  ShowPicture(picture, std::move(sprite));
+  return picture;
+}
+
+void ShowPicture(Image* image, std::shared_ptr<Sprite> sprite) {
+  image->GetNode()->SetActive(sprite != nullptr);
+  image->SetSprite(std::move(sprite));
 }
 
 }  // namespace wg

@@ -22,7 +22,9 @@ Node* AddPopupCard(Node* root, BasePopupViewModel* popup, Vector2 size);
 // A panel with a PopupColumn keeps it in the corner as the card grows or shrinks.
 Node* AddPopupCloseButton(Node* panel, BasePopupViewModel* popup, const std::string& name, Vector2 size);
 // The picture that says what a popup is about: `sprite` on a soft disc of `diameter`, the picture itself
-// named "Picture" (returned).
+// named "Picture" (returned); the disc stays when the picture is missing.
+// Sets the picture of `image`, hidden while there is none (no white square where a picture is missing).
+void ShowPicture(Image* image, std::shared_ptr<Sprite> sprite);
 Image* AddPopupPicture(Node* parent, const std::string& name, std::shared_ptr<Sprite> sprite, Vector2 position,
                        float diameter);
 
