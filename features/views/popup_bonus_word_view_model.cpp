@@ -59,7 +59,7 @@ std::unique_ptr<Node> PopupBonusWordViewModel::BuildTemplate(GameContext& contex
   // The text promises a chest: the chest it is, and the reward comes out of it and waits there.
   Node* chestRow = holder->AddChild("ChestRow");
   chestRow->SetSize({820, 240});
-  popup->chest = RewardChoice::AddChest(chestRow, {0, 0});
+  popup->chest = RewardChoice::AddChest(context, chestRow, {0, 0});
   popup->chestGroup = popup->chest->AddComponent<CanvasGroup>();
   column.Add(chestRow, 240, 20);
   popup->questDescText = Ui::AddLabel(holder, "questDescText", "", {0, 0}, {820, 0}, 50, Look::kTextOnWhite);

@@ -76,7 +76,7 @@ std::unique_ptr<Node> PopupDailyQuestViewModel::BuildTemplate(GameContext& conte
   popup->questProgressBar->SetShape(ImageShape::Pill);
   popup->questProgressBar->SetFillMethod(FillMethod::Horizontal);
   popup->questProgressText = Ui::AddLabel(track, "questProgressText", "", {0, 0}, {400, 76}, 48, Look::kTextOnWhite);
-  popup->barChest = RewardChoice::AddChest(progress, {kBarWidth / 2 - 70 + 60, 4});
+  popup->barChest = RewardChoice::AddChest(context, progress, {kBarWidth / 2 - 70 + 60, 4});
   popup->barChest->SetLocalScale(0.55f);
   column.Add(progress, 120, 32);
   // The time left, with the clock that says so.
@@ -89,7 +89,7 @@ std::unique_ptr<Node> PopupDailyQuestViewModel::BuildTemplate(GameContext& conte
   // A claim: the chest opens here and what it held stays here while the player chooses.
   popup->rewardArea = holder->AddChild("RewardArea");
   popup->rewardArea->SetSize({820, 300});
-  popup->chest = RewardChoice::AddChest(popup->rewardArea, {0, 0});
+  popup->chest = RewardChoice::AddChest(context, popup->rewardArea, {0, 0});
   popup->chestGroup = popup->chest->AddComponent<CanvasGroup>();
   column.Add(popup->rewardArea, 300, 24);
   // Under the buttons and the flying icons, over everything else: it darkens the popup and eats stray taps.
