@@ -58,13 +58,13 @@ std::unique_ptr<Node> PopupBonusWordViewModel::BuildTemplate(GameContext& contex
   column.Add(title->GetNode(), 110, 0);
   // The text promises a chest: the chest it is, and the reward comes out of it and waits there.
   Node* chestRow = holder->AddChild("ChestRow");
-  chestRow->SetSize({820, 240});
+  chestRow->SetSize({820, 280});
   popup->chest = RewardChoice::AddChest(context, chestRow, {0, 0});
   popup->chestGroup = popup->chest->AddComponent<CanvasGroup>();
-  column.Add(chestRow, 240, 20);
+  column.Add(chestRow, 280, 12);
   popup->questDescText = Ui::AddLabel(holder, "questDescText", "", {0, 0}, {820, 0}, 50, Look::kTextOnWhite);
   popup->questDescText->SetWordWrap(true);
-  column.AddText(popup->questDescText, 20);
+  column.AddText(popup->questDescText, 24);
   Node* progress = holder->AddChild("questProgress");
   progress->SetSize({kBarWidth, 76});
   Node* track = Ui::AddPanel(progress, "questProgressTrack", {0, 0}, {kBarWidth, 76}, 38);

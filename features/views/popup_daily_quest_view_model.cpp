@@ -126,6 +126,13 @@ void PopupDailyQuestViewModel::ShowTimeText(const std::string& text) {
   questTimeText->GetNode()->SetLocalPosition({left + icon + words / 2, 0});
 }
 
+void PopupDailyQuestViewModel::CentreBar() {
+  barChest->SetActive(false);
+  Node* progress = barChest->Parent();
+  progress->FindChild("questProgressTrack")->SetLocalPosition({0, 0});
+  progress->FindChild("questProgressTrackShadow")->SetLocalPosition({0, -Look::kShadowOffset});
+}
+
 void PopupDailyQuestViewModel::Init(const PopupData&) {
   collectButton->GetNode()->SetActive(false);
   watchButton->GetNode()->SetActive(false);
@@ -152,6 +159,11 @@ void PopupDailyQuestViewModel::Init(const PopupData&) {
   questProgressBar->SetFillAmount(DailyQuestPopupBarFill(record->currentQuantity, definition->requireQuantity));
   _endTime = record->endTime;
   _done = record->status == DailyQuestStatus::CLAIMED;
+  // Claimed: its chest has been opened, and the line says so rather than how long is left.
+  if (_done) {
+    CentreBar();
+    questTimeIcon->GetNode()->SetActive(false);
+  }
   ShowTimeText(_done ? texts.GetLocalizedValue("Text_QuestClaimed")
                      : TimeLeftText(context->Texts(), _endTime, context->services.clock.LocalMillis()));
   if (quests.HasPendingRewardToClaim()) {
@@ -161,12 +173,9 @@ void PopupDailyQuestViewModel::Init(const PopupData&) {
     _claiming = true;
     // Done: the time left says nothing now; the chest at the bar's end is the one that opens below.
     column->Keep(questTimeText->GetNode()->Parent(), false);
-    barChest->SetActive(false);
-    if (Node* track = barChest->Parent()->FindChild("questProgressTrack")) {
-      track->SetLocalPosition({0, 0});
-      barChest->Parent()->FindChild("questProgressTrackShadow")->SetLocalPosition({0, -Look::kShadowOffset});
-    }
+    CentreBar();
     column->Keep(rewardArea, true);
+    rewardArea->SetActive(true);
     column->Keep(collectButton->GetNode(), true);
     // Room for watch only when an advertisement is there to double with (asked again when the buttons come).
     column->Keep(watchButton->GetNode(),

@@ -83,6 +83,8 @@ class PopupDailyQuestViewModel : public BasePopupViewModel {
   void OpenChest();
   void RevealChoice();
   void ShowTimeText(const std::string& text);
+  // The bar alone, centred: the chest at its end is opened.
+  void CentreBar();
   void OnDoubleReward();
   void Track(bool watch);
 
