@@ -279,16 +279,19 @@ Routine PopupDailyGiftViewModel::RewardSequence() {
   collectButton->SetAlpha(0);
   watchButton->SetAlpha(0);
   WheelWedge* won = _winning < static_cast<int>(wedges.size()) ? wedges[static_cast<size_t>(_winning)] : nullptr;
-  if (won) won->PlayLandOnWedgeAnim();
   context->PlaySound(AudioDataReference::AudioID::REWARD_BOX_OPEN);
-  confetti->SetActive(true);
-  for (size_t i = 0; i < confetti->ChildCount(); ++i) {
-    Node* piece = confetti->Child(i);
-    const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(confetti->ChildCount());
-    piece->SetLocalPosition({0, 0});
-    piece->SetLocalRotation(static_cast<float>(i) * 37.0f);
-    Animate::MoveLocal(piece, {420 * std::sin(a), 420 * std::cos(a)}, 0.9f).SetEase(Ease::OutCubic);
-    Animate::Fade(piece->GetComponent<Image>(), 0, 0.9f).SetDelay(0.4f);
+  // With reduced motion the landing is told by the sound and the prize fading in on its glow alone.
+  if (!context->ReduceMotion()) {
+    if (won) won->PlayLandOnWedgeAnim();
+    confetti->SetActive(true);
+    for (size_t i = 0; i < confetti->ChildCount(); ++i) {
+      Node* piece = confetti->Child(i);
+      const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(confetti->ChildCount());
+      piece->SetLocalPosition({0, 0});
+      piece->SetLocalRotation(static_cast<float>(i) * 37.0f);
+      Animate::MoveLocal(piece, {420 * std::sin(a), 420 * std::cos(a)}, 0.9f).SetEase(Ease::OutCubic);
+      Animate::Fade(piece->GetComponent<Image>(), 0, 0.9f).SetDelay(0.4f);
+    }
   }
   co_await Wait(0.3f);
   SpawnIcons();

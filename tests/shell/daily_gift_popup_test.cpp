@@ -7,6 +7,7 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/random.h"
 #include "features/views/popup_daily_gift_view_model.h"
+#include "features/views/wheel_wedge.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/shell/shell_pictures.h"
 #include "ui/reward/commodity_reward_view_model.h"
@@ -234,6 +235,28 @@ TEST_F(DailyGiftPopupTest, WaitedOutSkippedByTapsOrClosedByItsXTheGiftLeavesTheS
     EXPECT_EQ(held[way], held[Way::WaitedOut]);
     EXPECT_EQ(stored[way], stored[Way::WaitedOut]);
   }
+}
+
+TEST_F(DailyGiftPopupTest, WithReducedMotionTheLandingHasNoConfettiOrPopButPaysTheSame) {
+  services->account->MoveToLevel(10);
+  OnlyEntry(2);  // 100 coins
+  ASSERT_EQ(services->settings->SetReduceMotion(true), StoreResult::OK);
+  const int coins = services->inventory->GetQuantity(CommodityType::COIN);
+  PopupDailyGiftViewModel* gift = EnterHome();
+  ASSERT_NE(gift, nullptr);
+  host.Tap({Engine::kCanvasWidth / 2, Engine::kCanvasHeight / 2});
+  ASSERT_TRUE(gift->HasLanded());
+  host.StepSeconds(0.15f);
+  EXPECT_FALSE(gift->confetti->ActiveSelf());
+  ASSERT_EQ(gift->wedges.size(), 6u);
+  EXPECT_FLOAT_EQ(gift->wedges[2]->commodityImage->GetNode()->LocalScale().x, 1.0f);
+  host.StepSeconds(1.8f);  // the prize out, then the wheel gone
+  EXPECT_TRUE(gift->IsChoiceUp());
+  EXPECT_FLOAT_EQ(gift->result->Alpha(), 1.0f) << "the prize's glow did not come in";
+  TapNode("DailyGiftCloseButton");
+  host.StepSeconds(2.5f);
+  EXPECT_EQ(Gift(), nullptr);
+  EXPECT_EQ(services->inventory->GetQuantity(CommodityType::COIN), coins + 100);
 }
 
 TEST_F(DailyGiftPopupTest, TheSpinTicksOncePerWedgeBorderPassedAndTheStopSoundsOnce) {
