@@ -1,6 +1,7 @@
 // The energy offer popup.
 #include "shell/popup/popup_reward_ads_view_model.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/localization_manager.h"
@@ -20,6 +21,7 @@
 #include "ui/popup/popup_column.h"
 #include "ui/reward/commodity_reward_view_model.h"
 #include "ui/reward/reward_ads_handshake.h"
+#include "ui/widgets/text_fit.h"
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
@@ -43,9 +45,9 @@ std::unique_ptr<Node> PopupRewardAdsViewModel::BuildTemplate(GameContext& contex
   PopupFrame frame = BuildPopupFrame(root.get(), popup, text("Text_FreeEnergyTitle"), {kWidth, 900});
   // What the video gives, large: the energy on its disc and the amount beside it.
   Node* display = frame.panel->AddChild("CommodityDisplay");
-  display->SetSize({600, 240});
+  display->SetSize({620, 240});
   popup->commodityImage = AddPopupPicture(display, "Reward", context.GeneralSprite(Pictures::kEnergy), {-110, 0}, 240);
-  popup->commodityText = Ui::AddLabel(display, "Amount", "", {150, 0}, {260, 130}, 96, Look::kTextOnWhite);
+  popup->commodityText = Ui::AddLabel(display, "Amount", "", {150, 0}, {300, 130}, 96, Look::kTextOnWhite);
   frame.column->Add(display, 240, 24);
   Label* body = Ui::AddLabel(frame.panel, "Description", text("Text_FreeEnergyDescription"), {0, 0}, {760, 0}, 50,
                              Look::kTextOnWhite);
@@ -64,6 +66,13 @@ void PopupRewardAdsViewModel::Init(const PopupData& data) {
     if (const auto* reward = std::any_cast<RewardItemModel>(data.data())) rewardItemModel = *reward;
   }
   commodityText->SetText("+" + WithThousandsSeparators(rewardItemModel.quantity));
+  // The picture and its amount centred together, whatever the amount's width.
+  Ui::FitFontToWidth(*commodityText, 300, 56);
+  const float amount = std::min(300.0f, commodityText->PreferredWidth());
+  const float left = -(240 + 32 + amount) / 2;
+  commodityImage->GetNode()->Parent()->SetLocalPosition({left + 120, 0});
+  commodityText->GetNode()->SetSize({amount + 8, 130});
+  commodityText->GetNode()->SetLocalPosition({left + 240 + 32 + amount / 2, 0});
   if (context == nullptr) return;
   commodityImage->SetSprite(context->GeneralSprite(WordSearch::Utils::GetCommoditySpriteName(rewardItemModel.type)));
   RewardAdsHandshake::View view;
