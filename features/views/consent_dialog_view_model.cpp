@@ -7,9 +7,16 @@
 #include "engine/scene/widgets.h"
 #include "services/ads/my_ads_manager.h"
 #include "ui/look.h"
+#include "ui/popup/popup_button.h"
+#include "ui/popup/popup_column.h"
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
+namespace {
+
+constexpr float kWidth = 920;
+
+}  // namespace
 
 ConsentDialogViewModel* ConsentDialogViewModel::Build(Node& parent, MyAdsManager& ads,
                                                       const LocalizationManager& texts) {
@@ -23,18 +30,28 @@ ConsentDialogViewModel* ConsentDialogViewModel::Build(Node& parent, MyAdsManager
   dim->AddComponent<Image>(Look::kDim);
   dim->SetTouchTarget(true);
   auto text = [&texts](const char* key) { return texts.GetLocalizedValue(key); };
-  Node* panel = Ui::AddPanel(root, "Card", {0, 0}, {920, 1040}, Look::kPopupCornerRadius);
-  panel->SetTouchTarget(true);
-  Ui::AddLabel(panel, "Title", text("Text_ConsentTitle"), {0, 400}, {800, 110}, 80, Look::kTextOnWhite);
+  // It must be answered: no close button, and the card as tall as what it says.
+  Node* panel = root->AddChild("Panel");
+  Ui::AddPanel(panel, "Card", {0, 0}, {kWidth, 1040}, Look::kPopupCornerRadius)->SetTouchTarget(true);
+  PopupColumn& column = PopupColumn::On(panel, kWidth);
+  column.Add(
+      Ui::AddLabel(panel, "Title", text("Text_ConsentTitle"), {0, 0}, {800, 110}, 80, Look::kTextOnWhite)->GetNode(),
+      110, 0);
   Label* body =
-      Ui::AddLabel(panel, "Description", text("Text_ConsentDescription"), {0, 130}, {800, 380}, 46, Look::kTextOnWhite);
+      Ui::AddLabel(panel, "Description", text("Text_ConsentDescription"), {0, 0}, {800, 0}, 48, Look::kTextOnWhite);
   body->SetWordWrap(true);
-  view->ShowPP = Ui::AddButton(panel, "ShowPP", text("Text_PrivacyPolicy"), {0, -150}, {660, 130}, Look::kActionNeutral,
-                               [view] { view->_ads->OnUserClickPrivacyPolicy(); });
-  view->Cancle = Ui::AddButton(panel, "Cancle", text("Text_Decline"), {-210, -360}, {360, 150}, Look::kActionNo,
-                               [view] { view->_ads->OnUserClickCancel(); });
-  view->Accept = Ui::AddButton(panel, "Accept", text("Text_Accept"), {210, -360}, {360, 150}, Look::kActionPrimary,
-                               [view] { view->_ads->OnUserClickAccept(); });
+  column.AddText(body, 28);
+  view->ShowPP = Ui::AddPopupButton(panel, "ShowPP", text("Text_PrivacyPolicy"), {0, 0}, {660, 130},
+                                    Look::kActionNeutral, nullptr, [view] { view->_ads->OnUserClickPrivacyPolicy(); });
+  column.Add(view->ShowPP, 138, 40);
+  Node* answers = panel->AddChild("Answers");
+  answers->SetSize({780, 150});
+  view->Cancle = Ui::AddPopupButton(answers, "Cancle", text("Text_Decline"), {-200, 0}, {360, 150}, Look::kActionNo,
+                                    nullptr, [view] { view->_ads->OnUserClickCancel(); });
+  view->Accept = Ui::AddPopupButton(answers, "Accept", text("Text_Accept"), {200, 0}, {360, 150}, Look::kActionPrimary,
+                                    nullptr, [view] { view->_ads->OnUserClickAccept(); });
+  column.Add(answers, 158, 36);
+  column.Layout();
   root->SetActive(false);
   ads.GDPR = view;
   return view;

@@ -4,27 +4,40 @@
 #include <string>
 
 #include "core/localization_manager.h"
+#include "core/word_search_utils.h"
 #include "engine/scene/node.h"
 #include "engine/scene/transform_extension.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
 #include "ui/assets/my_template_manager.h"
+#include "ui/assets/picture_names.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
+#include "ui/popup/popup_button.h"
 #include "ui/popup/popup_card.h"
+#include "ui/popup/popup_column.h"
 #include "ui/popup/popup_panel.h"
 #include "ui/reward/commodity_reward_view_model.h"
 #include "ui/reward/reward_ads_handshake.h"
 #include "ui/reward/reward_choice.h"
+#include "ui/widgets/text_fit.h"
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
 namespace {
 
-constexpr Vector2 kPanelSize{960, 1320};
-constexpr Vector2 kWordCell{240, 70};
+constexpr float kWidth = 960;
+constexpr float kBarWidth = 760;
+constexpr Vector2 kWordCell{240, 76};
+constexpr Vector2 kWordSpacing{14, 14};
+// The empty part of the bar: light enough that the dark count reads on it and on the green.
+constexpr Color kTrack = Color::Hex(0xD5DAE6);
+// Greyed, dark enough to reach 4.5 : 1 on the white card.
+constexpr Color kHeadingText = Color::Hex(0x5F6779);
+// The chips the words sit on.
+constexpr Color kChip = Color::Hex(0xE6EBFA);
 
 std::string Fraction(int a, int b) { return FormatText("{0} / {1}", {std::to_string(a), std::to_string(b)}); }
 
@@ -35,40 +48,62 @@ std::unique_ptr<Node> PopupBonusWordViewModel::BuildTemplate(GameContext& contex
   root->Stretch();
   auto* popup = root->AddComponent<PopupBonusWordViewModel>();
   popup->context = &context;
-  Node* holder = AddPopupCard(root.get(), popup, kPanelSize);
-  // A mouse player has no back key to reach: the popup opened from the button closes here.
-  popup->closeButton =
-      Ui::AddButton(holder, "BonusWordCloseButton", "X", {kPanelSize.x / 2 - 90, kPanelSize.y / 2 - 90}, {120, 120},
-                    Look::kActionNo, [popup] { popup->Close(false); });
-  // Under the close button, clear of it; the bar stays clear of the reward icon in the middle of the card.
-  popup->questDescText = Ui::AddLabel(holder, "questDescText", "", {0, 440}, {820, 140}, 48, Look::kTextOnWhite);
-  popup->questDescText->SetWordWrap(true);
-  // The text promises a chest: the chest it is, and the reward comes out of it.
-  popup->chest = RewardChoice::AddChest(context, holder, {0, 275});
-  popup->chest->SetLocalScale(0.8f);
+  Node* holder = AddPopupCard(root.get(), popup, {kWidth, 1320});
+  PopupColumn& column = PopupColumn::On(holder, kWidth);
+  popup->column = &column;
+  const float titleWidth = kWidth - 2 * 160;
+  Label* title = Ui::AddLabel(holder, "Title", context.Text("Text_BonusWordsTitle"), {0, 0}, {titleWidth, 110}, 72,
+                              Look::kTextOnWhite);
+  Ui::FitFontToWidth(*title, titleWidth, 44);
+  column.Add(title->GetNode(), 110, 0);
+  // The text promises a chest: the chest it is, and the reward comes out of it and waits there.
+  Node* chestRow = holder->AddChild("ChestRow");
+  chestRow->SetSize({820, 280});
+  popup->chest = RewardChoice::AddChest(context, chestRow, {0, 0});
   popup->chestGroup = popup->chest->AddComponent<CanvasGroup>();
-  Node* track = Ui::AddPanel(holder, "questProgressTrack", {0, 150}, {760, 70}, 35);
-  track->GetComponent<Image>()->SetColor(Look::kTextGreyed);
+  column.Add(chestRow, 280, 12);
+  popup->questDescText = Ui::AddLabel(holder, "questDescText", "", {0, 0}, {820, 0}, 50, Look::kTextOnWhite);
+  popup->questDescText->SetWordWrap(true);
+  column.AddText(popup->questDescText, 24);
+  Node* progress = holder->AddChild("questProgress");
+  progress->SetSize({kBarWidth, 76});
+  Node* track = Ui::AddPanel(progress, "questProgressTrack", {0, 0}, {kBarWidth, 76}, 38);
+  track->GetComponent<Image>()->SetColor(kTrack);
   Node* fill = track->AddChild("questProgressBar");
-  fill->SetSize({760, 70});
+  fill->SetSize({kBarWidth, 76});
   popup->questProgressBar = fill->AddComponent<Image>(Look::kActionPrimary);
   popup->questProgressBar->SetShape(ImageShape::Pill);
   popup->questProgressBar->SetFillMethod(FillMethod::Horizontal);
-  popup->questProgressText = Ui::AddLabel(track, "questProgressText", "", {0, 0}, {400, 70}, 44, Look::kTextOnBlue);
+  popup->questProgressText = Ui::AddLabel(track, "questProgressText", "", {0, 0}, {400, 76}, 48, Look::kTextOnWhite);
+  column.Add(progress, 76, 32);
+  // The words of this level, as chips; or a line saying where they will show.
+  popup->wordsHeading = Ui::AddLabel(holder, "BonusWordsHeading", context.Text("Text_BonusWordsFound"), {0, 0},
+                                     {820, 64}, 46, kHeadingText);
+  column.Add(popup->wordsHeading->GetNode(), 64, 36);
   popup->wordGrid = holder->AddChild("wordGrid");
-  popup->wordGrid->SetLocalPosition({0, 20});
   popup->wordGrid->SetSize({kGridWidth, 0});
+  column.Add(popup->wordGrid, 0, 16);
+  popup->emptyText =
+      Ui::AddLabel(holder, "BonusWordsEmpty", context.Text("Text_NoBonusWords"), {0, 0}, {820, 0}, 46, kHeadingText);
+  popup->emptyText->SetWordWrap(true);
+  column.AddText(popup->emptyText, 36);
   // Under the buttons and the flying icon, over everything else: it darkens the popup and eats stray taps.
   Node* blocker = holder->AddChild("blockInput");
   blocker->SetSize({3000, 4000});
   popup->blockInput = blocker->AddComponent<Image>(Color{0, 0, 0, 0.01f});
   blocker->SetTouchTarget(true);
-  Node* collect = Ui::AddButton(holder, "BonusWordCollectButton", "Collect", {0, -385}, {620, 150},
-                                Look::kActionPrimary, [popup] { popup->OnClickCollect(); });
+  Node* collect = Ui::AddPopupButton(holder, "BonusWordCollectButton", context.Text("Text_Collect"), {0, 0}, {640, 150},
+                                     Look::kActionPrimary, nullptr, [popup] { popup->OnClickCollect(); });
   popup->collectButton = collect->AddComponent<CanvasGroup>();
-  Node* watch = Ui::AddButton(holder, "BonusWordWatchButton", "x2", {0, -560}, {620, 150}, Look::kActionSecondary,
-                              [popup] { popup->OnClickWatchAds(); });
+  column.Add(collect, 158, 40);
+  Node* watch = Ui::AddPopupButton(holder, "BonusWordWatchButton", context.Text("Text_WatchToDouble"), {0, 0},
+                                   {640, 150}, Look::kActionSecondary, context.GeneralSprite(Pictures::kAdvertisement),
+                                   [popup] { popup->OnClickWatchAds(); });
   popup->watchButton = watch->AddComponent<CanvasGroup>();
+  column.Add(watch, 158, 24);
+  // A mouse player has no back key to reach: the way out is over the dark layer in every state.
+  popup->closeButton = AddPopupCloseButton(holder, popup, "BonusWordCloseButton", {kWidth, 1320});
+  column.Layout();
   return root;
 }
 
@@ -86,20 +121,20 @@ void PopupBonusWordViewModel::Init(const PopupData& data) {
   if (context) {
     const LocalizationManager& texts = *context->services.localization;
     questDescText->SetText(texts.GetLocalizedFormat("BonusWordDesc", {std::to_string(quantity)}));
-    // The buttons say what they do, in the words the level end uses.
-    for (auto [button, key] :
-         {std::pair{collectButton, "Text_Collect"}, std::pair{watchButton, "Text_WatchToDouble"}}) {
-      Node* text = button->GetNode()->FindChild("Text");
-      if (Label* label = text ? text->GetComponent<Label>() : nullptr) label->SetText(texts.GetLocalizedValue(key));
-    }
   }
   collectButton->GetNode()->SetActive(false);
   watchButton->GetNode()->SetActive(false);
   blockInput->GetNode()->SetActive(false);
-  // A payout closes itself once the reward is collected or doubled.
-  closeButton->SetActive(!payout);
+  // A payout is about the reward: the buttons take the room of the word list.
+  column->Keep(collectButton->GetNode(), payout);
+  column->Keep(
+      watchButton->GetNode(),
+      payout && context && context->services.ads->IsRewardAdsAvailable(AdsPlacement::REWARD_DOUBLE_DAILY_QUEST, -1));
   if (payout) {
     bonusWordReward = RewardItemModel(bonusWordRewardConfig.RewardType, bonusWordRewardConfig.RewardQuantity);
+    if (context)
+      Ui::SetButtonIcon(collectButton->GetNode(),
+                        context->GeneralSprite(WordSearch::Utils::GetCommoditySpriteName(bonusWordReward->type)));
     // Paid just before it opened: the bar shows it when the icon lands.
     if (context) _hold = HoldAt(RewardChoice::TargetOf(*context, bonusWordReward->type), bonusWordReward->quantity);
     blockInput->SetColor(Color{0, 0, 0, 0.01f});
@@ -115,7 +150,11 @@ void PopupBonusWordViewModel::Init(const PopupData& data) {
   } else {
     SetProgress(context ? context->services.account->BonusWordCount() : 0);
   }
-  FillWordGrid();
+  const int words = payout ? 0 : FillWordGrid();
+  column->Keep(wordsHeading->GetNode(), words > 0);
+  column->Keep(wordGrid, words > 0);
+  column->Keep(emptyText->GetNode(), !payout && words == 0);
+  column->Layout();
 }
 
 void PopupBonusWordViewModel::SetProgress(int count) {
@@ -124,20 +163,28 @@ void PopupBonusWordViewModel::SetProgress(int count) {
   questProgressText->SetText(Fraction(count, quantity));
 }
 
-void PopupBonusWordViewModel::FillWordGrid() {
+int PopupBonusWordViewModel::FillWordGrid() {
   const std::vector<std::string>* words =
       context && context->navigator ? context->navigator->CurrentBonusWords() : nullptr;
-  if (words == nullptr || words->empty()) return;
-  auto* grid = wordGrid->AddComponent<GridLayout>(3, kWordCell, Vector2{10, 10});
+  if (words == nullptr || words->empty()) return 0;
+  auto* grid = wordGrid->AddComponent<GridLayout>(3, kWordCell, kWordSpacing);
   int index = 0;
   for (const std::string& word : *words) {
     std::string upper = word;
     for (char& c : upper) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    Ui::AddLabel(wordGrid, "BonusWordItem" + std::to_string(index++), upper, {0, 0}, kWordCell, 44, Look::kTextOnWhite);
+    // A chip per word: the pale pill under it, then its letters.
+    Node* item = wordGrid->AddChild("BonusWordItem" + std::to_string(index++));
+    item->SetSize(kWordCell);
+    item->AddComponent<Image>(kChip)->SetShape(ImageShape::Pill);
+    Label* label = item->AddComponent<Label>(upper, 44, Look::kTextOnWhite);
+    Ui::FitFontToWidth(*label, kWordCell.x - 24, 32);
   }
   grid->Rebuild();
   const int rows = (index + 2) / 3;
-  wordGrid->SetSize({kGridWidth, static_cast<float>(rows) * (kWordCell.y + 10)});
+  const float height = static_cast<float>(rows) * kWordCell.y + static_cast<float>(rows - 1) * kWordSpacing.y;
+  wordGrid->SetSize({kGridWidth, height});
+  column->SetHeight(wordGrid, height);
+  return index;
 }
 
 Routine PopupBonusWordViewModel::RewardSequence() {
@@ -146,25 +193,61 @@ Routine PopupBonusWordViewModel::RewardSequence() {
   co_await Wait(0.5f);
   Animate::FillTo(questProgressBar, 1, 0.2f);
   co_await Wait(0.5f);
+  OpenChest();
+  co_await Wait(0.5f);
+  RevealChoice();
+}
+
+void PopupBonusWordViewModel::OpenChest() {
+  if (_chestOpen) return;
+  _chestOpen = true;
   Animate::ColorTo(blockInput, Color{0, 0, 0, 0.7f}, 0.2f);
   questProgressText->SetText(Fraction(bonusWordRewardConfig.WordQuantity, bonusWordRewardConfig.WordQuantity));
   Node* icon = TransformExtension::InstantiateElement(
       GetNode(), context ? MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate, *context) : nullptr);
   if (auto* reward = icon ? icon->GetComponent<CommodityRewardViewModel>() : nullptr) {
+    // Out of the chest and held where it stood, over no text.
     icon->SetLayoutPosition(chest->LayoutPosition());
-    reward->Init(*bonusWordReward, 1, true, 1, {0, 0});
+    reward->Init(*bonusWordReward, 1, true, 1, chest->LayoutPosition());
     reward->AddHold(std::move(_hold));
     rewardViewModels.push_back(reward);
   }
   Animate::Fade(chestGroup, 0, 0.3f);
   if (context) context->PlaySound(AudioDataReference::AudioID::REWARD_BOX_OPEN);
-  co_await Wait(0.5f);
-  if (context == nullptr) co_return;
-  if (RewardChoice::RevealButtons(*context, AdsPlacement::REWARD_DOUBLE_DAILY_QUEST, collectButton, watchButton)) {
+}
+
+void PopupBonusWordViewModel::RevealChoice() {
+  if (_choiceUp || context == nullptr) return;
+  _choiceUp = true;
+  const bool offered =
+      RewardChoice::RevealButtons(*context, AdsPlacement::REWARD_DOUBLE_DAILY_QUEST, collectButton, watchButton);
+  if (column->Kept(watchButton->GetNode()) != offered) {
+    column->Keep(watchButton->GetNode(), offered);
+    column->Layout();
+  }
+  if (offered) {
     GameServices& services = context->services;
     services.analytics->TrackShowRewardAdsOfferForDailyQuest(services.account->Level() - 1, bonusWordReward->type,
                                                              bonusWordReward->quantity);
   }
+}
+
+void PopupBonusWordViewModel::OnBackButtonPressed() {
+  if (!bonusWordReward || _claimed) {
+    Close(false);
+    return;
+  }
+  // Closing a payout collects it at once, so the coins are seen flying home.
+  _sequence.Stop();
+  questProgressBar->SetFillAmount(1);
+  OpenChest();
+  RevealChoice();
+  RewardChoice::SettleAt(rewardViewModels, chest->LayoutPosition());
+  OnClickCollect();
+}
+
+void PopupBonusWordViewModel::OnClosing() {
+  if (context) RewardChoice::KeepFlying(*context, GetNode());
 }
 
 void PopupBonusWordViewModel::HideButtons(float watchDelay) {

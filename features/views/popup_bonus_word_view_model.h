@@ -22,6 +22,7 @@ class CommodityRewardViewModel;
 class Image;
 class Label;
 class Node;
+class PopupColumn;
 
 class PopupBonusWordViewModel : public BasePopupViewModel {
  public:
@@ -34,6 +35,9 @@ class PopupBonusWordViewModel : public BasePopupViewModel {
   // Data: the BonusWordConfigModel, then true when the meter has just paid.
   void Init(const PopupData& data) override;
   [[nodiscard]] bool CanUseBackButton() const override { return true; }
+  // Closing a payout collects it (the chest opened at once if it had not); otherwise it closes at once.
+  void OnBackButtonPressed() override;
+  void OnClosing() override;
 
   void OnClickCollect();
   void OnClickWatchAds();
@@ -53,6 +57,9 @@ class PopupBonusWordViewModel : public BasePopupViewModel {
   CanvasGroup* watchButton = nullptr;
   Image* blockInput = nullptr;
   Node* wordGrid = nullptr;
+  Label* wordsHeading = nullptr;  // over the words of this level
+  Label* emptyText = nullptr;     // where they will show, while there are none
+  PopupColumn* column = nullptr;
 
   [[nodiscard]] LevelEndRewardAdsState RewardAdsState() const {
     return _handshake ? _handshake->State() : LevelEndRewardAdsState::NO_ADS;
@@ -60,7 +67,10 @@ class PopupBonusWordViewModel : public BasePopupViewModel {
 
  private:
   void SetProgress(int count);
-  void FillWordGrid();
+  // The chips of this level's words; how many.
+  int FillWordGrid();
+  void OpenChest();
+  void RevealChoice();
   void HideButtons(float watchDelay);
   void OnDoubleReward();
   Routine RewardSequence();
@@ -70,6 +80,8 @@ class PopupBonusWordViewModel : public BasePopupViewModel {
   RewardHold _hold;                       // the payout kept off the coin bar until its icon exists
   RoutineHandle _sequence;
   bool _claimed = false;
+  bool _chestOpen = false;
+  bool _choiceUp = false;
 };
 
 }  // namespace wg

@@ -6,6 +6,7 @@
 
 #include "account/prize_box_model.h"
 #include "core/localization_manager.h"
+#include "core/word_search_utils.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/scene/node.h"
@@ -14,10 +15,13 @@
 #include "features/views/wheel_wedge.h"
 #include "game/game_services.h"
 #include "ui/assets/my_template_manager.h"
+#include "ui/assets/picture_names.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
+#include "ui/popup/popup_button.h"
 #include "ui/popup/popup_card.h"
+#include "ui/popup/popup_column.h"
 #include "ui/popup/popup_panel.h"
 #include "ui/reward/commodity_reward_view_model.h"
 #include "ui/reward/reward_ads_handshake.h"
@@ -28,20 +32,14 @@
 namespace wg {
 namespace {
 
-constexpr Vector2 kPanelSize{960, 1480};
-constexpr Vector2 kWheelAt{0, 110};
-constexpr float kButtonFade = 0.5f;
-constexpr float kOutFade = 0.3f;
+constexpr float kWidth = 960;
+constexpr float kStageHeight = 760;
+constexpr float kChoiceHeight = 324;  // collect over watch; only collect's room without an advertisement
+constexpr Vector2 kWheelAt{0, -30};   // in the stage: the pointer's tip and the pins fit above
+// Greyed, dark enough to reach 4.5 : 1 on the white card.
+constexpr Color kHintText = Color::Hex(0x5F6779);
 constexpr int kPins = 12;
 constexpr int kConfettiPieces = 18;
-
-void FadeIn(CanvasGroup* group, float seconds, float delay) {
-  group->SetAlpha(0);
-  group->SetInteractable(true);
-  group->GetNode()->SetLocalScale(1.0f);
-  group->GetNode()->SetActive(true);
-  Animate::Fade(group, 1, seconds).SetDelay(delay);
-}
 
 }  // namespace
 
@@ -50,13 +48,36 @@ std::unique_ptr<Node> PopupDailyGiftViewModel::BuildTemplate(GameContext& contex
   root->Stretch();
   auto* popup = root->AddComponent<PopupDailyGiftViewModel>();
   popup->context = &context;
-  Node* holder = AddPopupCard(root.get(), popup, kPanelSize);
-  Label* title =
-      Ui::AddLabel(holder, "Title", context.Text("Text_DailyGiftTitle"), {0, 620}, {860, 120}, 76, Look::kTextOnWhite);
-  Ui::FitFontToWidth(*title, 860, 44);
+  Node* holder = AddPopupCard(root.get(), popup, {kWidth, 1480});
+  PopupColumn& column = PopupColumn::On(holder, kWidth);
+  popup->column = &column;
+  const float titleWidth = kWidth - 2 * 160;
+  Label* title = Ui::AddLabel(holder, "Title", context.Text("Text_DailyGiftTitle"), {0, 0}, {titleWidth, 110}, 76,
+                              Look::kTextOnWhite);
+  Ui::FitFontToWidth(*title, titleWidth, 44);
+  column.Add(title->GetNode(), 110, 0);
+
+  // The wheel's square: the wheel while it turns, what it gave once it has gone.
+  Node* stage = holder->AddChild("WheelStage");
+  stage->SetSize({kWidth - 80, kStageHeight});
+  column.Add(stage, kStageHeight, 16);
+  // Under the wheel, seen once it fades: a warm glow for the prize, and the words that it is the player's.
+  Node* resultNode = stage->AddChild("Result");
+  resultNode->SetSize({kWidth - 80, kStageHeight});
+  popup->result = resultNode->AddComponent<CanvasGroup>(0.0f);
+  Node* glow = resultNode->AddChild("ResultGlow");
+  glow->SetSize({620, 620});
+  glow->SetLocalPosition(kWheelAt);
+  glow->AddComponent<Image>(Look::kCoin.WithAlpha(0.18f))->SetShape(ImageShape::Ellipse);
+  Node* core = glow->AddChild("Core");
+  core->SetSize({420, 420});
+  core->AddComponent<Image>(Look::kCoin.WithAlpha(0.3f))->SetShape(ImageShape::Ellipse);
+  popup->resultText = Ui::AddLabel(resultNode, "ResultText", context.Text("Text_YouWon"), {0, kStageHeight / 2 - 50},
+                                   {760, 96}, 68, Look::kTextOnWhite);
+  Ui::FitFontToWidth(*popup->resultText, 760, 44);
 
   // The rim holds the turning wheel and the pins, which stay put while the wheel turns under them.
-  Node* rim = holder->AddChild("Rim");
+  Node* rim = stage->AddChild("Rim");
   rim->SetLocalPosition(kWheelAt);
   rim->SetSize({640, 640});
   popup->wheelGroup = rim->AddComponent<CanvasGroup>(0.0f);
@@ -84,7 +105,7 @@ std::unique_ptr<Node> PopupDailyGiftViewModel::BuildTemplate(GameContext& contex
   auto* pointerImage = pointer->AddComponent<Image>(Look::kActionNo);
   pointerImage->SetSprite(context.SlicesSprite("BIG_SLICE_60_RED"));
 
-  popup->confetti = holder->AddChild("Confetti");
+  popup->confetti = stage->AddChild("Confetti");
   popup->confetti->SetLocalPosition(kWheelAt);
   const Color colours[] = {Look::kCoin, Look::kActionPrimary, Look::kActionNo, Look::kActionNeutral};
   for (int i = 0; i < kConfettiPieces; ++i) {
@@ -94,14 +115,31 @@ std::unique_ptr<Node> PopupDailyGiftViewModel::BuildTemplate(GameContext& contex
   }
   popup->confetti->SetActive(false);
 
-  Node* collect = Ui::AddButton(holder, "CollectButton", context.Text("Text_Collect"), {0, -420}, {600, 150},
-                                Look::kActionPrimary, [popup] { popup->OnClickCollect(); });
+  // The choice, and before it the line that says a tap lands the wheel.
+  popup->choice = holder->AddChild("ChoiceArea");
+  popup->choice->SetSize({kWidth - 80, kChoiceHeight});
+  column.Add(popup->choice, kChoiceHeight, 24);
+  // While it turns: the gift it is choosing, and how to have it at once.
+  popup->spinGift = AddPopupPicture(popup->choice, "SpinGift", context.GeneralSprite(Pictures::kGift), {0, 70}, 170)
+                        ->GetNode()
+                        ->Parent();
+  popup->skipHint =
+      Ui::AddLabel(popup->choice, "SpinHint", context.Text("Text_TapToStopWheel"), {0, -100}, {800, 70}, 48, kHintText);
+  Ui::FitFontToWidth(*popup->skipHint, 800, 36);
+  Node* collect = Ui::AddPopupButton(popup->choice, "CollectButton", context.Text("Text_Collect"), {0, 87}, {640, 150},
+                                     Look::kActionPrimary, nullptr, [popup] { popup->OnClickCollect(); });
   popup->collectButton = collect->AddComponent<CanvasGroup>(0.0f);
-  Node* watch = Ui::AddButton(holder, "WatchButton", context.Text("Text_WatchToDouble"), {0, -600}, {600, 150},
-                              Look::kActionSecondary, [popup] { popup->OnClickWatchAds(); });
+  Node* watch = Ui::AddPopupButton(popup->choice, "WatchButton", context.Text("Text_WatchToDouble"), {0, -87},
+                                   {640, 150}, Look::kActionSecondary, context.GeneralSprite(Pictures::kAdvertisement),
+                                   [popup] { popup->OnClickWatchAds(); });
   popup->watchButton = watch->AddComponent<CanvasGroup>(0.0f);
+  // The way out once the wheel has landed (while it turns, a tap anywhere lands it).
+  popup->closeButton = AddPopupCloseButton(holder, popup, "DailyGiftCloseButton", {kWidth, 1480});
+  popup->closeButton->SetActive(false);
+  column.Layout();
 
-  // Over everything while the wheel turns: a tap anywhere lands it.
+  // Over everything while the wheel turns and its prize comes out: a tap anywhere lands it, then brings the
+  // choice.
   popup->skipArea = root->AddChild("SpinSkipArea");
   popup->skipArea->Stretch();
   popup->skipArea->AddComponent<Button>()->AddListener([popup] { popup->SkipSpin(); });
@@ -146,12 +184,30 @@ void PopupDailyGiftViewModel::Init(const PopupData&) {
   _handshake = &RewardAdsHandshake::Make(GetNode(), *context, AdsPlacement::REWARD_DOUBLE_DAILY_GIFT,
                                          RewardSource::DAILY_GIFT_ADS, std::move(view));
   _handshake->SetRewards(rewards);
+  if (!rewards.empty())
+    Ui::SetButtonIcon(collectButton->GetNode(),
+                      context->GeneralSprite(WordSearch::Utils::GetCommoditySpriteName(rewards.front().type)));
 
   collectButton->GetNode()->SetActive(false);
   watchButton->GetNode()->SetActive(false);
+  // Room for watch only when there is an advertisement to double with (asked again when the choice comes).
+  FitChoice(services.ads->IsRewardAdsAvailable(AdsPlacement::REWARD_DOUBLE_DAILY_GIFT, -1));
   wheelGroup->SetAlpha(0);
   Animate::Fade(wheelGroup, 1, 0.3f);
   _open = GetNode()->StartRoutine(OpenSequence());
+}
+
+void PopupDailyGiftViewModel::FitChoice(bool withWatch) {
+  const float height = withWatch ? kChoiceHeight : 158;
+  if (_choiceHeight == height) return;
+  _choiceHeight = height;
+  choice->SetSize({choice->Size().x, height});
+  collectButton->GetNode()->SetLocalPosition({0, withWatch ? 87.0f : 0.0f});
+  // Without watch's room only the hint fits while the wheel turns.
+  if (!_landed) spinGift->SetActive(withWatch);
+  skipHint->GetNode()->SetLocalPosition({0, withWatch ? -100.0f : 0.0f});
+  column->SetHeight(choice, height);
+  column->Layout();
 }
 
 void PopupDailyGiftViewModel::Update(float) {
@@ -183,64 +239,101 @@ void PopupDailyGiftViewModel::RotateWheel() {
 }
 
 void PopupDailyGiftViewModel::SkipSpin() {
-  if (_landed || _claimed) return;
-  _open.Stop();
-  RotateWheel();
-  _spin.Kill(true);
+  if (_claimed || IsClosing()) return;
+  if (!_landed) {
+    _open.Stop();
+    RotateWheel();
+    _spin.Kill(true);
+    return;
+  }
+  // Landed: a second tap brings the prize out and the choice up at once.
+  SkipToChoice();
+}
+
+void PopupDailyGiftViewModel::SkipToChoice() {
+  if (_choiceUp) return;
+  _sequence.Stop();
+  SpawnIcons();
+  RewardChoice::SettleAt(rewardViewModels, _iconsTo);
+  wheelGroup->GetNode()->KillTweens();
+  wheelGroup->SetAlpha(0);
+  ShowResult(0);
+  RevealChoice();
 }
 
 void PopupDailyGiftViewModel::OnSpinEnd() {
   if (_landed) return;
   _landed = true;
   wheel->SetLocalRotation(_targetAngle);
-  skipArea->SetActive(false);
-  GetNode()->StartRoutine(RewardSequence());
+  skipHint->GetNode()->SetActive(false);
+  spinGift->SetActive(false);
+  closeButton->SetActive(true);
+  // The X takes its own taps now; a tap anywhere else (on the card or the dim) still brings the choice.
+  skipArea->SetAsFirstSibling();
+  if (Node* card = closeButton->Parent()->FindChild("Card"); card && !card->GetComponent<Button>())
+    card->AddComponent<Button>()->AddListener([this] { SkipSpin(); });
+  _sequence = GetNode()->StartRoutine(RewardSequence());
 }
 
 Routine PopupDailyGiftViewModel::RewardSequence() {
   collectButton->SetAlpha(0);
   watchButton->SetAlpha(0);
   WheelWedge* won = _winning < static_cast<int>(wedges.size()) ? wedges[static_cast<size_t>(_winning)] : nullptr;
-  if (won) won->PlayLandOnWedgeAnim();
   context->PlaySound(AudioDataReference::AudioID::REWARD_BOX_OPEN);
-  confetti->SetActive(true);
-  for (size_t i = 0; i < confetti->ChildCount(); ++i) {
-    Node* piece = confetti->Child(i);
-    const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(confetti->ChildCount());
-    piece->SetLocalPosition({0, 0});
-    piece->SetLocalRotation(static_cast<float>(i) * 37.0f);
-    Animate::MoveLocal(piece, {420 * std::sin(a), 420 * std::cos(a)}, 0.9f).SetEase(Ease::OutCubic);
-    Animate::Fade(piece->GetComponent<Image>(), 0, 0.9f).SetDelay(0.4f);
+  // With reduced motion the landing is told by the sound and the prize fading in on its glow alone.
+  if (!context->ReduceMotion()) {
+    if (won) won->PlayLandOnWedgeAnim();
+    confetti->SetActive(true);
+    for (size_t i = 0; i < confetti->ChildCount(); ++i) {
+      Node* piece = confetti->Child(i);
+      const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(confetti->ChildCount());
+      piece->SetLocalPosition({0, 0});
+      piece->SetLocalRotation(static_cast<float>(i) * 37.0f);
+      Animate::MoveLocal(piece, {420 * std::sin(a), 420 * std::cos(a)}, 0.9f).SetEase(Ease::OutCubic);
+      Animate::Fade(piece->GetComponent<Image>(), 0, 0.9f).SetDelay(0.4f);
+    }
   }
   co_await Wait(0.3f);
-  const Vector2 from = won && won->commodityImage ? won->commodityImage->GetNode()->LayoutPosition() : Vector2{0, 0};
-  for (const RewardItemModel& item : rewards) {
-    Node* icon = TransformExtension::InstantiateElement(
-        GetNode(), MyTemplateManager::LoadTemplate(CommodityRewardViewModel::kTemplate, *context));
-    auto* reward = icon ? icon->GetComponent<CommodityRewardViewModel>() : nullptr;
-    if (reward == nullptr) {
-      Log::Error("PopupDailyGift: the reward icon's template is missing");
-      continue;
-    }
-    icon->SetLayoutPosition(from);
-    reward->Init(item, 1, true, 1, {0, 0});
-    // White on the white card would hide the amount.
-    if (reward->quantityText) reward->quantityText->SetColor(Look::kTextOnWhite);
-    rewardViewModels.push_back(reward);
-  }
-  RewardChoice::GiveHolds(rewardViewModels, _holds);
+  SpawnIcons();
   co_await Wait(1.0f);
   Animate::Fade(wheelGroup, 0, 0.3f);
+  ShowResult(0.3f);
   co_await Wait(0.5f);
-  GameServices& services = context->services;
-  if (services.ads->IsRewardAdsAvailable(AdsPlacement::REWARD_DOUBLE_DAILY_GIFT, -1)) {
-    FadeIn(collectButton, kButtonFade, 3.0f);
-    FadeIn(watchButton, kButtonFade, 0);
-    Track(false);
-  } else {
-    FadeIn(collectButton, kButtonFade, 0);
-    watchButton->GetNode()->SetActive(false);
+  RevealChoice();
+}
+
+void PopupDailyGiftViewModel::SpawnIcons() {
+  if (_iconsOut) return;
+  _iconsOut = true;
+  WheelWedge* won = _winning < static_cast<int>(wedges.size()) ? wedges[static_cast<size_t>(_winning)] : nullptr;
+  const Vector2 from = won && won->commodityImage ? won->commodityImage->GetNode()->LayoutPosition() : Vector2{0, 0};
+  // The prize settles in the middle of where the wheel was, on its glow.
+  _iconsTo = wheelGroup->GetNode()->LayoutPosition();
+  rewardViewModels = RewardChoice::SpawnIcons(*context, GetNode(), rewards, from, _iconsTo);
+  // White on the white card would hide the amount.
+  for (CommodityRewardViewModel* reward : rewardViewModels) {
+    if (reward->quantityText) reward->quantityText->SetColor(Look::kTextOnWhite);
   }
+  RewardChoice::GiveHolds(rewardViewModels, _holds);
+}
+
+void PopupDailyGiftViewModel::ShowResult(float seconds) {
+  resultText->GetNode()->SetActive(true);
+  if (seconds <= 0) {
+    result->SetAlpha(1);
+    return;
+  }
+  Animate::Fade(result, 1, seconds);
+}
+
+void PopupDailyGiftViewModel::RevealChoice() {
+  if (_choiceUp) return;
+  _choiceUp = true;
+  skipArea->SetActive(false);
+  const bool offered =
+      RewardChoice::RevealButtons(*context, AdsPlacement::REWARD_DOUBLE_DAILY_GIFT, collectButton, watchButton);
+  FitChoice(offered);
+  if (offered) Track(false);
 }
 
 void PopupDailyGiftViewModel::Track(bool watch) {
@@ -254,23 +347,27 @@ void PopupDailyGiftViewModel::Track(bool watch) {
   }
 }
 
-void PopupDailyGiftViewModel::FadeOutChoice() {
-  for (auto [group, delay] : {std::pair{collectButton, 0.0f}, std::pair{watchButton, 0.1f}}) {
-    group->SetInteractable(false);
-    if (!group->GetNode()->ActiveSelf()) continue;
-    Animate::Fade(group, 0, kOutFade).SetDelay(delay);
-    Animate::ScaleTo(group->GetNode(), 0.0f, kOutFade).SetDelay(delay);
-  }
-}
-
 void PopupDailyGiftViewModel::OnClickCollect() {
   if (_claimed || !_landed || IsClosing()) return;
   _claimed = true;
   context->PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
   RewardChoice::FlyHome(*context, rewardViewModels);
-  FadeOutChoice();
+  RewardChoice::FadeOutButtons(collectButton, watchButton);
   GetNode()->StartRoutine(CloseAfter(1.3f));
 }
+
+void PopupDailyGiftViewModel::OnCloseButtonPressed() {
+  if (_claimed) {
+    // Collected or doubled: the icons fly on without the popup.
+    Close(false);
+    return;
+  }
+  // The gift is the player's already: closing collects it, the prize brought out first if it was not yet.
+  SkipToChoice();
+  OnClickCollect();
+}
+
+void PopupDailyGiftViewModel::OnClosing() { RewardChoice::KeepFlying(*context, GetNode()); }
 
 void PopupDailyGiftViewModel::OnClickWatchAds() {
   if (isRewardSelected || _claimed || !_landed || IsClosing()) return;
@@ -284,7 +381,7 @@ void PopupDailyGiftViewModel::DoAddRewardAdsCommodity() {
   RewardChoice::FlyDouble(*context, rewardViewModels);
   if (_claimed) return;
   _claimed = true;
-  FadeOutChoice();
+  RewardChoice::FadeOutButtons(collectButton, watchButton);
   GetNode()->StartRoutine(CloseAfter(2.8f));
 }
 

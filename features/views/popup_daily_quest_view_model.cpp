@@ -1,6 +1,8 @@
 // The daily-quest popup.
 #include "features/views/popup_daily_quest_view_model.h"
 
+#include <algorithm>
+
 #include "core/localization_manager.h"
 #include "core/word_search_utils.h"
 #include "engine/platform/clock.h"
@@ -9,10 +11,13 @@
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
+#include "ui/assets/picture_names.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
+#include "ui/popup/popup_button.h"
 #include "ui/popup/popup_card.h"
+#include "ui/popup/popup_column.h"
 #include "ui/reward/commodity_reward_view_model.h"
 #include "ui/reward/reward_ads_handshake.h"
 #include "ui/reward/reward_choice.h"
@@ -22,10 +27,12 @@
 namespace wg {
 namespace {
 
-constexpr Vector2 kPanelSize{960, 1400};
-// The chest sits in the middle, where its items fly to, so that they cover none of the texts.
-constexpr Vector2 kChestAt{0, -20};
-constexpr float kBarWidth = 760;
+constexpr float kWidth = 960;
+constexpr float kBarWidth = 620;
+// The empty part of the bar: light enough that the dark count reads on it and on the green.
+constexpr Color kTrack = Color::Hex(0xD5DAE6);
+// Greyed, dark enough to reach 4.5 : 1 on the white card.
+constexpr Color kTimeText = Color::Hex(0x5F6779);
 
 }  // namespace
 
@@ -43,48 +50,97 @@ std::unique_ptr<Node> PopupDailyQuestViewModel::BuildTemplate(GameContext& conte
   auto root = std::make_unique<Node>("PopupDailyQuest");
   auto* popup = root->AddComponent<PopupDailyQuestViewModel>();
   popup->context = &context;
-  Node* holder = AddPopupCard(root.get(), popup, kPanelSize);
+  Node* holder = AddPopupCard(root.get(), popup, {kWidth, 1400});
+  PopupColumn& column = PopupColumn::On(holder, kWidth);
+  popup->column = &column;
   // Clear of the close button on both sides.
-  const float titleWidth = kPanelSize.x - 2 * 170;
-  Label* title = Ui::AddLabel(holder, "Title", context.Text("Text_DailyQuestTitle"), {0, kPanelSize.y / 2 - 100},
-                              {titleWidth, 110}, 72, Look::kTextOnWhite);
+  const float titleWidth = kWidth - 2 * 160;
+  Label* title = Ui::AddLabel(holder, "Title", context.Text("Text_DailyQuestTitle"), {0, 0}, {titleWidth, 110}, 72,
+                              Look::kTextOnWhite);
   Ui::FitFontToWidth(*title, titleWidth, 44);
-  popup->closeButton =
-      Ui::AddButton(holder, "DailyQuestCloseButton", "X", {kPanelSize.x / 2 - 90, kPanelSize.y / 2 - 90}, {120, 120},
-                    Look::kActionNo, [popup] { popup->Close(false); });
-  popup->questDescText = Ui::AddLabel(holder, "questDescText", "", {0, 450}, {820, 150}, 50, Look::kTextOnWhite);
+  column.Add(title->GetNode(), 110, 0);
+  // What the quest asks at a glance: its kind's picture, then its words.
+  popup->questPicture = AddPopupPicture(holder, "QuestPicture", nullptr, {0, 0}, 220);
+  column.Add(popup->questPicture->GetNode()->Parent(), 220, 20);
+  popup->questDescText = Ui::AddLabel(holder, "questDescText", "", {0, 0}, {820, 0}, 52, Look::kTextOnWhite);
   popup->questDescText->SetWordWrap(true);
-  popup->chest = RewardChoice::AddChest(context, holder, kChestAt);
-  popup->chestGroup = popup->chest->AddComponent<CanvasGroup>();
-  Node* track = Ui::AddPanel(holder, "questProgressTrack", {0, 290}, {kBarWidth, 70}, 35);
-  track->GetComponent<Image>()->SetColor(Look::kTextGreyed);
+  column.AddText(popup->questDescText, 24);
+  // The bar leads to the chest it opens.
+  Node* progress = holder->AddChild("questProgress");
+  progress->SetSize({820, 120});
+  Node* track = Ui::AddPanel(progress, "questProgressTrack", {-70, 0}, {kBarWidth, 76}, 38);
+  track->GetComponent<Image>()->SetColor(kTrack);
   Node* fill = track->AddChild("questProgressBar");
-  fill->SetSize({kBarWidth, 70});
+  fill->SetSize({kBarWidth, 76});
   popup->questProgressBar = fill->AddComponent<Image>(Look::kActionPrimary);
   popup->questProgressBar->SetShape(ImageShape::Pill);
   popup->questProgressBar->SetFillMethod(FillMethod::Horizontal);
-  popup->questProgressText = Ui::AddLabel(track, "questProgressText", "", {0, 0}, {400, 70}, 44, Look::kTextOnBlue);
-  popup->questTimeText = Ui::AddLabel(holder, "questTimeText", "", {0, 195}, {820, 80}, 44, Look::kTextGreyed);
+  popup->questProgressText = Ui::AddLabel(track, "questProgressText", "", {0, 0}, {400, 76}, 48, Look::kTextOnWhite);
+  popup->barChest = RewardChoice::AddChest(context, progress, {kBarWidth / 2 - 70 + 60, 4});
+  popup->barChest->SetLocalScale(0.55f);
+  column.Add(progress, 120, 32);
+  // The time left, with the clock that says so.
+  Node* time = holder->AddChild("questTime");
+  time->SetSize({820, 70});
+  popup->questTimeIcon = Ui::AddIcon(time, "TimeIcon", nullptr, {0, 0}, {64, 64});
+  ShowPicture(popup->questTimeIcon, context.GeneralSprite(Pictures::kTimer));
+  popup->questTimeText = Ui::AddLabel(time, "questTimeText", "", {0, 0}, {740, 70}, 46, kTimeText);
+  column.Add(time, 70, 24);
+  // A claim: the chest opens here and what it held stays here while the player chooses.
+  popup->rewardArea = holder->AddChild("RewardArea");
+  popup->rewardArea->SetSize({820, 300});
+  popup->chest = RewardChoice::AddChest(context, popup->rewardArea, {0, 0});
+  popup->chestGroup = popup->chest->AddComponent<CanvasGroup>();
+  column.Add(popup->rewardArea, 300, 24);
   // Under the buttons and the flying icons, over everything else: it darkens the popup and eats stray taps.
   Node* blocker = holder->AddChild("blockInput");
   // The card's own shape: the popup manager's dim already covers and holds the rest of the screen.
-  blocker->SetSize(kPanelSize);
   popup->blockInput = blocker->AddComponent<Image>(Color{0, 0, 0, 0.01f});
   popup->blockInput->SetShape(ImageShape::RoundedRectangle, Look::kPopupCornerRadius);
   blocker->SetTouchTarget(true);
-  Node* collect = Ui::AddButton(holder, "DailyQuestCollectButton", context.Text("Text_Collect"), {0, -420}, {600, 150},
-                                Look::kActionPrimary, [popup] { popup->OnClickCollect(); });
+  column.Fill(blocker);
+  Node* collect = Ui::AddPopupButton(holder, "DailyQuestCollectButton", context.Text("Text_Collect"), {0, 0},
+                                     {640, 150}, Look::kActionPrimary, nullptr, [popup] { popup->OnClickCollect(); });
   popup->collectButton = collect->AddComponent<CanvasGroup>();
-  Node* watch = Ui::AddButton(holder, "DailyQuestWatchButton", context.Text("Text_WatchToDouble"), {0, -590},
-                              {600, 150}, Look::kActionSecondary, [popup] { popup->OnClickWatchAds(); });
+  column.Add(collect, 158, 36);
+  Node* watch = Ui::AddPopupButton(holder, "DailyQuestWatchButton", context.Text("Text_WatchToDouble"), {0, 0},
+                                   {640, 150}, Look::kActionSecondary, context.GeneralSprite(Pictures::kAdvertisement),
+                                   [popup] { popup->OnClickWatchAds(); });
   popup->watchButton = watch->AddComponent<CanvasGroup>();
+  column.Add(watch, 158, 24);
+  // Over the blocker: the way out is there in every state.
+  popup->closeButton = AddPopupCloseButton(holder, popup, "DailyQuestCloseButton", {kWidth, 1400});
+  column.Layout();
   return root;
+}
+
+void PopupDailyQuestViewModel::ShowTimeText(const std::string& text) {
+  questTimeText->SetText(text);
+  questTimeText->SetFontSize(46);
+  Ui::FitFontToWidth(*questTimeText, 740, 36);
+  // The clock stands just left of the words, the two centred together.
+  const float words = std::min(questTimeText->PreferredWidth(), 740.0f);
+  const float icon = questTimeIcon->GetNode()->ActiveSelf() ? 64 + 16 : 0;
+  const float left = -(icon + words) / 2;
+  questTimeIcon->GetNode()->SetLocalPosition({left + 32, 0});
+  questTimeText->GetNode()->SetLocalPosition({left + icon + words / 2, 0});
+}
+
+void PopupDailyQuestViewModel::CentreBar() {
+  barChest->SetActive(false);
+  Node* progress = barChest->Parent();
+  progress->FindChild("questProgressTrack")->SetLocalPosition({0, 0});
+  progress->FindChild("questProgressTrackShadow")->SetLocalPosition({0, -Look::kShadowOffset});
 }
 
 void PopupDailyQuestViewModel::Init(const PopupData&) {
   collectButton->GetNode()->SetActive(false);
   watchButton->GetNode()->SetActive(false);
   blockInput->GetNode()->SetActive(false);
+  barChest->SetActive(true);
+  column->Keep(rewardArea, false);
+  column->Keep(collectButton->GetNode(), false);
+  column->Keep(watchButton->GetNode(), false);
   DailyQuestManager& quests = *context->services.dailyQuests;
   const auto& record = quests.CurrentDailyQuest();
   const auto definition = quests.GetCurrentActiveDailyQuestModel();
@@ -96,47 +152,87 @@ void PopupDailyQuestViewModel::Init(const PopupData&) {
     return;
   }
   const LocalizationManager& texts = *context->services.localization;
+  ShowPicture(questPicture, context->GeneralSprite(Pictures::OfQuest(record->type)));
   questDescText->SetText(
       texts.GetLocalizedFormat("Quest_" + EnumName(record->type), {std::to_string(definition->requireQuantity)}));
   questProgressText->SetText(ProgressText(record->currentQuantity, definition->requireQuantity));
   questProgressBar->SetFillAmount(DailyQuestPopupBarFill(record->currentQuantity, definition->requireQuantity));
   _endTime = record->endTime;
-  questTimeText->SetText(TimeLeftText(context->Texts(), _endTime, context->services.clock.LocalMillis()));
+  _done = record->status == DailyQuestStatus::CLAIMED;
+  // Claimed: its chest has been opened, and the line says so rather than how long is left.
+  if (_done) {
+    CentreBar();
+    questTimeIcon->GetNode()->SetActive(false);
+  }
+  ShowTimeText(_done ? texts.GetLocalizedValue("Text_QuestClaimed")
+                     : TimeLeftText(context->Texts(), _endTime, context->services.clock.LocalMillis()));
   if (quests.HasPendingRewardToClaim()) {
     rewards = context->services.flow->ClaimDailyQuest().value_or(std::vector<RewardItemModel>{});
     // Credited and saved now; the bars count it when the icons land.
     _holds = RewardChoice::HoldAtBars(*context, rewards);
     _claiming = true;
-    closeButton->SetActive(false);
+    // Done: the time left says nothing now; the chest at the bar's end is the one that opens below.
+    column->Keep(questTimeText->GetNode()->Parent(), false);
+    CentreBar();
+    column->Keep(rewardArea, true);
+    rewardArea->SetActive(true);
+    column->Keep(collectButton->GetNode(), true);
+    // Room for watch only when an advertisement is there to double with (asked again when the buttons come).
+    column->Keep(watchButton->GetNode(),
+                 context->services.ads->IsRewardAdsAvailable(AdsPlacement::REWARD_DOUBLE_DAILY_QUEST, -1));
+    if (!rewards.empty())
+      Ui::SetButtonIcon(collectButton->GetNode(),
+                        context->GeneralSprite(WordSearch::Utils::GetCommoditySpriteName(rewards.front().type)));
     blockInput->SetColor(Color{0, 0, 0, 0.01f});
     blockInput->GetNode()->SetActive(true);
     _handshake = &RewardAdsHandshake::Make(GetNode(), *context, AdsPlacement::REWARD_DOUBLE_DAILY_QUEST,
                                            RewardSource::DAILY_QUEST_ADS, {[this] { OnDoubleReward(); }, {}});
     _handshake->SetRewards(rewards);
-    GetNode()->StartRoutine(RewardSequence());
+    _sequence = GetNode()->StartRoutine(RewardSequence());
   }
+  column->Layout();
   quests.UpdateAutoSurfaceTime();
 }
 
 void PopupDailyQuestViewModel::Update(float) {
-  if (_endTime == 0 || _claiming) return;
+  if (_endTime == 0 || _claiming || _done) return;
   // The time left counts down while the popup is open.
   const std::string text = TimeLeftText(context->Texts(), _endTime, context->services.clock.LocalMillis());
-  if (text != questTimeText->Text()) questTimeText->SetText(text);
+  if (text != questTimeText->Text()) ShowTimeText(text);
 }
 
 Routine PopupDailyQuestViewModel::RewardSequence() {
   collectButton->SetAlpha(0);
   watchButton->SetAlpha(0);
   co_await Wait(1.0f);
+  OpenChest();
+  co_await Wait(0.5f);
+  RevealChoice();
+}
+
+void PopupDailyQuestViewModel::OpenChest() {
+  if (_chestOpen) return;
+  _chestOpen = true;
   Animate::ColorTo(blockInput, Color{0, 0, 0, 0.7f}, 0.2f);
   context->PlaySound(AudioDataReference::AudioID::REWARD_BOX_OPEN);
-  rewardViewModels = RewardChoice::SpawnIcons(*context, GetNode(), rewards, chest->LayoutPosition());
+  // Out of the chest and held where it stood, over no text.
+  const Vector2 at = chest->LayoutPosition();
+  rewardViewModels = RewardChoice::SpawnIcons(*context, GetNode(), rewards, at, at);
   RewardChoice::GiveHolds(rewardViewModels, _holds);
   Animate::Fade(chestGroup, 0, 0.3f);
-  co_await Wait(0.5f);
-  if (RewardChoice::RevealButtons(*context, AdsPlacement::REWARD_DOUBLE_DAILY_QUEST, collectButton, watchButton))
-    Track(false);
+}
+
+void PopupDailyQuestViewModel::RevealChoice() {
+  if (_choiceUp) return;
+  _choiceUp = true;
+  const bool offered =
+      RewardChoice::RevealButtons(*context, AdsPlacement::REWARD_DOUBLE_DAILY_QUEST, collectButton, watchButton);
+  // The room kept for watch follows what is offered now.
+  if (column->Kept(watchButton->GetNode()) != offered) {
+    column->Keep(watchButton->GetNode(), offered);
+    column->Layout();
+  }
+  if (offered) Track(false);
 }
 
 void PopupDailyQuestViewModel::Track(bool watch) {
@@ -161,13 +257,20 @@ void PopupDailyQuestViewModel::OnClickCollect() {
 }
 
 void PopupDailyQuestViewModel::OnBackButtonPressed() {
-  if (!_claiming) {
+  if (!_claiming || _claimed) {
+    // Nothing to take, or taken and on its way home: the icons fly on without the popup.
     Close(false);
     return;
   }
-  // Before the choice is up, or once it is made, the popup closes by itself.
-  if (!_claimed && collectButton->GetNode()->ActiveSelf()) OnClickCollect();
+  // Closing a claim collects it, so the items are seen flying home: the chest opens at once if it had not.
+  _sequence.Stop();
+  OpenChest();
+  RevealChoice();
+  RewardChoice::SettleAt(rewardViewModels, chest->LayoutPosition());
+  OnClickCollect();
 }
+
+void PopupDailyQuestViewModel::OnClosing() { RewardChoice::KeepFlying(*context, GetNode()); }
 
 void PopupDailyQuestViewModel::OnClickWatchAds() {
   if (isRewardSelected || _claimed || !_claiming || IsClosing()) return;

@@ -24,6 +24,7 @@ class Image;
 class Label;
 class LocalizationManager;
 class Node;
+class PopupColumn;
 
 class PopupDailyQuestViewModel : public BasePopupViewModel {
  public:
@@ -41,8 +42,10 @@ class PopupDailyQuestViewModel : public BasePopupViewModel {
   [[nodiscard]] PopupType GetPopupType() const override { return PopupType::POPUP_DAILY_QUEST; }
   void Init(const PopupData& data) override;
   [[nodiscard]] bool CanUseBackButton() const override { return true; }
-  // While the claimed items are up the back key collects them, so they are seen flying home.
+  // Closing a claim collects it (at once, the chest opened if it had not), so the items are seen flying
+  // home; once collected or doubled, or with nothing to claim, it closes at once.
   void OnBackButtonPressed() override;
+  void OnClosing() override;
   void Update(float deltaTime) override;
 
   void OnClickCollect();
@@ -68,10 +71,20 @@ class PopupDailyQuestViewModel : public BasePopupViewModel {
   CanvasGroup* watchButton = nullptr;
   Node* closeButton = nullptr;
   Image* blockInput = nullptr;
+  Image* questPicture = nullptr;
+  Image* questTimeIcon = nullptr;
+  Node* barChest = nullptr;    // at the bar's end: what the quest opens
+  Node* rewardArea = nullptr;  // a claim's chest and the items out of it
+  PopupColumn* column = nullptr;
 
  private:
   Routine RewardSequence();
   Routine ClosingRoutine(float seconds);
+  void OpenChest();
+  void RevealChoice();
+  void ShowTimeText(const std::string& text);
+  // The bar alone, centred: the chest at its end is opened.
+  void CentreBar();
   void OnDoubleReward();
   void Track(bool watch);
 
@@ -80,6 +93,10 @@ class PopupDailyQuestViewModel : public BasePopupViewModel {
   int64_t _endTime = 0;
   bool _claiming = false;
   bool _claimed = false;  // collected or doubled: the popup is on its way out
+  bool _done = false;     // claimed on an earlier opening
+  bool _chestOpen = false;
+  bool _choiceUp = false;
+  RoutineHandle _sequence;
 };
 
 }  // namespace wg

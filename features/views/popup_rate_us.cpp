@@ -8,9 +8,12 @@
 #include "engine/scene/node.h"
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
+#include "ui/assets/picture_names.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
+#include "ui/popup/popup_button.h"
 #include "ui/popup/popup_card.h"
+#include "ui/popup/popup_column.h"
 #include "ui/popup/popup_panel.h"
 #include "ui/widgets/text_fit.h"
 #include "ui/widgets/ui_builders.h"
@@ -18,7 +21,7 @@
 namespace wg {
 namespace {
 
-constexpr Vector2 kPanelSize{940, 1080};
+constexpr float kWidth = 940;
 
 }  // namespace
 
@@ -28,23 +31,37 @@ std::unique_ptr<Node> PopupRateUs::BuildTemplate(GameContext& context) {
   auto* popup = root->AddComponent<PopupRateUs>();
   popup->context = &context;
   auto text = [&context](const char* key) { return context.Text(key); };
-  Node* holder = AddPopupCard(root.get(), popup, kPanelSize);
-  Label* title = Ui::AddLabel(holder, "Title", text("Text_RateUsTitle"), {0, 430}, {820, 110}, 72, Look::kTextOnWhite);
-  Ui::FitFontToWidth(*title, 820, 48);
-  // Five gold stars say what the popup is about before a word is read.
+  Node* holder = AddPopupCard(root.get(), popup, {kWidth, 1080});
+  PopupColumn& column = PopupColumn::On(holder, kWidth);
+  Label* title =
+      Ui::AddLabel(holder, "Title", text("Text_RateUsTitle"), {0, 0}, {kWidth - 320, 110}, 72, Look::kTextOnWhite);
+  Ui::FitFontToWidth(*title, kWidth - 320, 48);
+  column.Add(title->GetNode(), 110, 0);
+  AddPopupCloseButton(holder, popup, "RateUsCloseButton", {kWidth, 1080});
+  // Five gold stars say what the popup is about before a word is read; the middle one a little larger.
+  Node* stars = holder->AddChild("Stars");
+  stars->SetSize({760, 150});
   for (int i = 0; i < 5; ++i) {
-    Ui::AddIcon(holder, "Star" + std::to_string(i), context.GeneralSprite("popup_btn_89"),
-                {-280.0f + 140.0f * static_cast<float>(i), 290}, {120, 120});
+    const float size = i == 2 ? 150.0f : 124.0f;
+    ShowPicture(Ui::AddIcon(stars, "Star" + std::to_string(i), nullptr, {-300.0f + 150.0f * static_cast<float>(i), 0},
+                            {size, size}),
+                context.GeneralSprite(Pictures::kStar));
   }
+  column.Add(stars, 150, 28);
   Label* body =
-      Ui::AddLabel(holder, "Description", text("Text_RateUsDescription"), {0, 120}, {800, 180}, 48, Look::kTextOnWhite);
+      Ui::AddLabel(holder, "Description", text("Text_RateUsDescription"), {0, 0}, {800, 0}, 50, Look::kTextOnWhite);
   body->SetWordWrap(true);
-  Ui::AddButton(holder, "RateButton", text("Text_Rate"), {0, -75}, {620, 150}, Look::kActionPrimary,
-                [popup] { popup->OnClickRate(); });
-  Ui::AddButton(holder, "LaterButton", text("Text_Later"), {0, -255}, {620, 150}, Look::kActionSecondary,
-                [popup] { popup->OnClickLater(); });
-  Ui::AddButton(holder, "NoButton", text("Text_NoThanks"), {0, -430}, {620, 130}, Look::kActionNo,
-                [popup] { popup->OnClickNo(); });
+  column.AddText(body, 28);
+  column.Add(Ui::AddPopupButton(holder, "RateButton", text("Text_Rate"), {0, 0}, {640, 150}, Look::kActionPrimary,
+                                context.GeneralSprite(Pictures::kStar), [popup] { popup->OnClickRate(); }),
+             158, 48);
+  column.Add(Ui::AddPopupButton(holder, "LaterButton", text("Text_Later"), {0, 0}, {640, 150}, Look::kActionSecondary,
+                                nullptr, [popup] { popup->OnClickLater(); }),
+             158, 28);
+  column.Add(Ui::AddPopupButton(holder, "NoButton", text("Text_NoThanks"), {0, 0}, {640, 130}, Look::kActionNo, nullptr,
+                                [popup] { popup->OnClickNo(); }),
+             138, 28);
+  column.Layout();
   return root;
 }
 

@@ -9,6 +9,8 @@
 #include "shell/popup/popup_frame.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
+#include "ui/popup/popup_button.h"
+#include "ui/popup/popup_column.h"
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
@@ -28,12 +30,18 @@ std::unique_ptr<Node> PopupConfirmViewModel::BuildTemplate(GameContext& context)
   popup->context = &context;
   auto text = [&context](const char* key) { return context.Text(key); };
   PopupFrame frame = BuildPopupFrame(root.get(), popup, text("Text_ConfirmTitle"), {900, 640});
-  popup->questionText = Ui::AddLabel(frame.panel, "Question", "", {0, 20}, {760, 200}, 48, Look::kTextOnWhite);
+  popup->column = frame.column;
+  popup->questionText = Ui::AddLabel(frame.panel, "Question", "", {0, 0}, {760, 0}, 50, Look::kTextOnWhite);
   popup->questionText->SetWordWrap(true);
-  Ui::AddButton(frame.panel, "RedButton", text("Text_No"), {-200, -200}, {340, 140}, Look::kActionNo,
-                [popup] { popup->OnClickRed(); });
-  Ui::AddButton(frame.panel, "BlueButton", text("Text_Yes"), {200, -200}, {340, 140}, Look::kActionNeutral,
-                [popup] { popup->OnClickBlue(); });
+  frame.column->AddText(popup->questionText, 28);
+  Node* answers = frame.panel->AddChild("Answers");
+  answers->SetSize({780, 150});
+  Ui::AddPopupButton(answers, "RedButton", text("Text_No"), {-200, 0}, {360, 150}, Look::kActionNo, nullptr,
+                     [popup] { popup->OnClickRed(); });
+  Ui::AddPopupButton(answers, "BlueButton", text("Text_Yes"), {200, 0}, {360, 150}, Look::kActionNeutral, nullptr,
+                     [popup] { popup->OnClickBlue(); });
+  frame.column->Add(answers, 158, 48);
+  frame.column->Layout();
   return root;
 }
 
@@ -42,6 +50,12 @@ void PopupConfirmViewModel::Init(const PopupData& data) {
   blueButtonEvent = ActionAt(data, 1);
   if (data.size() > 2) {
     if (const auto* question = std::any_cast<std::string>(&data[2])) questionText->SetText(*question);
+  }
+  // The card grows or shrinks to the question it asks; without one the title asks alone.
+  if (column) {
+    column->Keep(questionText->GetNode(), !questionText->Text().empty());
+    if (!questionText->Text().empty()) questionText->GetNode()->SetActive(true);
+    column->Layout();
   }
 }
 

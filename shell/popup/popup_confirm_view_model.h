@@ -12,6 +12,7 @@ struct GameContext;
 
 class Label;
 class Node;
+class PopupColumn;
 
 class PopupConfirmViewModel : public BasePopupViewModel {
  public:
@@ -28,6 +29,7 @@ class PopupConfirmViewModel : public BasePopupViewModel {
   Action redButtonEvent;
   Action blueButtonEvent;
   Label* questionText = nullptr;
+  PopupColumn* column = nullptr;  // the card's rows, laid out again for the question
 };
 
 }  // namespace wg

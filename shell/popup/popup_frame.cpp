@@ -6,6 +6,7 @@
 #include "ui/look.h"
 #include "ui/popup/base_popup_view_model.h"
 #include "ui/popup/popup_card.h"
+#include "ui/popup/popup_column.h"
 #include "ui/popup/popup_panel.h"
 #include "ui/widgets/text_fit.h"
 #include "ui/widgets/ui_builders.h"
@@ -16,13 +17,14 @@ PopupFrame BuildPopupFrame(Node* root, BasePopupViewModel* popup, const std::str
   Node* holder = AddPopupCard(root, popup, panelSize);
   PopupFrame frame;
   frame.panel = holder;
-  // Centred, and clear of the close button on both sides (its left edge is 150 in from the card's right).
-  const float titleWidth = panelSize.x - 2 * 170;
+  frame.column = &PopupColumn::On(holder, panelSize.x);
+  // Centred, and clear of the close button on both sides (its left edge is 146 in from the card's right).
+  const float titleWidth = panelSize.x - 2 * 160;
   frame.title =
       Ui::AddLabel(holder, "Title", title, {0, panelSize.y / 2 - 100}, {titleWidth, 110}, 72, Look::kTextOnWhite);
   Ui::FitFontToWidth(*frame.title, titleWidth, 48);
-  Ui::AddButton(holder, "CloseButton", "X", {panelSize.x / 2 - 90, panelSize.y / 2 - 90}, {120, 120}, Look::kActionNo,
-                [popup] { popup->Close(false); });
+  frame.column->Add(frame.title->GetNode(), 110, 0);
+  AddPopupCloseButton(holder, popup, "CloseButton", panelSize);
   return frame;
 }
 

@@ -9,6 +9,8 @@
 #include "shell/popup/popup_frame.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
+#include "ui/popup/popup_button.h"
+#include "ui/popup/popup_column.h"
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
@@ -19,13 +21,19 @@ std::unique_ptr<Node> PopupQuitGameViewModel::BuildTemplate(GameContext& context
   popup->context = &context;
   auto text = [&context](const char* key) { return context.Text(key); };
   PopupFrame frame = BuildPopupFrame(root.get(), popup, text("Text_QuitTitle"), {900, 700});
-  Label* body = Ui::AddLabel(frame.panel, "Description", text("Text_QuitDescription"), {0, 40}, {760, 220}, 48,
-                             Look::kTextOnWhite);
+  Label* body =
+      Ui::AddLabel(frame.panel, "Description", text("Text_QuitDescription"), {0, 0}, {760, 0}, 50, Look::kTextOnWhite);
   body->SetWordWrap(true);
-  Ui::AddButton(frame.panel, "QuitButton", text("Text_Quit"), {-200, -230}, {340, 140}, Look::kActionNo,
-                [popup] { popup->OnClickQuit(); });
-  Ui::AddButton(frame.panel, "StayButton", text("Text_Stay"), {200, -230}, {340, 140}, Look::kActionPrimary,
-                [popup] { popup->OnClickStay(); });
+  frame.column->AddText(body, 28);
+  // Staying is the answer most want: the green one, on the right where the thumb rests.
+  Node* answers = frame.panel->AddChild("Answers");
+  answers->SetSize({780, 150});
+  Ui::AddPopupButton(answers, "QuitButton", text("Text_Quit"), {-200, 0}, {360, 150}, Look::kActionNo, nullptr,
+                     [popup] { popup->OnClickQuit(); });
+  Ui::AddPopupButton(answers, "StayButton", text("Text_Stay"), {200, 0}, {360, 150}, Look::kActionPrimary, nullptr,
+                     [popup] { popup->OnClickStay(); });
+  frame.column->Add(answers, 158, 48);
+  frame.column->Layout();
   return root;
 }
 

@@ -140,6 +140,7 @@ TEST_F(BonusWordFlightTest, TheButtonsPopupListsTheLevelsBonusWordAndItsCloseBut
   EXPECT_EQ(popup->chest->FindChild("Picture")->GetComponent<Image>()->GetSprite()->name, Pictures::kChest);
   EXPECT_TRUE(popup->closeButton->ActiveSelf());
   EXPECT_TRUE(SaveAtBothSizes(host, "bonus_word", "button_popup"));
+  EXPECT_TRUE(SaveAtBothSizes(host, "popups_look", "bonus_word_meter_with_words"));
   EXPECT_EQ(ClippedLabels(host.Root()), std::vector<std::string>{});
 
   TapNode("BonusWordCloseButton");

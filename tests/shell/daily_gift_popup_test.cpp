@@ -7,8 +7,10 @@
 #include "engine/platform/clock.h"
 #include "engine/platform/random.h"
 #include "features/views/popup_daily_gift_view_model.h"
+#include "features/views/wheel_wedge.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/shell/shell_pictures.h"
+#include "ui/reward/commodity_reward_view_model.h"
 
 namespace wg::test {
 namespace {
@@ -170,6 +172,91 @@ TEST_F(DailyGiftPopupTest, ATapLandsTheSpinAtItsStopAndTheBackKeyDoesNotClose) {
   TapNode("CollectButton");
   host.StepSeconds(2);
   EXPECT_EQ(Gift(), nullptr);
+}
+
+TEST_F(DailyGiftPopupTest, WaitedOutSkippedByTapsOrClosedByItsXTheGiftLeavesTheSameAccount) {
+  enum class Way { WaitedOut, Skipped, ClosedByX };
+  services->account->MoveToLevel(10);
+  const std::map<CommodityType, int> before = Holdings();
+  Quit();
+  const auto start = saved;
+  std::map<Way, std::map<std::string, MemoryKeyValueStore::Value, std::less<>>> stored;
+  std::map<Way, std::map<CommodityType, int>> held;
+  std::map<Way, float> stops;
+  for (Way way : {Way::WaitedOut, Way::Skipped, Way::ClosedByX}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    saved = start;
+    Random::SeedAll(23);
+    Launch();  // past the unlock level: home opens the gift as the run starts
+    host.StepSeconds(0.5f);
+    PopupDailyGiftViewModel* gift = Gift();
+    ASSERT_NE(gift, nullptr);
+    const Vector2 middle{Engine::kCanvasWidth / 2, Engine::kCanvasHeight / 2};
+    if (way == Way::WaitedOut) {
+      host.StepSeconds(9);
+      ASSERT_TRUE(gift->HasLanded());
+      host.StepSeconds(2);
+      EXPECT_TRUE(gift->IsChoiceUp());
+    } else {
+      host.StepSeconds(3);  // the advertisement has loaded meanwhile
+      ASSERT_TRUE(gift->IsSpinning());
+      host.Tap(middle);  // lands the wheel at once
+      EXPECT_TRUE(gift->HasLanded());
+      EXPECT_FALSE(gift->IsChoiceUp());
+    }
+    if (way == Way::Skipped) {
+      host.Tap(middle);  // and brings the prize out and the choice up
+      EXPECT_TRUE(gift->IsChoiceUp());
+      EXPECT_EQ(gift->rewardViewModels.size(), 1u);
+    }
+    stops[way] = gift->wheel->LocalRotation();
+    if (way == Way::ClosedByX) {
+      // Closing collects: the icon is seen flying home as the popup goes.
+      TapNode("DailyGiftCloseButton");
+      EXPECT_TRUE(gift->IsChoiceUp());
+      EXPECT_TRUE(gift->rewardViewModels.empty()) << "the icon was not sent home";
+      host.StepSeconds(0.4f);
+      EXPECT_NE(Node::Find(CommodityRewardViewModel::kTemplate), nullptr) << "no icon on its way";
+    } else {
+      host.StepSeconds(4);  // collect fades in 3 s after watch
+      TapNode("CollectButton");
+    }
+    host.StepSeconds(2.5f);
+    EXPECT_EQ(Gift(), nullptr);
+    EXPECT_EQ(Node::Find(CommodityRewardViewModel::kTemplate), nullptr) << "an icon still in the air";
+    held[way] = Holdings();
+    EXPECT_NE(held[way], before) << "nothing was won";
+    Quit();
+    stored[way] = saved;
+  }
+  EXPECT_FLOAT_EQ(stops[Way::Skipped], stops[Way::WaitedOut]);
+  EXPECT_FLOAT_EQ(stops[Way::ClosedByX], stops[Way::WaitedOut]);
+  for (Way way : {Way::Skipped, Way::ClosedByX}) {
+    EXPECT_EQ(held[way], held[Way::WaitedOut]);
+    EXPECT_EQ(stored[way], stored[Way::WaitedOut]);
+  }
+}
+
+TEST_F(DailyGiftPopupTest, WithReducedMotionTheLandingHasNoConfettiOrPopButPaysTheSame) {
+  services->account->MoveToLevel(10);
+  OnlyEntry(2);  // 100 coins
+  ASSERT_EQ(services->settings->SetReduceMotion(true), StoreResult::OK);
+  const int coins = services->inventory->GetQuantity(CommodityType::COIN);
+  PopupDailyGiftViewModel* gift = EnterHome();
+  ASSERT_NE(gift, nullptr);
+  host.Tap({Engine::kCanvasWidth / 2, Engine::kCanvasHeight / 2});
+  ASSERT_TRUE(gift->HasLanded());
+  host.StepSeconds(0.15f);
+  EXPECT_FALSE(gift->confetti->ActiveSelf());
+  ASSERT_EQ(gift->wedges.size(), 6u);
+  EXPECT_FLOAT_EQ(gift->wedges[2]->commodityImage->GetNode()->LocalScale().x, 1.0f);
+  host.StepSeconds(1.8f);  // the prize out, then the wheel gone
+  EXPECT_TRUE(gift->IsChoiceUp());
+  EXPECT_FLOAT_EQ(gift->result->Alpha(), 1.0f) << "the prize's glow did not come in";
+  TapNode("DailyGiftCloseButton");
+  host.StepSeconds(2.5f);
+  EXPECT_EQ(Gift(), nullptr);
+  EXPECT_EQ(services->inventory->GetQuantity(CommodityType::COIN), coins + 100);
 }
 
 TEST_F(DailyGiftPopupTest, TheSpinTicksOncePerWedgeBorderPassedAndTheStopSoundsOnce) {

@@ -26,6 +26,9 @@ class BasePopupViewModel : public Component {
   virtual void Init(const PopupData& data) = 0;
   [[nodiscard]] virtual bool CanUseBackButton() const = 0;
   virtual void OnBackButtonPressed() { Close(false); }
+  // The round X in the card's corner: as the back key, unless the popup says otherwise (one the back key may
+  // not close still offers its own way out).
+  virtual void OnCloseButtonPressed() { OnBackButtonPressed(); }
 
   // The popup manager calls it once the popup is built and initialised: the panel opens.
   void OpenAnimation();

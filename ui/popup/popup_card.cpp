@@ -1,14 +1,26 @@
-// The popups' card.
+// The popups' card and close button.
 #include "ui/popup/popup_card.h"
+
+#include <tuple>
+#include <utility>
 
 #include "engine/scene/node.h"
 #include "engine/scene/widgets.h"
 #include "ui/look.h"
 #include "ui/popup/base_popup_view_model.h"
+#include "ui/popup/popup_column.h"
 #include "ui/popup/popup_panel.h"
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
+namespace {
+
+constexpr float kCloseHitArea = 132;
+constexpr float kCloseDiameter = 100;
+// A pale blue of the game's own under a popup's picture, so it stands out from the white card.
+constexpr Color kHalo = Color::Hex(0xE6EBFA);
+
+}  // namespace
 
 Node* AddPopupCard(Node* root, BasePopupViewModel* popup, Vector2 size) {
   root->Stretch();
@@ -19,6 +31,50 @@ Node* AddPopupCard(Node* root, BasePopupViewModel* popup, Vector2 size) {
   Node* card = Ui::AddPanel(holder, "Card", {0, 0}, size, Look::kPopupCornerRadius);
   card->SetTouchTarget(true);  // taps on the card stay on the card
   return holder;
+}
+
+Node* AddPopupCloseButton(Node* panel, BasePopupViewModel* popup, const std::string& name, Vector2 size) {
+  Node* button = panel->AddChild(name);
+  button->SetSize({kCloseHitArea, kCloseHitArea});
+  button->SetLocalPosition({size.x / 2 - kCloseHitArea / 2 - 14, size.y / 2 - kCloseHitArea / 2 - 14});
+  const Color rim{Look::kActionNo.r * 0.75f, Look::kActionNo.g * 0.75f, Look::kActionNo.b * 0.75f, 1};
+  for (auto [part, color, drop] : {std::tuple{"Rim", rim, -6.0f}, std::tuple{"Face", Look::kActionNo, 0.0f}}) {
+    Node* disc = button->AddChild(part);
+    disc->SetSize({kCloseDiameter, kCloseDiameter});
+    disc->SetLocalPosition({0, drop});
+    disc->AddComponent<Image>(color)->SetShape(ImageShape::Ellipse);
+  }
+  // The X: two white bars across the disc (drawn, so it needs no font glyph and reads at any size).
+  for (float angle : {45.0f, -45.0f}) {
+    Node* bar = button->AddChild(angle > 0 ? "Stroke1" : "Stroke2");
+    bar->SetSize({56, 14});
+    bar->SetLocalRotation(angle);
+    bar->AddComponent<Image>(Look::kTextOnBlue)->SetShape(ImageShape::Pill);
+  }
+  button->AddComponent<Button>()->AddListener([button, popup] {
+    Ui::PressFeedback(button);
+    popup->OnCloseButtonPressed();
+  });
+  if (auto* column = panel->GetComponent<PopupColumn>()) column->closeButton = button;
+  return button;
+}
+
+Image* AddPopupPicture(Node* parent, const std::string& name, std::shared_ptr<Sprite> sprite, Vector2 position,
+                       float diameter) {
+  Node* holder = parent->AddChild(name);
+  holder->SetSize({diameter, diameter});
+  holder->SetLocalPosition(position);
+  Node* halo = holder->AddChild("Halo");
+  halo->SetSize({diameter, diameter});
+  halo->AddComponent<Image>(kHalo)->SetShape(ImageShape::Ellipse);
+  Image* picture = Ui::AddIcon(holder, "Picture", nullptr, {0, 0}, Vector2{diameter, diameter} * 0.78f);
+  ShowPicture(picture, std::move(sprite));
+  return picture;
+}
+
+void ShowPicture(Image* image, std::shared_ptr<Sprite> sprite) {
+  image->GetNode()->SetActive(sprite != nullptr);
+  image->SetSprite(std::move(sprite));
 }
 
 }  // namespace wg

@@ -27,7 +27,7 @@ Node* AddChest(GameContext& context, Node* parent, Vector2 position) {
 }
 
 std::vector<CommodityRewardViewModel*> SpawnIcons(GameContext& context, Node* parent,
-                                                  const std::vector<RewardItemModel>& items, Vector2 from) {
+                                                  const std::vector<RewardItemModel>& items, Vector2 from, Vector2 to) {
   std::vector<CommodityRewardViewModel*> icons;
   for (const RewardItemModel& item : items) {
     Node* icon = TransformExtension::InstantiateElement(
@@ -38,10 +38,25 @@ std::vector<CommodityRewardViewModel*> SpawnIcons(GameContext& context, Node* pa
       continue;
     }
     icon->SetLayoutPosition(from);
-    reward->Init(item, 1, true, 1, {0, 0});
+    reward->Init(item, 1, true, 1, to);
     icons.push_back(reward);
   }
   return icons;
+}
+
+void SettleAt(const std::vector<CommodityRewardViewModel*>& icons, Vector2 position) {
+  for (CommodityRewardViewModel* icon : icons) icon->SettleAt(position);
+}
+
+void KeepFlying(GameContext& context, Node* popup) {
+  Node* layer = context.navigator ? context.navigator->RewardLayer() : nullptr;
+  if (layer == nullptr || popup == nullptr) return;
+  std::vector<Node*> icons;
+  for (const auto& child : popup->Children()) {
+    if (!child->IsDestroyed() && child->GetComponent<CommodityRewardViewModel>() != nullptr)
+      icons.push_back(child.get());
+  }
+  for (Node* icon : icons) icon->SetParent(layer, true);
 }
 
 Node* TargetOf(GameContext& context, CommodityType type) {

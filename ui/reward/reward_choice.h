@@ -23,9 +23,15 @@ namespace RewardChoice {
 
 // The chest's picture in a 240 × 200 area at `position` (its node "Chest", where rewards come out).
 Node* AddChest(GameContext& context, Node* parent, Vector2 position);
-// One reward icon per item under `parent`, starting at `from` (layout units) and flying to the centre.
+// One reward icon per item under `parent`, starting at `from` (layout units) and flying to `to` (the centre
+// unless told).
 std::vector<CommodityRewardViewModel*> SpawnIcons(GameContext& context, Node* parent,
-                                                  const std::vector<RewardItemModel>& items, Vector2 from);
+                                                  const std::vector<RewardItemModel>& items, Vector2 from,
+                                                  Vector2 to = {0, 0});
+// Skips the icons' way in: each stands at `position` (layout units), full size, ready to fly.
+void SettleAt(const std::vector<CommodityRewardViewModel*>& icons, Vector2 position);
+// A popup closing before its icons have landed hands them to the reward layer, where they fly on.
+void KeepFlying(GameContext& context, Node* popup);
 // Where a reward of that commodity flies: the coin or the energy bar; null for a boost, which has no bar (its
 // icon then says where it was kept).
 Node* TargetOf(GameContext& context, CommodityType type);
