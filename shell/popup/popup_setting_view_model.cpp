@@ -65,11 +65,11 @@ std::unique_ptr<Node> PopupSettingViewmodel::BuildTemplate(GameContext& context)
   popup->settingsPage = panel;
 
   // Music and sound: an icon button each, with its name under it.
-  Node* music = Ui::AddButton(panel, "MusicButton", "", {-170, 440}, {220, 200}, Look::kActionNeutral,
+  Node* music = Ui::AddButton(panel, "MusicButton", "", {-170, 440}, {220, 200}, kSwitchOnFace,
                               [popup] { popup->OnClickMusic(); });
   popup->musicImage = Ui::AddIcon(music, "Icon", context.GeneralSprite(Pictures::kMusicOn), {0, 0}, {130, 130});
   Ui::AddLabel(panel, "MusicLabel", text("Text_Music"), {-170, 285}, {300, 70}, 48, Look::kTextOnWhite);
-  Node* sound = Ui::AddButton(panel, "SoundButton", "", {170, 440}, {220, 200}, Look::kActionNeutral,
+  Node* sound = Ui::AddButton(panel, "SoundButton", "", {170, 440}, {220, 200}, kSwitchOnFace,
                               [popup] { popup->OnClickSound(); });
   popup->soundImage = Ui::AddIcon(sound, "Icon", context.GeneralSprite(Pictures::kSoundOn), {0, 0}, {130, 130});
   Ui::AddLabel(panel, "SoundLabel", text("Text_Sound"), {170, 285}, {300, 70}, 48, Look::kTextOnWhite);
@@ -134,9 +134,9 @@ void PopupSettingViewmodel::RefreshIcons() {
   soundImage->SetSprite(context->GeneralSprite(account.EnableSound() ? Pictures::kSoundOn : Pictures::kSoundOff));
   // Not by the icon alone: the button's face greys when off.
   musicImage->GetNode()->Parent()->FindChild("Face")->GetComponent<Image>()->SetColor(
-      account.EnableMusic() ? Look::kActionNeutral : Look::kTextGreyed);
+      account.EnableMusic() ? kSwitchOnFace : Look::kTextGreyed);
   soundImage->GetNode()->Parent()->FindChild("Face")->GetComponent<Image>()->SetColor(
-      account.EnableSound() ? Look::kActionNeutral : Look::kTextGreyed);
+      account.EnableSound() ? kSwitchOnFace : Look::kTextGreyed);
 }
 
 void PopupSettingViewmodel::RefreshLetterSize() {

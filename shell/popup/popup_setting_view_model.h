@@ -24,6 +24,8 @@ class PopupSettingViewmodel : public BasePopupViewModel {
   static constexpr const char* kSupportAddress = "mailto:support@wordgame.example";
   static constexpr Color sizeActiveColor{1, 0.40784314f, 0, 1};
   static constexpr Color sizeInactiveColor{0.27058825f, 0.3647059f, 0.4509804f, 1};
+  // The music and sound buttons' face while on: pale, so the coloured pictures read on it.
+  static constexpr Color kSwitchOnFace = Color::Hex(0xDCE5FF);
 
   static std::unique_ptr<Node> BuildTemplate(GameContext& context);
   [[nodiscard]] PopupType GetPopupType() const override { return PopupType::POPUP_SETTING; }

@@ -48,7 +48,7 @@ TEST_F(ShellSettingsTest, MusicAndSoundSwitchOffShowItAreSavedOnCloseAndStayOffA
   PopupSettingViewmodel& popup = OpenSettings();
   const auto musicOn = popup.musicImage->GetSprite();
   const auto soundOn = popup.soundImage->GetSprite();
-  EXPECT_EQ(FaceOf(popup.musicImage), Look::kActionNeutral);
+  EXPECT_EQ(FaceOf(popup.musicImage), PopupSettingViewmodel::kSwitchOnFace);
   TapNode("MusicButton");
   TapNode("SoundButton");
   EXPECT_FALSE(services->account->EnableMusic());
