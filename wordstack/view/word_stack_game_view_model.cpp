@@ -128,9 +128,8 @@ void WordStackGameViewModel::StartViews(bool resumed) {
   const float bubbleY = panelBottom - WordStackLook::kBubbleGap - WSConnectingWordViewModel::BACKGROUND_HEIGHT / 2;
   _connectingWordViewModel->GetNode()->SetLocalPosition({0, bubbleY});
   const float roomTop = bubbleY - WSConnectingWordViewModel::BACKGROUND_HEIGHT / 2 - WordStackLook::kBubbleGap;
-  const float floorY = _letterBoardViewModel->GetNode()->LocalPosition().y;
-  // All of it: a tall board's tiles are as far apart as the room allows.
-  _letterBoardViewModel->SetRoomHeight(static_cast<int>(roomTop - floorY));
+  // All of it: a tall board's tiles are as far apart as the room allows, a small one stands in its middle.
+  _letterBoardViewModel->SetRoom(WordStackLook::kBoardFloorY, roomTop);
   _letterBoardViewModel->Init(
       this, manager, _mainWordPanelViewModel, [this] { OnLevelWin(); }, [this] { OnLetterBoardTransitionInComplete(); },
       resumed);

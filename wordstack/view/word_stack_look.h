@@ -28,6 +28,7 @@ inline constexpr float kWordPanelTop = 766;
 inline constexpr float kWordPanelMaxHeight = 330;
 inline constexpr float kWordPanelMaxWidth = 980;
 inline constexpr float kBubbleGap = 16;
+// The lowest the board's floor stands; a board shorter than its room is lifted to stand in the room's middle.
 inline constexpr float kBoardFloorY = -640;
 inline constexpr float kBoostPanelTop = -660;
 inline constexpr float kBoostPanelY = -790;
