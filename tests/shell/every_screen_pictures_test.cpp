@@ -12,7 +12,11 @@
 #include "tests/shell/shell_pictures.h"
 #include "tests/shell/tutorial/tutorial_fixture.h"
 #include "ui/boost/boost_view_model.h"
+#include "ui/look.h"
+#include "ui/widgets/ui_builders.h"
 #include "wordsearch/view/word_search_game_view_model.h"
+#include "wordstack/view/ws_main_word_item_view_model.h"
+#include "wordstack/view/ws_main_word_panel_view_model.h"
 
 namespace wg::test {
 namespace {
@@ -184,6 +188,48 @@ TEST_F(EveryScreenTest, EveryWordSearchModeTheWordStackAndTheLevelEndsOfAWinAndA
   Shoot(host, "level_end_win");
 }
 
+// The checks themselves, on a made-up screen: each finds the fault it looks for and passes what is right.
+TEST(EveryScreenChecksTest, EachFindsItsFaultAndPassesWhatIsRight) {
+  HeadlessHost host;
+  Node* screen = host.Root().AddChild("Screen");
+  screen->Stretch();
+  Label* left = Ui::AddLabel(screen, "Left", "LEFT WORDS", {-100, 0}, {400, 80}, 60, Colors::Black);
+  Label* right = Ui::AddLabel(screen, "Right", "RIGHT", {100, 0}, {400, 80}, 60, Colors::Black);
+  // Centred in wide boxes, the two texts are apart until they move closer.
+  right->GetNode()->SetLocalPosition({400, 0});
+  host.Step();
+  EXPECT_EQ(OverlappingLabels(), std::vector<std::string>{});
+  right->GetNode()->SetLocalPosition({50, 0});
+  EXPECT_EQ(OverlappingLabels(), std::vector<std::string>{"Left \"LEFT WORDS\" under Right \"RIGHT\""});
+  // A label inside the other's tree (a button's caption) is its own; one under an opaque card is hidden.
+  right->GetNode()->SetLocalPosition({400, 0});
+  Ui::AddLabel(left->GetNode(), "Caption", "CAPTION", {0, 0}, {300, 60}, 40, Colors::Black);
+  EXPECT_EQ(OverlappingLabels(), std::vector<std::string>{});
+  Node* popup = host.Root().AddChild("Popup");
+  popup->Stretch();
+  Node* panel = popup->AddChild("Panel");
+  panel->SetSize({700, 500});
+  Ui::AddPanel(panel, "Card", {0, 0}, {700, 500}, 48);
+  Ui::AddLabel(panel, "Title", "TITLE", {0, 0}, {600, 100}, 72, Colors::Black);
+  EXPECT_EQ(OverlappingLabels(), std::vector<std::string>{});
+  // A popup's button past its card's edge, and a full-screen tap area that is not.
+  EXPECT_EQ(ButtonsOutsideTheCard(*popup), std::vector<std::string>{});
+  Ui::AddButton(panel, "Skip", "", {0, 0}, {1080, 1920}, Color::Hex(0xFFFFFF, 0.0f), [] {});
+  Node* stray = Ui::AddButton(panel, "Stray", "", {300, 300}, {200, 120}, Look::kActionNo, [] {});
+  EXPECT_EQ(ButtonsOutsideTheCard(*popup), std::vector<std::string>{"Stray"});
+  stray->Destroy();
+  popup->Destroy();
+  host.Step();
+  // The top bar, drawn last, over a label of the screen that reaches into it.
+  Node* bar = host.Root().AddChild("Bar");
+  bar->SetSize({1080, 200});
+  bar->SetLocalPosition({0, 860});
+  bar->AddComponent<Image>(Look::kBackdropBottom);
+  EXPECT_EQ(UnderTheTopBar(*bar), std::vector<std::string>{});
+  right->GetNode()->SetLocalPosition({0, 780});
+  EXPECT_EQ(UnderTheTopBar(*bar), std::vector<std::string>{"Right"});
+}
+
 class EveryScreenTutorialTest : public TutorialTest {};
 
 TEST_F(EveryScreenTutorialTest, TheTutorialsFirstStepsInBothGames) {
@@ -211,6 +257,13 @@ TEST_F(EveryScreenTutorialTest, TheTutorialsFirstStepsInBothGames) {
   ASSERT_TRUE(StepUntil([this] { return WordStackPlayable(); }));
   host.StepSeconds(0.5f);
   Shoot(host, "tutorial_stack_first_step");
+  // The lesson's bubble sits in the room between the word panel and the board, whatever the board's height.
+  ASSERT_NE(Tutorial().CurrentBubble(), nullptr);
+  const Rect bubble = CanvasRectOf(*Tutorial().CurrentBubble()->GetNode());
+  for (WSLetterTileViewModel* tile : WordStack()->Board()->Tiles())
+    EXPECT_FALSE(Overlap(bubble, CanvasRectOf(*tile->GetNode()), 0)) << "over the tile " << tile->Letter();
+  for (WSMainWordItemViewModel* item : WordStack()->WordPanel()->Items())
+    EXPECT_FALSE(Overlap(bubble, CanvasRectOf(*item->GetNode()), 0)) << "over the word panel";
 }
 
 }  // namespace
