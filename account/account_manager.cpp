@@ -25,6 +25,8 @@ Subscription AccountManager::RegisterSaveParticipant(SaveSlot slot, std::functio
       return _saveDailyQuest.Subscribe(std::move(save));
     case SaveSlot::RATE_US:
       return _saveRateUs.Subscribe(std::move(save));
+    case SaveSlot::SETTINGS:
+      return _saveSettings.Subscribe(std::move(save));
   }
   return {};
 }
@@ -254,6 +256,7 @@ void AccountManager::StageRecords() {
   _saveGameScreen.Invoke();
   _saveDailyQuest.Invoke();
   _saveRateUs.Invoke();
+  _saveSettings.Invoke();
 }
 
 StoreResult AccountManager::WriteStore(bool flush) {

@@ -24,7 +24,7 @@ class BaseGamePlayModel;
 
 // Managers whose records the account's Save writes after its own and the
 // inventory's, in this order. Each registers while it exists.
-enum class SaveSlot { GAME_SCREEN = 0, DAILY_QUEST = 1, RATE_US = 2 };
+enum class SaveSlot { GAME_SCREEN = 0, DAILY_QUEST = 1, RATE_US = 2, SETTINGS = 3 };
 
 class AccountManager : public RegisteredInstance<AccountManager> {
  public:
@@ -166,6 +166,7 @@ class AccountManager : public RegisteredInstance<AccountManager> {
   Event<> _saveGameScreen;
   Event<> _saveDailyQuest;
   Event<> _saveRateUs;
+  Event<> _saveSettings;
   Event<> _initDailyQuest;
 };
 

@@ -14,6 +14,7 @@ GameServices::~GameServices() {
   ads.reset();
   adAdapter.reset();
   adNetwork.reset();
+  settings.reset();
   rateUs.reset();
   dailyQuests.reset();
   account.reset();
@@ -66,6 +67,7 @@ std::unique_ptr<GameServices> GameServices::Start(const std::filesystem::path& d
   s.dailyQuests = std::make_unique<DailyQuestManager>(*s.store, *s.config, *s.account, *s.inventory, *s.prizeBoxes,
                                                       s.clock, s.random);
   s.rateUs = std::make_unique<RateUsManager>(*s.store, *s.config, *s.account, *s.analytics, s.clock);
+  s.settings = std::make_unique<PlayerSettings>(*s.store, *s.account);
   s.adNetwork = std::make_unique<SimulatedAdNetwork>(adSettings);
   s.adAdapter = std::make_unique<AdNetworkManager>(*s.adNetwork, *s.store);
   s.ads = std::make_unique<MyAdsManager>(*s.store, *s.adAdapter, s.clock, s.localization.get());

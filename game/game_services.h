@@ -7,6 +7,7 @@
 
 #include "account/account_manager.h"
 #include "account/inventory_manager.h"
+#include "account/player_settings.h"
 #include "account/prize_box_manager.h"
 #include "core/dictionary_manager.h"
 #include "core/game_config_manager.h"
@@ -68,6 +69,7 @@ class GameServices {
   std::unique_ptr<AccountManager> account;
   std::unique_ptr<DailyQuestManager> dailyQuests;
   std::unique_ptr<RateUsManager> rateUs;
+  std::unique_ptr<PlayerSettings> settings;
   std::unique_ptr<AdNetwork> adNetwork;
   std::unique_ptr<AdNetworkManager> adAdapter;
   std::unique_ptr<MyAdsManager> ads;

@@ -28,6 +28,8 @@ std::shared_ptr<Sprite> GameContext::SlicesSprite(std::string_view name) {
   return binding ? binding->GetSprite(name) : nullptr;
 }
 
+bool GameContext::ReduceMotion() const { return services.settings && services.settings->ReduceMotion(); }
+
 void GameContext::ShowLoading(bool show) const {
   if (loading == nullptr) return;
   if (show) {

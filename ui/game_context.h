@@ -36,6 +36,8 @@ struct GameContext {
   // The sprites of the two atlas bindings (created on first use); null for an empty or absent name.
   [[nodiscard]] std::shared_ptr<Sprite> GeneralSprite(std::string_view name);
   [[nodiscard]] std::shared_ptr<Sprite> SlicesSprite(std::string_view name);
+  // The player's choice of cross-fades for bursts, shakes and flying icons.
+  [[nodiscard]] bool ReduceMotion() const;
   // Shows or hides the loading overlay, when there is one.
   void ShowLoading(bool show) const;
 };

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/color.h"
@@ -24,6 +26,14 @@ struct Bitmap {
   void Set(int x, int y, Color c);
   // Source-over blending of a colour onto one pixel.
   void Blend(int x, int y, Color c);
+  // Half the width and height (rounded up), each pixel the alpha-weighted mean of the two by two it covers.
+  [[nodiscard]] Bitmap Halved() const;
+
+  // Turns picture file bytes (PNG) into a bitmap; provided by the front end (it needs an image library).
+  using Decoder = std::function<std::optional<Bitmap>(const std::vector<uint8_t>& bytes)>;
+  static void SetDecoder(Decoder decoder);
+  // Nullopt when no decoder is set or the bytes are not a picture.
+  static std::optional<Bitmap> Decode(const std::vector<uint8_t>& bytes);
 };
 
 }  // namespace wg

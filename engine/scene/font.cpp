@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <mutex>
 
+#include "engine/scene/decoder_slot.h"
+
 namespace wg {
 namespace {
 std::mutex g_fontMutex;
 std::shared_ptr<Font> g_default;
-Font::Decoder g_decoder;
+DecoderSlot<Font::Decoder> g_decoder;
 }  // namespace
 
 Font::Font(std::shared_ptr<Texture> atlas, float pixelSize, float ascent, float lineHeight,
@@ -38,17 +40,10 @@ void Font::SetDefault(std::shared_ptr<Font> font) {
   g_default = std::move(font);
 }
 
-void Font::SetDecoder(Decoder decoder) {
-  std::lock_guard lock(g_fontMutex);
-  g_decoder = std::move(decoder);
-}
+void Font::SetDecoder(Decoder decoder) { g_decoder.Set(std::move(decoder)); }
 
 std::shared_ptr<Font> Font::Decode(const std::vector<uint8_t>& bytes) {
-  Decoder decoder;
-  {
-    std::lock_guard lock(g_fontMutex);
-    decoder = g_decoder;
-  }
+  const Decoder decoder = g_decoder.Get();
   return decoder ? decoder(bytes) : nullptr;
 }
 

@@ -20,6 +20,14 @@ std::vector<uint64_t>& Released() {
 
 Texture::Texture(Bitmap pixels) : _id(g_nextTextureId++), _pixels(std::move(pixels)) {}
 
+Texture::Texture(Bitmap pixels, WithHalvings) : Texture(std::move(pixels)) {
+  const Bitmap* last = &_pixels;
+  while (last->width / 2 >= kSmallestHalving && last->height / 2 >= kSmallestHalving) {
+    _halvings.push_back(last->Halved());
+    last = &_halvings.back();
+  }
+}
+
 Texture::~Texture() {
   std::lock_guard lock(ReleaseMutex());
   Released().push_back(_id);

@@ -19,6 +19,11 @@ namespace wg {
 class Texture {
  public:
   explicit Texture(Bitmap pixels);
+  // With halved copies down to kSmallestHalving pixels, for a picture drawn much smaller than it is: a
+  // renderer samples the copy nearest the drawn size, so its edges stay smooth (a software renderer samples
+  // the nearest pixel, and even linear filtering skips pixels past half size).
+  struct WithHalvings {};
+  Texture(Bitmap pixels, WithHalvings);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -27,10 +32,14 @@ class Texture {
   [[nodiscard]] int Width() const { return _pixels.width; }
   [[nodiscard]] int Height() const { return _pixels.height; }
   [[nodiscard]] const Bitmap& Pixels() const { return _pixels; }
+  // Each half the size of the one before, the first half of Pixels(); empty for most textures.
+  [[nodiscard]] const std::vector<Bitmap>& Halvings() const { return _halvings; }
+  static constexpr int kSmallestHalving = 16;
 
  private:
   uint64_t _id;
   Bitmap _pixels;
+  std::vector<Bitmap> _halvings;
 };
 
 namespace TextureReleases {

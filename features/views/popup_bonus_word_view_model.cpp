@@ -44,7 +44,7 @@ std::unique_ptr<Node> PopupBonusWordViewModel::BuildTemplate(GameContext& contex
   popup->questDescText = Ui::AddLabel(holder, "questDescText", "", {0, 440}, {820, 140}, 48, Look::kTextOnWhite);
   popup->questDescText->SetWordWrap(true);
   // The text promises a chest: the chest it is, and the reward comes out of it.
-  popup->chest = RewardChoice::AddChest(holder, {0, 275});
+  popup->chest = RewardChoice::AddChest(context, holder, {0, 275});
   popup->chest->SetLocalScale(0.8f);
   popup->chestGroup = popup->chest->AddComponent<CanvasGroup>();
   Node* track = Ui::AddPanel(holder, "questProgressTrack", {0, 150}, {760, 70}, 35);

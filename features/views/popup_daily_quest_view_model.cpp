@@ -54,7 +54,7 @@ std::unique_ptr<Node> PopupDailyQuestViewModel::BuildTemplate(GameContext& conte
                     Look::kActionNo, [popup] { popup->Close(false); });
   popup->questDescText = Ui::AddLabel(holder, "questDescText", "", {0, 450}, {820, 150}, 50, Look::kTextOnWhite);
   popup->questDescText->SetWordWrap(true);
-  popup->chest = RewardChoice::AddChest(holder, kChestAt);
+  popup->chest = RewardChoice::AddChest(context, holder, kChestAt);
   popup->chestGroup = popup->chest->AddComponent<CanvasGroup>();
   Node* track = Ui::AddPanel(holder, "questProgressTrack", {0, 290}, {kBarWidth, 70}, 35);
   track->GetComponent<Image>()->SetColor(Look::kTextGreyed);

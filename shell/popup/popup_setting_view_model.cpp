@@ -11,6 +11,7 @@
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
 #include "shell/popup/popup_frame.h"
+#include "ui/assets/picture_names.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
@@ -32,6 +33,24 @@ void Click(const GameContext* context) {
   if (context) context->PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
 }
 
+// The darkened secondary fill, under white labels.
+constexpr Color kDarkOrange = Color::Hex(0xC75F00);
+
+// Who made the pictures and the letters, and under which licences: hidden until the about button is pressed.
+Node* BuildAboutPage(Node* card, GameContext& context, PopupSettingViewmodel* popup) {
+  Node* page = card->AddChild("AboutPage");
+  float y = 470;
+  for (const char* key : {"AboutPictures", "AboutFont", "AboutLicences"}) {
+    Label* line = Ui::AddLabel(page, key, context.Text(key), {0, y}, {780, 260}, 44, Look::kTextOnWhite);
+    line->SetWordWrap(true);
+    y -= 250;
+  }
+  Ui::AddButton(page, "AboutBackButton", context.Text("Text_Back"), {0, -480}, {500, 130}, Look::kActionNeutral,
+                [popup] { popup->ShowAbout(false); });
+  page->SetActive(false);
+  return page;
+}
+
 }  // namespace
 
 std::unique_ptr<Node> PopupSettingViewmodel::BuildTemplate(GameContext& context) {
@@ -39,25 +58,29 @@ std::unique_ptr<Node> PopupSettingViewmodel::BuildTemplate(GameContext& context)
   auto* popup = root->AddComponent<PopupSettingViewmodel>();
   popup->context = &context;
   auto text = [&context](const char* key) { return context.Text(key); };
-  PopupFrame frame = BuildPopupFrame(root.get(), popup, text("Text_Settings"), {920, 1340});
-  Node* panel = frame.panel;
+  PopupFrame frame = BuildPopupFrame(root.get(), popup, text("Text_Settings"), {920, 1500});
+  popup->title = frame.title;
+  // The settings and the about page share the card; one shows at a time.
+  Node* panel = frame.panel->AddChild("SettingsPage");
+  popup->settingsPage = panel;
 
   // Music and sound: an icon button each, with its name under it.
-  Node* music = Ui::AddButton(panel, "MusicButton", "", {-170, 380}, {220, 200}, Look::kActionNeutral,
+  Node* music = Ui::AddButton(panel, "MusicButton", "", {-170, 440}, {220, 200}, Look::kActionNeutral,
                               [popup] { popup->OnClickMusic(); });
-  popup->musicImage = Ui::AddIcon(music, "Icon", context.GeneralSprite("Music-Icon"), {0, 0}, {130, 130});
-  Ui::AddLabel(panel, "MusicLabel", text("Text_Music"), {-170, 225}, {300, 70}, 48, Look::kTextOnWhite);
-  Node* sound = Ui::AddButton(panel, "SoundButton", "", {170, 380}, {220, 200}, Look::kActionNeutral,
+  popup->musicImage = Ui::AddIcon(music, "Icon", context.GeneralSprite(Pictures::kMusicOn), {0, 0}, {130, 130});
+  Ui::AddLabel(panel, "MusicLabel", text("Text_Music"), {-170, 285}, {300, 70}, 48, Look::kTextOnWhite);
+  Node* sound = Ui::AddButton(panel, "SoundButton", "", {170, 440}, {220, 200}, Look::kActionNeutral,
                               [popup] { popup->OnClickSound(); });
-  popup->soundImage = Ui::AddIcon(sound, "Icon", context.GeneralSprite("SoundOn"), {0, 0}, {130, 130});
-  Ui::AddLabel(panel, "SoundLabel", text("Text_Sound"), {170, 225}, {300, 70}, 48, Look::kTextOnWhite);
+  popup->soundImage = Ui::AddIcon(sound, "Icon", context.GeneralSprite(Pictures::kSoundOn), {0, 0}, {130, 130});
+  Ui::AddLabel(panel, "SoundLabel", text("Text_Sound"), {170, 285}, {300, 70}, 48, Look::kTextOnWhite);
 
   // Letter size: Small [switch] Large.
-  Ui::AddLabel(panel, "LetterSizeLabel", text("Text_LetterSize"), {0, 110}, {760, 70}, 52, Look::kTextOnWhite);
-  popup->textSmall = Ui::AddLabel(panel, "TextSmall", text("Text_Small"), {-260, 0}, {220, 70}, 48, sizeActiveColor);
-  popup->textLarge = Ui::AddLabel(panel, "TextLarge", text("Text_Large"), {260, 0}, {220, 70}, 48, sizeInactiveColor);
+  Ui::AddLabel(panel, "LetterSizeLabel", text("Text_LetterSize"), {0, 175}, {760, 70}, 52, Look::kTextOnWhite);
+  popup->textSmall = Ui::AddLabel(panel, "TextSmall", text("Text_Small"), {-260, 70}, {220, 70}, 48, sizeActiveColor);
+  popup->textLarge = Ui::AddLabel(panel, "TextLarge", text("Text_Large"), {260, 70}, {220, 70}, 48, sizeInactiveColor);
   Node* track = panel->AddChild("LetterSizeSwitch");
   track->SetSize({220, 120});
+  track->SetLocalPosition({0, 70});
   track->AddComponent<Image>(Look::kTextGreyed)->SetShape(ImageShape::Pill);
   popup->letterSizeKnob = track->AddChild("Knob");
   popup->letterSizeKnob->SetSize({96, 96});
@@ -66,16 +89,24 @@ std::unique_ptr<Node> PopupSettingViewmodel::BuildTemplate(GameContext& context)
   popup->letterSizeSwitch = track->AddComponent<SwitchButton>();
   popup->letterSizeSwitch->switchButton = track->AddComponent<Button>();
 
-  // The colour-vision line colours: one button that says what it is set to.
-  Node* colours = Ui::AddButton(panel, "ColourVisionButton", "", {0, -170}, {760, 130}, Look::kActionNeutral,
+  // The colour-vision line colours and reduced motion: one button each that says what it is set to.
+  Node* colours = Ui::AddButton(panel, "ColourVisionButton", "", {0, -85}, {760, 130}, Look::kActionNeutral,
                                 [popup] { popup->OnClickColourVision(); });
   popup->colourVisionText = Ui::AddLabel(colours, "Text", "", {0, 0}, {720, 110}, 46, Look::kTextOnBlue);
+  Node* motion = Ui::AddButton(panel, "ReduceMotionButton", "", {0, -240}, {760, 130}, Look::kActionNeutral,
+                               [popup] { popup->OnClickReduceMotion(); });
+  popup->reduceMotionText = Ui::AddLabel(motion, "Text", "", {0, 0}, {720, 110}, 46, Look::kTextOnBlue);
 
-  Ui::AddButton(panel, "SupportButton", text("Text_Support"), {-200, -360}, {340, 130}, Look::kActionSecondary,
+  // White on the darkened orange: white on the plain orange would not read.
+  Ui::AddButton(panel, "SupportButton", text("Text_Support"), {-200, -395}, {360, 130}, kDarkOrange,
                 [popup] { popup->OnClickSupport(); });
-  Ui::AddButton(panel, "PrivacyButton", text("Text_PrivacyPolicy"), {200, -360}, {340, 130}, Look::kActionSecondary,
+  Ui::AddButton(panel, "PrivacyButton", text("Text_PrivacyPolicy"), {200, -395}, {360, 130}, kDarkOrange,
                 [popup] { popup->OnClickPrivacy(); });
-  popup->versionText = Ui::AddLabel(panel, "Version", "", {0, -550}, {760, 60}, 40, Look::kTextGreyed);
+  Ui::AddButton(panel, "AboutButton", text("Text_About"), {0, -550}, {760, 130}, Look::kActionNeutral,
+                [popup] { popup->ShowAbout(true); });
+  popup->versionText = Ui::AddLabel(panel, "Version", "", {0, -680}, {760, 60}, 40, Look::kTextGreyed);
+
+  popup->aboutPage = BuildAboutPage(frame.panel, context, popup);
   return root;
 }
 
@@ -87,6 +118,8 @@ void PopupSettingViewmodel::Init(const PopupData&) {
   RefreshLetterSize();
   RefreshIcons();
   RefreshColourVision();
+  RefreshReduceMotion();
+  ShowAbout(false);
 }
 
 void PopupSettingViewmodel::OnClosing() {
@@ -97,8 +130,8 @@ void PopupSettingViewmodel::OnClosing() {
 void PopupSettingViewmodel::RefreshIcons() {
   if (context == nullptr) return;
   const AccountManager& account = *context->services.account;
-  musicImage->SetSprite(context->GeneralSprite(account.EnableMusic() ? "Music-Icon" : "Music-Off"));
-  soundImage->SetSprite(context->GeneralSprite(account.EnableSound() ? "SoundOn" : "SoundOff"));
+  musicImage->SetSprite(context->GeneralSprite(account.EnableMusic() ? Pictures::kMusicOn : Pictures::kMusicOff));
+  soundImage->SetSprite(context->GeneralSprite(account.EnableSound() ? Pictures::kSoundOn : Pictures::kSoundOff));
   // Not by the icon alone: the button's face greys when off.
   musicImage->GetNode()->Parent()->FindChild("Face")->GetComponent<Image>()->SetColor(
       account.EnableMusic() ? Look::kActionNeutral : Look::kTextGreyed);
@@ -120,6 +153,17 @@ void PopupSettingViewmodel::RefreshColourVision() {
   const bool on = ConnectLineSpriteViewModel::UsesColourVisionPalette();
   const std::string name = texts ? texts->GetLocalizedValue("Text_ColourVision") : "Colour-vision colours";
   colourVisionText->SetText(name + (on ? ": ON" : ": OFF"));
+}
+
+void PopupSettingViewmodel::RefreshReduceMotion() {
+  if (context == nullptr) return;
+  reduceMotionText->SetText(context->Text("Text_ReduceMotion") + (context->ReduceMotion() ? ": ON" : ": OFF"));
+}
+
+void PopupSettingViewmodel::ShowAbout(bool show) {
+  settingsPage->SetActive(!show);
+  aboutPage->SetActive(show);
+  if (context) title->SetText(context->Text(show ? "Text_About" : "Text_Settings"));
 }
 
 void PopupSettingViewmodel::OnClickSound() {
@@ -156,6 +200,14 @@ void PopupSettingViewmodel::OnClickColourVision() {
   ConnectLineSpriteViewModel::SetColourVisionPalette(on);
   if (context) context->services.store->SetInteger(kColourVisionKey, on ? 1 : 0);
   RefreshColourVision();
+}
+
+void PopupSettingViewmodel::OnClickReduceMotion() {
+  Click(context);
+  if (context == nullptr) return;
+  // Saved at once: a setting for comfort should not wait for the popup to close.
+  (void)context->services.settings->SetReduceMotion(!context->ReduceMotion());
+  RefreshReduceMotion();
 }
 
 void PopupSettingViewmodel::OnClickSupport() {

@@ -1,4 +1,5 @@
-// The settings popup: music, sound, letter size, the colour-vision line colours, support, privacy, version.
+// The settings popup: music, sound, letter size, the colour-vision line colours, reduced motion, support,
+// privacy, about (the pictures' and the font's credits), version.
 // The account is saved when it closes, so every change lasts.
 #pragma once
 
@@ -34,6 +35,9 @@ class PopupSettingViewmodel : public BasePopupViewModel {
   void OnClickMusic();
   void OnLetterSizeChange(bool large);
   void OnClickColourVision();
+  void OnClickReduceMotion();
+  // Swaps the settings for the pictures' and the font's credits, or back.
+  void ShowAbout(bool show);
   void OnClickSupport();
   void OnClickPrivacy();
 
@@ -45,11 +49,16 @@ class PopupSettingViewmodel : public BasePopupViewModel {
   Label* textSmall = nullptr;
   Label* textLarge = nullptr;
   Label* colourVisionText = nullptr;
+  Label* reduceMotionText = nullptr;
+  Label* title = nullptr;
+  Node* settingsPage = nullptr;
+  Node* aboutPage = nullptr;
 
  private:
   void RefreshIcons();
   void RefreshLetterSize();
   void RefreshColourVision();
+  void RefreshReduceMotion();
 };
 
 }  // namespace wg

@@ -22,7 +22,7 @@ std::string Format(std::string text, int value) {
 void Refuse(GameContext* context, Node* button, NotificationToastType type, const std::string& title,
             const std::string& description) {
   if (context) context->PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
-  Ui::ShakeFeedback(button);
+  Ui::ShakeFeedback(button, context != nullptr && context->ReduceMotion());
   if (context && context->navigator) context->navigator->ShowToastNotification(type, title, description);
 }
 

@@ -97,7 +97,7 @@ LevelEndViewModel* LevelEndViewModel::Build(Node* parent, GameContext& context) 
   view->progressFill->SetFillMethod(FillMethod::Horizontal);
   view->progressFill->SetFillAmount(0);
   view->progressText = Ui::AddLabel(barBack, "Value", "", {0, 0}, {400, 60}, 48, Look::kTextOnBlue);
-  view->chestImage = RewardChoice::AddChest(panelHolder, {0, -90});
+  view->chestImage = RewardChoice::AddChest(context, panelHolder, {0, -90});
   view->chestGroup = view->chestImage->AddComponent<CanvasGroup>(1.0f);
 
   // Collect and watch, side by side under the panel.

@@ -9,6 +9,7 @@
 #include "shell/top_bar/currency_bars.h"
 #include "shell/top_bar/daily_quest_button_view_model.h"
 #include "shell/top_bar/safe_area.h"
+#include "ui/assets/picture_names.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
@@ -83,30 +84,10 @@ std::unique_ptr<Node> TopBarViewModel::BuildTemplate(GameContext& context) {
 
   bar->settingButton = Ui::AddButton(holder, "SettingButton", "", {-450, kRowY - kBarCentre}, {130, 130},
                                      Look::kActionNeutral, [bar] { bar->OpenSettingPopup(); });
-  Node* gear = bar->settingButton->AddChild("Gear");
-  gear->SetSize({70, 70});
-  gear->AddComponent<Image>(Look::kTextOnBlue)->SetShape(ImageShape::Ellipse);
-  Node* hub = gear->AddChild("Hub");
-  hub->SetSize({30, 30});
-  hub->AddComponent<Image>(Look::kActionNeutral)->SetShape(ImageShape::Ellipse);
-  for (int i = 0; i < 4; ++i) {
-    Node* tooth = gear->AddChild("Tooth");
-    tooth->SetSize({22, 96});
-    tooth->SetLocalRotation(static_cast<float>(i) * 45.0f);
-    tooth->AddComponent<Image>(Look::kTextOnBlue)->SetShape(ImageShape::RoundedRectangle, 6);
-    tooth->SetAsFirstSibling();
-  }
+  Ui::AddIcon(bar->settingButton, "Gear", context.GeneralSprite(Pictures::kSettings), {0, 0}, {96, 96});
   bar->homeButton = Ui::AddButton(holder, "HomeButton", "", {-450, kRowY - kBarCentre}, {130, 130},
                                   Look::kActionNeutral, [bar] { bar->BackToHome(); });
-  Node* roof = bar->homeButton->AddChild("Roof");
-  roof->SetSize({56, 56});
-  roof->SetLocalPosition({0, 14});
-  roof->SetLocalRotation(45);
-  roof->AddComponent<Image>(Look::kTextOnBlue)->SetShape(ImageShape::RoundedRectangle, 6);
-  Node* house = bar->homeButton->AddChild("House");
-  house->SetSize({56, 40});
-  house->SetLocalPosition({0, -16});
-  house->AddComponent<Image>(Look::kTextOnBlue);
+  Ui::AddIcon(bar->homeButton, "House", context.GeneralSprite(Pictures::kHome), {0, 0}, {96, 96});
   bar->homeButton->SetActive(false);
 
   Node* energy = AddPill(context, holder, "EnergyBar", "Bolt-Icon", {-190, kRowY - kBarCentre}, 320);
@@ -241,6 +222,8 @@ void TopBarViewModel::ShowBonusWordAnim(const std::string& word, Label* source) 
       });
 }
 
-void TopBarViewModel::ShowBonusWordDuplicateAnim() { Ui::ShakeFeedback(bonusWordButton); }
+void TopBarViewModel::ShowBonusWordDuplicateAnim() {
+  Ui::ShakeFeedback(bonusWordButton, context != nullptr && context->ReduceMotion());
+}
 
 }  // namespace wg

@@ -21,10 +21,9 @@ struct CheckRun {
   std::string output;
 };
 
-// Runs `root`/cmake/`script` over `root`, as the build does.
-inline CheckRun RunCheckScript(const std::filesystem::path& root, const std::string& script) {
-  const std::string command = "\"" + std::string(WG_CMAKE_COMMAND) + "\" -DROOT=\"" + root.string() + "\" -P \"" +
-                              (root / "cmake" / script).string() + "\" 2>&1";
+// Runs a shell command, its standard error joined to its output.
+inline CheckRun RunCommand(const std::string& shellCommand) {
+  const std::string command = shellCommand + " 2>&1";
   CheckRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
@@ -33,6 +32,12 @@ inline CheckRun RunCheckScript(const std::filesystem::path& root, const std::str
   const int status = pclose(pipe);
   run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+// Runs `root`/cmake/`script` over `root`, as the build does.
+inline CheckRun RunCheckScript(const std::filesystem::path& root, const std::string& script) {
+  return RunCommand("\"" + std::string(WG_CMAKE_COMMAND) + "\" -DROOT=\"" + root.string() + "\" -P \"" +
+                    (root / "cmake" / script).string() + "\"");
 }
 
 struct CheckCase {

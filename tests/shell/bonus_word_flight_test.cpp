@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "engine/platform/random.h"
+#include "engine/scene/widgets.h"
 #include "features/views/popup_bonus_word_view_model.h"
 #include "shell/screens/game_screen_view_model.h"
 #include "shell/top_bar/top_bar_view_model.h"
 #include "tests/shell/shell_fixture.h"
 #include "tests/shell/shell_pictures.h"
 #include "tests/wordstack/model/word_stack_runs.h"
+#include "ui/assets/picture_names.h"
 #include "wordstack/view/word_stack_game_view_model.h"
 #include "wordstack/view/ws_letter_board_view_model.h"
 #include "wordstack/view/ws_letter_tile_view_model.h"
@@ -134,7 +136,8 @@ TEST_F(BonusWordFlightTest, TheButtonsPopupListsTheLevelsBonusWordAndItsCloseBut
   EXPECT_EQ(popup->wordGrid->Children()[0]->GetComponent<Label>()->Text(), upper);
   // What the text promises is what it draws: a chest to open.
   EXPECT_NE(popup->questDescText->Text().find("chest"), std::string::npos);
-  EXPECT_NE(popup->chest->FindChild("Lid"), nullptr);
+  ASSERT_NE(popup->chest->FindChild("Picture"), nullptr);
+  EXPECT_EQ(popup->chest->FindChild("Picture")->GetComponent<Image>()->GetSprite()->name, Pictures::kChest);
   EXPECT_TRUE(popup->closeButton->ActiveSelf());
   EXPECT_TRUE(SaveAtBothSizes(host, "bonus_word", "button_popup"));
   EXPECT_EQ(ClippedLabels(host.Root()), std::vector<std::string>{});

@@ -1,7 +1,9 @@
 // Every button of the settings popup as a player presses it: what it then says, what lasts across a restart,
 // the links through the platform's opener, and the account saved when the popup closes.
+#include "account/player_settings.h"
 #include "shell/popup/popup_setting_view_model.h"
 #include "tests/shell/shell_fixture.h"
+#include "tests/shell/shell_pictures.h"
 #include "ui/look.h"
 #include "ui/widgets/layout_helpers.h"
 #include "wordsearch/view/connect_line_sprite_view_model.h"
@@ -108,6 +110,62 @@ TEST_F(ShellSettingsTest, SupportAndPrivacyOpenTheirAddressesAndLeaveThePopupUp)
   EXPECT_EQ(opened,
             (std::vector<std::string>{PopupSettingViewmodel::kSupportAddress, services->ads->privacyPolicyUrl}));
   EXPECT_NE(Popups().GetOpeningPopup(PopupType::POPUP_SETTING), nullptr);
+}
+
+TEST_F(ShellSettingsTest, ReduceMotionIsSavedAtOnceInItsOwnRecordAndSaysSoAfterARestart) {
+  Launch();
+  AnswerConsent(true);
+  PopupSettingViewmodel& popup = OpenSettings();
+  EXPECT_NE(popup.reduceMotionText->Text().find(": OFF"), std::string::npos);
+  TapNode("ReduceMotionButton");
+  EXPECT_TRUE(context->ReduceMotion());
+  EXPECT_NE(popup.reduceMotionText->Text().find(": ON"), std::string::npos);
+  // On disk before the popup closes, in a record of its own; the player record does not carry it.
+  auto written = dynamic_cast<MemoryKeyValueStore&>(*services->store).Written();
+  ASSERT_EQ(written.count(PlayerSettings::kStoreKey), 1u);
+  EXPECT_EQ(std::get<std::string>(written[PlayerSettings::kStoreKey]), R"({"reduceMotion":true})");
+  EXPECT_EQ(WrittenRecord().find("reduceMotion"), std::string::npos);
+
+  saved = written;
+  Launch();
+  EXPECT_TRUE(context->ReduceMotion());
+  PopupSettingViewmodel& again = OpenSettings();
+  EXPECT_NE(again.reduceMotionText->Text().find(": ON"), std::string::npos);
+  TapNode("ReduceMotionButton");
+  EXPECT_FALSE(context->ReduceMotion());
+}
+
+TEST_F(ShellSettingsTest, ACorruptSettingsRecordIsKeptAsideAndTheDefaultsHold) {
+  saved[PlayerSettings::kStoreKey] = std::string(R"({"reduceMotion":"yes"})");
+  Launch();
+  EXPECT_FALSE(context->ReduceMotion());
+  const auto& store = *services->store;
+  EXPECT_EQ(store.GetTextOr(std::string(PlayerSettings::kStoreKey) + ".corrupt", ""), R"({"reduceMotion":"yes"})");
+}
+
+TEST_F(ShellSettingsTest, AboutShowsWhoMadeThePicturesAndTheLettersAndBackReturns) {
+  Launch();
+  AnswerConsent(true);
+  PopupSettingViewmodel& popup = OpenSettings();
+  EXPECT_FALSE(popup.aboutPage->ActiveSelf());
+  TapNode("AboutButton");
+  EXPECT_TRUE(popup.aboutPage->ActiveSelf());
+  EXPECT_FALSE(popup.settingsPage->ActiveSelf());
+  EXPECT_EQ(popup.title->Text(), context->Text("Text_About"));
+  const auto* pictures = popup.aboutPage->FindChild("AboutPictures")->GetComponent<Label>();
+  EXPECT_NE(pictures->Text().find("Twemoji"), std::string::npos);
+  EXPECT_NE(pictures->Text().find("CC BY 4.0"), std::string::npos);
+  EXPECT_TRUE(SaveAtBothSizes(host, "settings", "about"));
+  EXPECT_EQ(ClippedLabels(host.Root()), std::vector<std::string>{});
+  TapNode("AboutBackButton");
+  EXPECT_TRUE(popup.settingsPage->ActiveSelf());
+  EXPECT_EQ(popup.title->Text(), context->Text("Text_Settings"));
+  EXPECT_TRUE(SaveAtBothSizes(host, "settings", "settings"));
+  // Opened again, it starts on the settings.
+  TapNode("AboutButton");
+  Back();
+  host.StepSeconds(0.5f);
+  EXPECT_FALSE(OpenSettings().aboutPage->ActiveSelf());
 }
 
 }  // namespace

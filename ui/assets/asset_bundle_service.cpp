@@ -10,6 +10,7 @@
 
 namespace wg {
 namespace {
+constexpr const char* kPictureKind = "picture";
 std::mutex g_templatesMutex;
 std::map<std::string, AssetBundleService::TemplateFactory>& Templates() {
   static std::map<std::string, AssetBundleService::TemplateFactory> templates;
@@ -128,11 +129,32 @@ std::shared_ptr<Sprite> AssetBundleService::LoadSprite(const std::string& name) 
   if (!mainAssetBundleLoaded || name.empty()) return nullptr;
   auto it = _sprites.find(name);
   if (it != _sprites.end()) return it->second;
-  auto picture = SpritePainter::Paint(name);
-  if (!picture) return nullptr;
-  auto sprite = MakeSprite(name, std::make_shared<Texture>(std::move(*picture)), BorderOf(name));
-  _sprites[name] = sprite;
+  // Kept even when null, so a picture that cannot be decoded is tried (and logged) once.
+  auto& sprite = _sprites[name];
+  sprite = DecodePicture(name);
+  if (!sprite) {
+    if (auto picture = SpritePainter::Paint(name))
+      sprite = MakeSprite(name, std::make_shared<Texture>(std::move(*picture)), BorderOf(name));
+  }
   return sprite;
+}
+
+std::shared_ptr<Sprite> AssetBundleService::DecodePicture(const std::string& name) const {
+  const auto* entry = mainAssetBundle->Find(name, kPictureKind);
+  if (entry == nullptr) return nullptr;
+  auto bitmap = Bitmap::Decode(*entry->bytes);
+  if (!bitmap) {
+    // The build checks every picture; this is a damaged archive or a front end without a decoder.
+    Log::Error("The picture \"" + name + "\" of the asset archive cannot be decoded");
+    return nullptr;
+  }
+  return MakeSprite(name, std::make_shared<Texture>(std::move(*bitmap), Texture::WithHalvings{}));
+}
+
+std::string AssetBundleService::LoadText(const std::string& name) const {
+  if (!mainAssetBundleLoaded) return {};
+  const auto* entry = mainAssetBundle->Find(name, "text");
+  return entry ? std::string(entry->bytes->begin(), entry->bytes->end()) : std::string();
 }
 
 std::shared_ptr<Texture> AssetBundleService::LoadTexture(const std::string& name) {
@@ -144,6 +166,9 @@ std::shared_ptr<SpriteAtlas> AssetBundleService::GeneralAtlas() {
   if (!_general && mainAssetBundleLoaded) {
     _general = std::make_shared<SpriteAtlas>("General");
     for (const auto& n : SpritePainter::GeneralSpriteNames()) _general->Add(LoadSprite(n));
+    for (const auto& n : mainAssetBundle->Names(kPictureKind)) {
+      if (auto sprite = LoadSprite(n)) _general->Add(std::move(sprite));
+    }
   }
   return _general;
 }

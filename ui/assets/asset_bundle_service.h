@@ -55,9 +55,15 @@ class AssetBundleService : public RegisteredInstance<AssetBundleService>, public
   [[nodiscard]] std::unique_ptr<Node> LoadTemplateAsset(const std::string& name, GameContext& context) const;
   // A new copy of the clip, else null.
   [[nodiscard]] std::shared_ptr<AudioClip> LoadAudioClip(const std::string& name) const;
-  // Shared, not copied; pictures are drawn on first request.
+  // Shared, not copied; made on first request: the archive's picture of that name if it has one
+  // (decoded once), else the one drawn in code.
   [[nodiscard]] std::shared_ptr<Texture> LoadTexture(const std::string& name);
   [[nodiscard]] std::shared_ptr<Sprite> LoadSprite(const std::string& name);
+  // A text entry of the archive (the pictures' licence "PicturesLicense" and "PicturesAttribution"), else
+  // empty.
+  [[nodiscard]] std::string LoadText(const std::string& name) const;
+  static constexpr const char* kPicturesLicense = "PicturesLicense";
+  static constexpr const char* kPicturesAttribution = "PicturesAttribution";
   [[nodiscard]] std::shared_ptr<Font> GameFont() const { return _font; }
   // The atlases the bindings hold.
   [[nodiscard]] std::shared_ptr<SpriteAtlas> GeneralAtlas();
@@ -82,6 +88,8 @@ class AssetBundleService : public RegisteredInstance<AssetBundleService>, public
   };
   static Loaded Read(const std::filesystem::path& archive);
   void Take(Loaded loaded);
+  // The archive's picture of that name decoded, else null.
+  [[nodiscard]] std::shared_ptr<Sprite> DecodePicture(const std::string& name) const;
 #ifdef __EMSCRIPTEN__
   static inline bool _background = false;  // no threads in the browser: the first frame loads the archive
 #else

@@ -19,7 +19,7 @@ namespace wg {
 class AssetPack {
  public:
   struct Entry {
-    std::string kind;  // "font", "audio"
+    std::string kind;  // "font", "audio", "picture" (PNG), "text"
     std::shared_ptr<const std::vector<uint8_t>> bytes;
   };
   // Reads the whole archive; nullopt (and `error`) when it is missing or malformed.

@@ -235,7 +235,9 @@ void BoostItemViewModel::ShowToast(const std::string& titleKey, const std::strin
       texts.GetLocalizedValue(titleKey), Format(texts.GetLocalizedValue(descriptionKey), value));
 }
 
-void BoostItemViewModel::Refuse() { Ui::ShakeFeedback(boostIcon ? boostIcon->GetNode() : nullptr); }
+void BoostItemViewModel::Refuse() {
+  Ui::ShakeFeedback(boostIcon ? boostIcon->GetNode() : nullptr, context != nullptr && context->ReduceMotion());
+}
 
 RoutineHandle BoostItemViewModel::TransitionIn(float delay) {
   // Run on the panel: the button itself is inactive until it comes in.

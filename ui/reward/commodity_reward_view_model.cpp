@@ -55,6 +55,16 @@ void CommodityRewardViewModel::Init(const RewardItemModel& reward, float targetS
 Routine CommodityRewardViewModel::IntroRoutine(float targetScale, bool flyToCenter, float flyDelay,
                                                Vector2 targetPosition) {
   Node* node = GetNode();
+  if (_context->ReduceMotion()) {
+    // Nothing grows or travels: the icon fades in where it will rest.
+    node->SetLocalScale(targetScale);
+    if (flyToCenter) node->SetLayoutPosition(targetPosition);
+    if (canvasGroup) {
+      canvasGroup->SetAlpha(0);
+      Animate::Fade(canvasGroup, 1, 0.25f);
+    }
+    co_return;
+  }
   node->SetLocalScale(0.4f);
   Animate::ScaleTo(node, targetScale, 0.5f).SetEase(Ease::OutQuart);
   if (flyDelay > 0) co_await Wait(flyDelay);
@@ -83,9 +93,14 @@ Routine CommodityRewardViewModel::FlyRoutine(NodeRef targetRef, float delay, std
   }
   PlayForTheMoment(kFlySound);
   if (plate) plate->SetActive(false);  // only the icon flies into the bar
-  Animate::MoveLayout(node, target->LayoutPosition(), 1.0f).SetEase(Ease::InCubic);
-  if (canvasGroup) Animate::Fade(canvasGroup, 0.3f, 1.0f).SetEase(Ease::InCubic);
-  Animate::ScaleTo(node, 0.3f, 1.0f).SetEase(Ease::InCubic);
+  if (_context->ReduceMotion()) {
+    // It fades where it stands and the bar counts it when a flight would have landed.
+    if (canvasGroup) Animate::Fade(canvasGroup, 0, 0.3f);
+  } else {
+    Animate::MoveLayout(node, target->LayoutPosition(), 1.0f).SetEase(Ease::InCubic);
+    if (canvasGroup) Animate::Fade(canvasGroup, 0.3f, 1.0f).SetEase(Ease::InCubic);
+    Animate::ScaleTo(node, 0.3f, 1.0f).SetEase(Ease::InCubic);
+  }
   co_await Wait(1.0f);
   // The target may have left with its screen during the flight.
   if (Node* landed = targetRef.Get()) {
@@ -115,10 +130,11 @@ Routine CommodityRewardViewModel::KeptRoutine() {
     }
   }
   PlayForTheMoment(kFlySound);
-  Animate::MoveLayout(node, node->LayoutPosition() + Vector2{0, 24}, 0.5f).SetEase(Ease::OutQuad);
+  const bool still = _context->ReduceMotion();
+  if (!still) Animate::MoveLayout(node, node->LayoutPosition() + Vector2{0, 24}, 0.5f).SetEase(Ease::OutQuad);
   co_await Wait(0.5f);
   PlayForTheMoment(kLandSound);
-  Animate::PunchScale(node, {0.2f, 0.2f}, 0.35f, 4);
+  if (!still) Animate::PunchScale(node, {0.2f, 0.2f}, 0.35f, 4);
   co_await Wait(1.0f);
   if (canvasGroup) Animate::Fade(canvasGroup, 0, 0.3f);
   co_await Wait(0.3f);

@@ -10,33 +10,19 @@
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
 #include "ui/assets/my_template_manager.h"
+#include "ui/assets/picture_names.h"
 #include "ui/game_context.h"
-#include "ui/look.h"
 #include "ui/navigator.h"
 #include "ui/reward/commodity_reward_view_model.h"
+#include "ui/widgets/ui_builders.h"
 
 namespace wg::RewardChoice {
 
-Node* AddChest(Node* parent, Vector2 position) {
+Node* AddChest(GameContext& context, Node* parent, Vector2 position) {
   Node* chest = parent->AddChild("Chest");
   chest->SetSize({240, 200});
   chest->SetLocalPosition(position);
-  Node* body = chest->AddChild("Body");
-  body->SetSize({240, 130});
-  body->SetLocalPosition({0, -35});
-  body->AddComponent<Image>(Color::Hex(0xA0522D))->SetShape(ImageShape::RoundedRectangle, 20);
-  Node* lid = chest->AddChild("Lid");
-  lid->SetSize({260, 80});
-  lid->SetLocalPosition({0, 55});
-  lid->AddComponent<Image>(Color::Hex(0x8B4513))->SetShape(ImageShape::RoundedRectangle, 30);
-  Node* band = chest->AddChild("Band");
-  band->SetSize({250, 18});
-  band->SetLocalPosition({0, 15});
-  band->AddComponent<Image>(Look::kCoin);
-  Node* lock = chest->AddChild("Lock");
-  lock->SetSize({56, 64});
-  lock->SetLocalPosition({0, 10});
-  lock->AddComponent<Image>(Look::kCoin)->SetShape(ImageShape::RoundedRectangle, 14);
+  Ui::AddIcon(chest, "Picture", context.GeneralSprite(Pictures::kChest), {0, 0}, {200, 200});
   return chest;
 }
 

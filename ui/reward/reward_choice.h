@@ -21,8 +21,8 @@ struct GameContext;
 
 namespace RewardChoice {
 
-// A closed chest drawn from shapes (body, lid, a gold lock), 240 × 200 at `position`.
-Node* AddChest(Node* parent, Vector2 position);
+// The chest's picture in a 240 × 200 area at `position` (its node "Chest", where rewards come out).
+Node* AddChest(GameContext& context, Node* parent, Vector2 position);
 // One reward icon per item under `parent`, starting at `from` (layout units) and flying to the centre.
 std::vector<CommodityRewardViewModel*> SpawnIcons(GameContext& context, Node* parent,
                                                   const std::vector<RewardItemModel>& items, Vector2 from);

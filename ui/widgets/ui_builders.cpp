@@ -76,8 +76,18 @@ void PressFeedback(Node* button) {
       .Append(Animate::ScaleTo(button, 1.0f, Look::kButtonPressSeconds));
 }
 
-void ShakeFeedback(Node* node) {
+void ShakeFeedback(Node* node, bool reduceMotion) {
   if (node == nullptr || node->IsDestroyed()) return;
+  if (reduceMotion) {
+    // Nothing moves: the refused control dims for a moment and comes back.
+    auto* group = node->GetComponent<CanvasGroup>();
+    if (group == nullptr) group = node->AddComponent<CanvasGroup>();
+    const float alpha = group->Alpha();
+    Animate::Sequence(node)
+        .Append(Animate::Fade(group, alpha * 0.45f, 0.12f))
+        .Append(Animate::Fade(group, alpha, 0.18f));
+    return;
+  }
   const Vector2 at = node->LocalPosition();
   Animate::Sequence(node)
       .Append(Animate::MoveLocal(node, at + Vector2{6, 0}, 0.05f))

@@ -30,8 +30,8 @@ Node* AddButton(Node* parent, const std::string& name, const std::string& text, 
                 Color color, std::function<void()> onClick);
 // The press feedback every button shares (scale to 0.95 and back).
 void PressFeedback(Node* button);
-// The refusal feedback: a small shake.
-void ShakeFeedback(Node* node);
+// The refusal feedback: a small shake, or with reduced motion a moment of dimming.
+void ShakeFeedback(Node* node, bool reduceMotion);
 
 }  // namespace Ui
 }  // namespace wg

@@ -22,7 +22,7 @@ Routine PlaceNextFrame(ConnectingWordViewModel* view) {
 
 }  // namespace
 
-std::unique_ptr<Node> ConnectingWordViewModel::BuildTemplate(GameContext&) {
+std::unique_ptr<Node> ConnectingWordViewModel::BuildTemplate(GameContext& context) {
   auto root = std::make_unique<Node>(kTemplate);
   root->SetSize({900, BACKGROUND_HEIGHT});
   root->SetPivot({0.5f, 0});
@@ -31,6 +31,7 @@ std::unique_ptr<Node> ConnectingWordViewModel::BuildTemplate(GameContext&) {
   Node* text = root->AddChild("Text");
   text->SetSize({900, BACKGROUND_HEIGHT});
   auto* view = root->AddComponent<ConnectingWordViewModel>();
+  view->_context = &context;
   view->backgroundRectTransform = background;
   view->backgroundImage = background->AddComponent<Image>(ConnectLineSpriteViewModel::GetConnectingLineColor(0));
   view->backgroundImage->SetShape(ImageShape::Pill);
@@ -70,7 +71,7 @@ void ConnectingWordViewModel::OnWrongSelection() {
   StopWrongWordShake();
   _shakingWrongWord = true;
   _restPosition = GetNode()->LocalPosition();
-  Ui::ShakeFeedback(GetNode());
+  Ui::ShakeFeedback(GetNode(), _context != nullptr && _context->ReduceMotion());
   // The shake (0.3 s) has ended by then; only the place is made exact again.
   Animate::Delay(GetNode(), kWrongWordHoldSeconds, [this] {
     _shakingWrongWord = false;

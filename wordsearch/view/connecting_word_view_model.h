@@ -54,6 +54,7 @@ class ConnectingWordViewModel : public Component {
   void StopWrongWordShake();
   void ShowLetters(const std::string& letters, int wordIndex);
 
+  GameContext* _context = nullptr;
   BoardViewModel* _board = nullptr;
   int lastWordIndex = -1;
   bool _shakingWrongWord = false;

@@ -12,6 +12,7 @@ namespace wg {
 HeadlessHost::HeadlessHost(Vector2 canvasSize) : _engine(std::make_unique<Engine>(canvasSize)) {
   _engine->SetAudio(&_audio);
   SdlFont::InstallDecoder();
+  SdlPicture::InstallDecoder();
 }
 
 HeadlessHost::~HeadlessHost() = default;

@@ -80,4 +80,20 @@ std::optional<Bitmap> LoadPng(const std::filesystem::path& path) {
   return b;
 }
 
+std::optional<Bitmap> DecodePng(const std::vector<uint8_t>& bytes) {
+  if (bytes.empty()) return std::nullopt;
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (stream == nullptr) return std::nullopt;
+  SDL_Surface* s = IMG_LoadTyped_RW(stream, 1, "PNG");
+  if (s == nullptr) return std::nullopt;
+  Bitmap b = FromSurface(s);
+  SDL_FreeSurface(s);
+  if (b.Empty()) return std::nullopt;
+  return b;
+}
+
+void InstallDecoder() {
+  Bitmap::SetDecoder([](const std::vector<uint8_t>& bytes) { return DecodePng(bytes); });
+}
+
 }  // namespace wg::SdlPicture

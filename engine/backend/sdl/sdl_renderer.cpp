@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/platform/log.h"
@@ -12,16 +14,25 @@ namespace wg {
 
 static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex), "DrawVertex must match SDL_Vertex");
 
+namespace {
+void DestroyAll(const std::vector<SDL_Texture*>& levels) {
+  for (SDL_Texture* t : levels) {
+    if (t != nullptr) SDL_DestroyTexture(t);
+  }
+}
+}  // namespace
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer) {}
 
 SdlRenderer::~SdlRenderer() {
-  for (auto& [id, texture] : _textures) SDL_DestroyTexture(texture);
+  for (auto& [id, levels] : _textures) DestroyAll(levels);
 }
 
-SDL_Texture* SdlRenderer::TextureFor(const Texture& texture) {
-  auto it = _textures.find(texture.Id());
-  if (it != _textures.end()) return it->second;
-  const Bitmap& pixels = texture.Pixels();
+SDL_Texture* SdlRenderer::TextureFor(const Texture& texture, size_t level) {
+  auto& levels = _textures[texture.Id()];
+  if (levels.size() <= level) levels.resize(level + 1, nullptr);
+  if (levels[level] != nullptr) return levels[level];
+  const Bitmap& pixels = level == 0 ? texture.Pixels() : texture.Halvings()[level - 1];
   SDL_Texture* t =
       SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width, pixels.height);
   if (t == nullptr) {
@@ -31,15 +42,42 @@ SDL_Texture* SdlRenderer::TextureFor(const Texture& texture) {
   SDL_UpdateTexture(t, nullptr, pixels.rgba.data(), pixels.width * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-  _textures[texture.Id()] = t;
+  levels[level] = t;
   return t;
+}
+
+size_t SdlRenderer::LevelFor(const DrawList& list, const DrawBatch& batch) const {
+  const Texture& texture = *batch.texture;
+  if (texture.Halvings().empty()) return 0;
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
+  const auto& v = list.Vertices();
+  const auto& idx = list.Indices();
+  // Output pixels per texture pixel, from the areas of each triangle on screen and in the texture.
+  float largest = 0;
+  for (int i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
+    const DrawVertex& a = v[idx[i]];
+    const DrawVertex& b = v[idx[i + 1]];
+    const DrawVertex& c = v[idx[i + 2]];
+    const float screen = std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * scaleX * scaleY;
+    const float texels = std::fabs((b.u - a.u) * (c.v - a.v) - (c.u - a.u) * (b.v - a.v)) *
+                         static_cast<float>(texture.Width()) * static_cast<float>(texture.Height());
+    if (texels > 0) largest = std::max(largest, std::sqrt(screen / texels));
+  }
+  if (largest <= 0) return 0;
+  size_t level = 0;
+  while (level < texture.Halvings().size() && largest * 2 <= 1) {
+    largest *= 2;
+    ++level;
+  }
+  return level;
 }
 
 void SdlRenderer::Draw(const DrawList& list) {
   for (uint64_t id : TextureReleases::Drain()) {
     auto it = _textures.find(id);
     if (it == _textures.end()) continue;
-    SDL_DestroyTexture(it->second);
+    DestroyAll(it->second);
     _textures.erase(it);
   }
   const Color c = list.ClearColor();
@@ -50,7 +88,7 @@ void SdlRenderer::Draw(const DrawList& list) {
   const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data());
   const int vertexCount = static_cast<int>(list.Vertices().size());
   for (const DrawBatch& batch : list.Batches()) {
-    SDL_Texture* texture = batch.texture ? TextureFor(*batch.texture) : nullptr;
+    SDL_Texture* texture = batch.texture ? TextureFor(*batch.texture, LevelFor(list, batch)) : nullptr;
     SDL_RenderGeometry(_renderer, texture, vertices, vertexCount, list.Indices().data() + batch.firstIndex,
                        batch.indexCount);
   }

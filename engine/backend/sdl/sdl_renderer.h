@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/scene/draw_list.h"
 
@@ -24,9 +25,12 @@ class SdlRenderer final : public Renderer {
   void Draw(const DrawList& list);
 
  private:
-  SDL_Texture* TextureFor(const Texture& texture);
+  // The device copy of the texture, or of its halving `level` (0: the texture itself).
+  SDL_Texture* TextureFor(const Texture& texture, size_t level);
+  // The smallest halving still at least as large as the batch's largest triangle is drawn.
+  [[nodiscard]] size_t LevelFor(const DrawList& list, const DrawBatch& batch) const;
   SDL_Renderer* _renderer;
-  std::unordered_map<uint64_t, SDL_Texture*> _textures;
+  std::unordered_map<uint64_t, std::vector<SDL_Texture*>> _textures;  // by texture id, one a level
 };
 
 }  // namespace wg

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/backend/sdl/sdl_font.h"
+#include "engine/backend/sdl/sdl_picture.h"
 #include "engine/backend/sdl/sdl_renderer.h"
 #include "engine/platform/log.h"
 #include "engine/platform/screen.h"
@@ -107,6 +108,7 @@ bool Init() {
     return false;
   }
   SdlFont::InstallDecoder();
+  SdlPicture::InstallDecoder();
   return true;
 }
 
