@@ -71,6 +71,7 @@ inline std::vector<DrawnNode> DrawnNodes() {
   std::vector<VisitItem> items;
   CollectInDrawOrder({&Engine::Current()->Root(), &Engine::Current()->PersistentRoot()}, items);
   std::vector<DrawnNode> drawn;
+  drawn.reserve(items.size());
   for (const VisitItem& item : items)
     drawn.push_back({item.node, RectOnCanvas(item.world, item.node->LocalRect()), item.alpha});
   return drawn;

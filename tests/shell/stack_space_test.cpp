@@ -108,7 +108,7 @@ TEST_F(StackSpaceTest, TheBoardTakesAllTheRoomItMayAndStandsCentredInItForTheShi
       const float roomWidth = canvasWidth - 2 * Look::kSideMargin;
       const float roomBottom = OnCanvas(*game, board->RoomBottom());
       const float roomTop = OnCanvas(*game, board->RoomTop());
-      const float roomHeight = board->GridMaxHeight() * toCanvas;
+      const float roomHeight = static_cast<float>(board->GridMaxHeight()) * toCanvas;
       const int rows = std::min(WSLetterBoardManager::MAX_BOARD_HEIGHT, b.height + 1);
       const float fits = std::min({WordStackLook::kLargestTile, roomWidth / static_cast<float>(b.width),
                                    roomHeight / static_cast<float>(rows)});
