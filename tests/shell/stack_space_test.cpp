@@ -151,8 +151,7 @@ TEST_F(StackSpaceTest, AFingersDragFindsTheLettersUnderItAtTheLargestAndTheSmall
   Drag(centre(info->Positions.front()), centre(info->Positions.back()));
   EXPECT_EQ(board->State(), WSLetterBoardViewModel::PuzzleBoardState::DESTROY_GEMS);
   host.StepSeconds(3);
-  // Boards at the look's largest tile and at the smallest the room allows: the drag goes from the first
-  // letter's centre to the last one's, and an edge of a tile counts as the tile.
+  // Boards at the look's largest tile and at the smallest the room allows.
   for (const auto& [width, height] : {std::pair{4, 3}, std::pair{10, 13}}) {
     SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
     StartBoard(*game, width, height);
@@ -162,6 +161,30 @@ TEST_F(StackSpaceTest, AFingersDragFindsTheLettersUnderItAtTheLargestAndTheSmall
     Drag(centre({0, 0}), centre({3, 0}));
     EXPECT_EQ(board->State(), WSLetterBoardViewModel::PuzzleBoardState::SWAPPABLE);
     host.StepSeconds(1);
+    // Held over the word: the letters' bubble shows it above the board, clear of every tile.
+    const auto pixel = [](Vector2 at) {
+      return Vector2{at.x + Engine::kCanvasWidth / 2, Engine::kCanvasHeight / 2 - at.y};
+    };
+    host.PointerDown(pixel(centre({0, 0})));
+    host.Step();
+    for (int i = 1; i <= 6; ++i) {
+      host.PointerMove(pixel(centre({0, 0}) + (centre({2, 0}) - centre({0, 0})) * (static_cast<float>(i) / 6)));
+      host.Step();
+    }
+    host.StepSeconds(0.3f);
+    ASSERT_EQ(game->ConnectingWordViewModel()->WordText()->Text(), "CAB");
+    const Rect bubble = CanvasRectOf(*game->ConnectingWordViewModel()->Bubble());
+    EXPECT_GT(bubble.width, 0);
+    for (WSLetterTileViewModel* tile : board->Tiles())
+      EXPECT_FALSE(Overlap(bubble, CanvasRectOf(*tile->GetNode()), 0)) << "the bubble over " << tile->Letter();
+    EXPECT_TRUE(
+        SaveAtBothSizes(host, "stack_space", "dragging_" + std::to_string(width) + "x" + std::to_string(height)));
+    host.PointerUp(pixel(centre({2, 0})));
+    host.Step();
+    EXPECT_EQ(board->State(), WSLetterBoardViewModel::PuzzleBoardState::DESTROY_GEMS);
+    host.StepSeconds(3);
+    // Again, ending near the last tile's edge rather than its centre: an edge of a tile counts as the tile.
+    StartBoard(*game, width, height);
     Drag(centre({0, 0}), {last.x + last.width * 0.8f, last.y + last.height * 0.3f});
     EXPECT_EQ(board->State(), WSLetterBoardViewModel::PuzzleBoardState::DESTROY_GEMS);
     host.StepSeconds(3);
