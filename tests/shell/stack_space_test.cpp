@@ -1,7 +1,8 @@
 // The word-stack board fills the room between the word panel and the boost panel in the real game screen:
 // its tiles are as large as the room allows (at most the look's largest), it stands centred in it, and a
 // finger's drag finds the letters under it at that scale. For the smallest and largest boards the shipped
-// levels build, on 16:9 and 19.5:9 screens and under a top inset. With pictures.
+// levels build, on 16:9 and 19.5:9 screens (where the panels move into the bands the smaller level leaves)
+// and under a top inset. With pictures.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -131,6 +132,12 @@ TEST_F(StackSpaceTest, TheBoardTakesAllTheRoomItMayAndStandsCentredInItForTheShi
       EXPECT_LT(bubble.y + bubble.height, words.y.low);
       EXPECT_LT(tiles.y.high, bubble.y);
       EXPECT_GT(tiles.y.low, boosts.y.high);
+      // Under the top bar's title and over the advertisement banner, on a tall screen too.
+      EXPECT_LE(words.y.high, CanvasRectOf(*Node::Find("Title")).y);
+      const Rect banner = CanvasRectOf(*Node::Find("Banner"));
+      EXPECT_GE(boosts.y.low, banner.y + banner.height);
+      EXPECT_LE(boosts.y.low, banner.y + banner.height + 60) << "a band left empty over the banner";
+      EXPECT_GE(words.y.high, CanvasRectOf(*Node::Find("Title")).y - 120) << "a band left empty under the bar";
       EXPECT_GE(tiles.x.low, -canvasWidth / 2 + Look::kSideMargin - 0.5f);
       EXPECT_LE(tiles.x.high, canvasWidth / 2 - Look::kSideMargin + 0.5f);
       EXPECT_TRUE(SaveAtBothSizes(host, "stack_space", name + "_" + shape.name));

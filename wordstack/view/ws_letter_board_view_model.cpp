@@ -51,9 +51,8 @@ void WSLetterBoardViewModel::Init(WordStackGameViewModel* wordStackGameViewModel
   _runningRoutines.clear();
   puzzleActionModels.clear();
   state = PuzzleBoardState::NONE;
+  // The game screen keeps the whole level clear of the screen's top inset: the room needs no cut of its own.
   GRID_MAX_HEIGHT = static_cast<int>(_roomTop - _roomBottom);
-  const Rect safeArea = WordSearch::Utils::ScreenSafeArea();
-  if (safeArea.y > 0) GRID_MAX_HEIGHT = static_cast<int>(static_cast<float>(GRID_MAX_HEIGHT) - safeArea.y);
   // The room between the look's side margins (the canvas is never wider than its 1080 units, however wide
   // the window), in the board's own units: the level is drawn scaled, and tiles are measured on the canvas.
   const float canvasWidth = std::min(WordSearch::Utils::CalculateCanvasWidthBaseScreenHeight(), Engine::kCanvasWidth);

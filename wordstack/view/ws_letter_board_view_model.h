@@ -94,6 +94,8 @@ class WSLetterBoardViewModel : public Component, public IWSLetterTileBoard {
   [[nodiscard]] int GridMaxHeight() const { return GRID_MAX_HEIGHT; }
   [[nodiscard]] float RoomBottom() const { return _roomBottom; }
   [[nodiscard]] float RoomTop() const { return _roomTop; }
+  // Canvas units per unit of the board's node (and of its parent's: the board's node is not scaled).
+  [[nodiscard]] float CanvasScale() const;
   [[nodiscard]] Node* BoardGrid() const { return _boardGrid; }
   // Where hint marks fly (above the tiles).
   [[nodiscard]] Node* EffectLayer() const { return _effectLayer; }
@@ -112,8 +114,6 @@ class WSLetterBoardViewModel : public Component, public IWSLetterTileBoard {
   void UpdateBoardScale();
   // Lifts the floor so that the board stands centred in its room, keeping a shuffle's extra row inside it.
   void PlaceFloor();
-  // Canvas units per unit of the board's node.
-  [[nodiscard]] float CanvasScale() const;
   void ProcessPuzzleActions();
   void DropDownGemsOnStartFinished();
   [[nodiscard]] Vector2 BoostButtonWorldPosition(CommodityType type, Vector2 fallback) const;
