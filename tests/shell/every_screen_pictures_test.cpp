@@ -73,8 +73,10 @@ class EveryScreenTest : public DailyQuestShellTest {
 
 TEST_F(EveryScreenTest, BootConsentHomeAndEveryPopupAndToastOfTheHomeScreen) {
   ClearSaved();
-  Launch();
+  Launch(false);  // the archive still loading: the boot screen
+  host.StepSeconds(0.5f);
   Shoot(host, "boot");
+  context->assets = delayedArchive->AddComponent<AssetBundleService>(AssetBundleService::ArchivePath(ShippedDataDir()));
   host.StepSeconds(0.5f);
   Shoot(host, "consent");
   AnswerConsent(true);
