@@ -13,6 +13,7 @@
 #include "engine/scene/widgets.h"
 #include "shell/boot/loading_view_model.h"
 #include "ui/assets/asset_bundle_service.h"
+#include "ui/assets/chapter_backdrop_painter.h"
 #include "ui/assets/sprite_painter.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/widgets/layout_helpers.h"
@@ -175,7 +176,7 @@ void Pictures(AssetBundleService& assets, Node* root) {
     if (const auto atlas = assets.SlicesAtlas()) slice->AddComponent<Image>()->SetSprite(atlas->GetSprite(slices[i]));
   }
   Animate::RotateTo(wheel, -360, 8.0f, RotateMode::Relative).SetEase(Ease::Linear).SetLoops(-1);
-  const auto& chapters = SpritePainter::ChapterPictureNames();
+  const auto& chapters = ChapterBackdropPainter::ChapterPictureNames();
   for (size_t i = 0; i < chapters.size(); ++i) {
     const float x = -80.0f + static_cast<float>(i % 5) * 118;
     const float y = i < 5 ? 60.0f : -130.0f;

@@ -1,6 +1,7 @@
 // Splash and main scene set-up.
 #include "app/game_scenes.h"
 
+#include "engine/backend/sdl/sdl_font.h"
 #include "engine/platform/resources.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/font.h"
@@ -39,6 +40,8 @@ AudioManager& LiveAudioManager(Engine& engine, Node& root) {
 bool LoadFontForSplash(std::string* error) {
   const auto pack = AssetPack::Open(AssetBundleService::ArchivePath(Resources::Global().DataFolder()), error);
   if (!pack) return false;
+  // Before any window or host exists: without the decoder the splash would draw its name's tiles bare.
+  SdlFont::InstallDecoder();
   if (const auto* font = pack->Find(AssetBundleService::kFontName, "font")) {
     if (auto decoded = Font::Decode(*font->bytes)) Font::SetDefault(decoded);
   }

@@ -40,6 +40,7 @@ struct LevelEndResult {
   GameStatus status = GameStatus::PLAYING;
   std::vector<RewardItemModel> rewards;  // episode rewards, empty when no chapter was completed
   StoreResult saved = StoreResult::OK;   // the level-end save; anything else means it is in memory only
+  int stars = 0;                         // what the level earned (game/level_stars.h), shown only
 };
 
 // What a found word led to beyond the board.

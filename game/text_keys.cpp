@@ -21,6 +21,7 @@ const std::vector<std::string>& RequiredLocalizationKeys() {
         "TexAdsCancel",
         "TexAdsFail",
         "Text_RewardKept",
+        "Text_ChestProgress",
         "BonusWordDesc",
         "TextEndIn",
         "TextEnded",
@@ -56,6 +57,10 @@ const std::vector<std::string>& RequiredLocalizationKeys() {
         "TutorialTapToContinue",
     };
     for (const auto& [type, name] : EnumNames<DailyQuestType>::values) list.push_back("Quest_" + std::string(name));
+    // The level end's reward rows name what the chest gave.
+    for (const CommodityType type : {CommodityType::COIN, CommodityType::ENERGY, CommodityType::BOOST_HINT,
+                                     CommodityType::BOOST_CLEAR, CommodityType::BOOST_SHUFFLE})
+      list.push_back("Reward_" + EnumName(type));
     return list;
   }();
   return keys;

@@ -2,6 +2,7 @@
 #include "game/word_search_session.h"
 
 #include "game/game_services.h"
+#include "game/level_stars.h"
 
 namespace wg {
 
@@ -110,7 +111,9 @@ std::optional<LevelEndResult> WordSearchSession::FinishIfEnded() {
   if (!_model || !_endedStatus || _endHandled) return std::nullopt;
   _endHandled = true;
   _saveParticipant.Reset();
-  return _flow.EndWordSearch(*_endedStatus, *_model);
+  LevelEndResult result = _flow.EndWordSearch(*_endedStatus, *_model);
+  result.stars = LevelStars(DescribePlay(*_endedStatus, *_model));
+  return result;
 }
 
 void WordSearchSession::Save() {

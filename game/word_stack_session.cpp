@@ -2,6 +2,7 @@
 #include "game/word_stack_session.h"
 
 #include "game/game_services.h"
+#include "game/level_stars.h"
 #include "wordstack/model/ws_level_progress_data_model.h"
 
 namespace wg {
@@ -31,6 +32,8 @@ bool WordStackSession::Start(ActionHandler onActions, bool* resumed) {
   std::optional<WSLevelProgressDataModel> saved = LoadLevelProgress(_store);
   if (saved && saved->Id != levelModel->Id) saved.reset();
   _resumed = saved.has_value();
+  // A resumed level brings its hint and clear marks; the shuffles before the resume leave none.
+  _boostsUsed = saved ? static_cast<int>(saved->HintedWords.size()) : 0;
   if (resumed) *resumed = _resumed;
   _manager = std::make_unique<WordStackGameManager>(*levelModel, std::move(onActions), saved, _wordValidator, _random);
   _level = level;
@@ -103,6 +106,7 @@ UseBoostErrorCode WordStackSession::UseBoost(CommodityType boost) {
   }
   // The word-stack game pays only for a boost that did something, always in the shuffle's context.
   if (result == UseBoostErrorCode::SUCCESS) {
+    ++_boostsUsed;
     _flow.PayForBoost(boost, "use_shuffle");
     SaveProgress();
   }
@@ -115,7 +119,9 @@ std::optional<LevelEndResult> WordStackSession::FinishIfWon(const std::vector<WS
     if (action.Type != WSPuzzleActionType::WIN) continue;
     _endHandled = true;
     _saveParticipant.Reset();
-    return _flow.EndWordStack();
+    LevelEndResult result = _flow.EndWordStack();
+    result.stars = LevelStars({GameStatus::WIN, _boostsUsed, 0, 0});
+    return result;
   }
   return std::nullopt;
 }

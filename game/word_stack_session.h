@@ -77,6 +77,7 @@ class WordStackSession : public ILevelSession {
   std::unique_ptr<WordStackGameManager> _previous;  // the left level, until the next one's views are in
   int _level = 0;
   bool _endHandled = false;
+  int _boostsUsed = 0;  // this level's, for its stars
   Subscription _saveParticipant;
 };
 

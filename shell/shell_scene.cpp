@@ -125,17 +125,14 @@ void BuildShell(Node& content, GameContext& context, bool developerKeys) {
 
   Node* managerNode = content.AddChild("ScreenManager");
   managerNode->Stretch();
+  // The chapter picture over the whole canvas (its painter lays the game's blues over it, where the texts sit).
   Node* backgroundNode = managerNode->AddChild("Background");
-  backgroundNode->Stretch(-400, -400, -400, -400);
+  backgroundNode->Stretch();
   auto* background = backgroundNode->AddComponent<Image>(Colors::White);
   background->SetPreserveAspect(false);
   Node* fadeNode = managerNode->AddChild("FadeBackground");
-  fadeNode->Stretch(-400, -400, -400, -400);
+  fadeNode->Stretch();
   auto* fade = fadeNode->AddComponent<Image>(Colors::White);
-  // The game's blues over the picture, where the texts sit.
-  Node* tint = managerNode->AddChild("Tint");
-  tint->Stretch(-400, -400, -400, -400);
-  tint->AddComponent<Image>(Look::kBackdropBottom.WithAlpha(0.35f));
   Node* screens = managerNode->AddChild("Screens");
   screens->Stretch();
 

@@ -269,6 +269,7 @@ Routine GameScreenViewModel::LevelEndRoutine(LevelEndResult result) {
   levelEnd->screenManager = screenManager;
   levelEnd->onPlayAccepted = [this] { GetNode()->StartRoutine(StartNextLevel()); };
   levelEnd->TakeHolds(std::move(holds));
+  levelEnd->SetStars(result.stars);
   levelEnd->Init(result.status, result.rewards, gameType, ForcedMode());
   if (_levelEndSkipped) levelEnd->SkipToEnd();
 }

@@ -4,13 +4,18 @@
 #include "engine/scene/node.h"
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
+#include "shell/boot/game_logo.h"
+#include "shell/screens/home_chapter_progress.h"
+#include "shell/screens/home_look.h"
 #include "shell/screens/level_buttons.h"
 #include "shell/screens/screen_manager.h"
 #include "shell/top_bar/top_bar_view_model.h"
+#include "ui/assets/picture_names.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/tutorial/tutorial_notices.h"
 #include "ui/widgets/layout_helpers.h"
+#include "ui/widgets/text_fit.h"
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
@@ -20,10 +25,29 @@ void Click(const GameContext* context) {
   if (context) context->PlaySound(AudioDataReference::AudioID::BUTTON_CLICK);
 }
 
-// A big play button: a coloured face, its label, and the press feedback.
-Node* AddPlayButton(Node* parent, const std::string& name, Vector2 at, Color color) {
-  Node* button = Ui::AddButton(parent, name, "", at, {720, 190}, color, nullptr);
+// A big play button: a coloured face, its picture on a round badge at the left, and the press feedback.
+Node* AddPlayButton(GameContext& context, Node* parent, const std::string& name, int row, Color color,
+                    std::string_view picture) {
+  const float y =
+      HomeLook::kFirstPlayButtonY - static_cast<float>(row) * (HomeLook::kPlayButtonSize.y + HomeLook::kPlayButtonGap);
+  Node* button = Ui::AddButton(parent, name, "", {0, y}, HomeLook::kPlayButtonSize, color, nullptr);
+  Node* badge = button->AddChild("Badge");
+  badge->SetSize({HomeLook::kBadgeSize, HomeLook::kBadgeSize});
+  badge->SetLocalPosition({HomeLook::kBadgeX, 0});
+  badge->AddComponent<Image>(HomeLook::kBadge)->SetShape(ImageShape::Ellipse);
+  Ui::AddIcon(badge, "Icon", context.GeneralSprite(picture), {0, 0}, {HomeLook::kIconSize, HomeLook::kIconSize});
   return button;
+}
+
+// The button's main label, and above it the kind of game when it has one; a long text steps its font down.
+Label* AddPlayLabels(GameContext& context, Node* button, const char* kindKey, Color color, float fontSize = 64) {
+  if (kindKey) {
+    Label* kind = Ui::AddLabel(button, "Kind", context.Text(kindKey), {HomeLook::kLabelX, 50},
+                               {HomeLook::kLabelWidth, 56}, 40, color);
+    Ui::FitFontToWidth(*kind, HomeLook::kLabelWidth, 36);
+  }
+  return Ui::AddLabel(button, "Text", "", {HomeLook::kLabelX, kindKey ? -26.0f : 0.0f}, {HomeLook::kLabelWidth, 90},
+                      fontSize, color);
 }
 
 }  // namespace
@@ -36,42 +60,30 @@ std::unique_ptr<Node> HomeScreenViewModel::BuildTemplate(GameContext& context) {
   Node* scaled = root->AddChild("Scaled");
   scaled->Stretch();
   scaled->AddComponent<ResizeTransformBaseOnScreen>();
-  Label* logo = Ui::AddLabel(scaled, "Logo", "WORD GAME", {0, 430}, {900, 170}, 120, Look::kTextOnBlue);
-  (void)logo;
-  Ui::AddLabel(scaled, "Tagline", "Search. Stack. Spell.", {0, 320}, {900, 80}, 52, Look::kTextOnBlue);
+  GameLogo::Build(scaled, {0, HomeLook::kLogoY}, HomeLook::kLogoTile);
+  home->chapterProgress = HomeChapterProgress::Build(context, scaled, {0, HomeLook::kChapterCardY});
 
-  Node* level = AddPlayButton(scaled, "LevelButton", {0, 60}, Look::kActionPrimary);
+  Node* level = AddPlayButton(context, scaled, "LevelButton", 0, Look::kActionPrimary, Pictures::kWordSearch);
   home->btnLevelViewModel = level->AddComponent<ButtonLevelViewModel>();
-  home->btnLevelViewModel->playText = Ui::AddLabel(level, "Text", "", {0, 0}, {660, 150}, 72, Look::kTextOnBlue);
+  home->btnLevelViewModel->playText = AddPlayLabels(context, level, "Text_WordSearchKind", Look::kTextOnWhite);
   level->GetComponent<Button>()->AddListener([view = home->btnLevelViewModel] { view->OnClickPlay(); });
 
-  Node* challenge = AddPlayButton(scaled, "ChallengeButton", {0, -190}, Look::kActionSecondary);
+  Node* challenge = AddPlayButton(context, scaled, "ChallengeButton", 1, Look::kActionSecondary, Pictures::kTimer);
   auto* challengeView = challenge->AddComponent<ButtonChallengeLevelViewModel>();
   home->btnChallengeLevelViewModel = challengeView;
   // The face is tinted over its own orange: darker with the lock, as built when open.
   challengeView->backgroundImage = challenge->FindChild("Face")->GetComponent<Image>();
-  challengeView->buttonText = Ui::AddLabel(challenge, "Text", "", {0, 0}, {460, 150}, 56, Look::kTextOnBlue);
-  Ui::AddIcon(challenge, "Bolt", context.GeneralSprite("Bolt-Icon"), {-295, 0}, {100, 100});
-  Node* lock = challenge->AddChild("Lock");
-  lock->SetSize({90, 90});
-  lock->SetLocalPosition({295, 0});
-  // White: the lock only shows on the face the lock's grey has darkened.
-  lock->AddComponent<Image>(Look::kTextOnBlue)->SetShape(ImageShape::RoundedRectangle, 16);
-  Node* shackle = lock->AddChild("Shackle");
-  shackle->SetSize({60, 70});
-  shackle->SetLocalPosition({0, 50});
-  shackle->AddComponent<Image>(Look::kTextOnBlue.WithAlpha(0.8f))->SetShape(ImageShape::Pill);
-  shackle->SetAsFirstSibling();
-  challengeView->lockIcon = lock;
+  challengeView->buttonText = AddPlayLabels(context, challenge, nullptr, Look::kTextOnWhite, 56);
+  challengeView->lockIcon = Ui::AddIcon(challenge, "Lock", context.GeneralSprite(Pictures::kLock),
+                                        {HomeLook::kLockX, 0}, {HomeLook::kLockSize, HomeLook::kLockSize})
+                                ->GetNode();
   challenge->GetComponent<Button>()->AddListener([challengeView] { challengeView->OnClickPlay(); });
 
-  Node* stack = AddPlayButton(scaled, "WordStackButton", {0, -440}, Look::kActionNeutral);
+  Node* stack = AddPlayButton(context, scaled, "WordStackButton", 2, HomeLook::kWordStackFace, Pictures::kWordStack);
   auto* stackView = stack->AddComponent<ButtonWordStackLevelViewModel>();
   home->btnWordStackViewModel = stackView;
-  Ui::AddLabel(stack, "Kind", "WORD STACK", {0, 48}, {660, 60}, 40, Look::kTextOnBlue.WithAlpha(0.85f));
-  stackView->playText = Ui::AddLabel(stack, "Text", "", {0, -22}, {660, 110}, 64, Look::kTextOnBlue);
+  stackView->playText = AddPlayLabels(context, stack, "Text_WordStackKind", Look::kTextOnBlue);
   stack->GetComponent<Button>()->AddListener([stackView] { stackView->OnClickPlay(); });
-  Ui::AddLabel(level, "Kind", "WORD SEARCH", {0, 70}, {660, 50}, 36, Look::kTextOnBlue.WithAlpha(0.85f));
   return root;
 }
 
@@ -80,10 +92,12 @@ void HomeScreenViewModel::Bind(GameContext* gameContext) {
   btnLevelViewModel->context = gameContext;
   btnChallengeLevelViewModel->context = gameContext;
   btnWordStackViewModel->context = gameContext;
+  chapterProgress->context = gameContext;
   // The buttons refresh whenever they show; this first time they had no context yet.
   btnLevelViewModel->OnEnable();
   btnChallengeLevelViewModel->OnEnable();
   btnWordStackViewModel->OnEnable();
+  chapterProgress->OnEnable();
   // Built before it had its buttons: the bindings and the entry step start now.
   if (IsActiveAndEnabled()) OnEnable();
 }

@@ -1,4 +1,5 @@
-// The home screen: the three play buttons; entering it offers the daily gift 0.2 s later (game time).
+// The home screen: the logo, the way to the chapter chest and the three play buttons; entering it offers the daily gift
+// 0.2 s later (game time).
 #pragma once
 
 #include <memory>
@@ -13,6 +14,7 @@ namespace wg {
 class ButtonChallengeLevelViewModel;
 class ButtonLevelViewModel;
 class ButtonWordStackLevelViewModel;
+class HomeChapterProgress;
 class Node;
 
 class HomeScreenViewModel : public RegisteredInstance<HomeScreenViewModel>, public BaseScreenViewModel {
@@ -36,6 +38,7 @@ class HomeScreenViewModel : public RegisteredInstance<HomeScreenViewModel>, publ
   ButtonLevelViewModel* btnLevelViewModel = nullptr;
   ButtonChallengeLevelViewModel* btnChallengeLevelViewModel = nullptr;
   ButtonWordStackLevelViewModel* btnWordStackViewModel = nullptr;
+  HomeChapterProgress* chapterProgress = nullptr;
 
  private:
   SubscriptionSet _buttons;

@@ -13,6 +13,7 @@
 #include "shell/screens/level_buttons.h"
 #include "shell/screens/screen_manager.h"
 #include "ui/assets/my_template_manager.h"
+#include "ui/assets/picture_names.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
@@ -26,26 +27,37 @@
 namespace wg {
 namespace {
 
-constexpr Vector2 kBarSize{760, 64};
+constexpr Vector2 kBarSize{660, 64};
+constexpr float kBarX = -50;
 constexpr float kDimAlpha = 0.67f;
+// Ribbons dark enough for white words (4.5 : 1): a win's green, a loss's red.
+constexpr Color kWinRibbon = Color::Hex(0x1B7F42);
+constexpr Color kLossRibbon = Color::Hex(0xC62828);
+constexpr Color kBarBack = Color::Hex(0xDCE2F5);
 
 std::string Text(GameContext& context, const char* key) {
   return context.services.localization->GetLocalizedValue(key);
 }
 
-// A ribbon with the banner's words: green for a win, red for a loss.
-Node* AddBanner(Node* parent, const std::string& name, const std::string& text, Color color, CanvasGroup** group) {
+// A ribbon with the result's picture and words: a trophy on green for a win, a clock on red when time ran out.
+Node* AddBanner(Node* parent, const std::string& name, const std::string& text, Color color,
+                std::shared_ptr<Sprite> picture, CanvasGroup** group) {
   Node* banner = parent->AddChild(name);
-  banner->SetSize({900, 200});
-  banner->SetLocalPosition({0, 520});
+  banner->SetSize({900, 170});
   *group = banner->AddComponent<CanvasGroup>(0.0f);
   Node* ribbon = banner->AddChild("Ribbon");
-  ribbon->SetSize({900, 190});
+  ribbon->SetSize({900, 160});
   ribbon->AddComponent<Image>(color)->SetShape(ImageShape::RoundedRectangle, 60);
-  Label* label = Ui::AddLabel(banner, "Text", text, {0, 0}, {840, 150}, 92, Look::kTextOnBlue);
-  Ui::FitFontToWidth(*label, 820, 56);
+  // Without its picture in the archive the words carry the result alone, centred, with no empty square.
+  const bool withPicture = picture != nullptr;
+  if (withPicture) Ui::AddIcon(banner, "Picture", std::move(picture), {-355, 0}, {130, 130});
+  Label* label = Ui::AddLabel(banner, "Text", text, {withPicture ? 70.0f : 0.0f, 0}, {680, 140}, 84, Look::kTextOnBlue);
+  Ui::FitFontToWidth(*label, 640, 56);
   return banner;
 }
+
+// A play button's place: the level-end variants all stand where the group says.
+void PlaceAt(CanvasGroup* group, float y) { group->GetNode()->SetLocalPosition({0, y}); }
 
 }  // namespace
 
@@ -71,33 +83,37 @@ LevelEndViewModel* LevelEndViewModel::Build(Node* parent, GameContext& context) 
   Node* scaled = root->AddChild("Scaled");
   scaled->Stretch();
   scaled->AddComponent<ResizeTransformBaseOnScreen>();
-  view->winBanner =
-      AddBanner(scaled, "WinBanner", Text(context, "Text_LevelComplete"), Look::kActionPrimary, &view->winBannerGroup);
-  view->failBanner =
-      AddBanner(scaled, "FailBanner", Text(context, "Text_TimesUp"), Look::kActionNo, &view->failBannerGroup);
+  view->winBanner = AddBanner(scaled, "WinBanner", Text(context, "Text_LevelComplete"), kWinRibbon,
+                              context.GeneralSprite(Pictures::kTrophy), &view->winBannerGroup);
+  view->failBanner = AddBanner(scaled, "FailBanner", Text(context, "Text_TimesUp"), kLossRibbon,
+                               context.GeneralSprite(Pictures::kTimer), &view->failBannerGroup);
+  view->stars.Build(scaled, context, {0, 0});
 
-  // The reward panel: the chapter bar and the chest.
+  // The reward panel: what the bar counts, the chapter bar with its chest at the end, and the chest's rows.
   Node* panelHolder = scaled->AddChild("RewardPanel");
   panelHolder->SetSize({940, 560});
-  panelHolder->SetLocalPosition({0, 90});
   view->rewardPanel = panelHolder->AddComponent<CanvasGroup>(0.0f);
-  // Blue, not white: the reward icons' white amounts stand on it once they reach the centre.
-  Node* card = Ui::AddPanel(panelHolder, "Card", {0, 0}, {940, 560}, Look::kPanelCornerRadius);
-  card->GetComponent<Image>()->SetColor(Look::kBackdropTop.WithAlpha(0.96f));
-  view->chapterTitle = Ui::AddLabel(panelHolder, "ChapterTitle", Text(context, "Text_ChapterComplete"), {0, 215},
-                                    {860, 80}, 60, Look::kTextOnBlue);
+  view->panelCard = Ui::AddPanel(panelHolder, "Card", {0, 0}, {940, 560}, Look::kPanelCornerRadius);
+  view->chapterTitle = Ui::AddLabel(panelHolder, "ChapterTitle", Text(context, "Text_ChapterComplete"), {0, 0},
+                                    {860, 80}, 60, Look::kTextOnWhite);
+  view->progressCaption = Ui::AddLabel(panelHolder, "ProgressCaption", Text(context, "Text_ChestProgress"), {0, 0},
+                                       {860, 70}, 48, Look::kTextOnWhite);
+  Ui::FitFontToWidth(*view->progressCaption, 860, 36);
   Node* barBack = panelHolder->AddChild("ProgressBar");
   barBack->SetSize(kBarSize);
-  barBack->SetLocalPosition({0, 120});
-  barBack->AddComponent<Image>(Look::kBackdropBottom)->SetShape(ImageShape::Pill);
+  barBack->AddComponent<Image>(kBarBack)->SetShape(ImageShape::Pill);
   Node* fill = barBack->AddChild("Fill");
   fill->SetSize(kBarSize);
   view->progressFill = fill->AddComponent<Image>(Look::kActionPrimary);
   view->progressFill->SetShape(ImageShape::Pill);
   view->progressFill->SetFillMethod(FillMethod::Horizontal);
   view->progressFill->SetFillAmount(0);
-  view->progressText = Ui::AddLabel(barBack, "Value", "", {0, 0}, {400, 60}, 48, Look::kTextOnBlue);
-  view->chestImage = RewardChoice::AddChest(context, panelHolder, {0, -90});
+  view->progressText = Ui::AddLabel(barBack, "Value", "", {0, 0}, {400, 60}, 48, Look::kTextOnWhite);
+  // What the bar leads to, at its end.
+  view->barChest = RewardChoice::AddChest(context, barBack, {kBarSize.x / 2 + 40, 4});
+  view->barChest->SetName("BarChest");
+  view->barChest->SetLocalScale(0.6f);
+  view->chestImage = RewardChoice::AddChest(context, panelHolder, {0, 0});
   view->chestGroup = view->chestImage->AddComponent<CanvasGroup>(1.0f);
 
   // Collect and watch, side by side under the panel.
@@ -107,7 +123,6 @@ LevelEndViewModel* LevelEndViewModel::Build(Node* parent, GameContext& context) 
   Node* watch = Ui::AddButton(scaled, "LevelEndWatchButton", Text(context, "Text_WatchToDouble"), {235, -330},
                               {420, 150}, Look::kActionSecondary, [view] { view->OnClickWatchAds(); });
   view->watchButton = watch->AddComponent<CanvasGroup>(0.0f);
-
   // The play buttons in their level-end variants.
   Node* level = Ui::AddButton(scaled, "LevelEndLevelButton", "", {0, -560}, {720, 190}, Look::kActionPrimary, nullptr);
   view->levelButtonGroup = level->AddComponent<CanvasGroup>(0.0f);
@@ -185,10 +200,14 @@ void LevelEndViewModel::Init(GameStatus status, const std::vector<RewardItemMode
 
   collectButton->GetNode()->SetActive(false);
   watchButton->GetNode()->SetActive(false);
-  chestImage->SetActive(!rewards.empty() && status == GameStatus::WIN);
-  // No chest opens after a loss: nothing flies, so the bars show the items now.
-  if (status != GameStatus::WIN) _holds.clear();
-  chapterTitle->GetNode()->SetActive(!rewards.empty() && status == GameStatus::WIN);
+  const bool won = status == GameStatus::WIN;
+  chestImage->SetActive(!rewards.empty() && won);
+  // No chest opens after a loss: nothing flies, so the bars show the items now, and the rows say what they were.
+  if (!won) _holds.clear();
+  chapterTitle->GetNode()->SetActive(!rewards.empty());
+  progressCaption->GetNode()->SetActive(rewards.empty());
+  barChest->SetActive(rewards.empty());
+  Arrange(!rewards.empty());
 
   RewardAdsHandshake::View view;
   view.granted = [this] { DoAddRewardAdsCommodity(); };
@@ -217,6 +236,39 @@ void LevelEndViewModel::Init(GameStatus status, const std::vector<RewardItemMode
   _sequence = GetNode()->StartRoutine(status == GameStatus::WIN ? WinSequence(progress) : LoseSequence());
 }
 
+void LevelEndViewModel::Arrange(bool withRewards) {
+  // Heights in layout units from the screen's centre: the chest's rows keep their icons on the centre line,
+  // and the whole stands clear of the top bar.
+  const float bannerY = withRewards ? 635 : 420;
+  const float starsY = withRewards ? 455 : 235;
+  const float panelTop = withRewards ? 350 : 120;
+  const float panelBottom = withRewards ? -120 : -150;
+  const float panelY = (panelTop + panelBottom) / 2;
+  winBanner->SetLocalPosition({0, bannerY});
+  failBanner->SetLocalPosition({0, bannerY});
+  stars.Row()->SetLocalPosition({0, starsY});
+  Node* holder = rewardPanel->GetNode();
+  const Vector2 cardSize{940, panelTop - panelBottom};
+  holder->SetLocalPosition({0, panelY});
+  holder->SetSize(cardSize);
+  panelCard->SetSize(cardSize);
+  if (Node* shadow = holder->FindChild("CardShadow")) shadow->SetSize(cardSize);
+  // Within the card, from its top down.
+  const float top = cardSize.y / 2;
+  chapterTitle->GetNode()->SetLocalPosition({0, top - 70});
+  progressCaption->GetNode()->SetLocalPosition({0, top - 65});
+  Node* bar = progressFill->GetNode()->Parent();
+  bar->SetLocalPosition({withRewards ? 0.0f : kBarX, top - (withRewards ? 150.0f : 160.0f)});
+  // The chest and then its rows sit on the screen's centre line.
+  chestImage->SetLocalPosition({0, -panelY + LevelEndRewardRows::kIconRaise});
+  if (!rewards.empty()) rewardRows.Build(holder, *context, {0, -panelY}, rewards);
+  const float choiceY = panelBottom - 210;
+  collectButton->GetNode()->SetLocalPosition({-235, choiceY});
+  watchButton->GetNode()->SetLocalPosition({235, choiceY});
+  const float playY = withRewards ? choiceY - 230 : panelBottom - 190;
+  for (CanvasGroup* group : {levelButtonGroup, challengeButtonGroup, wordStackButtonGroup}) PlaceAt(group, playY);
+}
+
 void LevelEndViewModel::TakeHolds(std::vector<RewardHold> holds) { _holds = std::move(holds); }
 
 bool LevelEndViewModel::IsShowingInterstitial() const {
@@ -232,13 +284,39 @@ Routine LevelEndViewModel::WaitForInterstitial() {
 }
 
 void LevelEndViewModel::SkipToEnd() {
-  if (_finished || _played) return;
+  if (_played) return;
   if (_waitingForAd) {
     _skipRequested = true;  // once the advertisement has gone
     return;
   }
-  _sequence.Stop();
-  FinishNow();
+  if (!_finished) {
+    _sequence.Stop();
+    FinishNow();
+  }
+  HurryButtons();
+}
+
+void LevelEndViewModel::HurryButtons() {
+  // Only what is on its way in: a button fading out (the choice made) keeps going.
+  for (CanvasGroup* group : {collectButton, watchButton}) {
+    if (!group->GetNode()->ActiveSelf() || !group->Interactable() || group->Alpha() >= 1) continue;
+    group->GetNode()->KillTweens();
+    group->GetNode()->SetLocalScale(1.0f);
+    group->SetAlpha(1);
+  }
+  if (_playPending) {
+    ShowPlayGroup(-1);
+  } else if (_playShown && PlayGroup()->Alpha() < 1) {
+    PlayGroup()->GetNode()->KillTweens();
+    PlayGroup()->GetNode()->SetLocalScale(1.0f);
+    PlayGroup()->SetAlpha(1);
+  }
+}
+
+CanvasGroup* LevelEndViewModel::PlayGroup() const {
+  return gameMode == GameMode::TIME_CHALLENGE ? challengeButtonGroup
+         : gameType == GameType::WORD_STACK   ? wordStackButtonGroup
+                                              : levelButtonGroup;
 }
 
 void LevelEndViewModel::FinishNow() {
@@ -255,7 +333,12 @@ void LevelEndViewModel::FinishNow() {
   (won ? winBannerGroup : failBannerGroup)->SetAlpha(1);
   rewardPanel->GetNode()->KillTweens();
   rewardPanel->SetAlpha(1);
+  if (!_starsStarted) stars.PopIn(won ? _earnedStars : 0);
+  _starsStarted = true;
+  stars.Settle();
   if (!won) {
+    rewardRows.Show(true);
+    rewardRows.Settle();
     ShowPlayGroup(-1);
     return;
   }
@@ -275,15 +358,12 @@ void LevelEndViewModel::FinishNow() {
   chestGroup->SetAlpha(0);
   if (rewardViewModels.empty()) SpawnRewardIcons();
   for (size_t i = 0; i < rewardViewModels.size(); ++i) rewardViewModels[i]->SettleAt(IconSpot(i));
+  rewardRows.Show(false);
+  rewardRows.Settle();
   ShowChoice(true);
 }
 
-Vector2 LevelEndViewModel::IconSpot(size_t index) const {
-  // Side by side around the centre, so that several items do not land on one another.
-  const float spacing = 230;
-  const float first = -spacing * (static_cast<float>(rewards.size()) - 1) / 2;
-  return {first + spacing * static_cast<float>(index), 0};
-}
+Vector2 LevelEndViewModel::IconSpot(size_t index) const { return rewardRows.IconSpot(index); }
 
 void LevelEndViewModel::SpawnRewardIcons() {
   const Vector2 chestAt = chestImage->LayoutPosition();
@@ -297,6 +377,8 @@ void LevelEndViewModel::SpawnRewardIcons() {
     }
     icon->SetLayoutPosition(chestAt);
     reward->Init(rewards[i], 1, true, 1, IconSpot(i));
+    // Its row says the amount.
+    if (reward->quantityText) reward->quantityText->GetNode()->SetActive(false);
     if (i < _holds.size()) reward->AddHold(std::move(_holds[i]));
     rewardViewModels.push_back(reward);
   }
@@ -354,6 +436,9 @@ Routine LevelEndViewModel::WinSequence(int progress) {
       .Append(Animate::ScaleTo(winBanner, 1.0f, 0.25f));
   Animate::Fade(winBannerGroup, 1, FADE_IN_DURATION);
   co_await Wait(0.5f);
+  // The stars pop in over what follows; they hold nothing up.
+  stars.PopIn(_earnedStars);
+  _starsStarted = true;
   Animate::Fade(rewardPanel, 1, REWARD_FADE_IN_DURATION);
   co_await Wait(0.3f);
   Animate::FillTo(progressFill, static_cast<float>(progress) / static_cast<float>(maxLevelOfThisChapter), 0.5f)
@@ -380,7 +465,10 @@ Routine LevelEndViewModel::EpisodeChestSequence() {
   Animate::Fade(chestGroup, 0, 0.2f);
   PlaySound(AudioDataReference::AudioID::REWARD_BOX_OPEN);
   SpawnRewardIcons();
+  rewardRows.Show(false);
   co_await Wait(1.5f);
+  // The items have landed in their rows.
+  rewardRows.RollTo(1);
   ShowChoice(false);
 }
 
@@ -397,20 +485,24 @@ Routine LevelEndViewModel::LoseSequence() {
   Animate::Fade(failBannerGroup, 1, FADE_IN_DURATION);
   PlaySound(AudioDataReference::AudioID::LEVEL_LOSE);
   co_await Wait(0.5f);
+  stars.PopIn(0);
+  _starsStarted = true;
   Animate::Fade(rewardPanel, 1, REWARD_FADE_IN_DURATION);
+  // A chapter completed by a lost level was credited all the same: its rows say what came.
+  rewardRows.Show(true);
+  rewardRows.RollTo(1);
   co_await Wait(0.5f);
   ShowPlayGroup(0);
   _finished = true;
 }
 
 void LevelEndViewModel::ShowPlayGroup(float delay) {
-  CanvasGroup* group = gameMode == GameMode::TIME_CHALLENGE ? challengeButtonGroup
-                       : gameType == GameType::WORD_STACK   ? wordStackButtonGroup
-                                                            : levelButtonGroup;
+  CanvasGroup* group = PlayGroup();
   if (_playShown) return;
   // Active only once it starts to show: no press on a button nobody can see yet.
   if (delay <= 0) {
     _playShown = true;
+    _playPending = false;
     FadeIn(group, BUTTON_FADE_IN_DURATION);
     // A negative delay: the player tapped past the wait, so it is there at full strength now.
     if (delay < 0) {
@@ -419,6 +511,7 @@ void LevelEndViewModel::ShowPlayGroup(float delay) {
     }
     return;
   }
+  _playPending = true;
   Animate::Delay(GetNode(), delay, [this] { ShowPlayGroup(0); });
 }
 
@@ -444,6 +537,8 @@ void LevelEndViewModel::OnClickCollectReward() {
   isRewardSelected = true;
   _collected = true;
   FadeOutChoice();
+  rewardRows.Settle();
+  rewardRows.ShowPictures();  // the rows keep saying what came as the icons leave for the bars
   RewardChoice::FlyHome(*context, rewardViewModels);
   ShowPlayGroup(1.0f);
   GetNode()->StartRoutine(RateUsCheck(3.0f));
@@ -464,6 +559,8 @@ void LevelEndViewModel::DoAddRewardAdsCommodity() {
   // The handshake grants once; the items were credited when the chapter completed, the offer credited them a
   // second time just now.
   FadeOutChoice();
+  rewardRows.ShowPictures();
+  rewardRows.RollTo(2);
   RewardChoice::FlyDouble(*context, rewardViewModels);
   // A reward reported after the player gave up on it and collected: paid, but the way on is already there.
   if (_collected) return;

@@ -1,5 +1,6 @@
-// The level-end screen: the win or lose banner, the chapter bar, the episode chest with collect or double by
-// a rewarded advertisement, and the play buttons for what comes next.
+// The level-end screen: the win or lose banner, the level's stars, the chapter bar with its chest, the episode
+// chest opening into reward rows with collect or double by a rewarded advertisement, and the play buttons for
+// what comes next.
 #pragma once
 
 #include <functional>
@@ -13,6 +14,8 @@
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/tween.h"
+#include "shell/screens/level_end_reward_rows.h"
+#include "shell/screens/level_end_stars.h"
 #include "ui/audio/audio_data_reference.h"
 #include "ui/reward/reward_hold.h"
 
@@ -42,9 +45,12 @@ class LevelEndViewModel : public Component {
   // The bars' holds on the episode items (in their order), taken when the level credited them; the icons
   // carry them to the bars. Before Init.
   void TakeHolds(std::vector<RewardHold> holds);
+  // The stars the level earned (0 to 3), shown only. Before Init.
+  void SetStars(int earned) { _earnedStars = earned; }
   void Init(GameStatus status, const std::vector<RewardItemModel>& rewardItems, GameType type, GameMode mode);
-  // A tap anywhere: the sequence jumps to its end (the chest's items at the centre with their choice, or the
-  // play button), paying and saving nothing differently. While an interstitial is up it waits for it.
+  // A tap anywhere: the sequence jumps to its end (the stars in, the chest's items in their rows with their
+  // choice, or the play button), and a button still waiting to fade in is there at once; paying and saving
+  // nothing differently. While an interstitial is up it waits for it.
   void SkipToEnd();
   // The sequence has shown its last step (the choice or the play button).
   [[nodiscard]] bool IsSequenceDone() const { return _finished; }
@@ -77,7 +83,12 @@ class LevelEndViewModel : public Component {
   CanvasGroup* failBannerGroup = nullptr;
   Image* progressFill = nullptr;
   Label* progressText = nullptr;
-  Label* chapterTitle = nullptr;
+  Label* chapterTitle = nullptr;     // over the bar when the chapter was completed
+  Label* progressCaption = nullptr;  // what the bar counts, otherwise
+  Node* barChest = nullptr;          // the chest's picture at the bar's end
+  Node* panelCard = nullptr;
+  LevelEndStars stars;
+  LevelEndRewardRows rewardRows;
   CanvasGroup* rewardPanel = nullptr;
   Node* chestImage = nullptr;
   CanvasGroup* chestGroup = nullptr;
@@ -109,6 +120,10 @@ class LevelEndViewModel : public Component {
   void DoAddRewardAdsCommodity();
   void FadeIn(CanvasGroup* group, float seconds, float delay = 0);
   void SetProgressText(int value);
+  // Places the screen's parts for what it shows: taller with the chest and its rows, compact without.
+  void Arrange(bool withRewards);
+  void HurryButtons();
+  [[nodiscard]] CanvasGroup* PlayGroup() const;
   [[nodiscard]] CommodityType FirstType() const;
   [[nodiscard]] int FirstQuantity() const;
 
@@ -125,6 +140,9 @@ class LevelEndViewModel : public Component {
   bool _choiceShown = false;
   bool _playShown = false;
   bool _rateUsStarted = false;
+  bool _playPending = false;
+  int _earnedStars = 0;
+  bool _starsStarted = false;
 };
 
 }  // namespace wg

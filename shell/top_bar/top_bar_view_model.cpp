@@ -82,11 +82,12 @@ std::unique_ptr<Node> TopBarViewModel::BuildTemplate(GameContext& context) {
   band->SetLocalPosition({0, kBarHeight / 2 - 115});
   band->AddComponent<Image>(Look::kBackdropBottom.WithAlpha(0.55f));
 
-  bar->settingButton = Ui::AddButton(holder, "SettingButton", "", {-450, kRowY - kBarCentre}, {130, 130},
-                                     Look::kActionNeutral, [bar] { bar->OpenSettingPopup(); });
+  // White keys: the grey gear and the pale house read on white, not on the bar's blue.
+  bar->settingButton = Ui::AddButton(holder, "SettingButton", "", {-450, kRowY - kBarCentre}, {130, 130}, Look::kPanel,
+                                     [bar] { bar->OpenSettingPopup(); });
   Ui::AddIcon(bar->settingButton, "Gear", context.GeneralSprite(Pictures::kSettings), {0, 0}, {96, 96});
-  bar->homeButton = Ui::AddButton(holder, "HomeButton", "", {-450, kRowY - kBarCentre}, {130, 130},
-                                  Look::kActionNeutral, [bar] { bar->BackToHome(); });
+  bar->homeButton = Ui::AddButton(holder, "HomeButton", "", {-450, kRowY - kBarCentre}, {130, 130}, Look::kPanel,
+                                  [bar] { bar->BackToHome(); });
   Ui::AddIcon(bar->homeButton, "House", context.GeneralSprite(Pictures::kHome), {0, 0}, {96, 96});
   bar->homeButton->SetActive(false);
 
@@ -104,7 +105,10 @@ std::unique_ptr<Node> TopBarViewModel::BuildTemplate(GameContext& context) {
   energyView->timeCooldownGo->SetSize({200, 44});
   energyView->timeCooldownText = energyView->timeCooldownGo->AddComponent<Label>("", 38, Color::Hex(0xD4F57A));
   energyView->timeCooldownGo->SetActive(false);
-  energy->AddComponent<Button>()->AddListener([bar] { bar->OnClickEnergy(); });
+  energy->AddComponent<Button>()->AddListener([bar, energy] {
+    Ui::PressFeedback(energy);
+    bar->OnClickEnergy();
+  });
   // The value label moves as a child of the value holder.
   energyView->energyValueText->GetNode()->SetLocalPosition(EnergyBarViewModel::ENERGY_POS_NO_TIMER);
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/platform/json.h"
 #include "tests/cmake/check_script_cases.h"
 
 namespace wg {
@@ -23,19 +24,18 @@ std::string Names(const std::vector<std::string>& names) {
 }
 
 std::string Manifest(const std::vector<std::pair<std::string, std::string>>& pictures) {
-  std::string out = "{\"set\": \"Twemoji\", \"pictures\": [";
-  for (size_t i = 0; i < pictures.size(); ++i)
-    out += (i ? "," : "") + std::string("{\"name\": \"") + pictures[i].first + "\", \"file\": \"" + pictures[i].second +
-           "\"}";
-  return out + "]}\n";
+  Json manifest{{"set", "Twemoji"}, {"pictures", Json::array()}};
+  for (const auto& [name, file] : pictures) manifest["pictures"].push_back({{"name", name}, {"file", file}});
+  return manifest.dump(2) + "\n";
 }
 
 // An archive's head as the tool writes it (the bytes after the index are not read).
 std::string Archive(const std::vector<std::pair<std::string, std::string>>& pictures) {
-  std::string out = "WGPACK1\n{\"entries\":[{\"kind\":\"audio\",\"name\":\"Coin-Icon\",\"offset\":0,\"size\":0}";
+  Json index{{"rasterizer", "rsvg-convert version 2.54.7"}, {"entries", Json::array()}};
+  index["entries"].push_back({{"kind", "audio"}, {"name", "Coin-Icon"}, {"offset", 0}, {"size", 0}});
   for (const auto& [name, digest] : pictures)
-    out += ",{\"kind\":\"picture\",\"name\":\"" + name + "\",\"offset\":0,\"size\":0,\"sha256\":\"" + digest + "\"}";
-  return out + "],\"rasterizer\":\"rsvg-convert version 2.54.7\"}\n\x01\x02";
+    index["entries"].push_back({{"kind", "picture"}, {"name", name}, {"offset", 0}, {"size", 0}, {"sha256", digest}});
+  return "WGPACK1\n" + index.dump() + "\n\x01\x02";
 }
 
 using Files = std::vector<std::pair<std::string, std::string>>;

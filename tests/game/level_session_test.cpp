@@ -14,6 +14,7 @@
 #include "engine/platform/memory_key_value_store.h"
 #include "engine/platform/random.h"
 #include "game/game_services.h"
+#include "game/level_stars.h"
 #include "game/word_search_session.h"
 #include "game/word_stack_session.h"
 #include "tests/support/test_paths.h"
@@ -319,6 +320,7 @@ void PlayWordStack(const Case& c, RecordedGame& game) {
   }
   ASSERT_TRUE(end.has_value());
   EXPECT_EQ(end->status, c.status);
+  EXPECT_EQ(end->stars, kMaxStars) << "no boost was used, before the resume or after";
   EXPECT_TRUE(session.EndHandled());
   EXPECT_FALSE(session.FinishIfWon(game.actions).has_value()) << "a second call ends nothing";
   ASSERT_EQ(game.heard.size(), 1u);

@@ -2,7 +2,8 @@
 """Builds the asset archive data/Android/mainab.hirez from assets/: the font, the sounds and the pictures.
 
 Format: the line "WGPACK1", one line of JSON index {"entries": [{name, kind, offset, size}], ...}, then the
-entries' bytes. Kinds: "font", "audio", "picture" (a PNG), "text" (the pictures' licence and attribution).
+entries' bytes. Kinds: "font", "audio", "picture" (a PNG), "text" (the licences shipped with the game: the
+pictures' and its attribution, the font's).
 Pictures are the SVGs listed in assets/icons/manifest.json, rasterised by rsvg-convert (Debian's
 librsvg2-bin) to square PNGs; the index records the rasteriser's version and each SVG's SHA-256, so the
 build's check (cmake/check_pictures.cmake) can tell a stale archive. Two runs on one machine give the same
@@ -98,7 +99,9 @@ def picture_entries(icons, manifest, program):
 
 
 def build(icons, out_path, program):
-    files = [("GameFont", "font", os.path.join(ROOT, "assets", "fonts", "Comfortaa-Bold.ttf"))]
+    fonts = os.path.join(ROOT, "assets", "fonts")
+    files = [("GameFont", "font", os.path.join(fonts, "Comfortaa-Bold.ttf")),
+             ("FontLicense", "text", os.path.join(fonts, "Comfortaa-OFL.txt"))]
     sounds = os.path.join(ROOT, "assets", "sounds")
     for name in sorted(os.listdir(sounds)):
         if name.endswith(".wav"):

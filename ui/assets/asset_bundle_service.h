@@ -59,11 +59,11 @@ class AssetBundleService : public RegisteredInstance<AssetBundleService>, public
   // (decoded once), else the one drawn in code.
   [[nodiscard]] std::shared_ptr<Texture> LoadTexture(const std::string& name);
   [[nodiscard]] std::shared_ptr<Sprite> LoadSprite(const std::string& name);
-  // A text entry of the archive (the pictures' licence "PicturesLicense" and "PicturesAttribution"), else
-  // empty.
+  // A text entry of the archive (the licences shipped beside the pictures and the font), else empty.
   [[nodiscard]] std::string LoadText(const std::string& name) const;
   static constexpr const char* kPicturesLicense = "PicturesLicense";
   static constexpr const char* kPicturesAttribution = "PicturesAttribution";
+  static constexpr const char* kFontLicense = "FontLicense";
   [[nodiscard]] std::shared_ptr<Font> GameFont() const { return _font; }
   // The atlases the bindings hold.
   [[nodiscard]] std::shared_ptr<SpriteAtlas> GeneralAtlas();

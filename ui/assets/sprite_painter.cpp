@@ -1,4 +1,4 @@
-// Signed-distance drawing of icons, wheel slices and chapter backgrounds, with smooth edges.
+// Signed-distance drawing of icons and wheel slices, with smooth edges.
 #include "ui/assets/sprite_painter.h"
 
 #include <algorithm>
@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/platform/vector.h"
+#include "ui/assets/chapter_backdrop_painter.h"
 
 namespace wg::SpritePainter {
 namespace {
@@ -246,47 +247,6 @@ Bitmap Slice(Color color) {
   return c.bitmap;
 }
 
-struct Palette {
-  uint32_t skyTop, skyBottom, sun, far, mid, near;
-  bool night;
-};
-
-Bitmap Chapter(int n) {
-  static const Palette palettes[10] = {
-      {0x7EC8F2, 0xD9F1FF, 0xFFF3A0, 0x9CCC65, 0x7CB342, 0x558B2F, false},
-      {0xFFB38A, 0xFFE3C2, 0xFFF59D, 0xE0A36A, 0xC27C4A, 0x8D5A3B, false},
-      {0x4DB6AC, 0xC8F0E8, 0xFFFFFF, 0x80CBC4, 0x26A69A, 0x00796B, false},
-      {0xB39DDB, 0xF3E5F5, 0xFFF9C4, 0xCE93D8, 0xAB47BC, 0x7B1FA2, false},
-      {0x1A237E, 0x5C6BC0, 0xFFFDE7, 0x3949AB, 0x283593, 0x1A1F5C, true},
-      {0xF48FB1, 0xFFE0EC, 0xFFFFFF, 0xF8BBD0, 0xEC407A, 0xAD1457, false},
-      {0x81D4FA, 0xE1F5FE, 0xFFFFFF, 0xE3F2FD, 0xB3E5FC, 0x90CAF9, false},
-      {0xFF8A65, 0xFFCC80, 0xFFEB3B, 0xFFB74D, 0xF57C00, 0xBF360C, false},
-      {0x004D40, 0x4DB6AC, 0xE0F2F1, 0x00897B, 0x00695C, 0x004D40, true},
-      {0x3E2723, 0xA1887F, 0xFFE082, 0x8D6E63, 0x6D4C41, 0x4E342E, true},
-  };
-  const Palette& pal = palettes[(n - 1) % 10];
-  constexpr int W = 270, H = 480;
-  Canvas c(W, H);
-  c.Fill([](Vector2) { return -1000.0f; }, Vertical(Color::Hex(pal.skyTop), Color::Hex(pal.skyBottom), 0, H * 0.7f));
-  if (pal.night) {
-    for (int i = 0; i < 40; ++i) {
-      const float x = std::fmod(static_cast<float>(i) * 67.3f + static_cast<float>(n) * 13.0f, static_cast<float>(W));
-      const float y = std::fmod(static_cast<float>(i) * 41.7f + static_cast<float>(n) * 7.0f, H * 0.5f);
-      c.Fill(Circle({x, y}, 0.8f + static_cast<float>(i % 3) * 0.4f), Color(1, 1, 1, 0.8f));
-    }
-  }
-  const Vector2 sun{70.0f + static_cast<float>((n * 37) % 130), 90.0f + static_cast<float>((n * 23) % 60)};
-  c.Fill(Circle(sun, 46), Color::Hex(pal.sun, 0.25f));
-  c.Fill(Circle(sun, 30), Color::Hex(pal.sun));
-  auto hills = [&](float base, float amp, float freq, float phase, uint32_t color) {
-    c.Fill([=](Vector2 p) { return base + amp * std::sin(p.x * freq + phase) - p.y; }, Color::Hex(color));
-  };
-  hills(H * 0.58f, 18, 0.021f, static_cast<float>(n) * 1.3f, pal.far);
-  hills(H * 0.68f, 24, 0.017f, static_cast<float>(n) * 2.1f + 1, pal.mid);
-  hills(H * 0.8f, 16, 0.026f, static_cast<float>(n) * 0.7f + 2, pal.near);
-  return c.bitmap;
-}
-
 }  // namespace
 
 const std::vector<std::string>& GeneralSpriteNames() {
@@ -300,15 +260,6 @@ const std::vector<std::string>& GeneralSpriteNames() {
 const std::vector<std::string>& SliceSpriteNames() {
   static const std::vector<std::string> names{"BIG_SLICE_60_BLUE", "BIG_SLICE_60_ORANGE", "BIG_SLICE_60_GREEN",
                                               "BIG_SLICE_60_PINK", "BIG_SLICE_60_YELLOW", "BIG_SLICE_60_RED"};
-  return names;
-}
-
-const std::vector<std::string>& ChapterPictureNames() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> v;
-    for (int i = 1; i <= 10; ++i) v.push_back("chapter_" + std::to_string(i));
-    return v;
-  }();
   return names;
 }
 
@@ -334,13 +285,8 @@ std::optional<Bitmap> Paint(std::string_view name) {
   for (const auto& [n, color] : slices) {
     if (name == n) return Slice(Color::Hex(color));
   }
-  if (name.rfind("chapter_", 0) == 0) {
-    const std::string number(name.substr(8));
-    if (!number.empty() && number.size() <= 2 && std::all_of(number.begin(), number.end(), ::isdigit)) {
-      const int n = std::stoi(number);
-      if (n >= 1 && n <= 10) return Chapter(n);
-    }
-  }
+  // The chapter backdrops have their own painter.
+  if (auto backdrop = ChapterBackdropPainter::Paint(name)) return backdrop;
   return std::nullopt;
 }
 

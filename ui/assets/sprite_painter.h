@@ -1,4 +1,4 @@
-// Draws the game's pictures in code: the general atlas icons, the wheel slices and the chapter backgrounds.
+// Draws the game's pictures in code: the general atlas icons and the wheel slices.
 #pragma once
 
 #include <optional>
@@ -15,10 +15,8 @@ namespace wg::SpritePainter {
 const std::vector<std::string>& GeneralSpriteNames();
 // "BIG_SLICE_60_BLUE", "_ORANGE", "_GREEN", "_PINK", "_YELLOW", "_RED".
 const std::vector<std::string>& SliceSpriteNames();
-// "chapter_1" … "chapter_10".
-const std::vector<std::string>& ChapterPictureNames();
 
-// The picture of a name above, else nullopt.
+// The picture of a name above or of a chapter backdrop (ChapterBackdropPainter), else nullopt.
 std::optional<Bitmap> Paint(std::string_view name);
 
 }  // namespace wg::SpritePainter

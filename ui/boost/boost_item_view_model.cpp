@@ -12,6 +12,7 @@
 #include "game/game_services.h"
 #include "game/level_session.h"
 #include "ui/boost/boost_view_model.h"
+#include "ui/effects/count_roll.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
@@ -73,7 +74,11 @@ BoostItemViewModel* BoostItemViewModel::Build(Node* node, CommodityType type, Ga
   shackle->AddComponent<Image>(Look::kTextOnWhite)->SetShape(ImageShape::Pill);
   item->lockIcon = lock->AddComponent<Image>(Look::kTextOnWhite);
   item->lockIcon->SetShape(ImageShape::RoundedRectangle, 8);
-  node->AddComponent<Button>()->AddListener([item] { item->OnClick(); });
+  node->AddComponent<Button>()->AddListener([item] {
+    // Not while the panel scales it in or out.
+    if (item->GetNode()->LocalScale().x >= Look::kButtonPressScale - 0.01f) Ui::PressFeedback(item->GetNode());
+    item->OnClick();
+  });
   if (item->FollowsInventory()) item->Subscribe();
   node->SetActive(false);
   return item;
@@ -134,9 +139,12 @@ void BoostItemViewModel::UpdateCostUI() {
     boostQuantityText->GetNode()->SetActive(true);
     boostQuantityGo->SetActive(true);
     goldCostView->SetActive(false);
-    boostQuantityText->SetText(std::to_string(count));
+    // A count already in front of the player rolls to the new one (a boost used, a reward landed).
+    Effects::RollCount(boostQuantityText, _shownCount > 0 ? _shownCount : count, count);
+    _shownCount = count;
     return;
   }
+  _shownCount = 0;
   boostQuantityText->GetNode()->SetActive(false);
   if (isLocked) {
     boostQuantityGo->SetActive(true);

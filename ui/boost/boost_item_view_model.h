@@ -92,6 +92,7 @@ class BoostItemViewModel : public Component, public IRewardTarget {
   void Subscribe();
   Subscription _commodityChange;
   bool _subscribed = false;
+  int32_t _shownCount = 0;  // the count on the badge, 0 while it shows none
 };
 
 }  // namespace wg

@@ -72,6 +72,8 @@ class BaseGamePlayModel {
   virtual void Save(KeyValueStore& store);
   [[nodiscard]] WordModel* GetRandomUnsolvedWord() const;
   [[nodiscard]] virtual float GetTimeLeftSeconds() const { return 0; }
+  // All the clock has given so far, top-ups included; 0 without a clock.
+  [[nodiscard]] virtual float GetTimeGivenSeconds() const { return 0; }
   void PauseGame() { _gameStatus = GameStatus::PAUSE; }
   void ResumeGame() { _gameStatus = GameStatus::PLAYING; }
   virtual void OnCheatLoseLevel();
@@ -91,6 +93,8 @@ class BaseGamePlayModel {
   // (caught count, target count, rewards when the chest opened, else null).
   Event<int32_t, int32_t, const std::vector<RewardItemModel>*> OnButterflyCatchedEvent;
   Event<float> OnTimeChangedEvent;
+  // A found word put this many seconds on the clock the player sees (time per word only).
+  Event<float> OnTimeAddedEvent;
   // A boost did its work and is to be paid (one held boost, else its coin price); the level session pays.
   Event<CommodityType> OnBoostUsedEvent;
   // The butterfly chest was earned: a listener opens it and fills in what it credited, which the

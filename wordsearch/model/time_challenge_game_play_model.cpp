@@ -16,6 +16,7 @@ void TimeChallengeGamePlayModel::Init(GameMode gameMode, Vector2Int boardSize, P
   const auto& config = Rules().Config().TIME_CHALLENGE_CONFIG;
   if (!config) Log::Error("TimeChallengeGamePlayModel: TIME_CHALLENGE_CONFIG is not configured; the clock starts at 0");
   timeSecondLeft = config ? static_cast<float>(config->timeSeconds) : 0.0f;
+  _timeGiven = timeSecondLeft;
 }
 
 void TimeChallengeGamePlayModel::Save(KeyValueStore& store) { store.SetText(kSaveKey, ""); }

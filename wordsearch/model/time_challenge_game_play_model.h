@@ -14,12 +14,14 @@ class TimeChallengeGamePlayModel : public TimePerWordGamePlayModel {
   GameStatus CheckLevelStatus() override { return CheckLevelStatusWithClock(timeSecondLeft); }
   void DoUpdate(float deltaSeconds) override { RunClock(timeSecondLeft, deltaSeconds); }
   [[nodiscard]] float GetTimeLeftSeconds() const override { return timeSecondLeft; }
+  [[nodiscard]] float GetTimeGivenSeconds() const override { return _timeGiven; }
   // Writes an empty "tcgp" and leaves the player's normal level under "ngp" alone.
   void Save(KeyValueStore& store) override;
   void OnCheatLoseLevel() override { timeSecondLeft = 0; }
 
  private:
   float timeSecondLeft = 0;
+  float _timeGiven = 0;
 };
 
 }  // namespace wg

@@ -13,6 +13,7 @@ void TimePerLevelGamePlayModel::Init(GameMode gameMode, Vector2Int boardSize, Pu
                                  butterflyBoxOpened_, isOldLevel);
   timeSecondLeft =
       static_cast<float>(Rules().Config().TIME_LEVEL_TIME_EACH_WORD) * static_cast<float>(GetMaxWordCount());
+  _timeGiven = timeSecondLeft;
 }
 
 }  // namespace wg

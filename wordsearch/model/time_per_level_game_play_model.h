@@ -12,11 +12,13 @@ class TimePerLevelGamePlayModel : public TimePerWordGamePlayModel {
   GameStatus CheckLevelStatus() override { return CheckLevelStatusWithClock(timeSecondLeft); }
   void DoUpdate(float deltaSeconds) override { RunClock(timeSecondLeft, deltaSeconds); }
   [[nodiscard]] float GetTimeLeftSeconds() const override { return timeSecondLeft; }
+  [[nodiscard]] float GetTimeGivenSeconds() const override { return _timeGiven; }
   void OnCheatLoseLevel() override { timeSecondLeft = 0; }
 
  private:
   // Its own clock: the inherited found-word top-up only moves the inherited one.
   float timeSecondLeft = 0;
+  float _timeGiven = 0;
 };
 
 }  // namespace wg

@@ -12,10 +12,15 @@ void TimePerWordGamePlayModel::Init(GameMode gameMode, Vector2Int boardSize, Puz
   BaseGamePlayModel::Init(gameMode, boardSize, std::move(words), std::move(board), butterflyFoundCount,
                           butterflyBoxOpened_, isOldLevel);
   timeSecondLeft = static_cast<float>(Rules().Config().TIME_WORD_FIRST_WORD_TIME);
+  _timeGiven = timeSecondLeft;
 }
 
 void TimePerWordGamePlayModel::OnFoundAWordCallback(const std::string& /*word*/) {
+  // The modes that keep a clock of their own inherit this and add to a clock nobody sees: no news there.
+  const float before = GetTimeLeftSeconds();
   timeSecondLeft += static_cast<float>(Rules().Config().TIME_WORD_EXTRA_TIME);
+  _timeGiven += static_cast<float>(Rules().Config().TIME_WORD_EXTRA_TIME);
+  if (const float added = GetTimeLeftSeconds() - before; added > 0) OnTimeAddedEvent.Invoke(added);
 }
 
 GameStatus TimePerWordGamePlayModel::CheckLevelStatusWithClock(float clock) {

@@ -12,6 +12,7 @@ class TimePerWordGamePlayModel : public BaseGamePlayModel {
   GameStatus CheckLevelStatus() override;
   void DoUpdate(float deltaSeconds) override;
   [[nodiscard]] float GetTimeLeftSeconds() const override { return timeSecondLeft; }
+  [[nodiscard]] float GetTimeGivenSeconds() const override { return _timeGiven; }
   // Timed levels are never resumed: an empty text replaces any saved level.
   void Save(KeyValueStore& store) override;
   void OnCheatLoseLevel() override { timeSecondLeft = 0; }
@@ -25,6 +26,7 @@ class TimePerWordGamePlayModel : public BaseGamePlayModel {
 
  private:
   float timeSecondLeft = 0;
+  float _timeGiven = 0;
 };
 
 }  // namespace wg

@@ -10,6 +10,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
+#include "ui/effects/letter_pop.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "wordsearch/view/board_view_model.h"
@@ -160,10 +161,7 @@ void BoardTileViewModel::OnDeselected(ConnectActionStatus status) {
     return;
   }
   letterNode->KillTweens();
-  Animate::Sequence(letterNode)
-      .Append(Animate::ScaleTo(letterNode, 1.3f, 0.15f).SetEase(Ease::InQuart))
-      .AppendCallback([this] { ShowRestingLook(); })
-      .Append(Animate::ScaleTo(letterNode, 1.0f, 0.15f));
+  Effects::Pop(letterNode, Effects::MotionFor(_context), {}, [this] { ShowRestingLook(); });
 }
 
 void BoardTileViewModel::OnDeselectedWithSound(ConnectActionStatus status, int selectionSize) {

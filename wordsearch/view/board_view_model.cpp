@@ -9,6 +9,7 @@
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
+#include "ui/effects/particle_burst.h"
 #include "ui/game_context.h"
 #include "ui/widgets/layout_helpers.h"
 #include "wordsearch/view/board_tile_view_model.h"
@@ -51,6 +52,8 @@ std::unique_ptr<Node> BoardViewModel::BuildTemplate(GameContext& context) {
   grid->SetSize({side, side});
   Node* overlay = root->AddChild("Overlay");
   overlay->SetSize({side, side});
+  Node* effects = root->AddChild("Effects");
+  effects->SetSize({side, side});
   auto* board = root->AddComponent<BoardViewModel>();
   board->_context = &context;
   board->wrapperCanvasGroup = group;
@@ -59,6 +62,7 @@ std::unique_ptr<Node> BoardViewModel::BuildTemplate(GameContext& context) {
   board->_lineLayer = lines;
   board->_grid = grid;
   board->_overlayLayer = overlay;
+  board->_effectsLayer = effects;
   return root;
 }
 
@@ -268,13 +272,27 @@ void BoardViewModel::OnFingerReleased() {
   const ConnectActionStatus status = wordSearchGameViewModel
                                          ? wordSearchGameViewModel->JudgeSelection(word, direction, root, tiles)
                                          : ConnectActionStatus::WRONG_WORD;
-  if (line->OnFingerReleased(status, last)) solvedConnectLineViewModels.push_back(line);
+  if (line->OnFingerReleased(status, last)) {
+    solvedConnectLineViewModels.push_back(line);
+    CelebrateFoundWord(*line, tiles);
+  }
   // A miss gets its answer; a tap (one tile) is no attempt at a word and stays quiet.
   if (status != ConnectActionStatus::CORRECT_WORD && tiles.size() >= 2) {
     _context->PlaySound(AudioDataReference::AudioID::WRONG_WORD);
     OnWrongSelection.Invoke(shown);
   }
   OnUpdateSelectedLetters.Invoke("", 0);
+}
+
+void BoardViewModel::CelebrateFoundWord(const ConnectLineSpriteViewModel& line,
+                                        const std::vector<ISelectableTile*>& tiles) {
+  if (tiles.empty()) return;
+  // At the middle of the word, in its line's colour, over the letters.
+  const auto* first = static_cast<BoardTileViewModel*>(tiles.front());
+  const auto* last = static_cast<BoardTileViewModel*>(tiles.back());
+  const Vector2 middle = (first->GetCenterPosition() + last->GetCenterPosition()) * 0.5f;
+  Effects::Burst(_effectsLayer, middle, ConnectLineSpriteViewModel::GetConnectingLineColor(line.SolvingIndex()),
+                 Effects::MotionFor(_context));
 }
 
 BoardTileViewModel* BoardViewModel::GetBoardTileViewModelByPos(int x, int y) const {

@@ -96,6 +96,8 @@ class BoardViewModel : public RegisteredInstance<BoardViewModel>, public Compone
   [[nodiscard]] Node* LineLayer() const { return _lineLayer; }
   // Above everything of the board: projectiles and flying letters.
   [[nodiscard]] Node* OverlayLayer() const { return _overlayLayer; }
+  // Above that: the bursts of found words.
+  [[nodiscard]] Node* EffectsLayer() const { return _effectsLayer; }
   [[nodiscard]] const std::vector<ConnectLineSpriteViewModel*>& SolvedLines() const {
     return solvedConnectLineViewModels;
   }
@@ -118,6 +120,8 @@ class BoardViewModel : public RegisteredInstance<BoardViewModel>, public Compone
   Routine TransitionOutRoutine();
   ConnectLineSpriteViewModel* NewLine();
   void SolveWordByDrag(const WordModel& word);
+  // The burst over a word just found.
+  void CelebrateFoundWord(const ConnectLineSpriteViewModel& line, const std::vector<ISelectableTile*>& tiles);
   [[nodiscard]] int FoundWordCount() const;
 
   Node* _boardRect = nullptr;
@@ -125,6 +129,7 @@ class BoardViewModel : public RegisteredInstance<BoardViewModel>, public Compone
   Node* _lineLayer = nullptr;
   Node* _grid = nullptr;
   Node* _overlayLayer = nullptr;
+  Node* _effectsLayer = nullptr;
   std::vector<ConnectLineSpriteViewModel*> solvedConnectLineViewModels;
   ConnectLineSpriteViewModel* connectingLineViewModel = nullptr;
   ConnectLineSpriteViewModel* tutorialConnectLineSpriteViewModel = nullptr;

@@ -1,6 +1,8 @@
 // Word list: building from the model with reused labels, fitting the panel, entrance, exit and found words.
 #include "wordsearch/view/main_words_view_model.h"
 
+#include <algorithm>
+
 #include "engine/scene/flexible_grid.h"
 #include "engine/scene/node.h"
 #include "engine/scene/transform_extension.h"
@@ -8,6 +10,7 @@
 #include "engine/scene/widgets.h"
 #include "ui/assets/my_template_manager.h"
 #include "ui/game_context.h"
+#include "wordsearch/view/connect_line_sprite_view_model.h"
 #include "wordsearch/view/word_search_look.h"
 #include "wordsearch/view/word_view_model.h"
 
@@ -67,6 +70,7 @@ void MainWordsViewModel::Init(BaseGamePlayModel* model) {
     }
     label->GetNode()->SetActive(true);
     label->Init(word.get(), word->IsSolved(), kLargestFont);
+    if (word->IsSolved()) label->SetLineColor(LineColorOf(word->Word()));
     wordViewModels.push_back(label);
     wordViewModelsDict[word->Word()] = label;
   }
@@ -117,7 +121,18 @@ Routine MainWordsViewModel::TransitionOutRoutine() {
 void MainWordsViewModel::OnFingerReleasedEvent(const std::string& word, ConnectActionStatus actionStatus,
                                                const std::vector<ISelectableTile*>& selectedTileViewModels) {
   if (actionStatus != ConnectActionStatus::CORRECT_WORD) return;
-  if (WordViewModel* label = Find(word)) label->OnFoundThisWord(selectedTileViewModels);
+  if (WordViewModel* label = Find(word)) {
+    label->SetLineColor(LineColorOf(word));
+    label->OnFoundThisWord(selectedTileViewModels);
+  }
+}
+
+Color MainWordsViewModel::LineColorOf(const std::string& word) const {
+  if (gamePlayModel == nullptr) return ConnectLineSpriteViewModel::GetConnectingLineColor(0);
+  const std::vector<std::string>& found = gamePlayModel->FoundWords();
+  const auto at = std::find(found.begin(), found.end(), word);
+  // A word not (yet) among the found ones takes the colour its line is given next.
+  return ConnectLineSpriteViewModel::GetConnectingLineColor(static_cast<int>(at - found.begin()));
 }
 
 WordViewModel* MainWordsViewModel::Find(const std::string& word) const {

@@ -62,6 +62,8 @@ class MainWordsViewModel : public Component {
   Routine TransitionInRoutine();
   Routine TransitionOutRoutine();
   void LayOut();
+  // The colour of a found word's line on the board (by the order the words were found), for its strike.
+  [[nodiscard]] Color LineColorOf(const std::string& word) const;
 
   BaseGamePlayModel* gamePlayModel = nullptr;
   std::vector<WordViewModel*> wordViewModels;

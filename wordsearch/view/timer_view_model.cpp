@@ -8,6 +8,8 @@
 #include "engine/scene/routine.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
+#include "ui/effects/effects_look.h"
+#include "ui/effects/floating_text.h"
 #include "ui/game_context.h"
 #include "wordsearch/model/base_game_play_model.h"
 #include "wordsearch/view/word_search_look.h"
@@ -75,6 +77,10 @@ Color TimerViewModel::ColorFor(float timeLeftSeconds) {
   return NORMAL_TIME_COLOR;
 }
 
+std::string TimerViewModel::AddedText(float seconds) {
+  return "+" + std::to_string(static_cast<long>(std::lround(seconds))) + " s";
+}
+
 int TimerViewModel::ShownSecond(float timeLeftSeconds) {
   return timeLeftSeconds > 0 ? static_cast<int>(timeLeftSeconds) : 0;
 }
@@ -85,6 +91,8 @@ void TimerViewModel::Init(BaseGamePlayModel* model, Node* anchor) {
   // A level that resumes in its last seconds does not tick for the second it resumes on.
   _shownSecond = ShownSecond(model->GetTimeLeftSeconds());
   _timeChanged = model->OnTimeChangedEvent.Subscribe([this](float t) { OnTimerChangedEvent(t); });
+  _timeAdded = model->OnTimeAddedEvent.Subscribe([this](float added) { OnTimeAdded(added); });
+  _rollingIn = 0;
   GetNode()->KillTweens();
   canvasGroup->SetAlpha(0);
   timerText->GetNode()->KillTweens();
@@ -98,13 +106,35 @@ void TimerViewModel::Init(BaseGamePlayModel* model, Node* anchor) {
 
 void TimerViewModel::OnTimerChangedEvent(float timeLeftSeconds) {
   if (isInTutorial) return;
-  timerText->SetText(FormatTime(timeLeftSeconds));
+  _timeLeft = timeLeftSeconds;
+  ShowTime();
   ChangeColor(ColorFor(timeLeftSeconds));
   const int second = ShownSecond(timeLeftSeconds);
   if (second < _shownSecond && second >= 1 && second <= kTickingSeconds) {
     _context->PlaySound(AudioDataReference::AudioID::TIMER_TICK);
   }
   _shownSecond = second;
+}
+
+void TimerViewModel::ShowTime() { timerText->SetText(FormatTime(_timeLeft - _rollingIn)); }
+
+void TimerViewModel::OnTimeAdded(float seconds) {
+  if (isInTutorial || _context == nullptr) return;
+  // The model's clock already holds the new time; the text catches up with it over the roll. The roll is the
+  // timer's own tween, not the text's, whose colour changes kill the text's tweens.
+  Node* self = GetNode();
+  _timeLeft += seconds;
+  _rollingIn += seconds;
+  Animate::Float(self, _rollingIn, 0, EffectsLook::kCountRollSeconds, [this](float left) {
+    _rollingIn = left;
+    ShowTime();
+  }).SetEase(Ease::OutCubic);
+  ShowTime();
+  // Beside the clock, on its left, where the board's corner leaves room and the word list is not.
+  const Rect rect = self->LocalRect();
+  const Vector2 left = self->WorldMatrix().Apply({rect.x, rect.y + rect.height / 2});
+  Effects::FloatText(self->Parent(), left + Vector2{-kAddedTextGap, 0}, AddedText(seconds),
+                     Effects::MotionFor(_context));
 }
 
 void TimerViewModel::ChangeColor(Color color) {
@@ -129,6 +159,7 @@ void TimerViewModel::TransitionOut() { Animate::Fade(canvasGroup, 0, FADE_DURATI
 
 void TimerViewModel::Hide() {
   _timeChanged.Reset();
+  _timeAdded.Reset();
   GetNode()->SetActive(false);
 }
 

@@ -1,4 +1,5 @@
-// The countdown of the timed word-search modes: mm:ss, white, orange at 10 s and red at 5 s.
+// The countdown of the timed word-search modes: mm:ss, white, orange at 10 s and red at 5 s; time a found word
+// adds floats up from it as "+N s" while the clock rolls up to it.
 #pragma once
 
 #include <memory>
@@ -29,6 +30,8 @@ class TimerViewModel : public Component {
   static constexpr Color TUTORIAL_TIME_COLOR = Colors::White;
   // The last seconds that tick, one tick as each of them comes up on the clock (00:05 … 00:01).
   static constexpr int kTickingSeconds = 5;
+  // From the clock's left edge to the middle of the "+N s" that floats up beside it.
+  static constexpr float kAddedTextGap = 130;
 
   static std::unique_ptr<Node> BuildTemplate(GameContext& context);
   // "mm:ss" of a time left; a negative time shows its magnitude.
@@ -36,12 +39,18 @@ class TimerViewModel : public Component {
   [[nodiscard]] static Color ColorFor(float timeLeftSeconds);
   // The whole second the clock shows.
   [[nodiscard]] static int ShownSecond(float timeLeftSeconds);
+  // What floats up when time is added: "+8 s".
+  [[nodiscard]] static std::string AddedText(float seconds);
 
-  void OnDestroy() override { _timeChanged.Reset(); }
+  void OnDestroy() override {
+    _timeChanged.Reset();
+    _timeAdded.Reset();
+  }
 
   // `anchor` is the board, whose top-right corner the timer sits on.
   void Init(BaseGamePlayModel* gamePlayModel, Node* anchor);
   void OnTimerChangedEvent(float timeLeftSeconds);
+  void OnTimeAdded(float seconds);
   void StartTutorial();
   void StopTutorial() { isInTutorial = false; }
   void TransitionOut();
@@ -57,12 +66,17 @@ class TimerViewModel : public Component {
  private:
   GameContext* _context = nullptr;
   void ChangeColor(Color color);
+  // The clock's text: the time less what is still rolling in.
+  void ShowTime();
 
   BaseGamePlayModel* gamePlayModel = nullptr;
   Color currentColorCode = NORMAL_TIME_COLOR;
   int _shownSecond = -1;
+  float _timeLeft = 0;
+  float _rollingIn = 0;  // seconds just added that the text has not yet rolled up to
   bool isInTutorial = false;
   Subscription _timeChanged;
+  Subscription _timeAdded;
 };
 
 }  // namespace wg

@@ -10,6 +10,7 @@
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
 #include "ui/assets/my_template_manager.h"
+#include "ui/effects/confetti.h"
 #include "ui/game_context.h"
 #include "ui/tutorial/tutorial_notices.h"
 #include "wordsearch/model/game_play_model_factory.h"
@@ -178,11 +179,20 @@ void WordSearchGameViewModel::OnGameStatusChanged(GameStatus gameStatus) {
   if (levelEnded) return;
   levelEnded = true;
   if (gameStatus != GameStatus::WIN && gameStatus != GameStatus::LOSE) return;
+  if (gameStatus == GameStatus::WIN) Celebrate();
   // The session runs the end (analytics, the game-end event, the level advance); the game screen hears of it.
   const std::optional<LevelEndResult> result = _session->FinishIfEnded();
   if (onGameEnd && result) onGameEnd(*result);
   boardViewModel->OnGameEnd();
   CleanUpDataAfterLevelComplete();
+}
+
+void WordSearchGameViewModel::Celebrate() {
+  // Shot up from the board's lower corners, over the board and the list; drawn under the level end, which is
+  // built later above this controller, and taking no touches.
+  const Node* rect = boardViewModel->BoardRect();
+  Effects::Confetti(GetNode(), rect->LayoutPosition() - Vector2{0, rect->Size().y / 2}, rect->Size().x,
+                    Effects::MotionFor(_context));
 }
 
 void WordSearchGameViewModel::CleanUpDataAfterLevelComplete() {

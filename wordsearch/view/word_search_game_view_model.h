@@ -70,6 +70,8 @@ class WordSearchGameViewModel : public Component, public IGameViewModel {
   void OnBoardViewTransitionOutComplete();
   void OnGameStatusChanged(GameStatus gameStatus);
   void CleanUpDataAfterLevelComplete();
+  // Confetti over the board for a won level.
+  void Celebrate();
   void Hide();
   // A released drag, judged and announced by the level session.
   ConnectActionStatus JudgeSelection(const std::string& word, WordDirection direction, BoardPositionModel root,

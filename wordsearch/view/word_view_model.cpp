@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
+#include "ui/effects/letter_pop.h"
 #include "ui/game_context.h"
 #include "wordsearch/model/word_model.h"
 #include "wordsearch/view/board_tile_view_model.h"
@@ -42,12 +43,13 @@ Node* AddButterflyMark(Node* parent) {
 
 }  // namespace
 
-std::unique_ptr<Node> WordViewModel::BuildTemplate(GameContext&) {
+std::unique_ptr<Node> WordViewModel::BuildTemplate(GameContext& context) {
   auto root = std::make_unique<Node>(kTemplate);
   root->SetSize({200, 70});
   Node* text = root->AddChild("Text");
   text->Stretch();
   auto* view = root->AddComponent<WordViewModel>();
+  view->_context = &context;
   view->wordText = text->AddComponent<Label>("", 58, ACTIVE_COLOR);
   view->canvasGroup = root->AddComponent<CanvasGroup>(0.0f);
   // Across the middle of the text, as wide as the text.
@@ -112,6 +114,10 @@ void WordViewModel::UpdateUI() {
   }
 }
 
+void WordViewModel::SetLineColor(Color color) { strikeThrough->GetComponent<Image>()->SetColor(color); }
+
+Color WordViewModel::LineColor() const { return strikeThrough->GetComponent<Image>()->GetColor(); }
+
 void WordViewModel::SetFontSize(float fontSize) {
   wordText->SetFontSize(fontSize);
   GetNode()->SetSize(GetSize());
@@ -144,12 +150,8 @@ void WordViewModel::OnFoundThisWord(const std::vector<ISelectableTile*>& selecte
 }
 
 void WordViewModel::PlayFoundAnimation() {
-  Node* self = GetNode();
-  Animate::Sequence(self)
-      .AppendInterval(0.45f)
-      .Append(Animate::ScaleTo(self, 1.3f, 0.1f).SetEase(Ease::InQuart))
-      .AppendCallback([this] { UpdateUI(); })
-      .Append(Animate::ScaleTo(self, 1.0f, 0.1f));
+  // It pops as the flying letters land, and takes its found look at the top of the pop.
+  Effects::Pop(GetNode(), Effects::MotionFor(_context), {0.45f, 0.2f}, [this] { UpdateUI(); });
 }
 
 void WordViewModel::FadeIn() { Animate::Fade(canvasGroup, 1, FADE_DURATION); }

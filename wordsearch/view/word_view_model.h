@@ -1,5 +1,6 @@
 // One word of the word-search word list: upper case, black, blue with a butterfly beside it for the butterfly
-// word, grey and struck through once found (a shape as well as a colour tells the states apart).
+// word, grey and struck through in its line's colour once found (a shape as well as a colour tells the states
+// apart).
 #pragma once
 
 #include <functional>
@@ -33,7 +34,7 @@ class WordViewModel : public Cloneable<WordViewModel, FlexibleGridItem> {
   static constexpr const char* kButterflyMark = "ButterflyMark";
   // The butterfly beside its word, as a share of the font size, and the strike's thickness.
   static constexpr float kMarkShare = 0.8f;
-  static constexpr float kStrikeThickness = 5;
+  static constexpr float kStrikeThickness = 8;
 
   static std::unique_ptr<Node> BuildTemplate(GameContext& context);
 
@@ -44,6 +45,9 @@ class WordViewModel : public Cloneable<WordViewModel, FlexibleGridItem> {
   // The label's font size, and its size and marks to go with it.
   void SetFontSize(float fontSize);
   void UpdateUI();
+  // The strike takes the colour of the word's line on the board.
+  void SetLineColor(Color color);
+  [[nodiscard]] Color LineColor() const;
   void OnWordTypeChangeEvent() { UpdateUI(); }
   // The word was found: the selected tiles' letters fly in and the label pops grey.
   void OnFoundThisWord(const std::vector<ISelectableTile*>& selectedTileViewModels);
@@ -78,6 +82,7 @@ class WordViewModel : public Cloneable<WordViewModel, FlexibleGridItem> {
   // The text beside the butterfly's room, the strike over the text.
   void PlaceMarks();
 
+  GameContext* _context = nullptr;
   WordModel* _wordModel = nullptr;
   bool isFound = false;
   Subscription _typeChanged;

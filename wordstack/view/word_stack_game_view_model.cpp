@@ -11,6 +11,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
+#include "ui/effects/confetti.h"
 #include "ui/game_context.h"
 #include "ui/tutorial/tutorial_notices.h"
 #include "wordstack/view/word_stack_look.h"
@@ -25,6 +26,7 @@ std::unique_ptr<Node> WordStackGameViewModel::BuildTemplate(GameContext& context
   auto root = std::make_unique<Node>(kTemplate);
   root->Stretch();
   auto* controller = root->AddComponent<WordStackGameViewModel>();
+  controller->_context = &context;
   Node* panel = root->AddChild(WSMainWordPanelViewModel::BuildTemplate(context));
   panel->SetLocalPosition({0, WordStackLook::kWordPanelTop});
   controller->_mainWordPanelViewModel = panel->GetComponent<WSMainWordPanelViewModel>();
@@ -183,6 +185,9 @@ void WordStackGameViewModel::OnLevelWin() {
   if (_levelEnded) return;
   _levelEnded = true;
   if (_session == nullptr) return;  // the editor: nothing to store, nobody to tell
+  // Shot up from the ends of the board's floor, drawn over the board and under the level end built later.
+  Effects::Confetti(GetNode(), _letterBoardViewModel->GetNode()->LayoutPosition(), WordStackLook::kWordPanelMaxWidth,
+                    Effects::MotionFor(_context));
   // Handed over in one step: the game screen takes its own holds as it hears of the end.
   _endHolds.clear();
   if (_endResult && onGameEnd) onGameEnd(*_endResult);

@@ -100,6 +100,7 @@ class WordStackGameViewModel : public Component, public IGameViewModel {
   [[nodiscard]] const std::string& TutorialToastText() const { return _tutorialToastText; }
 
  private:
+  GameContext* _context = nullptr;
   void StartViews(bool resumed);
   // Subscribes to its own board's selection event (none before the board is set).
   void ListenToBoard();

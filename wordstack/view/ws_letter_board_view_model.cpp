@@ -12,6 +12,7 @@
 #include "engine/scene/transform_extension.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
+#include "ui/effects/particle_burst.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/widgets/layout_helpers.h"
@@ -353,6 +354,7 @@ Routine WSLetterBoardViewModel::DoDestroyGemAnimation(std::vector<WSLetterModel>
   if (_mainWordPanelViewModel) {
     for (const std::string& word : revealedWords) _mainWordPanelViewModel->RevealThisWord(word, destroyed);
   }
+  CelebrateFoundWord(destroyed);
   for (WSLetterTileViewModel* tile : destroyed) {
     _letterViewModelList.Set(tile->X(), tile->Y(), nullptr);
     tile->DestroyMe();
@@ -360,6 +362,16 @@ Routine WSLetterBoardViewModel::DoDestroyGemAnimation(std::vector<WSLetterModel>
   co_await Wait(0.5f);
   state = PuzzleBoardState::SWAPPABLE;
   ProcessPuzzleActions();
+}
+
+void WSLetterBoardViewModel::CelebrateFoundWord(const std::vector<WSLetterTileViewModel*>& leaving) {
+  if (leaving.empty()) return;
+  // From the middle of the letters as they leave, over the board, with the found-word sound.
+  Vector2 middle{0, 0};
+  for (const WSLetterTileViewModel* tile : leaving) middle = middle + tile->GetNode()->LayoutPosition();
+  middle = middle * (1.0f / static_cast<float>(leaving.size()));
+  Effects::Burst(GetNode(), middle, WordStackLook::kBurst, Effects::MotionFor(_context));
+  _context->PlaySound(AudioDataReference::AudioID::SOLVED_WORD);
 }
 
 Routine WSLetterBoardViewModel::DoGemDropDownAnimation(std::vector<WSCellPair> swapGemPos) {

@@ -121,6 +121,8 @@ class WSLetterBoardViewModel : public Component, public IWSLetterTileBoard {
   Routine DropDownGemsOnStart(bool isFromOldProgress);
   Routine DoDestroyGemAnimation(std::vector<WSLetterModel> destroyGems, std::vector<std::string> revealedWords);
   Routine DoGemDropDownAnimation(std::vector<WSCellPair> swapGemPos);
+  // The burst and sound of a found word's letters leaving the board.
+  void CelebrateFoundWord(const std::vector<WSLetterTileViewModel*>& leaving);
   Routine DoGemShuffleAnimation(std::vector<WSCellPair> swapGemPos);
   Routine WinRoutine();
   Routine FadeOutAndCleanUp();

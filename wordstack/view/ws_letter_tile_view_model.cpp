@@ -12,6 +12,7 @@
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
 #include "ui/assets/my_template_manager.h"
+#include "ui/effects/motion.h"
 #include "ui/game_context.h"
 #include "wordstack/view/word_stack_look.h"
 #include "wordstack/view/ws_hint_projectile.h"
@@ -195,11 +196,12 @@ void WSLetterTileViewModel::DestroyMe() {
 Routine WSLetterTileViewModel::DestroyRoutine() {
   parent->SetActive(false);
   GetNode()->SetTouchTarget(false);
-  if (destroyVFX) {
+  if (destroyVFX == nullptr) {
+    Log::Error("NO DESTROY VFX");
+  } else if (Effects::MotionFor(_context) == Effects::Motion::Full) {
+    // Less motion: the board's cross-fade for the word says it alone.
     Node* effect = TransformExtension::InstantiateElement(GetNode(), destroyVFX());
     effect->SetLocalPosition(VFX_LOCAL_POS);
-  } else {
-    Log::Error("NO DESTROY VFX");
   }
   co_await Wait(0.5f);
   GetNode()->Destroy();

@@ -84,7 +84,9 @@ std::optional<Bitmap> DecodePng(const std::vector<uint8_t>& bytes) {
   if (bytes.empty()) return std::nullopt;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (stream == nullptr) return std::nullopt;
-  SDL_Surface* s = IMG_LoadTyped_RW(stream, 1, "PNG");
+  // The PNG loader itself: the generic one would pull in every format, which the browser build leaves out.
+  SDL_Surface* s = IMG_LoadPNG_RW(stream);
+  SDL_RWclose(stream);
   if (s == nullptr) return std::nullopt;
   Bitmap b = FromSurface(s);
   SDL_FreeSurface(s);

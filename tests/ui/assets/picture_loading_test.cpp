@@ -107,13 +107,14 @@ TEST_F(PictureLoading, APictureThatCannotBeDecodedIsLoggedAndTheDrawnOneStandsIn
   EXPECT_EQ(log.Count(LogLevel::Error), 2);  // each tried once
 }
 
-TEST_F(PictureLoading, TheLicenceAndAttributionOfThePicturesAreInTheArchive) {
+TEST_F(PictureLoading, TheLicencesOfThePicturesAndTheFontAreInTheArchive) {
   ASSERT_TRUE(bundle->LoadNow());
   EXPECT_NE(bundle->LoadText(AssetBundleService::kPicturesLicense).find("Attribution 4.0 International"),
             std::string::npos);
   EXPECT_NE(bundle->LoadText(AssetBundleService::kPicturesAttribution)
                 .find("Twemoji 15.0.0 by Twitter, Inc and other contributors, licensed under CC BY 4.0"),
             std::string::npos);
+  EXPECT_NE(bundle->LoadText(AssetBundleService::kFontLicense).find("SIL Open Font License"), std::string::npos);
   EXPECT_EQ(bundle->LoadText("NoSuchText"), "");
 }
 

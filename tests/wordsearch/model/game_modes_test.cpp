@@ -34,12 +34,25 @@ TEST_F(GameModesTest, TimePerWordStartsAtFifteenAndEachFoundWordAddsEight) {
   auto level = Start(GameMode::TIME_PER_WORD, kSixWords);
   EXPECT_TRUE(level->IsTimeBased());
   EXPECT_FLOAT_EQ(level->GetTimeLeftSeconds(), 15);
-  std::vector<float> reported;
+  std::vector<float> reported, added;
   subscriptions.Add(level->OnTimeChangedEvent.Subscribe([&](float t) { reported.push_back(t); }));
+  subscriptions.Add(level->OnTimeAddedEvent.Subscribe([&](float s) { added.push_back(s); }));
   level->DoUpdate(10);
   EXPECT_EQ(test::FindPlaced(*level, *level->HasThisWord("cat")), ConnectActionStatus::CORRECT_WORD);
   EXPECT_FLOAT_EQ(level->GetTimeLeftSeconds(), 13);
   EXPECT_EQ(reported, (std::vector<float>{5}));
+  EXPECT_EQ(added, (std::vector<float>{8})) << "the view shows what the rules added";
+}
+
+// The two modes with clocks of their own inherit the found-word bonus, but it never reaches their clock.
+TEST_F(GameModesTest, OnlyTimePerWordReportsTimeAddedByAFoundWord) {
+  for (const GameMode mode : {GameMode::TIME_PER_LEVEL, GameMode::TIME_CHALLENGE, GameMode::NORMAL}) {
+    auto level = Start(mode, kSixWords);
+    int reports = 0;
+    const Subscription heard = level->OnTimeAddedEvent.Subscribe([&](float) { ++reports; });
+    EXPECT_EQ(test::FindPlaced(*level, *level->HasThisWord("dog")), ConnectActionStatus::CORRECT_WORD);
+    EXPECT_EQ(reports, 0) << static_cast<int>(mode);
+  }
 }
 
 TEST_F(GameModesTest, TimePerLevelStartsAtTenSecondsAWordAndFoundWordsAddNothing) {

@@ -1,0 +1,31 @@
+// Draws the chapter backdrops in code: each chapter its own sky, palette and shapes (hills, clouds, waves,
+// mountains, stars, petals, snow, leaves, lights, towers), under the game's soft vertical blue tint.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/bitmap.h"
+
+namespace wg::ChapterBackdropPainter {
+
+inline constexpr int kChapterCount = 10;
+// The screen stretches the picture over the whole canvas, whatever its width. Nothing lies beyond the canvas:
+// the software renderer of the screenshots mis-clips a textured triangle that reaches far off the screen.
+// Three canvas units a pixel: soft shapes stay smooth at both screen sizes and painting stays quick.
+inline constexpr float kUnitsPerPixel = 3;
+inline constexpr int kWidth = static_cast<int>(1080 / kUnitsPerPixel);
+inline constexpr int kHeight = static_cast<int>(1920 / kUnitsPerPixel);
+
+// "chapter_1" … "chapter_10".
+const std::vector<std::string>& ChapterPictureNames();
+
+// The backdrop of chapter 1 … kChapterCount.
+Bitmap PaintChapter(int chapter);
+
+// The picture of a name above, else nullopt.
+std::optional<Bitmap> Paint(std::string_view name);
+
+}  // namespace wg::ChapterBackdropPainter
