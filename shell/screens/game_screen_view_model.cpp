@@ -27,6 +27,7 @@
 #include "ui/widgets/ui_builders.h"
 #include "wordsearch/view/word_search_game_view_model.h"
 #include "wordstack/view/word_stack_game_view_model.h"
+#include "wordstack/view/word_stack_look.h"
 
 namespace wg {
 namespace {
@@ -194,7 +195,11 @@ bool GameScreenViewModel::BuildGame() {
   }
   Node* panel = _content->AddChild("BoostPanel");
   // The word-search board places the panel under itself; the word-stack board leaves it its band.
-  if (stack) panel->SetLocalPosition({0, kStackBoostPanelY});
+  // On a tall screen it sinks with the board's floor into the band the smaller level leaves above the banner.
+  const float k = WordSearch::Utils::GetScaleBaseScreenHeight().y;
+  if (stack)
+    panel->SetLocalPosition(
+        {0, kStackBoostPanelY - WordStackLook::TallScreenFreedBelow(k) / (k * _content->LocalScale().y)});
   _boosts = BoostViewModel::Build(panel, gameType, context);
   _boosts->Hide();
   gameViewModel->SetBoostPanel(_boosts);

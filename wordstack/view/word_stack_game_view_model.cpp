@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "account/account_manager.h"
+#include "core/word_search_utils.h"
 #include "engine/platform/key_value_store.h"
 #include "engine/platform/log.h"
 #include "engine/scene/node.h"
@@ -124,15 +125,22 @@ void WordStackGameViewModel::StartViews(bool resumed) {
   Log::Info("Word Stack - level " + _levelModel->Id);
   _mainWordPanelViewModel->Init(_levelModel->WordList, manager->FoundWords(),
                                 manager->LetterBoardManager().GetHintedWordByBoost(CommodityType::BOOST_CLEAR));
+  // On a tall screen the panel rises and the floor sinks into the bands the smaller level leaves free.
+  const float k = WordSearch::Utils::GetScaleBaseScreenHeight().y;
+  const float scale = _letterBoardViewModel->CanvasScale();
+  const float lift = WordStackLook::TallScreenFreedAbove(k) / scale;
+  Node* panel = _mainWordPanelViewModel->GetNode();
+  panel->SetLocalPosition(panel->LocalPosition() + Vector2{0, lift - _panelLift});
+  _panelLift = lift;
+  const float floorY = WordStackLook::kBoardFloorY - WordStackLook::TallScreenFreedBelow(k) / scale;
   // The bubble hangs under the word panel and the board takes the room left between it and the floor.
   const float panelBottom =
       _mainWordPanelViewModel->GetNode()->LocalPosition().y - _mainWordPanelViewModel->BlockHeight();
   const float bubbleY = panelBottom - WordStackLook::kBubbleGap - WSConnectingWordViewModel::BACKGROUND_HEIGHT / 2;
   _connectingWordViewModel->GetNode()->SetLocalPosition({0, bubbleY});
   const float roomTop = bubbleY - WSConnectingWordViewModel::BACKGROUND_HEIGHT / 2 - WordStackLook::kBubbleGap;
-  const float floorY = _letterBoardViewModel->GetNode()->LocalPosition().y;
-  // All of it: a tall board's tiles are as far apart as the room allows.
-  _letterBoardViewModel->SetRoomHeight(static_cast<int>(roomTop - floorY));
+  // All of it: a tall board's tiles are as far apart as the room allows, a small one stands in its middle.
+  _letterBoardViewModel->SetRoom(floorY, roomTop);
   _letterBoardViewModel->Init(
       this, manager, _mainWordPanelViewModel, [this] { OnLevelWin(); }, [this] { OnLetterBoardTransitionInComplete(); },
       resumed);

@@ -120,6 +120,8 @@ class WordStackGameViewModel : public Component, public IGameViewModel {
   std::optional<LevelEndResult> _endResult;
   std::vector<RewardHold> _endHolds;  // the chapter's items kept off the bars until the level end takes them
   bool _levelEnded = false;
+  // How far the word panel has been moved up into a tall screen's free band, in this view's units.
+  float _panelLift = 0;
   GameEndHandler onGameEnd;
   FoundWordHandler onFoundWord;
   // The bonus meter filled and paid (already credited and saved); the game screen celebrates it.

@@ -28,9 +28,17 @@ inline constexpr float kWordPanelTop = 766;
 inline constexpr float kWordPanelMaxHeight = 330;
 inline constexpr float kWordPanelMaxWidth = 980;
 inline constexpr float kBubbleGap = 16;
+// The lowest the board's floor stands; a board shorter than its room is lifted to stand in the room's middle.
 inline constexpr float kBoardFloorY = -640;
 inline constexpr float kBoostPanelTop = -660;
 inline constexpr float kBoostPanelY = -790;
+// The advertisement banner's band at the bottom of the canvas, under the boost panel.
+inline constexpr float kBannerBand = 80;
+// A screen taller than 16:9 draws the level smaller (by k, about the canvas centre) while the top bar stays
+// hung from the canvas top and the banner at its bottom: the canvas units that leaves free above the level
+// and below it, which the word panel and the boost panel move into.
+inline constexpr float TallScreenFreedAbove(float k) { return 960 * (1 - k); }
+inline constexpr float TallScreenFreedBelow(float k) { return (960 - kBannerBand) * (1 - k); }
 // The largest a tile is drawn, in canvas units.
 inline constexpr float kLargestTile = 160;
 

@@ -3,7 +3,6 @@
 
 #include <cctype>
 
-#include "core/word_search_utils.h"
 #include "engine/scene/node.h"
 #include "engine/scene/widgets.h"
 #include "ui/game_context.h"
@@ -37,8 +36,6 @@ void WSConnectingWordViewModel::Follow(WSLetterBoardViewModel& board) {
 void WSConnectingWordViewModel::Start() {
   backgroundSize = {0, backgroundSize.y};
   backgroundRectTransform->SetSize(backgroundSize);
-  const Rect safeArea = WordSearch::Utils::ScreenSafeArea();
-  if (safeArea.y > 0) GetNode()->SetLocalPosition(GetNode()->LocalPosition() - Vector2{0, safeArea.y});
   wordText->SetText("");
 }
 

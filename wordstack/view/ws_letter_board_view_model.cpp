@@ -52,9 +52,8 @@ void WSLetterBoardViewModel::Init(WordStackGameViewModel* wordStackGameViewModel
   _runningRoutines.clear();
   puzzleActionModels.clear();
   state = PuzzleBoardState::NONE;
-  GRID_MAX_HEIGHT = _roomHeight;
-  const Rect safeArea = WordSearch::Utils::ScreenSafeArea();
-  if (safeArea.y > 0) GRID_MAX_HEIGHT = static_cast<int>(static_cast<float>(GRID_MAX_HEIGHT) - safeArea.y);
+  // The game screen keeps the whole level clear of the screen's top inset: the room needs no cut of its own.
+  GRID_MAX_HEIGHT = static_cast<int>(_roomTop - _roomBottom);
   // The room between the look's side margins (the canvas is never wider than its 1080 units, however wide
   // the window), in the board's own units: the level is drawn scaled, and tiles are measured on the canvas.
   const float canvasWidth = std::min(WordSearch::Utils::CalculateCanvasWidthBaseScreenHeight(), Engine::kCanvasWidth);
@@ -68,6 +67,7 @@ void WSLetterBoardViewModel::Init(WordStackGameViewModel* wordStackGameViewModel
   _boardHeight = wordStackGameManager->LetterBoardManager().Height();
   currentSelectingWordModel = std::make_unique<WSCurrentSelectingWordModel>(*this);
   _tutorialHighlights.clear();
+  GetNode()->SetLocalPosition({GetNode()->LocalPosition().x, _roomBottom});
   CreateBoard();
   GetNode()->StartRoutine(DropDownGemsOnStart(isFromOldProgress));
 }
@@ -92,6 +92,7 @@ void WSLetterBoardViewModel::CreateBoard() {
   CleanUpBoard();
   _letterViewModelList = WSTileGrid(_boardWidth, _boardHeight);
   UpdateBoardScale();
+  PlaceFloor();
   const WSLetterGrid& letters = _wordStackGameManager->LetterBoardManager().LetterList();
   for (int x = 0; x < _boardWidth; ++x) {
     for (int y = 0; y < _boardHeight; ++y) {
@@ -129,6 +130,16 @@ void WSLetterBoardViewModel::UpdateBoardScale() {
   // A small board's tiles stop at the look's largest word-stack tile.
   const float largest = WordStackLook::kLargestTile / (static_cast<float>(TILE_WIDTH) * CanvasScale());
   _boardGrid->SetLocalScale(std::min({byWidth, byHeight, largest}));
+}
+
+void WSLetterBoardViewModel::PlaceFloor() {
+  const float room = static_cast<float>(GRID_MAX_HEIGHT);
+  const float row = static_cast<float>(TILE_HEIGHT) * _boardGrid->LocalScale().y;
+  const int rows = std::min(13, _boardHeight + 1);
+  // Centred on the rows it has; never so high that the shuffle's extra row would leave the room.
+  const float centred = (room - row * static_cast<float>(_boardHeight)) / 2;
+  const float lift = std::max(0.0f, std::min(centred, room - row * static_cast<float>(rows)));
+  GetNode()->SetLocalPosition({GetNode()->LocalPosition().x, _roomBottom + lift});
 }
 
 int WSLetterBoardViewModel::CentringShift(const WSTileGrid& grid) {

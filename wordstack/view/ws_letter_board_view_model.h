@@ -61,8 +61,12 @@ class WSLetterBoardViewModel : public Component, public IWSLetterTileBoard {
   void Init(WordStackGameViewModel* wordStackGameViewModel, WordStackGameManager* wordStackGameManager,
             WSMainWordPanelViewModel* mainWordPanelViewModel, std::function<void()> onLevelWin,
             std::function<void()> onBoardTransitionInComplete, bool isFromOldProgress);
-  // The height the board may take, before Init (less what the word panel takes).
-  void SetRoomHeight(int height) { _roomHeight = height; }
+  // The band the board may take, in its parent's units, before Init: from the floor's lowest place up to
+  // under the letters' bubble. The board is scaled to it and stands centred in it.
+  void SetRoom(float bottom, float top) {
+    _roomBottom = bottom;
+    _roomTop = top;
+  }
 
   void OnLetterBoardChange(std::vector<WSPuzzleActionModel>& actions);
   // Touch handling, once a frame while no popup is open.
@@ -88,6 +92,10 @@ class WSLetterBoardViewModel : public Component, public IWSLetterTileBoard {
   [[nodiscard]] int BoardHeight() const { return _boardHeight; }
   [[nodiscard]] int GridMaxWidth() const { return GRID_MAX_WIDTH; }
   [[nodiscard]] int GridMaxHeight() const { return GRID_MAX_HEIGHT; }
+  [[nodiscard]] float RoomBottom() const { return _roomBottom; }
+  [[nodiscard]] float RoomTop() const { return _roomTop; }
+  // Canvas units per unit of the board's node (and of its parent's: the board's node is not scaled).
+  [[nodiscard]] float CanvasScale() const;
   [[nodiscard]] Node* BoardGrid() const { return _boardGrid; }
   // Where hint marks fly (above the tiles).
   [[nodiscard]] Node* EffectLayer() const { return _effectLayer; }
@@ -104,8 +112,8 @@ class WSLetterBoardViewModel : public Component, public IWSLetterTileBoard {
   void CleanUpBoard();
   void CreateBoard();
   void UpdateBoardScale();
-  // Canvas units per unit of the board's node.
-  [[nodiscard]] float CanvasScale() const;
+  // Lifts the floor so that the board stands centred in its room, keeping a shuffle's extra row inside it.
+  void PlaceFloor();
   void ProcessPuzzleActions();
   void DropDownGemsOnStartFinished();
   [[nodiscard]] Vector2 BoostButtonWorldPosition(CommodityType type, Vector2 fallback) const;
@@ -127,7 +135,8 @@ class WSLetterBoardViewModel : public Component, public IWSLetterTileBoard {
   WSTileGrid _letterViewModelList;
   int GRID_MAX_WIDTH = 820;
   int GRID_MAX_HEIGHT = 1090;
-  int _roomHeight = 1090;
+  float _roomBottom = 0;
+  float _roomTop = 1090;
   std::deque<WSPuzzleActionModel> puzzleActionModels;
   PuzzleBoardState state = PuzzleBoardState::NONE;
   std::unique_ptr<WSCurrentSelectingWordModel> currentSelectingWordModel;

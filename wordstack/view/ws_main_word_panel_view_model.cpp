@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "core/word_search_utils.h"
 #include "engine/scene/node.h"
 #include "engine/scene/transform_extension.h"
 #include "ui/game_context.h"
@@ -28,11 +27,6 @@ std::unique_ptr<Node> WSMainWordPanelViewModel::BuildTemplate(GameContext& conte
   panel->_flexibleGrid = grid;
   panel->_context = &context;
   return root;
-}
-
-void WSMainWordPanelViewModel::Start() {
-  const Rect safeArea = WordSearch::Utils::ScreenSafeArea();
-  if (safeArea.y > 0) GetNode()->SetLocalPosition(GetNode()->LocalPosition() - Vector2{0, safeArea.y});
 }
 
 void WSMainWordPanelViewModel::Init(const std::vector<std::string>& words, const std::vector<std::string>& foundWords,

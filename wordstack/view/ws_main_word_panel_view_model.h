@@ -23,7 +23,6 @@ class WSMainWordPanelViewModel : public Component {
 
   static std::unique_ptr<Node> BuildTemplate(GameContext& context);
 
-  void Start() override;
   // Found words show revealed, words the clear boost revealed highlighted, the others as dots.
   void Init(const std::vector<std::string>& words, const std::vector<std::string>& foundWords,
             const std::vector<std::string>& hintedWords);
