@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -19,11 +18,15 @@ namespace {
 
 std::vector<std::string> GameNames() {
   std::ifstream in(test::SourceDir() / "ui/assets/picture_names.h");
-  const std::regex line(R"re(std::string_view k\w+ = "([^"]+)";)re");
+  // Each `inline constexpr std::string_view kName = "Picture-Name";`, read as the build's check reads it.
+  const std::string marker = "std::string_view k";
   std::vector<std::string> names;
   for (std::string text; std::getline(in, text);) {
-    std::smatch m;
-    if (std::regex_search(text, m, line)) names.push_back(m[1]);
+    if (text.find(marker) == std::string::npos) continue;
+    const size_t open = text.find(" = \"");
+    if (open == std::string::npos) continue;
+    const size_t close = text.find('"', open + 4);
+    if (close != std::string::npos) names.push_back(text.substr(open + 4, close - open - 4));
   }
   return names;
 }
