@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/node.h"
 #include "engine/scene/tween.h"
@@ -23,8 +24,10 @@ constexpr float kMiddleSize = 180;
 constexpr float kSpacing = 200;
 constexpr float kMiddleRaise = 24;
 constexpr float kPopOvershoot = 1.25f;
-// An unearned star: the same picture darkened into a slot, so it reads as empty without colour alone.
-constexpr Color kEmptyTint{0.16f, 0.19f, 0.3f, 0.75f};
+// An unearned star: a pale grey slot of the star's shape, half seen, so it reads as empty without colour alone
+// (a tint over the gold picture could only darken it to brown).
+constexpr std::string_view kEmptyStar = "Tx_star_02";
+constexpr Color kEmptyTint{1, 1, 1, 0.55f};
 // Rising notes, one per star.
 constexpr AudioDataReference::AudioID kStarSounds[] = {AudioDataReference::AudioID::TILE_CONNECT_6,
                                                        AudioDataReference::AudioID::TILE_CONNECT_9,
@@ -42,7 +45,8 @@ void LevelEndStars::Build(Node* parent, GameContext& context, Vector2 position) 
     const bool middle = i == 1;
     const float size = middle ? kMiddleSize : kStarSize;
     const Vector2 at{kSpacing * static_cast<float>(i - 1), middle ? kMiddleRaise / 2 : -kMiddleRaise / 2};
-    Image* empty = Ui::AddIcon(_row, "EmptyStar" + std::to_string(i), picture, at, {size, size});
+    Image* empty =
+        Ui::AddIcon(_row, "EmptyStar" + std::to_string(i), context.GeneralSprite(kEmptyStar), at, {size, size});
     empty->SetColor(kEmptyTint);
     Image* star = Ui::AddIcon(_row, "Star" + std::to_string(i), picture, at, {size, size});
     _stars.push_back(star->GetNode());
