@@ -51,11 +51,7 @@ std::unique_ptr<Node> PopupBonusWordViewModel::BuildTemplate(GameContext& contex
   Node* holder = AddPopupCard(root.get(), popup, {kWidth, 1320});
   PopupColumn& column = PopupColumn::On(holder, kWidth);
   popup->column = &column;
-  const float titleWidth = kWidth - 2 * 160;
-  Label* title = Ui::AddLabel(holder, "Title", context.Text("Text_BonusWordsTitle"), {0, 0}, {titleWidth, 110}, 72,
-                              Look::kTextOnWhite);
-  Ui::FitFontToWidth(*title, titleWidth, 44);
-  column.Add(title->GetNode(), 110, 0);
+  AddPopupTitle(holder, column, context.Text("Text_BonusWordsTitle"));
   // The text promises a chest: the chest it is, and the reward comes out of it and waits there.
   Node* chestRow = holder->AddChild("ChestRow");
   chestRow->SetSize({820, 280});
@@ -69,11 +65,7 @@ std::unique_ptr<Node> PopupBonusWordViewModel::BuildTemplate(GameContext& contex
   progress->SetSize({kBarWidth, 76});
   Node* track = Ui::AddPanel(progress, "questProgressTrack", {0, 0}, {kBarWidth, 76}, 38);
   track->GetComponent<Image>()->SetColor(kTrack);
-  Node* fill = track->AddChild("questProgressBar");
-  fill->SetSize({kBarWidth, 76});
-  popup->questProgressBar = fill->AddComponent<Image>(Look::kActionPrimary);
-  popup->questProgressBar->SetShape(ImageShape::Pill);
-  popup->questProgressBar->SetFillMethod(FillMethod::Horizontal);
+  popup->questProgressBar = Ui::AddBarFill(track, "questProgressBar");
   popup->questProgressText = Ui::AddLabel(track, "questProgressText", "", {0, 0}, {400, 76}, 48, Look::kTextOnWhite);
   column.Add(progress, 76, 32);
   // The words of this level, as chips; or a line saying where they will show.

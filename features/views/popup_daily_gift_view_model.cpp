@@ -51,11 +51,7 @@ std::unique_ptr<Node> PopupDailyGiftViewModel::BuildTemplate(GameContext& contex
   Node* holder = AddPopupCard(root.get(), popup, {kWidth, 1480});
   PopupColumn& column = PopupColumn::On(holder, kWidth);
   popup->column = &column;
-  const float titleWidth = kWidth - 2 * 160;
-  Label* title = Ui::AddLabel(holder, "Title", context.Text("Text_DailyGiftTitle"), {0, 0}, {titleWidth, 110}, 76,
-                              Look::kTextOnWhite);
-  Ui::FitFontToWidth(*title, titleWidth, 44);
-  column.Add(title->GetNode(), 110, 0);
+  AddPopupTitle(holder, column, context.Text("Text_DailyGiftTitle"), 76);
 
   // The wheel's square: the wheel while it turns, what it gave once it has gone.
   Node* stage = holder->AddChild("WheelStage");

@@ -53,12 +53,7 @@ std::unique_ptr<Node> PopupDailyQuestViewModel::BuildTemplate(GameContext& conte
   Node* holder = AddPopupCard(root.get(), popup, {kWidth, 1400});
   PopupColumn& column = PopupColumn::On(holder, kWidth);
   popup->column = &column;
-  // Clear of the close button on both sides.
-  const float titleWidth = kWidth - 2 * 160;
-  Label* title = Ui::AddLabel(holder, "Title", context.Text("Text_DailyQuestTitle"), {0, 0}, {titleWidth, 110}, 72,
-                              Look::kTextOnWhite);
-  Ui::FitFontToWidth(*title, titleWidth, 44);
-  column.Add(title->GetNode(), 110, 0);
+  AddPopupTitle(holder, column, context.Text("Text_DailyQuestTitle"));
   // What the quest asks at a glance: its kind's picture, then its words.
   popup->questPicture = AddPopupPicture(holder, "QuestPicture", nullptr, {0, 0}, 220);
   column.Add(popup->questPicture->GetNode()->Parent(), 220, 20);
@@ -70,11 +65,7 @@ std::unique_ptr<Node> PopupDailyQuestViewModel::BuildTemplate(GameContext& conte
   progress->SetSize({820, 120});
   Node* track = Ui::AddPanel(progress, "questProgressTrack", {-70, 0}, {kBarWidth, 76}, 38);
   track->GetComponent<Image>()->SetColor(kTrack);
-  Node* fill = track->AddChild("questProgressBar");
-  fill->SetSize({kBarWidth, 76});
-  popup->questProgressBar = fill->AddComponent<Image>(Look::kActionPrimary);
-  popup->questProgressBar->SetShape(ImageShape::Pill);
-  popup->questProgressBar->SetFillMethod(FillMethod::Horizontal);
+  popup->questProgressBar = Ui::AddBarFill(track, "questProgressBar");
   popup->questProgressText = Ui::AddLabel(track, "questProgressText", "", {0, 0}, {400, 76}, 48, Look::kTextOnWhite);
   popup->barChest = RewardChoice::AddChest(context, progress, {kBarWidth / 2 - 70 + 60, 4});
   popup->barChest->SetLocalScale(0.55f);

@@ -33,10 +33,7 @@ std::unique_ptr<Node> PopupRateUs::BuildTemplate(GameContext& context) {
   auto text = [&context](const char* key) { return context.Text(key); };
   Node* holder = AddPopupCard(root.get(), popup, {kWidth, 1080});
   PopupColumn& column = PopupColumn::On(holder, kWidth);
-  Label* title =
-      Ui::AddLabel(holder, "Title", text("Text_RateUsTitle"), {0, 0}, {kWidth - 320, 110}, 72, Look::kTextOnWhite);
-  Ui::FitFontToWidth(*title, kWidth - 320, 48);
-  column.Add(title->GetNode(), 110, 0);
+  AddPopupTitle(holder, column, text("Text_RateUsTitle"), 72, 48);
   AddPopupCloseButton(holder, popup, "RateUsCloseButton", {kWidth, 1080});
   // Five gold stars say what the popup is about before a word is read; the middle one a little larger.
   Node* stars = holder->AddChild("Stars");

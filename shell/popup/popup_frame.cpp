@@ -18,12 +18,9 @@ PopupFrame BuildPopupFrame(Node* root, BasePopupViewModel* popup, const std::str
   PopupFrame frame;
   frame.panel = holder;
   frame.column = &PopupColumn::On(holder, panelSize.x);
-  // Centred, and clear of the close button on both sides (its left edge is 146 in from the card's right).
-  const float titleWidth = panelSize.x - 2 * 160;
-  frame.title =
-      Ui::AddLabel(holder, "Title", title, {0, panelSize.y / 2 - 100}, {titleWidth, 110}, 72, Look::kTextOnWhite);
-  Ui::FitFontToWidth(*frame.title, titleWidth, 48);
-  frame.column->Add(frame.title->GetNode(), 110, 0);
+  frame.title = AddPopupTitle(holder, *frame.column, title, 72, 48);
+  // Where it stays in a popup that lays out no column (its rows placed by hand).
+  frame.title->GetNode()->SetLocalPosition({0, panelSize.y / 2 - 100});
   AddPopupCloseButton(holder, popup, "CloseButton", panelSize);
   return frame;
 }

@@ -34,12 +34,7 @@ HomeChapterProgress* HomeChapterProgress::Build(GameContext& context, Node* pare
   track->SetSize(kBarSize);
   track->SetLocalPosition({kBarX, 0});
   track->AddComponent<Image>(HomeLook::kTrack)->SetShape(ImageShape::Pill);
-  Node* fillNode = track->AddChild("Fill");
-  fillNode->SetSize(kBarSize);
-  view->fill = fillNode->AddComponent<Image>(Look::kActionPrimary);
-  view->fill->SetShape(ImageShape::Pill);
-  view->fill->SetFillMethod(FillMethod::Horizontal);
-  view->fill->SetFillAmount(0);
+  view->fill = Ui::AddBarFill(track, "Fill");
   // The chest the bar leads to, at its end.
   Ui::AddIcon(card, "Chest", context.GeneralSprite(Pictures::kChest),
               {kBarX + kBarSize.x / 2 + kChestSize.x / 2 + 10, 6}, kChestSize);

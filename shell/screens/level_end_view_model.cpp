@@ -102,12 +102,7 @@ LevelEndViewModel* LevelEndViewModel::Build(Node* parent, GameContext& context) 
   Node* barBack = panelHolder->AddChild("ProgressBar");
   barBack->SetSize(kBarSize);
   barBack->AddComponent<Image>(kBarBack)->SetShape(ImageShape::Pill);
-  Node* fill = barBack->AddChild("Fill");
-  fill->SetSize(kBarSize);
-  view->progressFill = fill->AddComponent<Image>(Look::kActionPrimary);
-  view->progressFill->SetShape(ImageShape::Pill);
-  view->progressFill->SetFillMethod(FillMethod::Horizontal);
-  view->progressFill->SetFillAmount(0);
+  view->progressFill = Ui::AddBarFill(barBack, "Fill");
   view->progressText = Ui::AddLabel(barBack, "Value", "", {0, 0}, {400, 60}, 48, Look::kTextOnWhite);
   // What the bar leads to, at its end.
   view->barChest = RewardChoice::AddChest(context, barBack, {kBarSize.x / 2 + 40, 4});

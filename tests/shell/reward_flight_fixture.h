@@ -127,6 +127,23 @@ class RewardFlightFixture : public ShellTest {
     host.StepSeconds(3);
     CloseAutoOpenedDailyQuest();
   }
+  // Wins levels 1 to 3 by finger and plays on into level 4, whose win completes chapter 1.
+  void PlayToTheFourthLevel() {
+    PlayFromHome();
+    for (int won = 1; won <= 3; ++won) {
+      ASSERT_NE(WinByFinger(), nullptr);
+      host.StepSeconds(1.5f);
+      TapNode("LevelEndLevelButton");
+      host.StepSeconds(3);
+    }
+  }
+  // Everything the account holds and has stored, for comparing two runs.
+  std::string Account() {
+    services->account->Save();
+    const KeyValueStore& store = *services->store;
+    return std::to_string(services->account->Level()) + "|" + std::to_string(services->account->LevelRewardProgress()) +
+           "|" + store.GetTextOr("in", "") + "|" + store.GetTextOr("pd", "");
+  }
   std::map<CommodityType, int> Holdings() const {
     std::map<CommodityType, int> held;
     for (CommodityType type : {CommodityType::COIN, CommodityType::ENERGY, CommodityType::BOOST_HINT,

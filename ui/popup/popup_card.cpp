@@ -10,6 +10,7 @@
 #include "ui/popup/base_popup_view_model.h"
 #include "ui/popup/popup_column.h"
 #include "ui/popup/popup_panel.h"
+#include "ui/widgets/text_fit.h"
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
@@ -57,6 +58,16 @@ Node* AddPopupCloseButton(Node* panel, BasePopupViewModel* popup, const std::str
   });
   if (auto* column = panel->GetComponent<PopupColumn>()) column->closeButton = button;
   return button;
+}
+
+Label* AddPopupTitle(Node* panel, PopupColumn& column, const std::string& text, float fontSize,
+                     float smallestFontSize) {
+  // The close button's left edge is 146 in from the card's right.
+  const float width = column.Width() - 2 * 160;
+  Label* title = Ui::AddLabel(panel, "Title", text, {0, 0}, {width, 110}, fontSize, Look::kTextOnWhite);
+  Ui::FitFontToWidth(*title, width, smallestFontSize);
+  column.Add(title->GetNode(), 110, 0);
+  return title;
 }
 
 Image* AddPopupPicture(Node* parent, const std::string& name, std::shared_ptr<Sprite> sprite, Vector2 position,

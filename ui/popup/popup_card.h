@@ -11,7 +11,9 @@ namespace wg {
 
 class BasePopupViewModel;
 class Image;
+class Label;
 class Node;
+class PopupColumn;
 struct Sprite;
 
 // Stretches `root`, hangs a panel of `size` under it that opens and closes for `popup` (its animator), and a
@@ -21,6 +23,10 @@ Node* AddPopupCard(Node* root, BasePopupViewModel* popup, Vector2 size);
 // smallest touch target); it calls the popup's OnCloseButtonPressed, which closes as the back key does.
 // A panel with a PopupColumn keeps it in the corner as the card grows or shrinks.
 Node* AddPopupCloseButton(Node* panel, BasePopupViewModel* popup, const std::string& name, Vector2 size);
+// The card's title as the first row of its column: centred and clear of the close button on both sides, its
+// font stepped down (to `smallestFontSize`) when the text is too wide.
+Label* AddPopupTitle(Node* panel, PopupColumn& column, const std::string& text, float fontSize = 72,
+                     float smallestFontSize = 44);
 // The picture that says what a popup is about: `sprite` on a soft disc of `diameter`, the picture itself
 // named "Picture" (returned); the disc stays when the picture is missing.
 // Sets the picture of `image`, hidden while there is none (no white square where a picture is missing).

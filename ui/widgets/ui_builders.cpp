@@ -68,6 +68,16 @@ Node* AddButton(Node* parent, const std::string& name, const std::string& text, 
   return button;
 }
 
+Image* AddBarFill(Node* track, const std::string& name) {
+  Node* node = track->AddChild(name);
+  node->SetSize(track->Size());
+  auto* fill = node->AddComponent<Image>(Look::kActionPrimary);
+  fill->SetShape(ImageShape::Pill);
+  fill->SetFillMethod(FillMethod::Horizontal);
+  fill->SetFillAmount(0);
+  return fill;
+}
+
 void PressFeedback(Node* button) {
   if (button == nullptr || button->IsDestroyed()) return;
   button->SetLocalScale(1.0f);

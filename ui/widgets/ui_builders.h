@@ -28,6 +28,8 @@ Node* AddPanel(Node* parent, const std::string& name, Vector2 position, Vector2 
 // A rounded button in `color` with a label; it presses to 0.95 and back, and calls `onClick`.
 Node* AddButton(Node* parent, const std::string& name, const std::string& text, Vector2 position, Vector2 size,
                 Color color, std::function<void()> onClick);
+// The green fill of a progress bar over `track`, as large as the track and empty; SetFillAmount shows progress.
+Image* AddBarFill(Node* track, const std::string& name);
 // The press feedback every button shares (scale to 0.95 and back).
 void PressFeedback(Node* button);
 // The refusal feedback: a small shake, or with reduced motion a moment of dimming.
