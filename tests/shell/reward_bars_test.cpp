@@ -25,13 +25,8 @@ class RewardBarsTest : public RewardFlightFixture {
   }
   // The first four levels won by finger: the fourth completes chapter 1 and opens the chest.
   LevelEndViewModel* WinChapterOne() {
-    PlayFromHome();
-    for (int won = 1; won <= 3; ++won) {
-      if (WinByFinger() == nullptr) return nullptr;
-      host.StepSeconds(1.5f);
-      TapNode("LevelEndLevelButton");
-      host.StepSeconds(3);
-    }
+    PlayToTheFourthLevel();
+    if (HasFatalFailure()) return nullptr;
     FindAllButLast();
     before = StoredCoins();
     FindTheLastWord();
