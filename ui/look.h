@@ -1,4 +1,4 @@
-// The game's shared look: the colours and motion every screen and popup uses, so screens built apart feel
+// The game's shared look: the colours (of two themes) and motion every screen and popup uses, so screens built apart feel
 // like one game. A view's own sizes stay in its own look header.
 #pragma once
 
@@ -6,24 +6,98 @@
 
 namespace wg::Look {
 
-// Backdrop tint over the chapter picture, where text sits on it.
-inline constexpr Color kBackdropTop = Color::Hex(0x5B6CC9);
-inline constexpr Color kBackdropBottom = Color::Hex(0x2F3C8C);
-// Panels, popups and text.
-inline constexpr Color kPanel = Color::Hex(0xFFFFFF);
-inline constexpr Color kPanelOnBusyBackdrop = Color::Hex(0xFFFFFF, 0.96f);
-inline constexpr Color kShadow = Color::Hex(0x000000, 0.25f);
-inline constexpr Color kTextOnWhite = Color::Hex(0x1F2A4D);
-inline constexpr Color kTextOnBlue = Color::Hex(0xFFFFFF);
-inline constexpr Color kTextGreyed = Color::Hex(0x8A94A6);
-inline constexpr Color kDim = Color::Hex(0x000000, 0.6f);
-// Actions.
-inline constexpr Color kActionPrimary = Color::Hex(0x3CC46B);
-inline constexpr Color kActionSecondary = Color::Hex(0xFF9F1C);
-inline constexpr Color kActionNo = Color::Hex(0xEF5350);
-inline constexpr Color kActionNeutral = Color::Hex(0x4F7BE9);
-inline constexpr Color kLocked = Color{0.5f, 0.5f, 0.5f, 1};
-inline constexpr Color kCoin = Color::Hex(0xFFB300);
+// The two themes. A view reads the current one's colours (`Look::Colors()`) when it is built; a change of
+// theme reaches what is already on screen by building it again.
+enum class Theme { Light, Dark };
+
+struct Palette {
+  // Backdrop tint over the chapter picture, where text sits on it.
+  Color backdropTop;
+  Color backdropBottom;
+  // Panels and cards, and what sits on them.
+  Color panel;
+  Color panelOnBusyBackdrop;
+  Color panelInset;  // rows, chips, halos and switch faces inside a panel
+  Color track;       // the empty part of a bar on a panel
+  Color shadow;
+  Color textOnPanel;
+  Color textOnBackdrop;
+  Color textSecondary;  // hints and small print on a panel
+  Color textGreyed;
+  Color dim;
+  // Actions keep their hues in both themes.
+  Color actionPrimary;
+  Color actionSecondary;
+  Color actionNo;
+  Color actionNeutral;
+  Color locked;
+  Color coin;
+};
+
+inline constexpr Palette kLightPalette{
+    .backdropTop = Color::Hex(0x5B6CC9),
+    .backdropBottom = Color::Hex(0x2F3C8C),
+    .panel = Color::Hex(0xFFFFFF),
+    .panelOnBusyBackdrop = Color::Hex(0xFFFFFF, 0.96f),
+    .panelInset = Color::Hex(0xEEF2FF),
+    .track = Color::Hex(0xD5DAE6),
+    .shadow = Color::Hex(0x000000, 0.25f),
+    .textOnPanel = Color::Hex(0x1F2A4D),
+    .textOnBackdrop = Color::Hex(0xFFFFFF),
+    .textSecondary = Color::Hex(0x5F6779),
+    .textGreyed = Color::Hex(0x8A94A6),
+    .dim = Color::Hex(0x000000, 0.6f),
+    .actionPrimary = Color::Hex(0x3CC46B),
+    .actionSecondary = Color::Hex(0xFF9F1C),
+    .actionNo = Color::Hex(0xEF5350),
+    .actionNeutral = Color::Hex(0x4F7BE9),
+    .locked = Color{0.5f, 0.5f, 0.5f, 1},
+    .coin = Color::Hex(0xFFB300),
+};
+
+inline constexpr Palette kDarkPalette{
+    .backdropTop = Color::Hex(0x141A33),
+    .backdropBottom = Color::Hex(0x0B1026),
+    .panel = Color::Hex(0x1F2747),
+    .panelOnBusyBackdrop = Color::Hex(0x1F2747, 0.96f),
+    .panelInset = Color::Hex(0x2A3458),
+    .track = Color::Hex(0x39446E),
+    .shadow = Color::Hex(0x000000, 0.25f),
+    .textOnPanel = Color::Hex(0xE8ECF8),
+    .textOnBackdrop = Color::Hex(0xE8ECF8),
+    .textSecondary = Color::Hex(0xB4BCD8),
+    .textGreyed = Color::Hex(0x8A94B8),
+    .dim = Color::Hex(0x000000, 0.6f),
+    .actionPrimary = Color::Hex(0x3CC46B),
+    .actionSecondary = Color::Hex(0xFF9F1C),
+    .actionNo = Color::Hex(0xEF5350),
+    .actionNeutral = Color::Hex(0x4F7BE9),
+    .locked = Color{0.5f, 0.5f, 0.5f, 1},
+    .coin = Color::Hex(0xFFB300),
+};
+
+// The current theme (light until set) and its colours.
+[[nodiscard]] Theme CurrentTheme();
+[[nodiscard]] const Palette& Colors();
+[[nodiscard]] const Palette& ColorsOf(Theme theme);
+void SetTheme(Theme theme);
+
+// The light theme's colours under their first names, while views move to Colors().
+inline constexpr Color kBackdropTop = kLightPalette.backdropTop;
+inline constexpr Color kBackdropBottom = kLightPalette.backdropBottom;
+inline constexpr Color kPanel = kLightPalette.panel;
+inline constexpr Color kPanelOnBusyBackdrop = kLightPalette.panelOnBusyBackdrop;
+inline constexpr Color kShadow = kLightPalette.shadow;
+inline constexpr Color kTextOnWhite = kLightPalette.textOnPanel;
+inline constexpr Color kTextOnBlue = kLightPalette.textOnBackdrop;
+inline constexpr Color kTextGreyed = kLightPalette.textGreyed;
+inline constexpr Color kDim = kLightPalette.dim;
+inline constexpr Color kActionPrimary = kLightPalette.actionPrimary;
+inline constexpr Color kActionSecondary = kLightPalette.actionSecondary;
+inline constexpr Color kActionNo = kLightPalette.actionNo;
+inline constexpr Color kActionNeutral = kLightPalette.actionNeutral;
+inline constexpr Color kLocked = kLightPalette.locked;
+inline constexpr Color kCoin = kLightPalette.coin;
 
 // Shapes (layout units).
 inline constexpr float kSideMargin = 48;

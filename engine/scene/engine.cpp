@@ -79,7 +79,11 @@ void Engine::DontDestroyOnLoad(Node* node) {
   _persistent->AddChild(std::move(owned));
 }
 
-void Engine::SetCanvasSize(Vector2 size) { _canvasSize = size; }
+void Engine::SetCanvasSize(Vector2 size) {
+  if (size == _canvasSize) return;
+  _canvasSize = size;
+  OnCanvasResized.Invoke(size);
+}
 
 void Engine::Bury(std::unique_ptr<Node> node) { _graveyard.push_back(std::move(node)); }
 

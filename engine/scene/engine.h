@@ -82,7 +82,9 @@ class Engine {
   void DontDestroyOnLoad(Node* node);
 
   [[nodiscard]] Vector2 CanvasSize() const { return _canvasSize; }
+  // A new size is told to OnCanvasResized, so that screens lay themselves out again at once.
   void SetCanvasSize(Vector2 size);
+  Event<Vector2> OnCanvasResized;
   [[nodiscard]] Color ClearColor() const { return _clearColor; }
   void SetClearColor(Color color) { _clearColor = color; }
 
