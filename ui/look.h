@@ -1,5 +1,5 @@
-// The game's shared look: the colours (of two themes) and motion every screen and popup uses, so screens built apart feel
-// like one game. A view's own sizes stay in its own look header.
+// The game's shared look: the colours (of two themes) and motion every screen and popup uses, so screens built apart
+// feel like one game. A view's own sizes stay in its own look header.
 #pragma once
 
 #include "engine/scene/color.h"
