@@ -64,7 +64,7 @@ class RewardFlightFixture : public ShellTest {
     }
     return nullptr;
   }
-  void TapAt(Vector2 layout) { host.Tap({layout.x + Engine::kCanvasWidth / 2, Engine::kCanvasHeight / 2 - layout.y}); }
+  void TapAt(Vector2 layout) { host.Tap(CanvasPoint(layout)); }
   // Drags across one listed word of the running level, first letter to last.
   void FindByFinger(const WordModel& word) {
     BoardViewModel* board = Level()->boardViewModel;

@@ -48,8 +48,7 @@ class RewardFlowTest : public ShellTest {
   // A finger on the centre of `node`, then `seconds` of play.
   void TapOn(const Node* node, float seconds = 0.3f) {
     ASSERT_NE(node, nullptr);
-    const Vector2 at = node->LayoutPosition();
-    host.Tap({at.x + Engine::kCanvasWidth / 2, Engine::kCanvasHeight / 2 - at.y});
+    host.Tap(CanvasPoint(node->LayoutPosition()));
     host.StepSeconds(seconds);
   }
   void Tap(const std::string& name, float seconds = 0.3f) {

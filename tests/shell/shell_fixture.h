@@ -156,16 +156,25 @@ class ShellTest : public ::testing::Test {
   NotificationManager& Toasts() { return *NotificationManager::Instance(); }
   SimulatedAdNetwork& Network() { return dynamic_cast<SimulatedAdNetwork&>(*services->adNetwork); }
 
+  // A point of the canvas (layout units from its centre, y up) as the pointer gives it (from the top left).
+  Vector2 CanvasPoint(Vector2 layout) {
+    const Vector2 canvas = host.GetEngine().CanvasSize();
+    return {layout.x + canvas.x / 2, canvas.y / 2 - layout.y};
+  }
+  // The canvas of a window of that shape (1920 units high), as the window's resize sets it.
+  void UseWindowShape(int width, int height) {
+    host.GetEngine().SetCanvasSize(
+        {Engine::kCanvasHeight * static_cast<float>(width) / static_cast<float>(height), Engine::kCanvasHeight});
+  }
   // Taps the centre of the first active node of that name, as a finger would.
   void TapNode(const std::string& name) {
     Node* node = Node::Find(name);
     ASSERT_NE(node, nullptr) << name;
-    const Vector2 at = node->LayoutPosition();
-    host.Tap({at.x + Engine::kCanvasWidth / 2, Engine::kCanvasHeight / 2 - at.y});
+    host.Tap(CanvasPoint(node->LayoutPosition()));
   }
   // A finger drag from `from` to `to` (layout units from the canvas centre) in six moves, a frame each.
   void Drag(Vector2 from, Vector2 to) {
-    auto pixel = [](Vector2 at) { return Vector2{at.x + Engine::kCanvasWidth / 2, Engine::kCanvasHeight / 2 - at.y}; };
+    auto pixel = [this](Vector2 at) { return CanvasPoint(at); };
     host.PointerDown(pixel(from));
     host.Step();
     for (int i = 1; i <= 6; ++i) {
