@@ -32,6 +32,9 @@ struct Palette {
   Color actionNeutral;
   Color locked;
   Color coin;
+  // Words on the bright action fills (green, orange), where white does not read; and a title in the action blue.
+  Color textOnAction;
+  Color textAccent;
 };
 
 inline constexpr Palette kLightPalette{
@@ -53,6 +56,8 @@ inline constexpr Palette kLightPalette{
     .actionNeutral = Color::Hex(0x4F7BE9),
     .locked = Color{0.5f, 0.5f, 0.5f, 1},
     .coin = Color::Hex(0xFFB300),
+    .textOnAction = Color::Hex(0x1F2A4D),
+    .textAccent = Color::Hex(0x3461D1),
 };
 
 inline constexpr Palette kDarkPalette{
@@ -74,6 +79,8 @@ inline constexpr Palette kDarkPalette{
     .actionNeutral = Color::Hex(0x4F7BE9),
     .locked = Color{0.5f, 0.5f, 0.5f, 1},
     .coin = Color::Hex(0xFFB300),
+    .textOnAction = Color::Hex(0x1F2A4D),
+    .textAccent = Color::Hex(0x8FB0FF),
 };
 
 // The current theme (light until set) and its colours.

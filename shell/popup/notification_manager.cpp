@@ -72,9 +72,10 @@ std::unique_ptr<Node> BaseNotificationViewModel::BuildTemplate(GameContext&) {
   panel->SetTouchTarget(true);
   // A tap sends it away: in a level it lies over the boost buttons, which must not stay out of reach for its stay.
   panel->AddComponent<Button>()->AddListener([view] { view->CloseNotification(); });
-  view->titleText = Ui::AddLabel(root.get(), "Title", "", {0, 62}, {kToastWidth - 80, 80}, 56, Look::kActionNeutral);
+  view->titleText =
+      Ui::AddLabel(root.get(), "Title", "", {0, 62}, {kToastWidth - 80, 80}, 56, Look::Colors().textAccent);
   view->contentText =
-      Ui::AddLabel(root.get(), "Content", "", {0, -40}, {kToastWidth - 80, 130}, 42, Look::kTextOnWhite);
+      Ui::AddLabel(root.get(), "Content", "", {0, -40}, {kToastWidth - 80, 130}, 42, Look::Colors().textOnPanel);
   view->contentText->SetWordWrap(true);
   view->notificationAnimator = root->AddComponent<ToastPanel>();
   return root;

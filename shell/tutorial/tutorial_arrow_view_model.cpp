@@ -17,12 +17,12 @@ std::unique_ptr<Node> TutorialArrowViewModel::BuildTemplate() {
   Node* shaft = art->AddChild("Shaft");
   shaft->SetSize({44, 110});
   shaft->SetLocalPosition({0, 150});
-  shaft->AddComponent<Image>(Look::kCoin)->SetShape(ImageShape::Pill);
+  shaft->AddComponent<Image>(Look::Colors().coin)->SetShape(ImageShape::Pill);
   Node* head = art->AddChild("Head");
   head->SetSize({76, 76});
   head->SetLocalPosition({0, 90});
   head->SetLocalRotation(45);
-  head->AddComponent<Image>(Look::kCoin)->SetShape(ImageShape::RoundedRectangle, 10);
+  head->AddComponent<Image>(Look::Colors().coin)->SetShape(ImageShape::RoundedRectangle, 10);
   return root;
 }
 

@@ -61,11 +61,11 @@ TutorialManager* TutorialManager::Build(Node& parent, GameContext& context, std:
   manager->_dim = root->AddChild("TutorialDim");
   manager->_dim->Stretch(-400, -400, -400, -400);
   manager->_dim->SetSortingOverride(0, kDimSort);
-  manager->_dim->AddComponent<Image>(Look::kDim);
+  manager->_dim->AddComponent<Image>(Look::Colors().dim);
   manager->dimBackgroundButton = manager->_dim->AddComponent<Button>();
   manager->dimTapToContinueText =
       Ui::AddLabel(manager->_dim, "TapToContinue", context.services.localization->GetLocalizedValue(kTapToContinueKey),
-                   {0, kTapLabelY}, {900, 90}, 48, Look::kTextOnBlue);
+                   {0, kTapLabelY}, {900, 90}, 48, Look::Colors().textOnBackdrop);
   manager->_bubbleParent = root->AddChild("TutorialBubbles");
   manager->_bubbleParent->Stretch();
   manager->_bubbleParent->SetSortingOverride(0, kBubbleSort);
