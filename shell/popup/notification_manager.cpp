@@ -69,6 +69,7 @@ std::unique_ptr<Node> BaseNotificationViewModel::BuildTemplate(GameContext&) {
   root->SetSize({kToastWidth, kToastHeight});
   auto* view = root->AddComponent<BaseNotificationViewModel>();
   Node* panel = Ui::AddPanel(root.get(), "Panel", {0, 0}, {kToastWidth, kToastHeight}, Look::kPanelCornerRadius);
+  panel->GetComponent<Image>()->SetColor(Look::Colors().panel);
   panel->SetTouchTarget(true);
   // A tap sends it away: in a level it lies over the boost buttons, which must not stay out of reach for its stay.
   panel->AddComponent<Button>()->AddListener([view] { view->CloseNotification(); });

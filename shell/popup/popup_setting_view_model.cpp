@@ -182,7 +182,7 @@ Color PopupSettingViewmodel::SizeColor(bool active) {
 Color PopupSettingViewmodel::SwitchFace(bool on) {
   const bool dark = Look::CurrentTheme() == Look::Theme::Dark;
   if (on) return dark ? kDarkSwitchOnFace : kSwitchOnFace;
-  return dark ? Look::Colors().panelInset : Look::Colors().textGreyed;
+  return dark ? Look::Colors().track : Look::Colors().textGreyed;
 }
 
 void PopupSettingViewmodel::ShowAbout(bool show) {

@@ -94,6 +94,7 @@ LevelEndViewModel* LevelEndViewModel::Build(Node* parent, GameContext& context) 
   panelHolder->SetSize({940, 560});
   view->rewardPanel = panelHolder->AddComponent<CanvasGroup>(0.0f);
   view->panelCard = Ui::AddPanel(panelHolder, "Card", {0, 0}, {940, 560}, Look::kPanelCornerRadius);
+  view->panelCard->GetComponent<Image>()->SetColor(Look::Colors().panel);
   view->chapterTitle = Ui::AddLabel(panelHolder, "ChapterTitle", Text(context, "Text_ChapterComplete"), {0, 0},
                                     {860, 80}, 60, Look::Colors().textOnPanel);
   view->progressCaption = Ui::AddLabel(panelHolder, "ProgressCaption", Text(context, "Text_ChestProgress"), {0, 0},
