@@ -27,7 +27,7 @@ std::unique_ptr<GameServices> StartWindowServices(const std::filesystem::path& d
 }
 
 ContentBuilder ShellContentBuilder(GameServices& services, std::unique_ptr<GameContext>& context, bool developerKeys,
-                                   SystemThemeQuery systemTheme) {
+                                   const SystemThemeQuery& systemTheme) {
   return [&services, &context, developerKeys, systemTheme](Node& content, const MainSceneParts& parts) {
     context = std::make_unique<GameContext>(GameContext{services, &parts.assets, &parts.audio});
     BuildShell(content, *context, developerKeys, systemTheme);

@@ -30,6 +30,6 @@ namespace wg::app {
 // in `context`, so it lives as long as the services), then the shell.
 // `systemTheme` is the system's colour scheme where the front end can ask it (null: light).
 [[nodiscard]] ContentBuilder ShellContentBuilder(GameServices& services, std::unique_ptr<GameContext>& context,
-                                                 bool developerKeys, SystemThemeQuery systemTheme = {});
+                                                 bool developerKeys, const SystemThemeQuery& systemTheme = {});
 
 }  // namespace wg::app

@@ -36,7 +36,7 @@ void ShellTheme::Choose(ThemeChoice choice) {
   if (Wanted() != Look::CurrentTheme()) _rebuildPending = true;
 }
 
-void ShellTheme::KeepOutsideParts(std::vector<Node*> parts) {
+void ShellTheme::KeepOutsideParts(const std::vector<Node*>& parts) {
   _outsideParts.clear();
   for (Node* part : parts) _outsideParts.emplace_back(part);
 }

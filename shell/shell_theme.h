@@ -34,7 +34,7 @@ class ShellTheme : public Component {
   // and the settings popup opens again on its page, without its opening sound or animation.
   void Choose(ThemeChoice choice);
   // The parts the shell built outside the content node (on the scene root), destroyed with its views.
-  void KeepOutsideParts(std::vector<Node*> parts);
+  void KeepOutsideParts(const std::vector<Node*>& parts);
 
   void Update(float deltaTime) override;
 

@@ -77,13 +77,14 @@ TEST(ChapterBackdrops, EachChapterHasItsOwnOpaquePictureWithShapesTheSameOnEvery
 // The mean brightness as the picture stores it.
 float MeanLuminance(const Bitmap& picture) {
   float sum = 0;
+  int samples = 0;
   for (int y = 0; y < picture.height; y += 4) {
-    for (int x = 0; x < picture.width; x += 4) {
+    for (int x = 0; x < picture.width; x += 4, ++samples) {
       const Color c = picture.At(x, y);
       sum += 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
     }
   }
-  return sum / static_cast<float>(((picture.height + 3) / 4) * ((picture.width + 3) / 4));
+  return sum / static_cast<float>(samples);
 }
 
 TEST(ChapterBackdrops, TheDarkThemesPictureIsTheSameSceneUnderANightTintUnderItsOwnName) {
