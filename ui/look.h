@@ -32,6 +32,10 @@ struct Palette {
   Color actionNeutral;
   Color locked;
   Color coin;
+  // A bar that carries its count: the empty part, light enough in both themes for the dark count, which reads
+  // on the green fill too.
+  Color trackUnderText;
+  Color textOnTrack;
 };
 
 inline constexpr Palette kLightPalette{
@@ -53,6 +57,8 @@ inline constexpr Palette kLightPalette{
     .actionNeutral = Color::Hex(0x4F7BE9),
     .locked = Color{0.5f, 0.5f, 0.5f, 1},
     .coin = Color::Hex(0xFFB300),
+    .trackUnderText = Color::Hex(0xD5DAE6),
+    .textOnTrack = Color::Hex(0x1F2A4D),
 };
 
 inline constexpr Palette kDarkPalette{
@@ -74,6 +80,8 @@ inline constexpr Palette kDarkPalette{
     .actionNeutral = Color::Hex(0x4F7BE9),
     .locked = Color{0.5f, 0.5f, 0.5f, 1},
     .coin = Color::Hex(0xFFB300),
+    .trackUnderText = Color::Hex(0x8A94B8),
+    .textOnTrack = Color::Hex(0x141A33),
 };
 
 // The current theme (light until set) and its colours.
