@@ -62,10 +62,14 @@ std::unique_ptr<Node> PopupDailyGiftViewModel::BuildTemplate(GameContext& contex
   Node* glow = resultNode->AddChild("ResultGlow");
   glow->SetSize({620, 620});
   glow->SetLocalPosition(kWheelAt);
-  glow->AddComponent<Image>(Look::Colors().coin.WithAlpha(0.18f))->SetShape(ImageShape::Ellipse);
+  // Gold over the dark card turns muddy as it thickens: there the prize sits on the cards' own halo inside a
+  // faint gold ring.
+  const bool dark = Look::CurrentTheme() == Look::Theme::Dark;
+  glow->AddComponent<Image>(Look::Colors().coin.WithAlpha(dark ? 0.08f : 0.18f))->SetShape(ImageShape::Ellipse);
   Node* core = glow->AddChild("Core");
   core->SetSize({420, 420});
-  core->AddComponent<Image>(Look::Colors().coin.WithAlpha(0.3f))->SetShape(ImageShape::Ellipse);
+  core->AddComponent<Image>(dark ? Look::Colors().panelInset : Look::Colors().coin.WithAlpha(0.3f))
+      ->SetShape(ImageShape::Ellipse);
   popup->resultText = Ui::AddLabel(resultNode, "ResultText", context.Text("Text_YouWon"), {0, kStageHeight / 2 - 50},
                                    {760, 96}, 68, Look::Colors().textOnPanel);
   Ui::FitFontToWidth(*popup->resultText, 760, 44);
