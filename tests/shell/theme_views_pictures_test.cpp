@@ -231,8 +231,20 @@ TEST_P(ThemeViewsPictures, EveryFeaturePopupAndBothLevelsInTheTheme) {
   CloseAutoOpenedDailyQuest();
   const auto info = stack->Manager()->LetterBoardManager().CheatSolveOneWord();
   ASSERT_TRUE(info.has_value());
-  Drag(stack->Board()->Tile(info->Positions.front().x, info->Positions.front().y)->GetNode()->LayoutPosition(),
-       stack->Board()->Tile(info->Positions.back().x, info->Positions.back().y)->GetNode()->LayoutPosition());
+  // The finger held on the word's last letter, its bubble up, then let go.
+  const Vector2 from =
+      stack->Board()->Tile(info->Positions.front().x, info->Positions.front().y)->GetNode()->LayoutPosition();
+  const Vector2 to =
+      stack->Board()->Tile(info->Positions.back().x, info->Positions.back().y)->GetNode()->LayoutPosition();
+  host.PointerDown(CanvasPoint(from));
+  host.Step();
+  for (int i = 1; i <= 6; ++i) {
+    host.PointerMove(CanvasPoint(from + (to - from) * (static_cast<float>(i) / 6)));
+    host.Step();
+  }
+  host.StepSeconds(0.3f);
+  Shoot(host.Root(), "word_stack_selecting");
+  host.PointerUp(CanvasPoint(to));
   host.StepSeconds(2);
   Shoot(host.Root(), "word_stack");
 
