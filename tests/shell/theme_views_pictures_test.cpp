@@ -11,6 +11,7 @@
 #include "shell/screens/game_screen_view_model.h"
 #include "tests/shell/daily_quest_fixture.h"
 #include "tests/shell/shell_pictures.h"
+#include "ui/boost/boost_item_view_model.h"
 #include "ui/look.h"
 #include "ui/popup/popup_column.h"
 #include "wordsearch/view/board_tile_view_model.h"
@@ -190,6 +191,18 @@ TEST_P(ThemeViewsPictures, EveryFeaturePopupAndBothLevelsInTheTheme) {
     const Color ink = frame.Extremes(CanvasRectOf(*onLine->GetNode())).second;
     EXPECT_LT(Luminance(ink), 0.15f) << Describe(ink);
   }
+
+  // The boost buttons that can be used, the advertisement's among them, wear the theme's panel.
+  int unlocked = 0;
+  for (const std::string& name : {EnumName(CommodityType::BOOST_HINT), EnumName(CommodityType::BOOST_CLEAR),
+                                  EnumName(CommodityType::BOOST_SHUFFLE), std::string("RewardAdsCoin")}) {
+    const Node* node = Node::Find(name);
+    const auto* item = node ? node->GetComponent<BoostItemViewModel>() : nullptr;
+    if (item == nullptr || item->IsLocked()) continue;
+    ++unlocked;
+    EXPECT_EQ(item->backgroundImage->GetColor(), Palette().panel) << name;
+  }
+  EXPECT_GE(unlocked, 2);
 
   OpenAndShoot(
       PopupType::POPUP_DAILY_QUEST, "daily_quest_in_progress",

@@ -29,15 +29,14 @@ std::shared_ptr<Sprite> IconSprite(GameContext* context, const std::string& name
   return context ? context->GeneralSprite(name) : nullptr;
 }
 
-// The button's face: the panel colour of the theme (white in the light one).
-Color UnlockedFace() { return Look::Colors().panel; }
-
 std::string Format(std::string text, const std::string& value) {
   if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
   return text;
 }
 
 }  // namespace
+
+Color BoostItemViewModel::UnlockedFaceColor() { return Look::Colors().panel; }
 
 BoostItemViewModel* BoostItemViewModel::Build(Node* node, CommodityType type, GameType gameType, BoostViewModel* panel,
                                               GameContext* context) {
@@ -48,7 +47,7 @@ BoostItemViewModel* BoostItemViewModel::Build(Node* node, CommodityType type, Ga
   item->gameType = gameType;
   item->boostViewModel = panel;
   item->context = context;
-  item->backgroundImage = node->AddComponent<Image>(UnlockedFace());
+  item->backgroundImage = node->AddComponent<Image>(UnlockedFaceColor());
   item->backgroundImage->SetShape(ImageShape::RoundedRectangle, Look::kPanelCornerRadius);
   item->canvasGroup = node->AddComponent<CanvasGroup>(0.0f);
   item->boostIcon = Ui::AddIcon(node, "Icon", IconSprite(context, WordSearch::Utils::GetCommoditySpriteName(type)),
@@ -122,7 +121,7 @@ void BoostItemViewModel::UpdateUI(bool isUnlocked) {
   if (isUnlocked) {
     isLocked = false;
     lockIcon->GetNode()->SetActive(false);
-    backgroundImage->SetColor(UnlockedFace());
+    backgroundImage->SetColor(UnlockedFaceColor());
     quantityBackgroundImage->SetColor(QUANTITY_UNLOCK_COLOR);
     UpdateCostUI();
     return;

@@ -46,7 +46,7 @@ void RewardAdsBoostItemViewModel::UpdateUI(bool) {
   lockIcon->GetNode()->SetActive(false);
   boostQuantityGo->SetActive(false);
   goldCostView->SetActive(true);
-  backgroundImage->SetColor(BACKGROUND_UNLOCK_COLOR);
+  backgroundImage->SetColor(UnlockedFaceColor());
   const int32_t coins = context ? context->services.config->ConfigDataModel().REWARD_ADS_COIN : 0;
   goldText->SetText("+" + std::to_string(coins));
 }
