@@ -4,7 +4,9 @@
 #include "core/localization_manager.h"
 #include "engine/scene/texture.h"
 #include "game/game_services.h"
+#include "ui/assets/asset_bundle_service.h"
 #include "ui/assets/atlas_binding.h"
+#include "ui/assets/sprite_painter.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/loading_overlay.h"
 
@@ -19,6 +21,8 @@ void GameContext::PlaySound(AudioDataReference::AudioID id) const {
 }
 
 std::shared_ptr<Sprite> GameContext::GeneralSprite(std::string_view name) {
+  // The atlas keeps the pictures of its first theme; a themed one comes in the current theme.
+  if (assets && SpritePainter::IsThemed(name)) return assets->LoadSprite(std::string(name));
   const GeneralAtlasBinding* binding = GeneralAtlasBinding::Of(*this);
   return binding ? binding->GetSprite(name) : nullptr;
 }

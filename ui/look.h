@@ -35,6 +35,10 @@ struct Palette {
   // Words on the bright action fills (green, orange), where white does not read; and a title in the action blue.
   Color textOnAction;
   Color textAccent;
+  // A bar that carries its count: the empty part, light enough in both themes for the dark count, which reads
+  // on the green fill too.
+  Color trackUnderText;
+  Color textOnTrack;
 };
 
 inline constexpr Palette kLightPalette{
@@ -58,6 +62,8 @@ inline constexpr Palette kLightPalette{
     .coin = Color::Hex(0xFFB300),
     .textOnAction = Color::Hex(0x1F2A4D),
     .textAccent = Color::Hex(0x3461D1),
+    .trackUnderText = Color::Hex(0xD5DAE6),
+    .textOnTrack = Color::Hex(0x1F2A4D),
 };
 
 inline constexpr Palette kDarkPalette{
@@ -81,6 +87,8 @@ inline constexpr Palette kDarkPalette{
     .coin = Color::Hex(0xFFB300),
     .textOnAction = Color::Hex(0x1F2A4D),
     .textAccent = Color::Hex(0x8FB0FF),
+    .trackUnderText = Color::Hex(0x8A94B8),
+    .textOnTrack = Color::Hex(0x141A33),
 };
 
 // The current theme (light until set) and its colours.

@@ -27,29 +27,30 @@ ConsentDialogViewModel* ConsentDialogViewModel::Build(Node& parent, MyAdsManager
   // The dim takes every touch: the panel can only be answered.
   Node* dim = root->AddChild("Dim");
   dim->Stretch(-400, -400, -400, -400);
-  dim->AddComponent<Image>(Look::kDim);
+  dim->AddComponent<Image>(Look::Colors().dim);
   dim->SetTouchTarget(true);
   auto text = [&texts](const char* key) { return texts.GetLocalizedValue(key); };
   // It must be answered: no close button, and the card as tall as what it says.
   Node* panel = root->AddChild("Panel");
   Ui::AddPanel(panel, "Card", {0, 0}, {kWidth, 1040}, Look::kPopupCornerRadius)->SetTouchTarget(true);
   PopupColumn& column = PopupColumn::On(panel, kWidth);
-  column.Add(
-      Ui::AddLabel(panel, "Title", text("Text_ConsentTitle"), {0, 0}, {800, 110}, 80, Look::kTextOnWhite)->GetNode(),
-      110, 0);
-  Label* body =
-      Ui::AddLabel(panel, "Description", text("Text_ConsentDescription"), {0, 0}, {800, 0}, 48, Look::kTextOnWhite);
+  column.Add(Ui::AddLabel(panel, "Title", text("Text_ConsentTitle"), {0, 0}, {800, 110}, 80, Look::Colors().textOnPanel)
+                 ->GetNode(),
+             110, 0);
+  Label* body = Ui::AddLabel(panel, "Description", text("Text_ConsentDescription"), {0, 0}, {800, 0}, 48,
+                             Look::Colors().textOnPanel);
   body->SetWordWrap(true);
   column.AddText(body, 28);
-  view->ShowPP = Ui::AddPopupButton(panel, "ShowPP", text("Text_PrivacyPolicy"), {0, 0}, {660, 130},
-                                    Look::kActionNeutral, nullptr, [view] { view->_ads->OnUserClickPrivacyPolicy(); });
+  view->ShowPP =
+      Ui::AddPopupButton(panel, "ShowPP", text("Text_PrivacyPolicy"), {0, 0}, {660, 130}, Look::Colors().actionNeutral,
+                         nullptr, [view] { view->_ads->OnUserClickPrivacyPolicy(); });
   column.Add(view->ShowPP, 138, 40);
   Node* answers = panel->AddChild("Answers");
   answers->SetSize({780, 150});
-  view->Cancle = Ui::AddPopupButton(answers, "Cancle", text("Text_Decline"), {-200, 0}, {360, 150}, Look::kActionNo,
-                                    nullptr, [view] { view->_ads->OnUserClickCancel(); });
-  view->Accept = Ui::AddPopupButton(answers, "Accept", text("Text_Accept"), {200, 0}, {360, 150}, Look::kActionPrimary,
-                                    nullptr, [view] { view->_ads->OnUserClickAccept(); });
+  view->Cancle = Ui::AddPopupButton(answers, "Cancle", text("Text_Decline"), {-200, 0}, {360, 150},
+                                    Look::Colors().actionNo, nullptr, [view] { view->_ads->OnUserClickCancel(); });
+  view->Accept = Ui::AddPopupButton(answers, "Accept", text("Text_Accept"), {200, 0}, {360, 150},
+                                    Look::Colors().actionPrimary, nullptr, [view] { view->_ads->OnUserClickAccept(); });
   column.Add(answers, 158, 36);
   column.Layout();
   root->SetActive(false);

@@ -32,12 +32,6 @@ constexpr float kWidth = 960;
 constexpr float kBarWidth = 760;
 constexpr Vector2 kWordCell{240, 76};
 constexpr Vector2 kWordSpacing{14, 14};
-// The empty part of the bar: light enough that the dark count reads on it and on the green.
-constexpr Color kTrack = Color::Hex(0xD5DAE6);
-// Greyed, dark enough to reach 4.5 : 1 on the white card.
-constexpr Color kHeadingText = Color::Hex(0x5F6779);
-// The chips the words sit on.
-constexpr Color kChip = Color::Hex(0xE6EBFA);
 
 std::string Fraction(int a, int b) { return FormatText("{0} / {1}", {std::to_string(a), std::to_string(b)}); }
 
@@ -58,25 +52,26 @@ std::unique_ptr<Node> PopupBonusWordViewModel::BuildTemplate(GameContext& contex
   popup->chest = RewardChoice::AddChest(context, chestRow, {0, 0});
   popup->chestGroup = popup->chest->AddComponent<CanvasGroup>();
   column.Add(chestRow, 280, 12);
-  popup->questDescText = Ui::AddLabel(holder, "questDescText", "", {0, 0}, {820, 0}, 50, Look::kTextOnWhite);
+  popup->questDescText = Ui::AddLabel(holder, "questDescText", "", {0, 0}, {820, 0}, 50, Look::Colors().textOnPanel);
   popup->questDescText->SetWordWrap(true);
   column.AddText(popup->questDescText, 24);
   Node* progress = holder->AddChild("questProgress");
   progress->SetSize({kBarWidth, 76});
   Node* track = Ui::AddPanel(progress, "questProgressTrack", {0, 0}, {kBarWidth, 76}, 38);
-  track->GetComponent<Image>()->SetColor(kTrack);
+  track->GetComponent<Image>()->SetColor(Look::Colors().trackUnderText);
   popup->questProgressBar = Ui::AddBarFill(track, "questProgressBar");
-  popup->questProgressText = Ui::AddLabel(track, "questProgressText", "", {0, 0}, {400, 76}, 48, Look::kTextOnWhite);
+  popup->questProgressText =
+      Ui::AddLabel(track, "questProgressText", "", {0, 0}, {400, 76}, 48, Look::Colors().textOnTrack);
   column.Add(progress, 76, 32);
   // The words of this level, as chips; or a line saying where they will show.
   popup->wordsHeading = Ui::AddLabel(holder, "BonusWordsHeading", context.Text("Text_BonusWordsFound"), {0, 0},
-                                     {820, 64}, 46, kHeadingText);
+                                     {820, 64}, 46, Look::Colors().textSecondary);
   column.Add(popup->wordsHeading->GetNode(), 64, 36);
   popup->wordGrid = holder->AddChild("wordGrid");
   popup->wordGrid->SetSize({kGridWidth, 0});
   column.Add(popup->wordGrid, 0, 16);
-  popup->emptyText =
-      Ui::AddLabel(holder, "BonusWordsEmpty", context.Text("Text_NoBonusWords"), {0, 0}, {820, 0}, 46, kHeadingText);
+  popup->emptyText = Ui::AddLabel(holder, "BonusWordsEmpty", context.Text("Text_NoBonusWords"), {0, 0}, {820, 0}, 46,
+                                  Look::Colors().textSecondary);
   popup->emptyText->SetWordWrap(true);
   column.AddText(popup->emptyText, 36);
   // Under the buttons and the flying icon, over everything else: it darkens the popup and eats stray taps.
@@ -85,12 +80,13 @@ std::unique_ptr<Node> PopupBonusWordViewModel::BuildTemplate(GameContext& contex
   popup->blockInput = blocker->AddComponent<Image>(Color{0, 0, 0, 0.01f});
   blocker->SetTouchTarget(true);
   Node* collect = Ui::AddPopupButton(holder, "BonusWordCollectButton", context.Text("Text_Collect"), {0, 0}, {640, 150},
-                                     Look::kActionPrimary, nullptr, [popup] { popup->OnClickCollect(); });
+                                     Look::Colors().actionPrimary, nullptr, [popup] { popup->OnClickCollect(); });
   popup->collectButton = collect->AddComponent<CanvasGroup>();
   column.Add(collect, 158, 40);
-  Node* watch = Ui::AddPopupButton(holder, "BonusWordWatchButton", context.Text("Text_WatchToDouble"), {0, 0},
-                                   {640, 150}, Look::kActionSecondary, context.GeneralSprite(Pictures::kAdvertisement),
-                                   [popup] { popup->OnClickWatchAds(); });
+  Node* watch =
+      Ui::AddPopupButton(holder, "BonusWordWatchButton", context.Text("Text_WatchToDouble"), {0, 0}, {640, 150},
+                         Look::Colors().actionSecondary, context.GeneralSprite(Pictures::kAdvertisement),
+                         [popup] { popup->OnClickWatchAds(); });
   popup->watchButton = watch->AddComponent<CanvasGroup>();
   column.Add(watch, 158, 24);
   // A mouse player has no back key to reach: the way out is over the dark layer in every state.
@@ -167,8 +163,8 @@ int PopupBonusWordViewModel::FillWordGrid() {
     // A chip per word: the pale pill under it, then its letters.
     Node* item = wordGrid->AddChild("BonusWordItem" + std::to_string(index++));
     item->SetSize(kWordCell);
-    item->AddComponent<Image>(kChip)->SetShape(ImageShape::Pill);
-    Label* label = item->AddComponent<Label>(upper, 44, Look::kTextOnWhite);
+    item->AddComponent<Image>(Look::Colors().panelInset)->SetShape(ImageShape::Pill);
+    Label* label = item->AddComponent<Label>(upper, 44, Look::Colors().textOnPanel);
     Ui::FitFontToWidth(*label, kWordCell.x - 24, 32);
   }
   grid->Rebuild();

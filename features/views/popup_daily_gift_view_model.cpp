@@ -36,8 +36,6 @@ constexpr float kWidth = 960;
 constexpr float kStageHeight = 760;
 constexpr float kChoiceHeight = 324;  // collect over watch; only collect's room without an advertisement
 constexpr Vector2 kWheelAt{0, -30};   // in the stage: the pointer's tip and the pins fit above
-// Greyed, dark enough to reach 4.5 : 1 on the white card.
-constexpr Color kHintText = Color::Hex(0x5F6779);
 constexpr int kPins = 12;
 constexpr int kConfettiPieces = 18;
 
@@ -64,12 +62,16 @@ std::unique_ptr<Node> PopupDailyGiftViewModel::BuildTemplate(GameContext& contex
   Node* glow = resultNode->AddChild("ResultGlow");
   glow->SetSize({620, 620});
   glow->SetLocalPosition(kWheelAt);
-  glow->AddComponent<Image>(Look::kCoin.WithAlpha(0.18f))->SetShape(ImageShape::Ellipse);
+  // Gold over the dark card turns muddy as it thickens: there the prize sits on the cards' own halo inside a
+  // faint gold ring.
+  const bool dark = Look::CurrentTheme() == Look::Theme::Dark;
+  glow->AddComponent<Image>(Look::Colors().coin.WithAlpha(dark ? 0.08f : 0.18f))->SetShape(ImageShape::Ellipse);
   Node* core = glow->AddChild("Core");
   core->SetSize({420, 420});
-  core->AddComponent<Image>(Look::kCoin.WithAlpha(0.3f))->SetShape(ImageShape::Ellipse);
+  core->AddComponent<Image>(dark ? Look::Colors().panelInset : Look::Colors().coin.WithAlpha(0.3f))
+      ->SetShape(ImageShape::Ellipse);
   popup->resultText = Ui::AddLabel(resultNode, "ResultText", context.Text("Text_YouWon"), {0, kStageHeight / 2 - 50},
-                                   {760, 96}, 68, Look::kTextOnWhite);
+                                   {760, 96}, 68, Look::Colors().textOnPanel);
   Ui::FitFontToWidth(*popup->resultText, 760, 44);
 
   // The rim holds the turning wheel and the pins, which stay put while the wheel turns under them.
@@ -79,7 +81,7 @@ std::unique_ptr<Node> PopupDailyGiftViewModel::BuildTemplate(GameContext& contex
   popup->wheelGroup = rim->AddComponent<CanvasGroup>(0.0f);
   Node* ring = rim->AddChild("Ring");
   ring->SetSize({640, 640});
-  ring->AddComponent<Image>(Look::kBackdropBottom)->SetShape(ImageShape::Ellipse);
+  ring->AddComponent<Image>(Look::Colors().backdropBottom)->SetShape(ImageShape::Ellipse);
   popup->wheel = rim->AddChild("Wheel");
   popup->wheel->SetSize({2 * WheelWedge::kRadius, 2 * WheelWedge::kRadius});
   // The pins have a holder of their own: it lays out every child it has.
@@ -88,22 +90,23 @@ std::unique_ptr<Node> PopupDailyGiftViewModel::BuildTemplate(GameContext& contex
   for (int k = 0; k < kPins; ++k) {
     Node* pin = pinHolder->AddChild("Pin" + std::to_string(k));
     pin->SetSize({22, 22});
-    pin->AddComponent<Image>(Look::kCoin)->SetShape(ImageShape::Ellipse);
+    pin->AddComponent<Image>(Look::Colors().coin)->SetShape(ImageShape::Ellipse);
   }
   pins->radius = 300;
   Node* hub = rim->AddChild("Hub");
   hub->SetSize({110, 110});
-  hub->AddComponent<Image>(Look::kCoin)->SetShape(ImageShape::Ellipse);
+  hub->AddComponent<Image>(Look::Colors().coin)->SetShape(ImageShape::Ellipse);
   // The pointer: a small slice, its tip down on the top of the wheel.
   Node* pointer = rim->AddChild("Pointer");
   pointer->SetSize({84, 84});
   pointer->SetLocalPosition({0, WheelWedge::kRadius + 30});
-  auto* pointerImage = pointer->AddComponent<Image>(Look::kActionNo);
+  auto* pointerImage = pointer->AddComponent<Image>(Look::Colors().actionNo);
   pointerImage->SetSprite(context.SlicesSprite("BIG_SLICE_60_RED"));
 
   popup->confetti = stage->AddChild("Confetti");
   popup->confetti->SetLocalPosition(kWheelAt);
-  const Color colours[] = {Look::kCoin, Look::kActionPrimary, Look::kActionNo, Look::kActionNeutral};
+  const Color colours[] = {Look::Colors().coin, Look::Colors().actionPrimary, Look::Colors().actionNo,
+                           Look::Colors().actionNeutral};
   for (int i = 0; i < kConfettiPieces; ++i) {
     Node* piece = popup->confetti->AddChild("Piece" + std::to_string(i));
     piece->SetSize({18, 30});
@@ -119,15 +122,16 @@ std::unique_ptr<Node> PopupDailyGiftViewModel::BuildTemplate(GameContext& contex
   popup->spinGift = AddPopupPicture(popup->choice, "SpinGift", context.GeneralSprite(Pictures::kGift), {0, 70}, 170)
                         ->GetNode()
                         ->Parent();
-  popup->skipHint =
-      Ui::AddLabel(popup->choice, "SpinHint", context.Text("Text_TapToStopWheel"), {0, -100}, {800, 70}, 48, kHintText);
+  popup->skipHint = Ui::AddLabel(popup->choice, "SpinHint", context.Text("Text_TapToStopWheel"), {0, -100}, {800, 70},
+                                 48, Look::Colors().textSecondary);
   Ui::FitFontToWidth(*popup->skipHint, 800, 36);
   Node* collect = Ui::AddPopupButton(popup->choice, "CollectButton", context.Text("Text_Collect"), {0, 87}, {640, 150},
-                                     Look::kActionPrimary, nullptr, [popup] { popup->OnClickCollect(); });
+                                     Look::Colors().actionPrimary, nullptr, [popup] { popup->OnClickCollect(); });
   popup->collectButton = collect->AddComponent<CanvasGroup>(0.0f);
-  Node* watch = Ui::AddPopupButton(popup->choice, "WatchButton", context.Text("Text_WatchToDouble"), {0, -87},
-                                   {640, 150}, Look::kActionSecondary, context.GeneralSprite(Pictures::kAdvertisement),
-                                   [popup] { popup->OnClickWatchAds(); });
+  Node* watch =
+      Ui::AddPopupButton(popup->choice, "WatchButton", context.Text("Text_WatchToDouble"), {0, -87}, {640, 150},
+                         Look::Colors().actionSecondary, context.GeneralSprite(Pictures::kAdvertisement),
+                         [popup] { popup->OnClickWatchAds(); });
   popup->watchButton = watch->AddComponent<CanvasGroup>(0.0f);
   // The way out once the wheel has landed (while it turns, a tap anywhere lands it).
   popup->closeButton = AddPopupCloseButton(holder, popup, "DailyGiftCloseButton", {kWidth, 1480});
@@ -306,9 +310,9 @@ void PopupDailyGiftViewModel::SpawnIcons() {
   // The prize settles in the middle of where the wheel was, on its glow.
   _iconsTo = wheelGroup->GetNode()->LayoutPosition();
   rewardViewModels = RewardChoice::SpawnIcons(*context, GetNode(), rewards, from, _iconsTo);
-  // White on the white card would hide the amount.
+  // The amount in the card's own text colour, where the icons' default is for the backdrop.
   for (CommodityRewardViewModel* reward : rewardViewModels) {
-    if (reward->quantityText) reward->quantityText->SetColor(Look::kTextOnWhite);
+    if (reward->quantityText) reward->quantityText->SetColor(Look::Colors().textOnPanel);
   }
   RewardChoice::GiveHolds(rewardViewModels, _holds);
 }

@@ -29,10 +29,6 @@ namespace {
 
 constexpr float kWidth = 960;
 constexpr float kBarWidth = 620;
-// The empty part of the bar: light enough that the dark count reads on it and on the green.
-constexpr Color kTrack = Color::Hex(0xD5DAE6);
-// Greyed, dark enough to reach 4.5 : 1 on the white card.
-constexpr Color kTimeText = Color::Hex(0x5F6779);
 
 }  // namespace
 
@@ -57,16 +53,17 @@ std::unique_ptr<Node> PopupDailyQuestViewModel::BuildTemplate(GameContext& conte
   // What the quest asks at a glance: its kind's picture, then its words.
   popup->questPicture = AddPopupPicture(holder, "QuestPicture", nullptr, {0, 0}, 220);
   column.Add(popup->questPicture->GetNode()->Parent(), 220, 20);
-  popup->questDescText = Ui::AddLabel(holder, "questDescText", "", {0, 0}, {820, 0}, 52, Look::kTextOnWhite);
+  popup->questDescText = Ui::AddLabel(holder, "questDescText", "", {0, 0}, {820, 0}, 52, Look::Colors().textOnPanel);
   popup->questDescText->SetWordWrap(true);
   column.AddText(popup->questDescText, 24);
   // The bar leads to the chest it opens.
   Node* progress = holder->AddChild("questProgress");
   progress->SetSize({820, 120});
   Node* track = Ui::AddPanel(progress, "questProgressTrack", {-70, 0}, {kBarWidth, 76}, 38);
-  track->GetComponent<Image>()->SetColor(kTrack);
+  track->GetComponent<Image>()->SetColor(Look::Colors().trackUnderText);
   popup->questProgressBar = Ui::AddBarFill(track, "questProgressBar");
-  popup->questProgressText = Ui::AddLabel(track, "questProgressText", "", {0, 0}, {400, 76}, 48, Look::kTextOnWhite);
+  popup->questProgressText =
+      Ui::AddLabel(track, "questProgressText", "", {0, 0}, {400, 76}, 48, Look::Colors().textOnTrack);
   popup->barChest = RewardChoice::AddChest(context, progress, {kBarWidth / 2 - 70 + 60, 4});
   popup->barChest->SetLocalScale(0.55f);
   column.Add(progress, 120, 32);
@@ -75,7 +72,7 @@ std::unique_ptr<Node> PopupDailyQuestViewModel::BuildTemplate(GameContext& conte
   time->SetSize({820, 70});
   popup->questTimeIcon = Ui::AddIcon(time, "TimeIcon", nullptr, {0, 0}, {64, 64});
   ShowPicture(popup->questTimeIcon, context.GeneralSprite(Pictures::kTimer));
-  popup->questTimeText = Ui::AddLabel(time, "questTimeText", "", {0, 0}, {740, 70}, 46, kTimeText);
+  popup->questTimeText = Ui::AddLabel(time, "questTimeText", "", {0, 0}, {740, 70}, 46, Look::Colors().textSecondary);
   column.Add(time, 70, 24);
   // A claim: the chest opens here and what it held stays here while the player chooses.
   popup->rewardArea = holder->AddChild("RewardArea");
@@ -90,13 +87,15 @@ std::unique_ptr<Node> PopupDailyQuestViewModel::BuildTemplate(GameContext& conte
   popup->blockInput->SetShape(ImageShape::RoundedRectangle, Look::kPopupCornerRadius);
   blocker->SetTouchTarget(true);
   column.Fill(blocker);
-  Node* collect = Ui::AddPopupButton(holder, "DailyQuestCollectButton", context.Text("Text_Collect"), {0, 0},
-                                     {640, 150}, Look::kActionPrimary, nullptr, [popup] { popup->OnClickCollect(); });
+  Node* collect =
+      Ui::AddPopupButton(holder, "DailyQuestCollectButton", context.Text("Text_Collect"), {0, 0}, {640, 150},
+                         Look::Colors().actionPrimary, nullptr, [popup] { popup->OnClickCollect(); });
   popup->collectButton = collect->AddComponent<CanvasGroup>();
   column.Add(collect, 158, 36);
-  Node* watch = Ui::AddPopupButton(holder, "DailyQuestWatchButton", context.Text("Text_WatchToDouble"), {0, 0},
-                                   {640, 150}, Look::kActionSecondary, context.GeneralSprite(Pictures::kAdvertisement),
-                                   [popup] { popup->OnClickWatchAds(); });
+  Node* watch =
+      Ui::AddPopupButton(holder, "DailyQuestWatchButton", context.Text("Text_WatchToDouble"), {0, 0}, {640, 150},
+                         Look::Colors().actionSecondary, context.GeneralSprite(Pictures::kAdvertisement),
+                         [popup] { popup->OnClickWatchAds(); });
   popup->watchButton = watch->AddComponent<CanvasGroup>();
   column.Add(watch, 158, 24);
   // Over the blocker: the way out is there in every state.

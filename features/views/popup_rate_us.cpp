@@ -45,18 +45,19 @@ std::unique_ptr<Node> PopupRateUs::BuildTemplate(GameContext& context) {
                 context.GeneralSprite(Pictures::kStar));
   }
   column.Add(stars, 150, 28);
-  Label* body =
-      Ui::AddLabel(holder, "Description", text("Text_RateUsDescription"), {0, 0}, {800, 0}, 50, Look::kTextOnWhite);
+  Label* body = Ui::AddLabel(holder, "Description", text("Text_RateUsDescription"), {0, 0}, {800, 0}, 50,
+                             Look::Colors().textOnPanel);
   body->SetWordWrap(true);
   column.AddText(body, 28);
-  column.Add(Ui::AddPopupButton(holder, "RateButton", text("Text_Rate"), {0, 0}, {640, 150}, Look::kActionPrimary,
-                                context.GeneralSprite(Pictures::kStar), [popup] { popup->OnClickRate(); }),
-             158, 48);
-  column.Add(Ui::AddPopupButton(holder, "LaterButton", text("Text_Later"), {0, 0}, {640, 150}, Look::kActionSecondary,
-                                nullptr, [popup] { popup->OnClickLater(); }),
+  column.Add(
+      Ui::AddPopupButton(holder, "RateButton", text("Text_Rate"), {0, 0}, {640, 150}, Look::Colors().actionPrimary,
+                         context.GeneralSprite(Pictures::kStar), [popup] { popup->OnClickRate(); }),
+      158, 48);
+  column.Add(Ui::AddPopupButton(holder, "LaterButton", text("Text_Later"), {0, 0}, {640, 150},
+                                Look::Colors().actionSecondary, nullptr, [popup] { popup->OnClickLater(); }),
              158, 28);
-  column.Add(Ui::AddPopupButton(holder, "NoButton", text("Text_NoThanks"), {0, 0}, {640, 130}, Look::kActionNo, nullptr,
-                                [popup] { popup->OnClickNo(); }),
+  column.Add(Ui::AddPopupButton(holder, "NoButton", text("Text_NoThanks"), {0, 0}, {640, 130}, Look::Colors().actionNo,
+                                nullptr, [popup] { popup->OnClickNo(); }),
              138, 28);
   column.Layout();
   return root;

@@ -127,10 +127,11 @@ std::shared_ptr<AudioClip> AssetBundleService::LoadAudioClip(const std::string& 
 
 std::shared_ptr<Sprite> AssetBundleService::LoadSprite(const std::string& name) {
   if (!mainAssetBundleLoaded || name.empty()) return nullptr;
-  auto it = _sprites.find(name);
+  const std::string key = SpritePainter::CacheKey(name, Look::CurrentTheme());
+  auto it = _sprites.find(key);
   if (it != _sprites.end()) return it->second;
   // Kept even when null, so a picture that cannot be decoded is tried (and logged) once.
-  auto& sprite = _sprites[name];
+  auto& sprite = _sprites[key];
   sprite = DecodePicture(name);
   if (!sprite) {
     if (auto picture = SpritePainter::Paint(name))

@@ -263,7 +263,22 @@ const std::vector<std::string>& SliceSpriteNames() {
   return names;
 }
 
-std::optional<Bitmap> Paint(std::string_view name) {
+bool IsThemed(std::string_view name) { return name == "Panel" || name.rfind("Button_", 0) == 0; }
+
+std::string CacheKey(std::string_view name, Look::Theme theme) {
+  std::string key(name);
+  if (theme == Look::Theme::Dark && IsThemed(name)) key += "@Dark";
+  return key;
+}
+
+std::optional<Bitmap> Paint(std::string_view name) { return Paint(name, Look::CurrentTheme()); }
+
+std::optional<Bitmap> Paint(std::string_view name, Look::Theme theme) {
+  const bool dark = theme == Look::Theme::Dark;
+  // The actions keep their hues in the dark, over rims a tenth darker.
+  const auto rim = [dark](uint32_t hex) {
+    return dark ? Color::Lerp(Color::Hex(hex), Colors::Black, 0.1f) : Color::Hex(hex);
+  };
   if (name == "Coin-Icon") return Coin();
   if (name == "Bolt-Icon") return Bolt();
   if (name == "Hint-Icon") return Hint();
@@ -275,9 +290,10 @@ std::optional<Bitmap> Paint(std::string_view name) {
   if (name == "SoundOff") return Speaker(false);
   if (name == "popup_btn_89") return Star(true);
   if (name == "Tx_star_02") return Star(false);
-  if (name == "Button_Green") return ButtonFace(Color::Hex(0x8BE36B), Color::Hex(0x3FAE3A), Color::Hex(0x2B7A28));
-  if (name == "Button_Orange") return ButtonFace(Color::Hex(0xFFC46B), Color::Hex(0xF5891F), Color::Hex(0xB45F0E));
-  if (name == "Button_Blue") return ButtonFace(Color::Hex(0x7FD3FF), Color::Hex(0x2F8FE0), Color::Hex(0x1D5FA0));
+  if (name == "Button_Green") return ButtonFace(Color::Hex(0x8BE36B), Color::Hex(0x3FAE3A), rim(0x2B7A28));
+  if (name == "Button_Orange") return ButtonFace(Color::Hex(0xFFC46B), Color::Hex(0xF5891F), rim(0xB45F0E));
+  if (name == "Button_Blue") return ButtonFace(Color::Hex(0x7FD3FF), Color::Hex(0x2F8FE0), rim(0x1D5FA0));
+  if (name == "Panel" && dark) return ButtonFace(Color::Hex(0x28325A), Look::kDarkPalette.panel, Color::Hex(0x111735));
   if (name == "Panel") return ButtonFace(Color::Hex(0xFFFFFF), Color::Hex(0xF1ECFF), Color::Hex(0xC9BEEB));
   static const std::pair<const char*, uint32_t> slices[] = {
       {"BIG_SLICE_60_BLUE", 0x42A5F5}, {"BIG_SLICE_60_ORANGE", 0xFFA726}, {"BIG_SLICE_60_GREEN", 0x66BB6A},

@@ -36,6 +36,8 @@ std::string Format(std::string text, const std::string& value) {
 
 }  // namespace
 
+Color BoostItemViewModel::UnlockedFaceColor() { return Look::Colors().panel; }
+
 BoostItemViewModel* BoostItemViewModel::Build(Node* node, CommodityType type, GameType gameType, BoostViewModel* panel,
                                               GameContext* context) {
   node->SetSize({kWidth, kHeight});
@@ -45,7 +47,7 @@ BoostItemViewModel* BoostItemViewModel::Build(Node* node, CommodityType type, Ga
   item->gameType = gameType;
   item->boostViewModel = panel;
   item->context = context;
-  item->backgroundImage = node->AddComponent<Image>(BACKGROUND_UNLOCK_COLOR);
+  item->backgroundImage = node->AddComponent<Image>(UnlockedFaceColor());
   item->backgroundImage->SetShape(ImageShape::RoundedRectangle, Look::kPanelCornerRadius);
   item->canvasGroup = node->AddComponent<CanvasGroup>(0.0f);
   item->boostIcon = Ui::AddIcon(node, "Icon", IconSprite(context, WordSearch::Utils::GetCommoditySpriteName(type)),
@@ -56,14 +58,16 @@ BoostItemViewModel* BoostItemViewModel::Build(Node* node, CommodityType type, Ga
   item->boostQuantityGo->SetLocalPosition({kWidth / 2 - 20, kHeight / 2 - 20});
   item->quantityBackgroundImage = item->boostQuantityGo->AddComponent<Image>(QUANTITY_UNLOCK_COLOR);
   item->quantityBackgroundImage->SetShape(ImageShape::Ellipse);
-  item->boostQuantityText = Ui::AddLabel(item->boostQuantityGo, "Text", "", {0, 0}, {70, 60}, 44, Look::kTextOnBlue);
+  item->boostQuantityText = Ui::AddLabel(item->boostQuantityGo, "Text", "", {0, 0}, {70, 60}, 44, Colors::White);
   // The price: a gold pill under the icon, with the coin.
   item->goldCostView = node->AddChild("GoldCost");
   item->goldCostView->SetSize({170, 60});
   item->goldCostView->SetLocalPosition({0, -kHeight / 2 + 20});
-  item->goldCostView->AddComponent<Image>(Look::kCoin)->SetShape(ImageShape::Pill);
+  item->goldCostView->AddComponent<Image>(Look::Colors().coin)->SetShape(ImageShape::Pill);
   Ui::AddIcon(item->goldCostView, "Coin", IconSprite(context, "Coin-Icon"), {-55, 0}, {50, 50});
-  item->goldText = Ui::AddLabel(item->goldCostView, "Text", "", {22, 0}, {110, 54}, 40, Look::kTextOnWhite);
+  // Dark ink on the gold, which is the same in both themes; so is the lock on its grey badge.
+  const Color ink = Look::kLightPalette.textOnPanel;
+  item->goldText = Ui::AddLabel(item->goldCostView, "Text", "", {22, 0}, {110, 54}, 40, ink);
   // The lock: a body and its shackle over the badge's corner.
   Node* lock = item->boostQuantityGo->AddChild("Lock");
   lock->SetSize({44, 36});
@@ -71,8 +75,8 @@ BoostItemViewModel* BoostItemViewModel::Build(Node* node, CommodityType type, Ga
   Node* shackle = lock->AddChild("Shackle");
   shackle->SetSize({30, 36});
   shackle->SetLocalPosition({0, 18});
-  shackle->AddComponent<Image>(Look::kTextOnWhite)->SetShape(ImageShape::Pill);
-  item->lockIcon = lock->AddComponent<Image>(Look::kTextOnWhite);
+  shackle->AddComponent<Image>(ink)->SetShape(ImageShape::Pill);
+  item->lockIcon = lock->AddComponent<Image>(ink);
   item->lockIcon->SetShape(ImageShape::RoundedRectangle, 8);
   node->AddComponent<Button>()->AddListener([item] {
     // Not while the panel scales it in or out.
@@ -117,7 +121,7 @@ void BoostItemViewModel::UpdateUI(bool isUnlocked) {
   if (isUnlocked) {
     isLocked = false;
     lockIcon->GetNode()->SetActive(false);
-    backgroundImage->SetColor(BACKGROUND_UNLOCK_COLOR);
+    backgroundImage->SetColor(UnlockedFaceColor());
     quantityBackgroundImage->SetColor(QUANTITY_UNLOCK_COLOR);
     UpdateCostUI();
     return;

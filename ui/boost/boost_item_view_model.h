@@ -28,7 +28,10 @@ class BoostItemViewModel : public Component, public IRewardTarget {
  public:
   static constexpr float BACKGROUND_IN_DURATION = 0.2f;
   static constexpr float TRANSITION_IN_SCALE = 0.4f;
+  // The light theme's face; the dark theme's is its panel colour.
   static constexpr Color BACKGROUND_UNLOCK_COLOR{1, 1, 1, 1};
+  // An unlocked button's face in the current theme.
+  [[nodiscard]] static Color UnlockedFaceColor();
   static constexpr Color BACKGROUND_LOCK_COLOR{0.5f, 0.5f, 0.5f, 1};
   static constexpr Color QUANTITY_UNLOCK_COLOR{0.35686275f, 0.48235294f, 0.9137255f, 1};
   // Button size and the pitch of the panel's row (layout units).

@@ -27,7 +27,8 @@ RewardAdsBoostItemViewModel* RewardAdsBoostItemViewModel::Build(Node* node, Game
   auto* item = node->AddComponent<RewardAdsBoostItemViewModel>();
   // The base builds the same face (found through this component); the coin is its icon.
   BoostItemViewModel::Build(node, CommodityType::COIN, gameType, panel, context);
-  Ui::AddLabel(node, "AdsLabel", "AD", {-kWidth / 2 + 34, kHeight / 2 - 26}, {70, 44}, 36, Look::kActionSecondary);
+  Ui::AddLabel(node, "AdsLabel", "AD", {-kWidth / 2 + 34, kHeight / 2 - 26}, {70, 44}, 36,
+               Look::Colors().actionSecondary);
   return item;
 }
 
@@ -45,7 +46,7 @@ void RewardAdsBoostItemViewModel::UpdateUI(bool) {
   lockIcon->GetNode()->SetActive(false);
   boostQuantityGo->SetActive(false);
   goldCostView->SetActive(true);
-  backgroundImage->SetColor(BACKGROUND_UNLOCK_COLOR);
+  backgroundImage->SetColor(UnlockedFaceColor());
   const int32_t coins = context ? context->services.config->ConfigDataModel().REWARD_ADS_COIN : 0;
   goldText->SetText("+" + std::to_string(coins));
 }

@@ -30,14 +30,19 @@ inline constexpr float kConfettiSpeedMin = 1200;
 inline constexpr float kConfettiSpeedMax = 2600;
 inline constexpr float kConfettiSideSpeed = 950;
 inline constexpr float kConfettiGravity = 2600;
-// The game's own bright colours, for a win in either game type.
-inline constexpr std::array<Color, 7> kConfettiColors = {
-    Look::kActionPrimary, Look::kActionSecondary, Look::kActionNo,     Look::kActionNeutral,
-    Look::kCoin,          Color::Hex(0xFD5292),   Color::Hex(0x8E5CF7)};
-// Floating text: how far it rises, its size, and the pill it sits on (white reads on the darker green).
+// The game's own bright colours, for a win in either game type (the same in both themes).
+inline constexpr std::array<Color, 7> kConfettiColors = {Look::kLightPalette.actionPrimary,
+                                                         Look::kLightPalette.actionSecondary,
+                                                         Look::kLightPalette.actionNo,
+                                                         Look::kLightPalette.actionNeutral,
+                                                         Look::kLightPalette.coin,
+                                                         Color::Hex(0xFD5292),
+                                                         Color::Hex(0x8E5CF7)};
+// Floating text: how far it rises, its size, and the pill it sits on (white reads on the darker green, which
+// stands out on either theme's backdrop).
 inline constexpr float kFloatRise = 80;
 inline constexpr float kFloatFontSize = 56;
 inline constexpr Color kFloatPill = Color::Hex(0x1B7F42);
-inline constexpr Color kFloatText = Look::kTextOnBlue;
+inline constexpr Color kFloatText = Colors::White;
 
 }  // namespace wg::EffectsLook

@@ -18,8 +18,6 @@ namespace {
 
 constexpr float kCloseHitArea = 132;
 constexpr float kCloseDiameter = 100;
-// A pale blue of the game's own under a popup's picture, so it stands out from the white card.
-constexpr Color kHalo = Color::Hex(0xE6EBFA);
 
 }  // namespace
 
@@ -38,8 +36,8 @@ Node* AddPopupCloseButton(Node* panel, BasePopupViewModel* popup, const std::str
   Node* button = panel->AddChild(name);
   button->SetSize({kCloseHitArea, kCloseHitArea});
   button->SetLocalPosition({size.x / 2 - kCloseHitArea / 2 - 14, size.y / 2 - kCloseHitArea / 2 - 14});
-  const Color rim{Look::kActionNo.r * 0.75f, Look::kActionNo.g * 0.75f, Look::kActionNo.b * 0.75f, 1};
-  for (auto [part, color, drop] : {std::tuple{"Rim", rim, -6.0f}, std::tuple{"Face", Look::kActionNo, 0.0f}}) {
+  const Color face = Look::Colors().actionNo;
+  for (auto [part, color, drop] : {std::tuple{"Rim", Ui::RimOf(face), -6.0f}, std::tuple{"Face", face, 0.0f}}) {
     Node* disc = button->AddChild(part);
     disc->SetSize({kCloseDiameter, kCloseDiameter});
     disc->SetLocalPosition({0, drop});
@@ -50,7 +48,7 @@ Node* AddPopupCloseButton(Node* panel, BasePopupViewModel* popup, const std::str
     Node* bar = button->AddChild(angle > 0 ? "Stroke1" : "Stroke2");
     bar->SetSize({56, 14});
     bar->SetLocalRotation(angle);
-    bar->AddComponent<Image>(Look::kTextOnBlue)->SetShape(ImageShape::Pill);
+    bar->AddComponent<Image>(Colors::White)->SetShape(ImageShape::Pill);
   }
   button->AddComponent<Button>()->AddListener([button, popup] {
     Ui::PressFeedback(button);
@@ -64,7 +62,7 @@ Label* AddPopupTitle(Node* panel, PopupColumn& column, const std::string& text, 
                      float smallestFontSize) {
   // The close button's left edge is 146 in from the card's right.
   const float width = column.Width() - 2 * 160;
-  Label* title = Ui::AddLabel(panel, "Title", text, {0, 0}, {width, 110}, fontSize, Look::kTextOnWhite);
+  Label* title = Ui::AddLabel(panel, "Title", text, {0, 0}, {width, 110}, fontSize, Look::Colors().textOnPanel);
   Ui::FitFontToWidth(*title, width, smallestFontSize);
   column.Add(title->GetNode(), 110, 0);
   return title;
@@ -77,7 +75,8 @@ Image* AddPopupPicture(Node* parent, const std::string& name, std::shared_ptr<Sp
   holder->SetLocalPosition(position);
   Node* halo = holder->AddChild("Halo");
   halo->SetSize({diameter, diameter});
-  halo->AddComponent<Image>(kHalo)->SetShape(ImageShape::Ellipse);
+  // Under a popup's picture, so it stands out from the card.
+  halo->AddComponent<Image>(Look::Colors().panelInset)->SetShape(ImageShape::Ellipse);
   Image* picture = Ui::AddIcon(holder, "Picture", nullptr, {0, 0}, Vector2{diameter, diameter} * 0.78f);
   ShowPicture(picture, std::move(sprite));
   return picture;

@@ -33,12 +33,12 @@ std::unique_ptr<Node> CommodityRewardViewModel::BuildTemplate(GameContext& conte
   view->plate = root->AddChild("Plate");
   view->plate->SetSize({280, 290});
   view->plate->SetLocalPosition({0, -10});
-  view->plate->AddComponent<Image>(Look::kBackdropBottom.WithAlpha(0.92f))
+  view->plate->AddComponent<Image>(Look::Colors().backdropBottom.WithAlpha(0.92f))
       ->SetShape(ImageShape::RoundedRectangle, Look::kPanelCornerRadius);
   view->plate->SetActive(false);
   view->commodityImage = Ui::AddIcon(root.get(), "Icon", nullptr, {0, 30}, {160, 160});
-  view->quantityText = Ui::AddLabel(root.get(), "Quantity", "", {0, -90}, {220, 70}, 56, Look::kTextOnBlue);
-  view->keptText = Ui::AddLabel(root.get(), "Kept", "", {0, -160}, {560, 60}, 44, Look::kTextOnBlue);
+  view->quantityText = Ui::AddLabel(root.get(), "Quantity", "", {0, -90}, {220, 70}, 56, Look::Colors().textOnBackdrop);
+  view->keptText = Ui::AddLabel(root.get(), "Kept", "", {0, -160}, {560, 60}, 44, Look::Colors().textOnBackdrop);
   view->keptText->GetNode()->SetActive(false);
   return root;
 }
@@ -143,8 +143,8 @@ Routine CommodityRewardViewModel::KeptRoutine() {
 
 void CommodityRewardViewModel::ShowPlate() {
   if (plate) plate->SetActive(true);
-  // White on the dark card, whatever the popup made it for its own white.
-  if (quantityText) quantityText->SetColor(Look::kTextOnBlue);
+  // Light on the dark plate, whatever the popup made it for its own card.
+  if (quantityText) quantityText->SetColor(Look::Colors().textOnBackdrop);
 }
 
 void CommodityRewardViewModel::SettleAt(Vector2 position) {

@@ -37,8 +37,9 @@ float ContrastRatio(Color a, Color b) {
 }
 
 Color ReadableTextOn(Color fill) {
-  return ContrastRatio(Look::kTextOnWhite, fill) >= ContrastRatio(Look::kTextOnBlue, fill) ? Look::kTextOnWhite
-                                                                                           : Look::kTextOnBlue;
+  // The fill is an action's or a badge's own colour, the same in both themes, and so is the text on it.
+  const Color ink = Look::kLightPalette.textOnPanel;
+  return ContrastRatio(ink, fill) >= ContrastRatio(Colors::White, fill) ? ink : Colors::White;
 }
 
 }  // namespace Ui

@@ -29,15 +29,21 @@ Image* AddIcon(Node* parent, const std::string& name, std::shared_ptr<Sprite> sp
   return image;
 }
 
+Color RimOf(Color face) {
+  // A tenth darker still on the dark theme, so the rim stays visible against a dark card.
+  const float shade = Look::CurrentTheme() == Look::Theme::Dark ? 0.675f : 0.75f;
+  return {face.r * shade, face.g * shade, face.b * shade, face.a};
+}
+
 Node* AddPanel(Node* parent, const std::string& name, Vector2 position, Vector2 size, float cornerRadius) {
   Node* shadow = parent->AddChild(name + "Shadow");
   shadow->SetSize(size);
   shadow->SetLocalPosition(position + Vector2{0, -Look::kShadowOffset});
-  shadow->AddComponent<Image>(Look::kShadow)->SetShape(ImageShape::RoundedRectangle, cornerRadius);
+  shadow->AddComponent<Image>(Look::Colors().shadow)->SetShape(ImageShape::RoundedRectangle, cornerRadius);
   Node* panel = parent->AddChild(name);
   panel->SetSize(size);
   panel->SetLocalPosition(position);
-  panel->AddComponent<Image>(Look::kPanel)->SetShape(ImageShape::RoundedRectangle, cornerRadius);
+  panel->AddComponent<Image>(Look::Colors().panel)->SetShape(ImageShape::RoundedRectangle, cornerRadius);
   return panel;
 }
 
@@ -50,14 +56,13 @@ Node* AddButton(Node* parent, const std::string& name, const std::string& text, 
   Node* rim = button->AddChild("Rim");
   rim->SetSize(size);
   rim->SetLocalPosition({0, -8});
-  rim->AddComponent<Image>(Color{color.r * 0.75f, color.g * 0.75f, color.b * 0.75f, color.a})
-      ->SetShape(ImageShape::RoundedRectangle, size.y / 2.5f);
+  rim->AddComponent<Image>(RimOf(color))->SetShape(ImageShape::RoundedRectangle, size.y / 2.5f);
   Node* face = button->AddChild("Face");
   face->SetSize(size);
   face->AddComponent<Image>(color)->SetShape(ImageShape::RoundedRectangle, size.y / 2.5f);
   if (!text.empty()) {
     // 56 to 64 on a button; a long text steps down to fit rather than run past the button's edge.
-    Label* label = AddLabel(button, "Text", text, {0, 0}, size - Vector2{24, 8}, 58, Look::kTextOnBlue);
+    Label* label = AddLabel(button, "Text", text, {0, 0}, size - Vector2{24, 8}, 58, Colors::White);
     FitFontToWidth(*label, size.x - 24, 40);
   }
   auto* tap = button->AddComponent<Button>();
@@ -71,7 +76,7 @@ Node* AddButton(Node* parent, const std::string& name, const std::string& text, 
 Image* AddBarFill(Node* track, const std::string& name) {
   Node* node = track->AddChild(name);
   node->SetSize(track->Size());
-  auto* fill = node->AddComponent<Image>(Look::kActionPrimary);
+  auto* fill = node->AddComponent<Image>(Look::Colors().actionPrimary);
   fill->SetShape(ImageShape::Pill);
   fill->SetFillMethod(FillMethod::Horizontal);
   fill->SetFillAmount(0);

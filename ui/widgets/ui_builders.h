@@ -24,6 +24,8 @@ Label* AddLabel(Node* parent, const std::string& name, const std::string& text, 
 // An icon kept in proportion (the caller takes the sprite from its context's atlas); without one only the node.
 Image* AddIcon(Node* parent, const std::string& name, std::shared_ptr<Sprite> sprite, Vector2 position, Vector2 size);
 // A white rounded panel with a soft shadow under it.
+// The darker rim under an action's face, in the current theme.
+[[nodiscard]] Color RimOf(Color face);
 Node* AddPanel(Node* parent, const std::string& name, Vector2 position, Vector2 size, float cornerRadius);
 // A rounded button in `color` with a label; it presses to 0.95 and back, and calls `onClick`.
 Node* AddButton(Node* parent, const std::string& name, const std::string& text, Vector2 position, Vector2 size,

@@ -34,7 +34,7 @@ std::unique_ptr<Node> BoardTileViewModel::CreateTemplate(GameContext* context) {
   letterNode->Stretch();
   auto* view = tile->AddComponent<BoardTileViewModel>();
   view->_context = context;
-  view->letter = letterNode->AddComponent<Label>("", 100, NORMAL_COLOR);
+  view->letter = letterNode->AddComponent<Label>("", 100, WordSearchLook::BoardColors().letter);
   view->letterGroup = letterNode->AddComponent<CanvasGroup>(0.0f);
   return tile;
 }
@@ -51,6 +51,7 @@ void BoardTileViewModel::OnDestroy() { _displayTypeChanged.Reset(); }
 void BoardTileViewModel::Init(BoardTileModel* boardTileModel, int fontSize, BoardViewModel* boardViewModel) {
   _boardTileModel = boardTileModel;
   _boardViewModel = boardViewModel;
+  _onFoundLine = false;
   GetNode()->KillTweens();
   letter->GetNode()->KillTweens();
   letter->GetNode()->SetLocalScale(1.0f);
@@ -68,24 +69,31 @@ float BoardTileViewModel::GetHalfSize() const {
   return GetNode()->Size().x / 2 * std::fabs(GetNode()->WorldMatrix().ScaleX());
 }
 
+void BoardTileViewModel::SetOnFoundLine(bool on) {
+  _onFoundLine = on;
+  if (_boardTileModel && _boardTileModel->DisplayType() == TileDisplayType::NORMAL) ShowRestingLook();
+}
+
 void BoardTileViewModel::ShowRestingLook() {
   const char c = _boardTileModel->Character().character;
+  const WordSearchLook::BoardPalette& colors = WordSearchLook::BoardColors();
+  const Color plain = _onFoundLine ? colors.letterOnLine : colors.letter;
   switch (_boardTileModel->DisplayType()) {
     case TileDisplayType::HINTED:
       letter->SetText(UpperLetter(c));
-      letter->SetColor(HINTED_COLOR);
+      letter->SetColor(colors.letterHinted);
       break;
     case TileDisplayType::HIDDEN:
       letter->SetText(std::string(1, GameConstants::HIDDEN_CHARACTER_DISPLAY));
-      letter->SetColor(NORMAL_COLOR);
+      letter->SetColor(plain);
       break;
     case TileDisplayType::CLEARED:
       letter->SetText(UpperLetter(c));
-      letter->SetColor(CLEARED_COLOR);
+      letter->SetColor(colors.letterCleared);
       break;
     default:
       letter->SetText(UpperLetter(c));
-      letter->SetColor(NORMAL_COLOR);
+      letter->SetColor(plain);
       break;
   }
 }
@@ -109,7 +117,7 @@ void BoardTileViewModel::PlayHintArrival() {
   auto arrive = [this, letterNode] {
     Animate::Sequence(letterNode)
         .Append(Animate::ScaleTo(letterNode, 1.2f, 0.1f).SetEase(Ease::InQuart))
-        .AppendCallback([this] { letter->SetColor(HINTED_COLOR); })
+        .AppendCallback([this] { letter->SetColor(WordSearchLook::BoardColors().letterHinted); })
         .Append(Animate::ScaleTo(letterNode, 1.0f, 0.1f));
     PlayStepSound(6);
   };
@@ -131,7 +139,7 @@ void BoardTileViewModel::PlayClearAnimation() {
   Animate::Sequence(letterNode)
       .Append(Animate::ScaleTo(letterNode, 1.3f, 0.25f).SetEase(Ease::InQuart))
       .AppendInterval(0.2f)
-      .Append(Animate::ColorTo(letter, CLEARED_COLOR, 0.3f))
+      .Append(Animate::ColorTo(letter, WordSearchLook::BoardColors().letterCleared, 0.3f))
       .Join(Animate::ScaleTo(letterNode, 1.0f, 0.3f));
 }
 
@@ -150,7 +158,7 @@ void BoardTileViewModel::PlayStepSound(int number) const {
 }
 
 void BoardTileViewModel::OnSelected(int indexInSelection, bool directionChanged) {
-  letter->SetColor(SELECTING_COLOR);
+  letter->SetColor(WordSearchLook::BoardColors().letterSelecting);
   if (!directionChanged) PlayStepSound(std::min(12, indexInSelection));
 }
 
@@ -169,7 +177,7 @@ void BoardTileViewModel::OnDeselectedWithSound(ConnectActionStatus status, int s
   if (status != ConnectActionStatus::CORRECT_WORD) PlayStepSound(std::min(12, selectionSize + 1));
 }
 
-void BoardTileViewModel::PlayTutorial() { letter->SetColor(HINTED_COLOR); }
+void BoardTileViewModel::PlayTutorial() { letter->SetColor(WordSearchLook::BoardColors().letterHinted); }
 
 void BoardTileViewModel::CloneMeAndFlyToTarget(WordViewModel* wordViewModel, int index) {
   if (wordViewModel == nullptr || _boardViewModel == nullptr) return;
@@ -183,8 +191,8 @@ void BoardTileViewModel::CloneMeAndFlyToTarget(WordViewModel* wordViewModel, int
   const float layerScale = std::max(1e-3f, layer->WorldMatrix().ScaleX());
   const float targetSize = wordViewModel->FontSize() * wordViewModel->GetNode()->WorldMatrix().ScaleX() / layerScale;
   Animate::FontSizeTo(label, targetSize, FLY_DURATION).SetEase(Ease::InOutQuad);
-  // It leaves the line white but lands on the white word panel: it darkens to the text colour on its way.
-  Animate::ColorTo(label, Look::kTextOnWhite, FLY_DURATION * 0.4f).SetEase(Ease::OutQuad);
+  // It leaves the line in the line's letter colour and lands on the word panel: it turns to the list's colour.
+  Animate::ColorTo(label, WordSearchLook::BoardColors().wordActive, FLY_DURATION * 0.4f).SetEase(Ease::OutQuad);
   Animate::MoveLayout(copy, wordViewModel->CharacterLayoutPosition(index), FLY_DURATION)
       .SetEase(Ease::InOutQuad)
       .OnComplete([copy] { copy->Destroy(); });

@@ -7,6 +7,7 @@
 #include "engine/scene/color.h"
 #include "engine/scene/component.h"
 #include "wordsearch/model/selectable_tile.h"
+#include "wordsearch/view/word_search_look.h"
 
 namespace wg {
 
@@ -22,10 +23,11 @@ class BoardTileViewModel : public Cloneable<BoardTileViewModel>, public ISelecta
  public:
   // Every tile carries this name and nothing else does: the board recognises a tile under the finger by it.
   static constexpr const char* kNodeName = "BoardTile";
-  static constexpr Color SELECTING_COLOR = Colors::White;
-  static constexpr Color NORMAL_COLOR = Colors::Black;
-  static constexpr Color HINTED_COLOR{1, 0, 0, 1};
-  static constexpr Color CLEARED_COLOR{0.95f, 0.95f, 0.95f, 1};
+  // The light theme's; a tile takes the current theme's from WordSearchLook::BoardColors().
+  static constexpr Color SELECTING_COLOR = WordSearchLook::kLightBoard.letterSelecting;
+  static constexpr Color NORMAL_COLOR = WordSearchLook::kLightBoard.letter;
+  static constexpr Color HINTED_COLOR = WordSearchLook::kLightBoard.letterHinted;
+  static constexpr Color CLEARED_COLOR = WordSearchLook::kLightBoard.letterCleared;
   static constexpr float FADE_DURATION = 0.2f;
   static constexpr float FLY_DURATION = 0.5f;
   // Projectile speed of a hint, in world units per second.
@@ -42,6 +44,8 @@ class BoardTileViewModel : public Cloneable<BoardTileViewModel>, public ISelecta
   void Init(BoardTileModel* boardTileModel, int fontSize, BoardViewModel* boardViewModel);
   void UpdateUI(bool isInit);
   void OnDisplayTypeChanged() { UpdateUI(false); }
+  // A found word's line now lies under the letter, which takes the colour that reads on lines.
+  void SetOnFoundLine(bool on);
   void FadeIn(float delay);
   void FadeOut(float delay);
 
@@ -79,6 +83,7 @@ class BoardTileViewModel : public Cloneable<BoardTileViewModel>, public ISelecta
 
   BoardTileModel* _boardTileModel = nullptr;
   BoardViewModel* _boardViewModel = nullptr;
+  bool _onFoundLine = false;
   Subscription _displayTypeChanged;
 };
 

@@ -35,10 +35,10 @@ std::unique_ptr<Node> BoardViewModel::BuildTemplate(GameContext& context) {
   Node* rim = background->AddChild("Rim");
   rim->SetSize({side + 36, side + 36});
   rim->SetLocalPosition({0, -10});
-  rim->AddComponent<Image>(WordSearchLook::kBoardRim)->SetShape(ImageShape::RoundedRectangle, 44);
+  rim->AddComponent<Image>(WordSearchLook::BoardColors().boardRim)->SetShape(ImageShape::RoundedRectangle, 44);
   Node* face = background->AddChild("Face");
   face->SetSize({side + 36, side + 36});
-  face->AddComponent<Image>(WordSearchLook::kBoardPanel)->SetShape(ImageShape::RoundedRectangle, 44);
+  face->AddComponent<Image>(WordSearchLook::BoardColors().boardPanel)->SetShape(ImageShape::RoundedRectangle, 44);
   auto* group = background->AddComponent<CanvasGroup>(0.0f);
   Node* rect = root->AddChild("BoardRect");
   rect->SetSize({side, side});
@@ -184,6 +184,7 @@ void BoardViewModel::DrawSolvedLineForThisWord(const WordModel& word, int index)
   if (line == nullptr) return;
   line->InitSolvedWord(start, static_cast<BoardTileViewModel*>(walked.back()), index);
   solvedConnectLineViewModels.push_back(line);
+  MarkOnFoundLine(walked);
 }
 
 ConnectLineSpriteViewModel* BoardViewModel::NewLine() {
@@ -274,6 +275,7 @@ void BoardViewModel::OnFingerReleased() {
                                          : ConnectActionStatus::WRONG_WORD;
   if (line->OnFingerReleased(status, last)) {
     solvedConnectLineViewModels.push_back(line);
+    MarkOnFoundLine(tiles);
     CelebrateFoundWord(*line, tiles);
   }
   // A miss gets its answer; a tap (one tile) is no attempt at a word and stays quiet.
@@ -282,6 +284,10 @@ void BoardViewModel::OnFingerReleased() {
     OnWrongSelection.Invoke(shown);
   }
   OnUpdateSelectedLetters.Invoke("", 0);
+}
+
+void BoardViewModel::MarkOnFoundLine(const std::vector<ISelectableTile*>& tiles) {
+  for (ISelectableTile* tile : tiles) static_cast<BoardTileViewModel*>(tile)->SetOnFoundLine(true);
 }
 
 void BoardViewModel::CelebrateFoundWord(const ConnectLineSpriteViewModel& line,

@@ -120,6 +120,8 @@ class BoardViewModel : public RegisteredInstance<BoardViewModel>, public Compone
   Routine TransitionOutRoutine();
   ConnectLineSpriteViewModel* NewLine();
   void SolveWordByDrag(const WordModel& word);
+  // The letters under a found word's line take the colour that reads on lines.
+  static void MarkOnFoundLine(const std::vector<ISelectableTile*>& tiles);
   // The burst over a word just found.
   void CelebrateFoundWord(const ConnectLineSpriteViewModel& line, const std::vector<ISelectableTile*>& tiles);
   [[nodiscard]] int FoundWordCount() const;

@@ -13,28 +13,31 @@
 #include "wordsearch/model/current_selecting_word_model.h"
 #include "wordsearch/view/board_tile_view_model.h"
 #include "wordsearch/view/board_view_model.h"
+#include "wordsearch/view/word_search_look.h"
 
 namespace wg {
 namespace {
 
 constexpr float kDegrees = 57.29578f;
 
-std::array<Color, 10> Palette(float alpha) {
-  const uint8_t rgb[10][3] = {{0, 143, 255},  {255, 222, 23}, {0, 189, 102},  {105, 100, 159}, {255, 134, 61},
-                              {253, 82, 146}, {92, 46, 145},  {226, 69, 233}, {249, 38, 72},   {112, 190, 68}};
-  std::array<Color, 10> colors;
-  for (size_t i = 0; i < colors.size(); ++i) colors[i] = Color::Bytes(rgb[i][0], rgb[i][1], rgb[i][2]).WithAlpha(alpha);
-  return colors;
-}
-
-// Okabe and Ito's colours (black left out: the letters sit on the lines) and a grey: they stay apart for the
-// common colour-vision deficiencies.
-std::array<Color, 10> ColourVisionPalette(float alpha) {
-  const uint32_t rgb[10] = {0xE69F00, 0x56B4E9, 0x009E73, 0xF0E442, 0x0072B2,
-                            0xD55E00, 0xCC79A7, 0x999999, 0x56B4E9, 0xE69F00};
+std::array<Color, 10> Colours(const std::array<uint32_t, 10>& rgb, float alpha) {
   std::array<Color, 10> colors;
   for (size_t i = 0; i < colors.size(); ++i) colors[i] = Color::Hex(rgb[i], alpha);
   return colors;
+}
+
+// Each theme's four sets (connecting and found, plain and colour-vision), made once.
+struct LineSets {
+  std::array<Color, 10> connecting, found, apartConnecting, apartFound;
+};
+LineSets MakeSets(const WordSearchLook::BoardPalette& board) {
+  return {Colours(board.lines, 1), Colours(board.lines, board.foundLineOpacity), Colours(board.colourVisionLines, 1),
+          Colours(board.colourVisionLines, board.foundLineOpacity)};
+}
+const LineSets& SetsOfCurrentTheme() {
+  static const LineSets light = MakeSets(WordSearchLook::kLightBoard);
+  static const LineSets dark = MakeSets(WordSearchLook::kDarkBoard);
+  return Look::CurrentTheme() == Look::Theme::Dark ? dark : light;
 }
 
 bool g_colourVision = false;
@@ -50,15 +53,13 @@ Vector2 ScreenStep(WordDirection direction) {
 }  // namespace
 
 const std::array<Color, 10>& ConnectLineSpriteViewModel::LineColorsConnecting() {
-  static const std::array<Color, 10> colors = Palette(1);
-  static const std::array<Color, 10> apart = ColourVisionPalette(1);
-  return g_colourVision ? apart : colors;
+  const LineSets& sets = SetsOfCurrentTheme();
+  return g_colourVision ? sets.apartConnecting : sets.connecting;
 }
 
 const std::array<Color, 10>& ConnectLineSpriteViewModel::LineColorsFound() {
-  static const std::array<Color, 10> colors = Palette(FOUND_OPACITY);
-  static const std::array<Color, 10> apart = ColourVisionPalette(FOUND_OPACITY);
-  return g_colourVision ? apart : colors;
+  const LineSets& sets = SetsOfCurrentTheme();
+  return g_colourVision ? sets.apartFound : sets.found;
 }
 
 void ConnectLineSpriteViewModel::SetColourVisionPalette(bool on) { g_colourVision = on; }

@@ -8,6 +8,7 @@
 #include "engine/platform/vector.h"
 #include "engine/scene/color.h"
 #include "engine/scene/component.h"
+#include "wordsearch/view/word_search_look.h"
 
 namespace wg {
 
@@ -24,7 +25,7 @@ class ConnectLineSpriteViewModel : public Cloneable<ConnectLineSpriteViewModel> 
   static constexpr float DEFAULT_LINE_HEIGHT = 95;
   static constexpr float BIG_LINE_HEIGHT = 135;
   static constexpr float DEFAULT_LINE_PPU_MULTIPLIER = 0.75f;
-  static constexpr float FOUND_OPACITY = 0.6f;
+  static constexpr float FOUND_OPACITY = WordSearchLook::kLightBoard.foundLineOpacity;
   static constexpr int kTutorialSortingOrder = 161;
 
   static const std::array<Color, 10>& LineColorsConnecting();

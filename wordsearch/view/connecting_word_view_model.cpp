@@ -11,6 +11,7 @@
 #include "ui/widgets/ui_builders.h"
 #include "wordsearch/view/board_view_model.h"
 #include "wordsearch/view/connect_line_sprite_view_model.h"
+#include "wordsearch/view/word_search_look.h"
 
 namespace wg {
 namespace {
@@ -35,7 +36,7 @@ std::unique_ptr<Node> ConnectingWordViewModel::BuildTemplate(GameContext& contex
   view->backgroundRectTransform = background;
   view->backgroundImage = background->AddComponent<Image>(ConnectLineSpriteViewModel::GetConnectingLineColor(0));
   view->backgroundImage->SetShape(ImageShape::Pill);
-  view->wordText = text->AddComponent<Label>("", 52, Colors::White);
+  view->wordText = text->AddComponent<Label>("", 52, WordSearchLook::BoardColors().bubbleText);
   return root;
 }
 

@@ -22,7 +22,7 @@ std::unique_ptr<Node> MainWordsViewModel::BuildTemplate(GameContext& context) {
   root->SetSize({1020, height});
   Node* wrapper = root->AddChild("Wrapper");
   wrapper->SetSize({1020, height});
-  wrapper->AddComponent<Image>(WordSearchLook::kWordPanel)->SetShape(ImageShape::RoundedRectangle, 40);
+  wrapper->AddComponent<Image>(WordSearchLook::BoardColors().wordPanel)->SetShape(ImageShape::RoundedRectangle, 40);
   Node* gridNode = wrapper->AddChild("Grid");
   gridNode->SetSize({kMaxWidth, kMaxHeight});
   auto* view = root->AddComponent<MainWordsViewModel>();

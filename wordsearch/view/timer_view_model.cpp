@@ -51,11 +51,11 @@ std::unique_ptr<Node> TimerViewModel::BuildTemplate(GameContext& context) {
   Node* hand = clock->AddChild("Hand");
   hand->SetSize({8, 22});
   hand->SetLocalPosition({0, 8});
-  hand->AddComponent<Image>(WordSearchLook::kBackdropBottom)->SetShape(ImageShape::Pill);
+  hand->AddComponent<Image>(Look::Colors().backdropBottom)->SetShape(ImageShape::Pill);
   Node* hand2 = clock->AddChild("Hand2");
   hand2->SetSize({18, 8});
   hand2->SetLocalPosition({7, 0});
-  hand2->AddComponent<Image>(WordSearchLook::kBackdropBottom)->SetShape(ImageShape::Pill);
+  hand2->AddComponent<Image>(Look::Colors().backdropBottom)->SetShape(ImageShape::Pill);
   Node* text = root->AddChild("Text");
   text->SetSize({170, 84});
   text->SetLocalPosition({30, 0});

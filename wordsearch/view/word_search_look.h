@@ -1,22 +1,90 @@
 // The colours and sizes of the word-search screen that are a matter of look, not of rule.
 #pragma once
 
+#include <array>
+
 #include "engine/scene/color.h"
 #include "ui/look.h"
 
 namespace wg::WordSearchLook {
 
-inline constexpr Color kBackdropTop = Look::kBackdropTop;
-inline constexpr Color kBackdropBottom = Look::kBackdropBottom;
-inline constexpr Color kBoardPanel = Look::kPanel;
-inline constexpr Color kBoardRim = Color::Hex(0x1F2A6B, 0.35f);
-inline constexpr Color kWordPanel = Look::kPanelOnBusyBackdrop;
-inline constexpr Color kTitle = Look::kTextOnBlue;
-inline constexpr Color kProjectile = Look::kCoin;
+// The board, its letters and lines, and the word list, in one theme. Every letter reads on what lies under it:
+// the board, or a found or connecting line (where the letter takes `letterOnLine`).
+struct BoardPalette {
+  Color boardPanel;
+  Color boardRim;
+  Color letter;
+  Color letterOnLine;
+  Color letterSelecting;
+  Color letterHinted;
+  Color letterCleared;
+  Color wordPanel;
+  Color wordActive;
+  Color wordFound;
+  Color wordButterfly;
+  Color butterflyBody;
+  // The selected word's bubble, on its line's colour.
+  Color bubbleText;
+  float foundLineOpacity;
+  std::array<uint32_t, 10> lines;
+  // Okabe and Ito's colours (black left out: the letters sit on the lines) and a grey: they stay apart for the
+  // common colour-vision deficiencies.
+  std::array<uint32_t, 10> colourVisionLines;
+};
+
+inline constexpr BoardPalette kLightBoard{
+    .boardPanel = Look::kLightPalette.panel,
+    .boardRim = Color::Hex(0x1F2A6B, 0.35f),
+    .letter = Colors::Black,
+    .letterOnLine = Colors::Black,
+    .letterSelecting = Colors::White,
+    .letterHinted = Color{1, 0, 0, 1},
+    .letterCleared = Color{0.95f, 0.95f, 0.95f, 1},
+    .wordPanel = Look::kLightPalette.panelOnBusyBackdrop,
+    .wordActive = Colors::Black,
+    .wordFound = Color{0.89f, 0.89f, 0.89f, 1},
+    .wordButterfly = Color{0, 0, 1, 1},
+    .butterflyBody = Color::Hex(0x1F2A4D),
+    .bubbleText = Colors::White,
+    .foundLineOpacity = 0.6f,
+    .lines = {0x008FFF, 0xFFDE17, 0x00BD66, 0x69649F, 0xFF863D, 0xFD5292, 0x5C2E91, 0xE245E9, 0xF92648, 0x70BE44},
+    .colourVisionLines = {0xE69F00, 0x56B4E9, 0x009E73, 0xF0E442, 0x0072B2, 0xD55E00, 0xCC79A7, 0x999999, 0x56B4E9,
+                          0xE69F00},
+};
+
+// Light letters on the dark board; the lines are lighter tints of the same hues, nearly opaque, so that they
+// stand out from the board and carry dark letters.
+inline constexpr BoardPalette kDarkBoard{
+    .boardPanel = Look::kDarkPalette.panel,
+    .boardRim = Color::Hex(0x000000, 0.45f),
+    .letter = Look::kDarkPalette.textOnPanel,
+    .letterOnLine = Color::Hex(0x141A33),
+    .letterSelecting = Color::Hex(0x141A33),
+    .letterHinted = Color::Hex(0xFF7A7A),
+    .letterCleared = Color::Hex(0x3A4470),
+    .wordPanel = Look::kDarkPalette.panelOnBusyBackdrop,
+    .wordActive = Look::kDarkPalette.textOnPanel,
+    .wordFound = Look::kDarkPalette.textGreyed,
+    .wordButterfly = Color::Hex(0x8FB8FF),
+    .butterflyBody = Look::kDarkPalette.textOnPanel,
+    .bubbleText = Color::Hex(0x141A33),
+    .foundLineOpacity = 0.9f,
+    .lines = {0x4FB3FF, 0xFFDE17, 0x2FD98A, 0xA9A4F5, 0xFF9A5C, 0xFF7FB0, 0xC39BFF, 0xEC8CF0, 0xFF7A8A, 0x9BDB6B},
+    .colourVisionLines = {0xE69F00, 0x56B4E9, 0x2CC79A, 0xF0E442, 0x5AA8E6, 0xF28A3C, 0xE08FBE, 0xB3B3B3, 0x56B4E9,
+                          0xE69F00},
+};
+
+[[nodiscard]] inline const BoardPalette& BoardColorsOf(Look::Theme theme) {
+  return theme == Look::Theme::Dark ? kDarkBoard : kLightBoard;
+}
+[[nodiscard]] inline const BoardPalette& BoardColors() { return BoardColorsOf(Look::CurrentTheme()); }
+
+inline constexpr Color kBackdropBottom = Look::kLightPalette.backdropBottom;
+inline constexpr Color kProjectile = Look::kLightPalette.coin;
 inline constexpr Color kClockFace = Color::Hex(0x000000, 0.25f);
 inline constexpr Color kBarTrack = Color::Hex(0x000000, 0.3f);
 inline constexpr Color kBarFill = Color::Hex(0x4FC3F7);
-inline constexpr Color kChest = Look::kCoin;
+inline constexpr Color kChest = Look::kLightPalette.coin;
 
 // Layout (units of the 1080 × 1920 canvas, from its centre, y up).
 inline constexpr float kTitleY = 872;
@@ -25,8 +93,7 @@ inline constexpr float kWordPanelTop = 766;
 inline constexpr float kWordPanelBottom = 482;
 inline constexpr float kBoardCentreY = -128;
 inline constexpr float kWordFontSize = 58;
-// The strike over a found word (it reads on the panel, where the found grey hardly does) and the butterfly's body.
+// The strike over a found word until it takes its line's colour.
 inline constexpr Color kFoundStrike = Color::Hex(0x6B7385);
-inline constexpr Color kButterflyBody = Color::Hex(0x1F2A4D);
 
 }  // namespace wg::WordSearchLook

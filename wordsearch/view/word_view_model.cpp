@@ -32,12 +32,12 @@ Node* AddButterflyMark(Node* parent) {
                      {0.5f + wing.x + wing.w / 2, 0.5f + wing.y + wing.h / 2});
     node->SetSizeDelta({0, 0});
     node->SetLocalRotation(wing.turn);
-    node->AddComponent<Image>(WordViewModel::BUTTERFLY_COLOR)->SetShape(ImageShape::Ellipse);
+    node->AddComponent<Image>(WordSearchLook::BoardColors().wordButterfly)->SetShape(ImageShape::Ellipse);
   }
   Node* body = mark->AddChild("Body");
   body->SetAnchors({0.45f, 0.12f}, {0.55f, 0.88f});
   body->SetSizeDelta({0, 0});
-  body->AddComponent<Image>(WordSearchLook::kButterflyBody)->SetShape(ImageShape::Pill);
+  body->AddComponent<Image>(WordSearchLook::BoardColors().butterflyBody)->SetShape(ImageShape::Pill);
   return mark;
 }
 
@@ -50,7 +50,7 @@ std::unique_ptr<Node> WordViewModel::BuildTemplate(GameContext& context) {
   text->Stretch();
   auto* view = root->AddComponent<WordViewModel>();
   view->_context = &context;
-  view->wordText = text->AddComponent<Label>("", 58, ACTIVE_COLOR);
+  view->wordText = text->AddComponent<Label>("", 58, WordSearchLook::BoardColors().wordActive);
   view->canvasGroup = root->AddComponent<CanvasGroup>(0.0f);
   // Across the middle of the text, as wide as the text.
   view->strikeThrough = text->AddChild(kStrikeThrough);
@@ -97,11 +97,11 @@ void WordViewModel::UpdateUI() {
     targetWordIndicator = nullptr;
   }
   if (isFound) {
-    wordText->SetColor(FOUND_COLOR);
+    wordText->SetColor(WordSearchLook::BoardColors().wordFound);
   } else if (_wordModel->IsButterflyWord()) {
-    wordText->SetColor(BUTTERFLY_COLOR);
+    wordText->SetColor(WordSearchLook::BoardColors().wordButterfly);
   } else {
-    wordText->SetColor(ACTIVE_COLOR);
+    wordText->SetColor(WordSearchLook::BoardColors().wordActive);
   }
   strikeThrough->SetActive(isFound);
   const bool markChanged = butterflyMark->ActiveSelf() != ShowsButterfly();

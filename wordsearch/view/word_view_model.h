@@ -11,6 +11,7 @@
 #include "engine/scene/color.h"
 #include "engine/scene/flexible_grid.h"
 #include "wordsearch/model/selectable_tile.h"
+#include "wordsearch/view/word_search_look.h"
 
 namespace wg {
 
@@ -24,9 +25,10 @@ class WordModel;
 class WordViewModel : public Cloneable<WordViewModel, FlexibleGridItem> {
  public:
   static constexpr const char* kTemplate = "WordViewModelTemplate";
-  static constexpr Color ACTIVE_COLOR = Colors::Black;
-  static constexpr Color FOUND_COLOR{0.89f, 0.89f, 0.89f, 1};
-  static constexpr Color BUTTERFLY_COLOR{0, 0, 1, 1};
+  // The light theme's; a label takes the current theme's from WordSearchLook::BoardColors().
+  static constexpr Color ACTIVE_COLOR = WordSearchLook::kLightBoard.wordActive;
+  static constexpr Color FOUND_COLOR = WordSearchLook::kLightBoard.wordFound;
+  static constexpr Color BUTTERFLY_COLOR = WordSearchLook::kLightBoard.wordButterfly;
   static constexpr float FADE_DURATION = 0.2f;
   // Extra room around the text, so that neighbours do not touch.
   static constexpr float kPadding = 10;

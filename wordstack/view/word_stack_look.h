@@ -6,19 +6,32 @@
 
 namespace wg::WordStackLook {
 
+// The tiles stay warm cream in both themes: on the dark room they stand out more, not less, and their dark
+// letters keep the contrast they have in the light.
 inline constexpr Color kTileNormal = Color::Hex(0xFFF4DC);
 inline constexpr Color kTileSelected = Color::Hex(0xFFC93C);
 inline constexpr Color kTileHinted = Color::Hex(0x8FE3A0);
-inline constexpr Color kTileShade = Color::Hex(0x1F2A6B, 0.35f);
 inline constexpr Color kTileLetter = Color::Hex(0x3B2A1A);
 inline constexpr Color kBurst = Color::Hex(0xFFD54F);
-inline constexpr Color kProjectile = Look::kCoin;
+inline constexpr Color kProjectile = Look::kLightPalette.coin;
 inline constexpr Color kDot = Color::Hex(0xFFFFFF, 0.85f);
-inline constexpr Color kWordRevealed = Look::kActionPrimary;
-inline constexpr Color kWordHighlight = Look::kActionSecondary;
-inline constexpr Color kWordText = Look::kTextOnBlue;
-inline constexpr Color kBubble = Color::Hex(0xFFFFFF, 0.95f);
-inline constexpr Color kBubbleText = Look::kTextOnWhite;
+inline constexpr Color kWordRevealed = Look::kLightPalette.actionPrimary;
+inline constexpr Color kWordHighlight = Look::kLightPalette.actionSecondary;
+inline constexpr Color kWordText = Colors::White;
+
+// What changes with the theme: the tiles' shade on the room, and the selected word's bubble.
+struct StackPalette {
+  Color tileShade;
+  Color bubble;
+  Color bubbleText;
+};
+inline constexpr StackPalette kLightStack{Color::Hex(0x1F2A6B, 0.35f), Color::Hex(0xFFFFFF, 0.95f),
+                                          Look::kLightPalette.textOnPanel};
+inline constexpr StackPalette kDarkStack{Color::Hex(0x000000, 0.5f), Look::kDarkPalette.panelOnBusyBackdrop,
+                                         Look::kDarkPalette.textOnPanel};
+[[nodiscard]] inline const StackPalette& StackColors() {
+  return Look::CurrentTheme() == Look::Theme::Dark ? kDarkStack : kLightStack;
+}
 
 // Layout (units of the 1080 × 1920 canvas, from its centre, y up). The top bar keeps the band above
 // kTopBarBottom and the boost panel the band below kBoostPanelTop.

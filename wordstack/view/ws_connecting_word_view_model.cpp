@@ -19,9 +19,9 @@ std::unique_ptr<Node> WSConnectingWordViewModel::BuildTemplate(GameContext&) {
   text->SetSize({900, BACKGROUND_HEIGHT});
   auto* view = root->AddComponent<WSConnectingWordViewModel>();
   view->backgroundRectTransform = background;
-  view->backgroundImage = background->AddComponent<Image>(WordStackLook::kBubble);
+  view->backgroundImage = background->AddComponent<Image>(WordStackLook::StackColors().bubble);
   view->backgroundImage->SetShape(ImageShape::Pill);
-  view->wordText = text->AddComponent<Label>("", 54, WordStackLook::kBubbleText);
+  view->wordText = text->AddComponent<Label>("", 54, WordStackLook::StackColors().bubbleText);
   background->SetSize({0, BACKGROUND_HEIGHT});
   return root;
 }

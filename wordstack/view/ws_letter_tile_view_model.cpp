@@ -88,7 +88,7 @@ std::unique_ptr<Node> WSLetterTileViewModel::BuildTemplate(GameContext& context)
   Node* shade = body->AddChild("Shade");
   shade->SetSize({kFaceSide, kFaceSide});
   shade->SetLocalPosition({0, -6});
-  shade->AddComponent<Image>(WordStackLook::kTileShade)->SetShape(ImageShape::RoundedRectangle, 20);
+  shade->AddComponent<Image>(WordStackLook::StackColors().tileShade)->SetShape(ImageShape::RoundedRectangle, 20);
   Node* face = body->AddChild("Face");
   face->SetSize({kFaceSide, kFaceSide});
   auto* faceImage = face->AddComponent<Image>(WordStackLook::kTileNormal);

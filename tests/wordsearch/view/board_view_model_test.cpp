@@ -162,7 +162,7 @@ TEST_F(BoardTouch, TheLettersFlyingIntoTheWordListReadOnItsWhitePanel) {
     const auto letters = flying();
     ASSERT_EQ(letters.size(), 4u);
     for (const Label* letter : letters) {
-      EXPECT_GE(Ui::ContrastRatio(letter->GetColor(), WordSearchLook::kWordPanel), 4.5f) << letter->Text();
+      EXPECT_GE(Ui::ContrastRatio(letter->GetColor(), WordSearchLook::BoardColors().wordPanel), 4.5f) << letter->Text();
       EXPECT_EQ(letter->GetColor().a, 1.0f);
     }
   }
