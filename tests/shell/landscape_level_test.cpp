@@ -17,8 +17,10 @@
 #include "tests/shell/shell_pictures.h"
 #include "ui/look.h"
 #include "ui/screen_layout.h"
+#include "wordsearch/view/butterfly_progress_bar_view_model.h"
 #include "wordsearch/view/connect_line_sprite_view_model.h"
 #include "wordsearch/view/connecting_word_view_model.h"
+#include "wordsearch/view/timer_view_model.h"
 #include "wordsearch/view/word_view_model.h"
 #include "wordstack/view/ws_connecting_word_view_model.h"
 
@@ -193,6 +195,41 @@ TEST_F(LandscapeLevelTest, TheLargestBoardsKeepEveryTileAFingersTarget) {
   Enter(GameType::WORD_SEARCH);
   ASSERT_EQ(Search()->boardViewModel->Width(), 12);
   ExpectLandscapeLayout(GameType::WORD_SEARCH);
+}
+
+// A timed level's clock and a butterfly level's bar stand on the word list's top corners beside the board, and go
+// back to the board's corners when the window turns to portrait.
+TEST_F(LandscapeLevelTest, TheClockAndTheButterflyBarStandOverTheWordListAndFollowATurn) {
+  struct Case {
+    const char* name;
+    int level;
+  };
+  for (const Case c : {Case{"butterfly", 5}, Case{"timed", 9}}) {
+    SCOPED_TRACE(c.name);
+    ClearSaved();
+    LaunchAtLevel(GameType::WORD_SEARCH, kLandscape, c.level);
+    Enter(GameType::WORD_SEARCH);
+    Node* shown = c.level == 5 ? Search()->ButterflyBar()->GetNode() : Search()->Timer()->GetNode();
+    ASSERT_TRUE(shown->ActiveInHierarchy());
+    FindOneWord(GameType::WORD_SEARCH);
+    ExpectLandscapeLayout(GameType::WORD_SEARCH);
+    LevelRects level = Measure(GameType::WORD_SEARCH);
+    Rect drawn = CanvasRectOf(*shown);
+    EXPECT_TRUE(Within(drawn, ScreenLayout::LevelSidePanel(Canvas()))) << ShowRect(drawn);
+    EXPECT_GE(drawn.y, level.words.y + level.words.height) << ShowRect(drawn) << " over the words";
+    EXPECT_LE(drawn.y + drawn.height, Canvas().y / 2 - TopBarViewModel::kBarHeight) << ShowRect(drawn);
+    Shoot(std::string("search_") + c.name + "_landscape");
+
+    UseShape(kPortrait);
+    host.Step();
+    level = Measure(GameType::WORD_SEARCH);
+    drawn = CanvasRectOf(*shown);
+    // On the board's top edge, clear of the word list above it.
+    const Rect board = CanvasRectOf(*Search()->boardViewModel->BoardRect());
+    EXPECT_NEAR(drawn.y, board.y + board.height + 16, 1) << ShowRect(drawn) << " on " << ShowRect(board);
+    EXPECT_FALSE(Intersect(drawn, level.words)) << ShowRect(drawn);
+    Shoot(std::string("search_") + c.name + "_turned_to_portrait");
+  }
 }
 
 // Both game types, and both ways round.

@@ -171,9 +171,16 @@ void WordSearchGameViewModel::PlaceViews() {
         {0, (WordSearchLook::kWordPanelTop + WordSearchLook::kWordPanelBottom) / 2});
     if (connectingWordViewModel) connectingWordViewModel->SetPlace(std::nullopt);
   }
-  const bool timed = timerViewModel && timerViewModel->GetNode()->ActiveSelf();
-  if (timed) timerViewModel->PlaceBy(ClockAnchor());
-  if (butterflyProgressBarViewModel) butterflyProgressBarViewModel->PlaceBy(ClockAnchor());
+  // The clock and the bar are drawn at the word list's scale, on its corners or on the board's.
+  const float scale = _frame.landscape ? mainWordsViewModel->GetNode()->LocalScale().x : 1.0f;
+  if (timerViewModel && timerViewModel->GetNode()->ActiveSelf()) {
+    timerViewModel->GetNode()->SetLocalScale(scale);
+    timerViewModel->PlaceBy(ClockAnchor());
+  }
+  if (butterflyProgressBarViewModel) {
+    butterflyProgressBarViewModel->GetNode()->SetLocalScale(scale);
+    butterflyProgressBarViewModel->PlaceBy(ClockAnchor());
+  }
 }
 
 void WordSearchGameViewModel::PlaceSideColumn() {
@@ -181,12 +188,12 @@ void WordSearchGameViewModel::PlaceSideColumn() {
   // clock or a butterfly bar), the word list (drawn larger where the side panel is wide), then the letters
   // being dragged.
   const bool clockRow = (timerViewModel && timerViewModel->GetNode()->ActiveSelf()) || butterflyProgressBarViewModel;
-  const float rowHeight = clockRow ? WordSearchLook::kClockRowHeight : 0;
-  const float letters = WordSearchLook::kSideGap + ConnectingWordViewModel::BACKGROUND_HEIGHT;
-  const Rect room = _frame.ColumnAboveBoosts();
   Node* words = mainWordsViewModel->GetNode();
   const float scale = _frame.SideScaleFor(words->Size().x);
   words->SetLocalScale(scale);
+  const float rowHeight = clockRow ? WordSearchLook::kClockRowHeight * scale : 0;
+  const float letters = WordSearchLook::kSideGap + ConnectingWordViewModel::BACKGROUND_HEIGHT;
+  const Rect room = _frame.ColumnAboveBoosts();
   mainWordsViewModel->SetRoom((room.height - rowHeight - letters) / scale);
   const float panel = mainWordsViewModel->PanelHeight() * scale;
   const float top = room.y + room.height - std::max(0.0f, room.height - (rowHeight + panel + letters)) / 2;
