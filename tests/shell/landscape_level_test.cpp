@@ -13,7 +13,7 @@
 #include "shell/popup/notification_manager.h"
 #include "shell/top_bar/top_bar_view_model.h"
 #include "shell/tutorial/tutorial_manager.h"
-#include "tests/shell/landscape_level_fixture.h"
+#include "tests/shell/level_by_finger_fixture.h"
 #include "tests/shell/shell_pictures.h"
 #include "ui/look.h"
 #include "ui/screen_layout.h"
