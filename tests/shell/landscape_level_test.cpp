@@ -248,17 +248,30 @@ TEST_P(LandscapeTurnTest, TurningTheWindowMidLevelKeepsTheLevelAndLaysItOutAsOne
   const std::string letters = Letters(c.type);
   HoldADragHalfWay(c.type);
 
-  // Turned under the held finger, which then lifts: the half word is let go, not judged.
+  // Turned under the held finger, which then lifts: the half word is let go, not judged (a judged word-search
+  // selection is told to the level's released event, a judged word-stack one comes with its outcome).
+  int judged = 0;
+  const Subscription released = services->flow->OnFingerReleasedEvent.Subscribe(
+      [&judged](const std::string&, ConnectActionStatus, const std::vector<ISelectableTile*>&) { ++judged; });
+  Subscription stackReleased;
+  if (c.type == GameType::WORD_STACK) {
+    stackReleased = Stack()->Board()->OnUpdateSelectedLetters.Subscribe(
+        [&judged](const std::string&, ConnectActionStatus status, const std::string&) {
+          if (status != ConnectActionStatus::NOTHING) ++judged;
+        });
+  }
   UseShape(c.to);
   host.Step();
   host.PointerUp(CanvasPoint(_heldAt));
   host.Step();
   host.StepSeconds(1);
+  EXPECT_EQ(judged, 0);
   EXPECT_EQ(FoundCount(c.type), 1u);
   EXPECT_EQ(Letters(c.type), letters) << "the board is the one the player was playing";
   if (c.type == GameType::WORD_SEARCH) {
     EXPECT_FALSE(Search()->boardViewModel->IsConnectingWord());
     EXPECT_EQ(Search()->connectingWordViewModel->WordText()->Text(), "");
+    EXPECT_FALSE(Search()->connectingWordViewModel->IsShakingWrongWord());
     EXPECT_EQ(Search()->boardViewModel->SelectingWord()->CurrentSelectedTiles().size(), 0u);
   } else {
     EXPECT_FALSE(Stack()->Board()->IsConnectingWord());
