@@ -35,12 +35,16 @@ struct Shape {
 };
 constexpr Shape kLandscape{1280, 720, "landscape"};
 constexpr Shape kPortrait{540, 960, "portrait"};
+constexpr Shape kTablet{1024, 768, "tablet"};
 
 std::string Name(GameType type) { return type == GameType::WORD_SEARCH ? "search" : "stack"; }
 
 class LandscapeLevelTest : public LevelByFingerTest {
  protected:
-  void UseShape(const Shape& shape) { UseWindowShape(shape.width, shape.height); }
+  void UseShape(const Shape& shape) {
+    _shape = shape;
+    UseWindowShape(shape.width, shape.height);
+  }
   [[nodiscard]] Vector2 Canvas() { return host.GetEngine().CanvasSize(); }
   // The level's first launch in that shape, at a level of the game type where the hint is open, with hints held.
   void LaunchAtLevel(GameType type, const Shape& shape, int level = 3) {
@@ -58,7 +62,9 @@ class LandscapeLevelTest : public LevelByFingerTest {
   // The picture as it stands: the window's shape when it is landscape, else the two portrait sizes.
   void Shoot(const std::string& name) {
     if (ScreenLayout::IsLandscape(Canvas())) {
-      EXPECT_TRUE(host.SaveScreenshot(PictureFolder(kGroup) / (name + "_1280x720.png"), 1280, 720));
+      const std::string size = std::to_string(_shape.width) + "x" + std::to_string(_shape.height);
+      EXPECT_TRUE(
+          host.SaveScreenshot(PictureFolder(kGroup) / (name + "_" + size + ".png"), _shape.width, _shape.height));
     } else {
       EXPECT_TRUE(SaveAtBothSizes(host, kGroup, name));
     }
@@ -76,9 +82,12 @@ class LandscapeLevelTest : public LevelByFingerTest {
     const float bannerTop = -canvas.y / 2 + SimulatedAdPanel::kBannerHeight;
     EXPECT_GE(level.board.y, bannerTop) << ShowRect(level.board);
     if (type == GameType::WORD_SEARCH) {
-      // As large as the height allows: from the top margin down to just over the banner.
-      EXPECT_NEAR(level.board.y + level.board.height, boardArea.y + boardArea.height, 2) << ShowRect(level.board);
-      EXPECT_LE(level.board.y, bannerTop + Look::kSideMargin) << ShowRect(level.board);
+      // As large as the room allows: from the top margin down to just over the banner, or (on a squarer window,
+      // where the side panel keeps its width) across the whole of its square.
+      const bool fillsHeight = std::abs(level.board.y + level.board.height - (boardArea.y + boardArea.height)) < 2 &&
+                               level.board.y <= bannerTop + Look::kSideMargin;
+      const bool fillsWidth = level.board.width >= 0.98f * boardArea.width;
+      EXPECT_TRUE(fillsHeight || fillsWidth) << ShowRect(level.board) << " in " << ShowRect(boardArea);
     }
     const float barBottom = canvas.y / 2 - TopBarViewModel::kBarHeight;
     for (const Rect& part : {level.words, level.boosts}) {
@@ -160,13 +169,20 @@ class LandscapeLevelTest : public LevelByFingerTest {
     }
   }
   Vector2 _heldAt;
+  Shape _shape = kPortrait;
 };
 
-class LandscapePlayTest : public LandscapeLevelTest, public ::testing::WithParamInterface<GameType> {};
+struct PlayCase {
+  GameType type;
+  Shape shape;
+};
+
+class LandscapePlayTest : public LandscapeLevelTest, public ::testing::WithParamInterface<PlayCase> {};
 
 TEST_P(LandscapePlayTest, ALevelIsPlayedToAWinByFingerWithABoostTappedAndEveryTargetAFingersSize) {
-  const GameType type = GetParam();
-  LaunchAtLevel(type, kLandscape);
+  const GameType type = GetParam().type;
+  const std::string name = Name(type) + "_" + GetParam().shape.name;
+  LaunchAtLevel(type, GetParam().shape);
   Enter(type);
   ExpectLandscapeLayout(type);
 
@@ -179,10 +195,14 @@ TEST_P(LandscapePlayTest, ALevelIsPlayedToAWinByFingerWithABoostTappedAndEveryTa
   FindOneWord(type);
   FindOneWord(type);
   host.StepSeconds(1);
-  Shoot(Name(type) + "_found_words_landscape");
-
+  Shoot(name + "_found_words");
   const int levelBefore =
       type == GameType::WORD_SEARCH ? services->account->Level() : services->account->WordStackLevel();
+  // The letters of a drag show beside the board, under the word list.
+  HoldADragHalfWay(type);
+  Shoot(name + "_dragging");
+  host.PointerUp(CanvasPoint(_heldAt));
+  host.StepSeconds(1);
   WinByFinger(type);
   EXPECT_EQ(type == GameType::WORD_SEARCH ? services->account->Level() : services->account->WordStackLevel(),
             levelBefore + 1);
@@ -307,9 +327,14 @@ INSTANTIATE_TEST_SUITE_P(BothGameTypesBothWays, LandscapeTurnTest,
                            return Name(param.param.type) + "_to_" + param.param.to.name;
                          });
 
-INSTANTIATE_TEST_SUITE_P(BothGameTypes, LandscapePlayTest,
-                         ::testing::Values(GameType::WORD_SEARCH, GameType::WORD_STACK),
-                         [](const ::testing::TestParamInfo<GameType>& param) { return Name(param.param); });
+INSTANTIATE_TEST_SUITE_P(BothGameTypesWideAndTablet, LandscapePlayTest,
+                         ::testing::Values(PlayCase{GameType::WORD_SEARCH, kLandscape},
+                                           PlayCase{GameType::WORD_STACK, kLandscape},
+                                           PlayCase{GameType::WORD_SEARCH, kTablet},
+                                           PlayCase{GameType::WORD_STACK, kTablet}),
+                         [](const ::testing::TestParamInfo<PlayCase>& param) {
+                           return Name(param.param.type) + "_" + param.param.shape.name;
+                         });
 
 class LandscapeToastTest : public LandscapeLevelTest, public ::testing::WithParamInterface<GameType> {};
 
