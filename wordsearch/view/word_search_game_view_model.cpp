@@ -156,7 +156,10 @@ void WordSearchGameViewModel::PlaceViews() {
   if (boardViewModel == nullptr || mainWordsViewModel == nullptr) return;
   Node* board = boardViewModel->GetNode();
   if (_frame.landscape) {
-    // As large as the square allows, the board as drawn (its face and the rim under it) filling it.
+    // As large as the square allows, the board as drawn (its face and the rim under it) filling it. The look's
+    // largest tile is for a board in the portrait column; here the grid is the whole left of the window, and a
+    // small board with capped tiles would leave a ring of backdrop round it (the largest board's tiles are still
+    // over a finger's target).
     const float side = static_cast<float>(BoardViewModel::BoardSide()) + 2 * BoardViewModel::kFaceMargin;
     const float scale = std::min(_frame.board.width / side, _frame.board.height / (side + BoardViewModel::kRimDrop));
     board->SetLocalScale(scale);
