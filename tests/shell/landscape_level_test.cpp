@@ -215,6 +215,7 @@ TEST_F(LandscapeLevelTest, TheLargestBoardsKeepEveryTileAFingersTarget) {
   Enter(GameType::WORD_SEARCH);
   ASSERT_EQ(Search()->boardViewModel->Width(), 12);
   ExpectLandscapeLayout(GameType::WORD_SEARCH);
+  Shoot("search_largest_board_landscape");
 }
 
 // A timed level's clock and a butterfly level's bar stand on the word list's top corners beside the board, and go

@@ -106,10 +106,11 @@ void MainWordsViewModel::SetRoom(std::optional<float> height) {
     LayOut();
     return;
   }
-  // Laid out in all the room first, for the largest font; then the panel shrinks round the rows.
+  // Laid out in all the room first, for the largest font; then the panel shrinks round the rows, leaving them
+  // a line's breath above and below.
   resize(*height);
   LayOut();
-  resize(std::max(kPanelHeight, std::min(*height, grid->GetTotalHeight() + kPadding)));
+  resize(std::max(kPanelHeight, std::min(*height, grid->GetTotalHeight() + 2 * kPadding)));
 }
 
 RoutineHandle MainWordsViewModel::TransitionIn() { return GetNode()->StartRoutine(TransitionInRoutine()); }
