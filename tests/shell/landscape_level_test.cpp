@@ -206,6 +206,14 @@ TEST_P(LandscapePlayTest, ALevelIsPlayedToAWinByFingerWithABoostTappedAndEveryTa
   WinByFinger(type);
   EXPECT_EQ(type == GameType::WORD_SEARCH ? services->account->Level() : services->account->WordStackLevel(),
             levelBefore + 1);
+  // Turned over the level's end, the finished level goes on under it and its next-level button still answers.
+  UseShape(kPortrait);
+  host.StepSeconds(3);
+  const char* next = type == GameType::WORD_SEARCH ? "LevelEndLevelButton" : "LevelEndWordStackButton";
+  ASSERT_NE(Node::Find(next), nullptr);
+  TapNode(next);
+  for (int frame = 0; frame < 600 && !Settled(type); ++frame) host.Step();
+  EXPECT_TRUE(Settled(type)) << "the next level began";
 }
 
 // The largest boards the game ships still give a finger its target in a landscape window.
