@@ -32,4 +32,20 @@ void TutorialArrowViewModel::Start() {
   Animate::MoveLocal(art, {0, 30}, 0.45f).SetEase(Ease::InOutQuad).SetLoops(-1, LoopType::Yoyo);
 }
 
+void TutorialArrowViewModel::Follow(Node* target, Vector2 offset) {
+  _target = NodeRef(target);
+  _offset = offset;
+  Place();
+}
+
+void TutorialArrowViewModel::Update(float) { Place(); }
+
+void TutorialArrowViewModel::Place() {
+  const Node* target = _target.Get();
+  if (target == nullptr) return;
+  Node* self = GetNode();
+  self->SetLayoutPosition(target->LayoutPosition());
+  self->SetLocalPosition(self->LocalPosition() + _offset);
+}
+
 }  // namespace wg

@@ -194,8 +194,7 @@ void TutorialManager::PlayTutorialStep(const TutorialActionData& step) {
       Node* target = Node::Find(entry.targetObject);
       if (target == nullptr) continue;
       Node* arrow = arrowParent->AddChild(TutorialArrowViewModel::BuildTemplate());
-      arrow->SetLayoutPosition(target->LayoutPosition());
-      if (entry.offset != Vector2{0, 0}) arrow->SetLocalPosition(arrow->LocalPosition() + entry.offset);
+      arrow->GetComponent<TutorialArrowViewModel>()->Follow(target, entry.offset);
       if (entry.rotation != 0) arrow->SetLocalRotation(entry.rotation);
       arrowViewModels.push_back(arrow);
     }
