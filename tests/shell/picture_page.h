@@ -127,19 +127,33 @@ inline std::string IndexOf(const std::filesystem::path& folder) {
           "figcaption{font-size:13px;margin-top:4px;white-space:nowrap}\n"
           "ul{margin:4px 0 0;padding-left:16px;font-size:12px;color:#b00020}\n"
           ".ok{font-size:12px;color:#1b7f42}\n"
+          ".screens a{margin-right:10px;color:#1b7f42}\n.screens a.fails{color:#b00020}\n"
+          ".dark{margin-left:22px}\n"
           "</style></head><body>\n<h1>Every screen</h1>\n";
   const auto counted = [](size_t n, const char* one) { return std::to_string(n) + " " + one + (n == 1 ? "" : "s"); };
   page << "<p>" << counted(screens.size(), "screen") << ", " << counted(pictures, "picture") << ", " << failing
-       << " with a check failed</p>\n";
+       << " with a check failed</p>\n<p class=\"screens\">";
+  // Every screen at the top, those with a failed check in red, each a link to its row.
+  for (const std::string& screen : screens) {
+    const auto& shots = rows[screen];
+    const bool fails =
+        std::any_of(shots.begin(), shots.end(), [](const PictureShot& shot) { return !shot.failures.empty(); });
+    page << "<a href=\"#" << Escaped(screen) << "\"" << (fails ? " class=\"fails\"" : "") << ">" << Escaped(screen)
+         << "</a> ";
+  }
+  page << "</p>\n";
   for (const std::string& screen : screens) {
     std::vector<PictureShot>& shots = rows[screen];
     std::stable_sort(shots.begin(), shots.end(),
                      [](const PictureShot& a, const PictureShot& b) { return ColumnOf(a) < ColumnOf(b); });
     page << "<h2 id=\"" << Escaped(screen) << "\">" << Escaped(screen) << "</h2>\n<div class=\"row\">\n";
-    for (const PictureShot& shot : shots) {
-      page << "<figure><a href=\"" << Escaped(shot.file) << "\"><img src=\"" << Escaped(shot.file) << "\" alt=\""
-           << Escaped(screen) << "\"></a><figcaption>" << shot.width << " × " << shot.height << " · "
-           << Escaped(shot.theme) << "</figcaption>";
+    for (size_t i = 0; i < shots.size(); ++i) {
+      const PictureShot& shot = shots[i];
+      // A gap between the light pictures and the dark ones.
+      const bool firstDark = shot.theme == "dark" && (i == 0 || shots[i - 1].theme != "dark");
+      page << "<figure" << (firstDark ? " class=\"dark\"" : "") << "><a href=\"" << Escaped(shot.file)
+           << "\"><img src=\"" << Escaped(shot.file) << "\" alt=\"" << Escaped(screen) << "\"></a><figcaption>"
+           << shot.width << " × " << shot.height << " · " << Escaped(shot.theme) << "</figcaption>";
       if (shot.failures.empty()) {
         page << "<div class=\"ok\">every check passes</div>";
       } else {
