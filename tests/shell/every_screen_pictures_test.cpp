@@ -423,7 +423,7 @@ TEST(EveryScreenChecksTest, TheContrastCheckFindsTextThatDoesNotReadOnWhatIsUnde
       const Vector2 at = c.onDarkPanel ? Vector2{darkX, darkY -= 180} : Vector2{0, whiteY -= 180};
       Label* label = Ui::AddLabel(screen, c.name, "Words to read", at, {800, 100}, 52, c.text);
       label->GetNode()->AddComponent<CanvasGroup>(c.opacity);
-      if (!c.reads) expected.emplace_back(c.name);
+      if (!c.reads) expected.push_back(std::string("Screen/") + c.name);
     }
     // A faint label under an opaque card is not on screen to be read.
     Ui::AddLabel(screen, "Hidden", "Under the card", {0, -100}, {800, 100}, 52, Color::Hex(0xDDDDDD));

@@ -83,7 +83,8 @@ inline bool CoveredLater(const std::vector<DrawnNode>& drawn, size_t label, cons
 }
 
 // Every visible label of the scene whose text, as drawn in `picture` (a frame of a canvas of size `canvas`),
-// has less than `minimum` : 1 contrast with what is under it, each with its ratio and its two colours.
+// has less than `minimum` : 1 contrast with what is under it, each named with its parent, with its ratio and its two
+// colours.
 inline std::vector<std::string> LowContrastLabels(const Bitmap& picture, Vector2 canvas, float minimum = 4.5f) {
   constexpr int kFewestPixels = 24;  // less of a label than this in the picture (sliding in, off the edge) is not read
   const std::vector<DrawnNode> drawn = DrawnNodes();
@@ -102,8 +103,10 @@ inline std::vector<std::string> LowContrastLabels(const Bitmap& picture, Vector2
     if (ratio >= minimum) continue;
     std::array<char, 16> shown{};
     std::snprintf(shown.data(), shown.size(), "%.2f", static_cast<double>(ratio));
-    found.push_back(drawn[i].node->Name() + " \"" + label.Text() + "\" " + shown.data() + " : 1 (" + HexOf(ink) +
-                    " on " + (under ? HexOf(*under) : "the same colour") + ")");
+    // With its parent's name: many labels are a button's "Text".
+    const Node* parent = drawn[i].node->Parent();
+    found.push_back((parent ? parent->Name() + "/" : "") + drawn[i].node->Name() + " \"" + label.Text() + "\" " +
+                    shown.data() + " : 1 (" + HexOf(ink) + " on " + (under ? HexOf(*under) : "the same colour") + ")");
   }
   return found;
 }
