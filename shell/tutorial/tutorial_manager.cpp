@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/platform/log.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/node.h"
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
@@ -14,6 +15,7 @@
 #include "shell/tutorial/tutorial_toast_message_view_model.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
+#include "ui/screen_layout.h"
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
@@ -77,10 +79,16 @@ TutorialManager* TutorialManager::Build(Node& parent, GameContext& context, std:
   return manager;
 }
 
-void TutorialManager::Awake() { RegisterInstance(); }
+void TutorialManager::Awake() {
+  RegisterInstance();
+  // Placed again on the next frame, once the screens under the step have laid themselves out for the new shape.
+  if (Engine* engine = Engine::Current())
+    _canvasResized = engine->OnCanvasResized.Subscribe([this](Vector2) { _placePending = true; });
+}
 
 void TutorialManager::OnDestroy() {
   _dimTap.Reset();
+  _canvasResized.Reset();
   // What is still lifted goes back down: its tap would otherwise call a tutorial that is gone.
   for (TutorialHighlightObject* h : highlightObjects) {
     h->onGone = nullptr;
@@ -95,6 +103,10 @@ void TutorialManager::Update(float) {
   // Checked here, after the frame's taps: a tap that completes the last step and changes the screen (the
   // home screen's play button) has finished the tutorial before this looks.
   if (HasActiveTutorial() && CurrentScreen(_context) != _ownerScreen) InterruptTutorial();
+  if (_placePending) {
+    _placePending = false;
+    if (const TutorialActionData* step = HasActiveTutorial() ? _progress->CurrentAction() : nullptr) PlaceStep(*step);
+  }
 }
 
 // --- notices ---
@@ -166,7 +178,6 @@ void TutorialManager::PlayTutorialStep(const TutorialActionData& step) {
     }
     currentToastMessageViewModel->SetText(
         _context->services.localization->GetLocalizedValue(step.toastMessageData->localizationKey));
-    PlaceBubble(*step.toastMessageData);
   }
   if (!step.highlightData.empty()) {
     for (TutorialHighlightObject* h : highlightObjects) h->Drop();
@@ -191,27 +202,51 @@ void TutorialManager::PlayTutorialStep(const TutorialActionData& step) {
     for (Node* arrow : arrowViewModels) arrow->Destroy();
     arrowViewModels.clear();
     for (const TutorialArrowData& entry : step.arrows) {
-      Node* target = Node::Find(entry.targetObject);
-      if (target == nullptr) continue;
+      if (Node::Find(entry.targetObject) == nullptr) continue;
       Node* arrow = arrowParent->AddChild(TutorialArrowViewModel::BuildTemplate());
-      arrow->SetLayoutPosition(target->LayoutPosition());
-      if (entry.offset != Vector2{0, 0}) arrow->SetLocalPosition(arrow->LocalPosition() + entry.offset);
       if (entry.rotation != 0) arrow->SetLocalRotation(entry.rotation);
       arrowViewModels.push_back(arrow);
     }
   }
+  PlaceStep(step);
   SendMessages(step, TutorialMessageType::TUTORIAL_STEP_START);
 }
 
-void TutorialManager::PlaceBubble(const TutorialToastMessageData& data) {
+float TutorialManager::ColumnCentre() const {
+  const auto* screens = _context ? dynamic_cast<const ScreenManager*>(_context->navigator) : nullptr;
+  const bool inLevel = screens != nullptr && screens->CurrentScreenType() == ScreenType::SCREEN_GAME;
+  const Engine* engine = Engine::Current();
+  const Vector2 canvas = engine ? engine->CanvasSize() : Vector2{Engine::kCanvasWidth, Engine::kCanvasHeight};
+  // The top bar's column: the portrait one, or over a landscape level's side panel, clear of its board.
+  const Rect column = ScreenLayout::TopBarColumn(canvas, inLevel);
+  return column.x + column.width / 2;
+}
+
+void TutorialManager::PlaceStep(const TutorialActionData& step) {
+  const float column = ColumnCentre();
+  Node* tapLabel = dimTapToContinueText->GetNode();
+  tapLabel->SetLocalPosition({column, tapLabel->LocalPosition().y});
+  if (step.toastMessageData && currentToastMessageViewModel) PlaceBubble(*step.toastMessageData, column);
+  // The arrows of the step, in the order they were made: each at its target, which may have moved.
+  size_t next = 0;
+  for (const TutorialArrowData& entry : step.arrows) {
+    Node* target = Node::Find(entry.targetObject);
+    if (target == nullptr || next >= arrowViewModels.size()) continue;
+    Node* arrow = arrowViewModels[next++];
+    arrow->SetLayoutPosition(target->LayoutPosition());
+    if (entry.offset != Vector2{0, 0}) arrow->SetLocalPosition(arrow->LocalPosition() + entry.offset);
+  }
+}
+
+void TutorialManager::PlaceBubble(const TutorialToastMessageData& data, float column) {
   Node* bubble = currentToastMessageViewModel->GetNode();
   if (data.relativeObject.empty()) {
-    bubble->SetLocalPosition(data.localPosition);
+    bubble->SetLocalPosition(data.localPosition + Vector2{column, 0});
     return;
   }
   Node* relative = Node::Find(data.relativeObject);
   if (relative == nullptr) return;  // it stays where it was
-  bubble->SetLayoutPosition({bubble->LayoutPosition().x, relative->LayoutPosition().y});
+  bubble->SetLayoutPosition({column, relative->LayoutPosition().y});
   bubble->SetLocalPosition(bubble->LocalPosition() + data.localPosition);
 }
 
