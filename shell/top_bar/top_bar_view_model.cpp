@@ -83,9 +83,11 @@ std::unique_ptr<Node> TopBarViewModel::BuildTemplate(GameContext& context) {
   holder->AddComponent<ResizeTransformBaseOnScreen>();
   // A soft band behind the bar so its texts read on any chapter picture.
   Node* band = holder->AddChild("Band");
-  band->SetSize({1080 + 2 * kBandOverhang, kBandHeight});
-  band->SetLocalPosition({0, kBarHeight / 2 - kBandHeight / 2});
-  band->AddComponent<Image>(Look::kBackdropBottom.WithAlpha(0.55f));
+  band->SetSize({1080 + 2 * kBandOverhang, kBandHeight + kBandCorner});
+  band->SetLocalPosition({0, kBarHeight / 2 - (kBandHeight - kBandCorner) / 2});
+  // Its top corners lie above the window; a lower one shows where it ends beside a landscape level's board.
+  band->AddComponent<Image>(Look::kBackdropBottom.WithAlpha(0.55f))
+      ->SetShape(ImageShape::RoundedRectangle, kBandCorner);
 
   // White keys: the grey gear and the pale house read on white, not on the bar's blue.
   bar->settingButton = Ui::AddButton(holder, "SettingButton", "", {-450, kRowY - kBarCentre}, {130, 130}, Look::kPanel,
@@ -208,8 +210,8 @@ void TopBarViewModel::Place() {
     right = canvas.x / 2 + kBandOverhang;
   }
   if (Node* band = holder->FindChild("Band")) {
-    band->SetSize({(right - left) / scale, kBandHeight});
-    band->SetLocalPosition({((left + right) / 2 - x) / scale, kBarHeight / 2 - kBandHeight / 2});
+    band->SetSize({(right - left) / scale, kBandHeight + kBandCorner});
+    band->SetLocalPosition({((left + right) / 2 - x) / scale, kBarHeight / 2 - (kBandHeight - kBandCorner) / 2});
   }
   // The title's dim covers the whole window wherever the bar hangs.
   if (Node* dim = titleViewModel->titleDim ? titleViewModel->titleDim->GetNode() : nullptr)

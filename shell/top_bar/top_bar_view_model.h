@@ -48,6 +48,7 @@ class TopBarViewModel : public RegisteredInstance<TopBarViewModel>, public Compo
   // The soft band behind the bar, and how far past the window's edges it reaches.
   static constexpr float kBandHeight = 230;
   static constexpr float kBandOverhang = 160;
+  static constexpr float kBandCorner = 36;
 
   static std::unique_ptr<Node> BuildTemplate(GameContext& context);
   void Awake() override { RegisterInstance(); }
