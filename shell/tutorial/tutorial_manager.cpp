@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/word_search_utils.h"
 #include "engine/platform/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/node.h"
@@ -240,14 +241,17 @@ void TutorialManager::PlaceStep(const TutorialActionData& step) {
 
 void TutorialManager::PlaceBubble(const TutorialToastMessageData& data, float column) {
   Node* bubble = currentToastMessageViewModel->GetNode();
+  // Smaller on a narrow screen, as the screens under it are.
+  const float scale = WordSearch::Utils::GetScaleBaseScreenHeight().x;
+  bubble->SetLocalScale(scale);
   if (data.relativeObject.empty()) {
-    bubble->SetLocalPosition(data.localPosition + Vector2{column, 0});
+    bubble->SetLocalPosition(data.localPosition * scale + Vector2{column, 0});
     return;
   }
   Node* relative = Node::Find(data.relativeObject);
   if (relative == nullptr) return;  // it stays where it was
   bubble->SetLayoutPosition({column, relative->LayoutPosition().y});
-  bubble->SetLocalPosition(bubble->LocalPosition() + data.localPosition);
+  bubble->SetLocalPosition(bubble->LocalPosition() + data.localPosition * scale);
 }
 
 void TutorialManager::Lift(Node& object, int index, bool clickable) {

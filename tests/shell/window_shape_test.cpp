@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/word_search_utils.h"
+#include "engine/platform/screen.h"
+#include "shell/screens/game_screen_view_model.h"
 #include "shell/screens/screen_manager.h"
 #include "shell/top_bar/top_bar_view_model.h"
 #include "shell/tutorial/tutorial_manager.h"
@@ -17,6 +20,7 @@
 #include "ui/assets/chapter_backdrop_painter.h"
 #include "ui/look.h"
 #include "ui/screen_layout.h"
+#include "wordsearch/view/word_search_game_view_model.h"
 
 namespace wg::test {
 namespace {
@@ -26,19 +30,20 @@ struct Shape {
   const char* name;
 };
 constexpr Shape kLandscape{1280, 720, "landscape"};
-// A phone, a portrait tablet (wider than 1080) and a square window, then landscape again.
-constexpr Shape kResizes[] = {{1080, 1920, "portrait"}, {1536, 2048, "tablet"}, {900, 900, "square"}, kLandscape};
+// A phone, a narrower one, a portrait tablet (wider than 1080) and a square window, then landscape again.
+constexpr Shape kResizes[] = {
+    {1080, 1920, "portrait"}, {1080, 2340, "narrow phone"}, {1536, 2048, "tablet"}, {900, 900, "square"}, kLandscape};
 
 // Every active control under `root` smaller than a finger in either direction (a dim or a tap-anywhere area
-// covering the screen is no control of that size).
+// covering the screen is no control of that size). A narrow phone scales every screen down by its width.
 std::vector<std::string> SmallTouchTargets(const Node& root) {
+  const float least = Look::kMinTouchTarget * WordSearch::Utils::GetScaleBaseScreenHeight().x - 0.5f;
   std::vector<std::string> small;
   std::function<void(const Node&)> walk = [&](const Node& node) {
     if (!node.ActiveSelf()) return;
     if (node.GetComponent<Button>() != nullptr) {
       const Rect r = CanvasRectOf(node);
-      if (!CoversTheScreen(r) && (r.width < Look::kMinTouchTarget - 0.5f || r.height < Look::kMinTouchTarget - 0.5f))
-        small.push_back(node.Name());
+      if (!CoversTheScreen(r) && (r.width < least || r.height < least)) small.push_back(node.Name());
     }
     for (const auto& child : node.Children()) walk(*child);
   };
@@ -50,7 +55,16 @@ class WindowShapeTest : public ShellTest {
  protected:
   void SetUp() override {
     ShellTest::SetUp();
-    UseWindowShape(kLandscape.width, kLandscape.height);
+    ShapeWindow(kLandscape);
+  }
+  void TearDown() override {
+    ShellTest::TearDown();
+    ScreenInfo::Current().Set(1080, 1920);
+  }
+  // The screen and the canvas of a window of that shape, as the window's resize sets them.
+  void ShapeWindow(const Shape& shape) {
+    ScreenInfo::Current().Set(shape.width, shape.height);
+    UseWindowShape(shape.width, shape.height);
   }
   void LaunchHome() {
     LaunchPastConsent();
@@ -59,7 +73,7 @@ class WindowShapeTest : public ShellTest {
   }
   // The window takes that shape; what follows it has a frame to settle.
   void Reshape(const Shape& shape) {
-    UseWindowShape(shape.width, shape.height);
+    ShapeWindow(shape);
     host.StepFrames(2);
   }
   Vector2 Canvas() { return host.GetEngine().CanvasSize(); }
@@ -74,6 +88,14 @@ class WindowShapeTest : public ShellTest {
     EXPECT_TRUE(Inside(CanvasRectOf(*node), Column())) << name;
   }
   static float CentreX(const Rect& r) { return r.x + r.width / 2; }
+  // A tap anywhere skips the level end's sequence to its buttons; an advertisement after it is closed.
+  void SkipLevelEnd() {
+    ASSERT_NE(Node::Find("LevelEndScreen"), nullptr);
+    host.Tap(CanvasPoint({Canvas().x / 2 - 60, 0}));
+    host.StepSeconds(1);
+    if (Network().ShowingAd()) Network().CloseShowingAd();
+    host.StepSeconds(0.5f);
+  }
 };
 
 TEST_F(WindowShapeTest, HomeStandsInTheColumnOverABackdropReachingBothEdgesAndItsButtonsWorkByPointer) {
@@ -106,9 +128,46 @@ TEST_F(WindowShapeTest, HomeStandsInTheColumnOverABackdropReachingBothEdgesAndIt
     EXPECT_LT(clear, shot.height / 20) << "column " << x << " shows the clear colour";
   }
 
+  // Turned, the window gets the picture of its new shape, and back.
+  for (const Shape& shape : kResizes) {
+    SCOPED_TRACE(shape.name);
+    Reshape(shape);
+    const auto& fitted = Screens().background->GetSprite();
+    EXPECT_EQ(fitted->name, ChapterBackdropPainter::NameForCanvas(ScreenManager::ChapterImageName(1), Canvas().x));
+    EXPECT_GE(fitted->Size().x / fitted->Size().y,
+              std::min(Canvas().x, ChapterBackdropPainter::kWidestPainted) / Canvas().y - 1e-3f);
+    ExpectInColumn("WordStackButton");
+  }
+
   TapNode("LevelButton");
   host.StepSeconds(1);
   EXPECT_EQ(Screens().CurrentScreenType(), ScreenType::SCREEN_GAME);
+}
+
+TEST_F(WindowShapeTest, TheLevelEndStandsInTheColumnThroughResizesAndItsNextLevelWorksByPointer) {
+  LaunchHome();
+  TapNode("LevelButton");
+  host.StepSeconds(2);
+  WordSearchGameViewModel* game = GameScreenViewModel::Instance()->WordSearch();
+  ASSERT_NE(game, nullptr);
+  game->CheatWinLevel();
+  for (int frame = 0; frame < 600 && Node::Find("LevelEndScreen") == nullptr; ++frame) host.Step();
+  SkipLevelEnd();
+  const Node* next = Node::Find("LevelEndLevelButton");
+  ASSERT_NE(next, nullptr);
+  for (const Shape& shape : kResizes) {
+    SCOPED_TRACE(shape.name);
+    Reshape(shape);
+    for (const char* name : {"WinBanner", "RewardPanel", "LevelEndLevelButton"}) ExpectInColumn(name);
+    EXPECT_NEAR(CentreX(CanvasRectOf(*next)), 0, 1);
+    EXPECT_TRUE(Inside(CanvasRect(), CanvasRectOf(*Node::Find("LevelEndScreen")->FindChild("Dim")), 0));
+    EXPECT_EQ(SmallTouchTargets(*Node::Find("LevelEndScreen")), std::vector<std::string>{});
+  }
+  TapNode("LevelEndLevelButton");
+  host.StepSeconds(2);
+  EXPECT_EQ(Node::Find("LevelEndScreen"), nullptr);
+  ASSERT_NE(GameScreenViewModel::Instance()->WordSearch(), nullptr);
+  EXPECT_FALSE(GameScreenViewModel::Instance()->WordSearch()->LevelEnded());  // the next level is on
 }
 
 TEST_F(WindowShapeTest, AnOpenPopupStaysCentredUnderADimOverTheWindowAndWorksByPointerThroughResizes) {

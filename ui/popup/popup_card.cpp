@@ -9,6 +9,7 @@
 #include "ui/look.h"
 #include "ui/popup/base_popup_view_model.h"
 #include "ui/popup/popup_column.h"
+#include "ui/popup/popup_fit.h"
 #include "ui/popup/popup_panel.h"
 #include "ui/widgets/text_fit.h"
 #include "ui/widgets/ui_builders.h"
@@ -25,6 +26,7 @@ constexpr Color kHalo = Color::Hex(0xE6EBFA);
 
 Node* AddPopupCard(Node* root, BasePopupViewModel* popup, Vector2 size) {
   root->Stretch();
+  root->AddComponent<PopupFit>();
   Node* holder = root->AddChild("Panel");
   holder->SetSize(size);
   holder->AddComponent<CanvasGroup>(0.0f);
