@@ -197,6 +197,23 @@ TEST_F(WindowShapeTest, AnOpenPopupStaysCentredUnderADimOverTheWindowAndWorksByP
   EXPECT_FALSE(Popups().HasOpeningPopup());
 }
 
+// The consent card, on the scene root over everything, before the player has answered it.
+TEST_F(WindowShapeTest, TheConsentCardStaysInTheColumnThroughResizesAndIsAnsweredByPointer) {
+  Launch();
+  host.StepSeconds(1);
+  const Node* card = Node::Find("ConsentPanel")->FindChild("Panel")->FindChild("Card");
+  ASSERT_NE(card, nullptr);
+  for (const Shape& shape : kResizes) {
+    SCOPED_TRACE(shape.name);
+    Reshape(shape);
+    EXPECT_TRUE(Inside(CanvasRectOf(*card), Column()));
+    EXPECT_NEAR(CentreX(CanvasRectOf(*card)), 0, 1);
+  }
+  AnswerConsent(true);
+  host.StepSeconds(1);
+  EXPECT_FALSE(services->ads->IsConsentPanelShown());
+}
+
 TEST_F(WindowShapeTest, AToastOutsideALevelStandsInTheColumnAndStaysThereWhenTheWindowTurns) {
   LaunchHome();
   TapNode("ChallengeButton");  // locked at the first level: a refusal, told by a toast
