@@ -149,7 +149,8 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
   }
 
   if (window.headless) {
-    HeadlessHost host;
+    // The canvas the window of that size would have.
+    HeadlessHost host({SdlWindow::CanvasWidthFor(width, height), Engine::kCanvasHeight});
     AssetBundleService::SetBackgroundLoading(false);  // frame N must not depend on the disk's speed
     ScreenInfo::Current().Set(width, height);
     RegisterGameScenes(host.GetEngine(), services ? services->ads.get() : nullptr, buildContent, gallery);

@@ -44,7 +44,7 @@ Bitmap RenderOffscreen(Engine& engine, int width, int height) {
     return {};
   }
   const Vector2 canvas = engine.CanvasSize();
-  SDL_RenderSetLogicalSize(renderer, static_cast<int>(canvas.x), static_cast<int>(canvas.y));
+  SdlRenderer::FitCanvas(renderer, canvas);
   Bitmap out;
   {
     SdlRenderer draw(renderer);

@@ -46,6 +46,19 @@ SDL_Texture* SdlRenderer::TextureFor(const Texture& texture, size_t level) {
   return t;
 }
 
+void SdlRenderer::FitCanvas(SDL_Renderer* renderer, Vector2 canvas) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer, &w, &h);
+  if (w <= 0 || h <= 0 || canvas.x <= 0 || canvas.y <= 0) return;
+  const float scale = static_cast<float>(h) / canvas.y;
+  if (std::fabs(canvas.x * scale - static_cast<float>(w)) < 1) {
+    SDL_RenderSetLogicalSize(renderer, 0, 0);
+    SDL_RenderSetScale(renderer, scale, scale);
+    return;
+  }
+  SDL_RenderSetLogicalSize(renderer, static_cast<int>(std::lround(canvas.x)), static_cast<int>(std::lround(canvas.y)));
+}
+
 size_t SdlRenderer::LevelFor(const DrawList& list, const DrawBatch& batch) const {
   const Texture& texture = *batch.texture;
   if (texture.Halvings().empty()) return 0;

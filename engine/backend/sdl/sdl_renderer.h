@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/platform/vector.h"
 #include "engine/scene/draw_list.h"
 
 struct SDL_Renderer;
@@ -23,6 +24,10 @@ class SdlRenderer final : public Renderer {
   void Present(const DrawList& list) override;
   // Draws without presenting (for the software renderer, whose surface is read afterwards).
   void Draw(const DrawList& list);
+  // Shows a canvas on the renderer's output: scaled to fill all of it when it has the output's shape (to
+  // within a pixel), with no logical size, so that SDL leaves no pixel's bar at an edge and reports pointers
+  // in the window's own coordinates; else letterboxed into it through SDL's logical size.
+  static void FitCanvas(SDL_Renderer* renderer, Vector2 canvas);
 
  private:
   // The device copy of the texture, or of its halving `level` (0: the texture itself).
