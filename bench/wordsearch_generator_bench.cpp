@@ -151,6 +151,8 @@ BENCHMARK(BM_Board15x15With20Words)->Unit(benchmark::kMicrosecond)->Repetitions(
 // The floor: the generator's placement rules (ten directions turning clockwise, ten start cells each drawn where the
 // word fits, a clash undone, filler letters after) on a bare array of letters, drawing from the same random source
 // under one lock for the whole run. No tiles, no word objects.
+using BareCells = std::array<char, static_cast<std::size_t>(kSide) * kSide>;
+
 struct BarePlacement {
   int x = 0, y = 0, direction = 0;
 };
@@ -161,8 +163,8 @@ void StartRange(int step, int length, int side, int& lo, int& hi) {
   hi = step > 0 ? side - length + 1 : side;
 }
 
-bool BarePlaceAll(const std::vector<std::string>& words, wg::RandomDrawer& random,
-                  std::array<char, kSide * kSide>& cells, std::array<BarePlacement, 32>& placements) {
+bool BarePlaceAll(const std::vector<std::string>& words, wg::RandomDrawer& random, BareCells& cells,
+                  std::array<BarePlacement, 32>& placements) {
   cells.fill(0);
   int d = 0;
   std::size_t w = 0;
@@ -211,7 +213,7 @@ void BM_FlatGridPlacementFloor(benchmark::State& state) {
   const std::vector<std::string>& words = TwentyWords();
   wg::RandomSource source(15);
   wg::RandomDrawer random(source);
-  std::array<char, kSide * kSide> cells{};
+  BareCells cells{};
   std::array<BarePlacement, 32> placements{};
   int64_t failed = 0;
   for (auto _ : state) {

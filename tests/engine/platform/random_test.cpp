@@ -48,8 +48,8 @@ TEST(RandomSource, RangesKeepTheirBoundsAndReachEveryValue) {
 // A seed's numbers are part of what a seed means (a board told by its seed): they must not move.
 TEST(RandomSource, ASeedGivesTheseNumbers) {
   RandomSource random(42);
-  std::vector<int> drawn;
-  for (int i = 0; i < 8; ++i) drawn.push_back(random.Range(0, 1000));
+  std::vector<int> drawn(8);
+  for (int& x : drawn) x = random.Range(0, 1000);
   EXPECT_EQ(drawn, (std::vector<int>{83, 378, 680, 924, 991, 769, 719, 850}));
 }
 
