@@ -127,7 +127,7 @@ UseBoostErrorCode BaseGamePlayModel::UseClearBoost() {
   clearBoostUsed = true;
   std::vector<BoardTileModel*> fillers;
   for (const auto& tile : _boardTileModels.Cells()) {
-    if (tile && tile->IsFakeTile()) fillers.push_back(tile.get());
+    if (tile && tile->IsFakeTile()) fillers.push_back(tile);
   }
   WordSearch::Utils::Shuffle(fillers);
   if (fillers.size() > 1) {
