@@ -11,6 +11,7 @@
 #include "app/gallery_scene.h"
 #include "app/game_scenes.h"
 #include "app/window_game.h"
+#include "game/chapter_proof_file.h"
 #include "engine/backend/headless/headless_host.h"
 #include "engine/backend/sdl/sdl_audio_device.h"
 #include "engine/backend/sdl/sdl_font.h"
@@ -64,7 +65,8 @@ std::unique_ptr<GameServices> StartServices(const AppOptions& options) {
   std::string error;
   auto services =
       StartWindowServices(options.dataFolder, KeepInBrowser(std::move(opening.store)),
-                          std::make_unique<JsonLinesAnalyticsSink>(JsonLinesAnalyticsSink::DefaultFile()), "", &error);
+                          std::make_unique<JsonLinesAnalyticsSink>(JsonLinesAnalyticsSink::DefaultFile()), "", &error,
+                          ChapterProofFile::Beside(path));
   if (!services) {
     std::istringstream lines(error);
     for (std::string line; std::getline(lines, line);) std::cerr << "wordgame: " << line << "\n";
