@@ -11,7 +11,6 @@
 #include "app/gallery_scene.h"
 #include "app/game_scenes.h"
 #include "app/window_game.h"
-#include "game/chapter_proof_file.h"
 #include "engine/backend/headless/headless_host.h"
 #include "engine/backend/sdl/sdl_audio_device.h"
 #include "engine/backend/sdl/sdl_font.h"
@@ -21,6 +20,7 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/sqlite_key_value_store.h"
 #include "engine/platform/user_folder.h"
+#include "game/chapter_proof_file.h"
 #include "services/analytics/json_lines_analytics_sink.h"
 #include "ui/assets/asset_bundle_service.h"
 
@@ -63,10 +63,9 @@ std::unique_ptr<GameServices> StartServices(const AppOptions& options) {
     return nullptr;
   }
   std::string error;
-  auto services =
-      StartWindowServices(options.dataFolder, KeepInBrowser(std::move(opening.store)),
-                          std::make_unique<JsonLinesAnalyticsSink>(JsonLinesAnalyticsSink::DefaultFile()), "", &error,
-                          ChapterProofFile::Beside(path));
+  auto services = StartWindowServices(options.dataFolder, KeepInBrowser(std::move(opening.store)),
+                                      std::make_unique<JsonLinesAnalyticsSink>(JsonLinesAnalyticsSink::DefaultFile()),
+                                      "", &error, ChapterProofFile::Beside(path));
   if (!services) {
     std::istringstream lines(error);
     for (std::string line; std::getline(lines, line);) std::cerr << "wordgame: " << line << "\n";

@@ -39,7 +39,8 @@ std::unique_ptr<GameServices> GameServices::Start(const std::filesystem::path& d
   WordListFiles wordLists = DictionaryManager::ReadWordLists(services->resources);
   auto chapters = std::make_unique<WSChapterManager>(services->resources);
   const ChapterProofFile proofs(proofFile);
-  const auto problems = CheckShippedData(services->resources, wordLists, *chapters, proofFile.empty() ? nullptr : &proofs);
+  const auto problems =
+      CheckShippedData(services->resources, wordLists, *chapters, proofFile.empty() ? nullptr : &proofs);
   if (!problems.empty()) {
     if (error) {
       error->clear();

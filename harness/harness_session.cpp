@@ -47,9 +47,9 @@ std::unique_ptr<HarnessSession> HarnessSession::Start(const HarnessOptions& opti
   auto store = std::move(opening.store);
   auto sink = std::make_unique<RecordingAnalyticsSink>();
   RecordingAnalyticsSink* recording = sink.get();
-  auto services = GameServices::Start(options.dataFolder, {Clock::Global(), Random::Engine()}, std::move(store),
-                                      std::move(sink), options.adOptions, error, true,
-                                      ChapterProofFile::Beside(storePath));
+  auto services =
+      GameServices::Start(options.dataFolder, {Clock::Global(), Random::Engine()}, std::move(store), std::move(sink),
+                          options.adOptions, error, true, ChapterProofFile::Beside(storePath));
   if (!services) return nullptr;
 
   std::unique_ptr<HarnessSession> session(new HarnessSession());

@@ -18,9 +18,8 @@ namespace wg {
 namespace {
 
 // The last shipped chapter as one level whose fixed board cannot be won.
-const char* const kUnwinnableChapter =
-    R"({"Chapter":10,"LevelModels":[{"Id":"WS_181","Title":"T","WordList":["cat"],)"
-    R"("PrefixLayout":{"Rows":[{"Letters":["c","t","a"]}]}}]})";
+const char* const kUnwinnableChapter = R"({"Chapter":10,"LevelModels":[{"Id":"WS_181","Title":"T","WordList":["cat"],)"
+                                       R"("PrefixLayout":{"Rows":[{"Letters":["c","t","a"]}]}}]})";
 const char* const kLastChapter = "WordStackLevels/WS_Chapter_10.json";
 
 class ChapterProof : public ::testing::Test {

@@ -24,8 +24,8 @@ WG_JSON_RECORD(WSChapterDataModel, Chapter, LevelModels)
 struct WSChapterFile {
   bool found = false;  // false past the shipped content
   std::optional<WSChapterDataModel> collection;
-  std::string error;     // why a file that was found is not a collection
-  uint64_t digest = 0;   // of the file's text, so a verdict about the text can be kept
+  std::string error;    // why a file that was found is not a collection
+  uint64_t digest = 0;  // of the file's text, so a verdict about the text can be kept
 };
 
 class WSChapterManager {
