@@ -79,6 +79,7 @@ EOF
 
 # One launch to the first frame, over a save file in the user folder $WORK/user.
 launch() { echo "$GAME" --data "$1" --store "$WORK/user/wordgame.db" --headless --frames 1; }
+# shellcheck disable=SC2016 # expanded by eval, before each launch
 fresh='rm -rf "$WORK/user"; mkdir -p "$WORK/user"'
 
 echo "load: $(uptime)"

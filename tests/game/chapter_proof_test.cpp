@@ -69,7 +69,7 @@ TEST_F(ChapterProof, OnlyAVerdictForExactlyTheseFilesSparesThePlay) {
       {"not JSON", "{\"proved\":", false},
       {"no member", "{}", false},
       {"a number", "{\"proved\":7}", false},
-      {"another content's", "{\"proved\":\"0123456789abcdef\"}", false},
+      {"another content's", R"({"proved":"0123456789abcdef"})", false},
       {"empty file", "", false},
   };
   for (const auto& c : cases) {
