@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -222,25 +223,27 @@ struct LargeState {
 };
 
 void BM_AccountSaveLargeState(benchmark::State& state) {
-  wg::LogCapture quiet;
   TempStoreFile file("wg-bench-large");
-  LargeState game(file);
-  if (!game.Ready()) {
+  std::optional<LargeState> game;
+  {
+    wg::LogCapture quiet;
+    game.emplace(file);
+  }
+  if (!game->Ready()) {
     state.SkipWithError("the game could not reach the large state");
     return;
   }
-  int64_t n = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(game.services->account->Save());
-    if (++n % 1000 == 0) quiet.Clear();
-  }
+  // As the window runs: info lines are dropped, where a capture would copy each save's text once more.
+  wg::Log::SetMinimumLevel(wg::LogLevel::Warning);
+  for (auto _ : state) benchmark::DoNotOptimize(game->services->account->Save());
+  wg::Log::SetMinimumLevel(wg::LogLevel::Info);
   std::size_t bytes = 0;
-  for (const auto& [key, value] : game.store->noted) {
+  for (const auto& [key, value] : game->store->noted) {
     if (const auto* text = std::get_if<std::string>(&value)) bytes += text->size();
   }
-  state.counters["rows"] = static_cast<double>(game.store->noted.size());
+  state.counters["rows"] = static_cast<double>(game->store->noted.size());
   state.counters["saved_bytes"] = static_cast<double>(bytes);
-  if (game.services->account->LastSaveResult() != wg::StoreResult::OK) state.SkipWithError("a save failed");
+  if (game->services->account->LastSaveResult() != wg::StoreResult::OK) state.SkipWithError("a save failed");
 }
 BENCHMARK(BM_AccountSaveLargeState)->Unit(benchmark::kMicrosecond);
 
