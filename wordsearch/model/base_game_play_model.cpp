@@ -157,9 +157,7 @@ void BaseGamePlayModel::Save(KeyValueStore& store) {
   // A won or lost level is no longer in progress: writing it back after the end deleted it would
   // make the next start resume a finished level.
   if (_gameStatus == GameStatus::WIN || _gameStatus == GameStatus::LOSE) return;
-  Json json;
-  to_json(json, ToGamePlayData());
-  const std::string text = json.dump();
+  const std::string text = GamePlayDataText(ToGamePlayData());
   Log::Info("BaseGamePlayModel Save: " + text);
   store.SetText(kSaveKey, text);
 }
