@@ -87,6 +87,18 @@ struct Screen {
     controller->StartGame(services->generator->GenerateGamePlayBaseOnLevel(bigLevel), screen.get(), {});
     host->StepSeconds(1.5f);
   }
+  // A fresh 15 × 15 level with a finger down on its top-left letter; `to` is its bottom-right one. False when no
+  // level has such a board.
+  bool FingerOnBigBoard(Vector2& from, Vector2& to) {
+    StartBigLevel();
+    BoardViewModel& board = *controller->boardViewModel;
+    if (board.Width() != 15) return false;
+    from = board.GetBoardTileViewModelByPos(0, 0)->GetCenterPosition();
+    to = board.GetBoardTileViewModelByPos(14, 14)->GetCenterPosition();
+    host->PointerDown(Pixel(from));
+    host->Step();
+    return true;
+  }
   static Vector2 Pixel(Vector2 layout) {
     return {layout.x + Engine::kCanvasWidth / 2, Engine::kCanvasHeight / 2 - layout.y};
   }
@@ -101,26 +113,27 @@ struct Screen {
   DrawList drawList;
 };
 
+// The finger's place in frame `frame` of a sweep between two tiles and back, a second each way.
+Vector2 Sweep(Vector2 from, Vector2 to, int64_t frame) {
+  const float t = static_cast<float>(frame % 60) / 59.0f;
+  const float k = t < 0.5f ? t * 2 : 2 - t * 2;
+  return from + (to - from) * k;
+}
+
 // The finger sweeps back and forth across the board from a corner, so every frame changes the selection and the line.
 void BM_FrameDuringDrag(benchmark::State& state) {
   LogCapture quiet;
   Random::SeedAll(7);
   Screen s;
-  s.StartBigLevel();
-  BoardViewModel& board = *s.controller->boardViewModel;
-  if (board.Width() != 15) {
+  Vector2 from, to;
+  if (!s.FingerOnBigBoard(from, to)) {
     state.SkipWithError("no 15 x 15 level");
     return;
   }
-  const Vector2 from = board.GetBoardTileViewModelByPos(0, 0)->GetCenterPosition();
-  const Vector2 to = board.GetBoardTileViewModelByPos(14, 14)->GetCenterPosition();
-  s.host->PointerDown(Screen::Pixel(from));
-  s.host->Step();
+  BoardViewModel& board = *s.controller->boardViewModel;
   int64_t frame = 0;
   for (auto _ : state) {
-    const float t = static_cast<float>(frame % 60) / 59.0f;
-    const float k = t < 0.5f ? t * 2 : 2 - t * 2;
-    s.host->PointerMove(Screen::Pixel(from + (to - from) * k));
+    s.host->PointerMove(Screen::Pixel(Sweep(from, to, frame)));
     s.host->Step();
     s.host->GetEngine().BuildDrawList(s.drawList);
     benchmark::DoNotOptimize(s.drawList.Vertices().data());
@@ -130,13 +143,6 @@ void BM_FrameDuringDrag(benchmark::State& state) {
   state.counters["selected"] = static_cast<double>(board.SelectingWord()->CurrentSelectedTiles().size());
 }
 BENCHMARK(BM_FrameDuringDrag)->Unit(benchmark::kMicrosecond);
-
-// The finger's place in frame `frame` of a sweep between two tiles and back, a second each way.
-Vector2 Sweep(Vector2 from, Vector2 to, int64_t frame) {
-  const float t = static_cast<float>(frame % 60) / 59.0f;
-  const float k = t < 0.5f ? t * 2 : 2 - t * 2;
-  return from + (to - from) * k;
-}
 
 double Percentile(std::vector<double> samples, double fraction) {
   if (samples.empty()) return 0;
@@ -167,19 +173,14 @@ void DrawDuringDrag(benchmark::State& state, SDL_Renderer* renderer, int width, 
   LogCapture quiet;
   Random::SeedAll(7);
   Screen s;
-  s.StartBigLevel();
-  BoardViewModel& board = *s.controller->boardViewModel;
-  if (board.Width() != 15) {
+  Vector2 from, to;
+  if (!s.FingerOnBigBoard(from, to)) {
     state.SkipWithError("no 15 x 15 level");
     return;
   }
-  const Vector2 from = board.GetBoardTileViewModelByPos(0, 0)->GetCenterPosition();
-  const Vector2 to = board.GetBoardTileViewModelByPos(14, 14)->GetCenterPosition();
   SDL_RenderSetLogicalSize(renderer, 1080, 1920);
   std::vector<double> ms;
   SdlRenderer draw(renderer);
-  s.host->PointerDown(Screen::Pixel(from));
-  s.host->Step();
   int64_t frame = 0;
   for (auto _ : state) {
     state.PauseTiming();
