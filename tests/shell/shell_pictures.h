@@ -153,12 +153,23 @@ inline std::vector<std::string> OverlappingLabels() {
 }
 
 // What the top bar hides: a visible label or button of another tree, drawn before the bar, reaching into
-// the bar's rectangle.
+// what the bar draws (its band, pills, buttons and title; the bar's own rectangle is taller, for the buttons that
+// hang below the band at its ends).
 inline std::vector<std::string> UnderTheTopBar(const Node& bar) {
   const std::vector<DrawnNode> drawn = DrawnNodes();
   const auto at = std::find_if(drawn.begin(), drawn.end(), [&](const DrawnNode& d) { return d.node == &bar; });
   if (at == drawn.end()) return {};
-  const Rect barRect = at->rect;
+  std::vector<Rect> barParts;
+  for (auto it = at; it != drawn.end(); ++it) {
+    if (!it->node->IsDescendantOf(&bar) && it->node != &bar) continue;
+    if (it->alpha < 0.05f || CoversTheScreen(it->rect)) continue;
+    const auto* image = it->node->GetComponent<Image>();
+    if (ShowsText(*it)) {
+      barParts.push_back(TextRect(*it));
+    } else if (image && image->GetColor().a * it->alpha >= 0.05f) {
+      barParts.push_back(it->rect);
+    }
+  }
   std::vector<std::string> found;
   for (auto it = drawn.begin(); it != at; ++it) {
     // A backdrop, a dim or a tap-anywhere area spans the screen by design.
@@ -166,7 +177,9 @@ inline std::vector<std::string> UnderTheTopBar(const Node& bar) {
     const bool text = ShowsText(*it);
     const bool button = it->node->GetComponent<Button>() != nullptr;
     if (!text && !button) continue;
-    if (Overlap(text ? TextRect(*it) : it->rect, barRect, 1)) found.push_back(it->node->Name());
+    const Rect mine = text ? TextRect(*it) : it->rect;
+    if (std::any_of(barParts.begin(), barParts.end(), [&](const Rect& part) { return Overlap(mine, part, 1); }))
+      found.push_back(it->node->Name());
   }
   return found;
 }

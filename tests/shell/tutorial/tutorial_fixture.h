@@ -50,9 +50,7 @@ class TutorialTest : public ShellTest {
     }
     return done();
   }
-  static Vector2 Pixel(Vector2 layout) {
-    return Vector2{layout.x + Engine::kCanvasWidth / 2, Engine::kCanvasHeight / 2 - layout.y};
-  }
+  Vector2 Pixel(Vector2 layout) { return CanvasPoint(layout); }
   void TapAt(Vector2 layout) {
     host.Tap(Pixel(layout));
     host.Step();
