@@ -75,7 +75,7 @@ inline constexpr Palette kDarkPalette{
     .textOnPanel = Color::Hex(0xE8ECF8),
     .textOnBackdrop = Color::Hex(0xE8ECF8),
     .textSecondary = Color::Hex(0xB4BCD8),
-    .textGreyed = Color::Hex(0x8A94B8),
+    .textGreyed = Color::Hex(0x9AA4C6),
     .dim = Color::Hex(0x000000, 0.6f),
     .actionPrimary = Color::Hex(0x3CC46B),
     .actionSecondary = Color::Hex(0xFF9F1C),
