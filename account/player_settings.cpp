@@ -15,6 +15,11 @@ StoreResult PlayerSettings::SetReduceMotion(bool reduce) {
   return _account.Save();
 }
 
+StoreResult PlayerSettings::SetTheme(ThemeChoice theme) {
+  _record.theme = theme;
+  return _account.Save();
+}
+
 void PlayerSettings::Save() {
   Json json;
   to_json(json, _record);

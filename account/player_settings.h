@@ -21,6 +21,9 @@ class PlayerSettings {
   [[nodiscard]] bool ReduceMotion() const { return _record.reduceMotion; }
   // Takes effect at once and is saved with the account; the save's result (a failure is told by the account).
   StoreResult SetReduceMotion(bool reduce);
+  [[nodiscard]] ThemeChoice ChosenTheme() const { return _record.theme; }
+  // Saved with the account at once, as reduced motion is.
+  StoreResult SetTheme(ThemeChoice theme);
 
   [[nodiscard]] const PlayerSettingsModel& Record() const { return _record; }
 

@@ -21,6 +21,7 @@
 #include "engine/platform/sqlite_key_value_store.h"
 #include "engine/platform/user_folder.h"
 #include "services/analytics/json_lines_analytics_sink.h"
+#include "shell/shell_theme.h"
 #include "ui/assets/asset_bundle_service.h"
 
 #ifdef __EMSCRIPTEN__
@@ -31,12 +32,18 @@ namespace wg::app {
 constexpr bool kBrowser = true;
 using web::ExposeToTestInterface;
 using web::KeepInBrowser;
+// The page's colour scheme, followed until the player picks a theme.
+inline SystemThemeQuery SystemTheme() {
+  return [] { return web::SystemPrefersDark() ? Look::Theme::Dark : Look::Theme::Light; };
+}
 }  // namespace wg::app
 #else
 namespace wg::app {
 constexpr bool kBrowser = false;
 inline std::unique_ptr<KeyValueStore> KeepInBrowser(std::unique_ptr<KeyValueStore> store) { return store; }
 inline void ExposeToTestInterface(GameServices&, Engine&) {}
+// SDL2 cannot ask the system for its colour scheme: the window starts light until the player picks a theme.
+inline SystemThemeQuery SystemTheme() { return {}; }
 }  // namespace wg::app
 #endif
 
@@ -135,7 +142,10 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
     services->ads->privacyPolicyUrl =
         kBrowser ? std::string("privacy.html")
                  : "file://" + std::filesystem::absolute(appOptions.dataFolder / "privacy.html").generic_string();
-    buildContent = ShellContentBuilder(*services, game->context, window.developerKeys);
+    const SystemThemeQuery systemTheme = SystemTheme();
+    // Before the splash: it shows the theme the game will be in.
+    Look::SetTheme(EffectiveTheme(services->settings->ChosenTheme(), systemTheme ? systemTheme() : Look::Theme::Light));
+    buildContent = ShellContentBuilder(*services, game->context, window.developerKeys, systemTheme);
   }
 
   if (window.headless) {

@@ -26,10 +26,11 @@ std::unique_ptr<GameServices> StartWindowServices(const std::filesystem::path& d
   return services;
 }
 
-ContentBuilder ShellContentBuilder(GameServices& services, std::unique_ptr<GameContext>& context, bool developerKeys) {
-  return [&services, &context, developerKeys](Node& content, const MainSceneParts& parts) {
+ContentBuilder ShellContentBuilder(GameServices& services, std::unique_ptr<GameContext>& context, bool developerKeys,
+                                   const SystemThemeQuery& systemTheme) {
+  return [&services, &context, developerKeys, systemTheme](Node& content, const MainSceneParts& parts) {
     context = std::make_unique<GameContext>(GameContext{services, &parts.assets, &parts.audio});
-    BuildShell(content, *context, developerKeys);
+    BuildShell(content, *context, developerKeys, systemTheme);
   };
 }
 

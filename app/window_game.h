@@ -11,6 +11,7 @@
 #include "engine/platform/key_value_store.h"
 #include "game/game_services.h"
 #include "services/analytics/analytics_sink.h"
+#include "shell/shell_theme.h"
 #include "ui/game_context.h"
 
 namespace wg {
@@ -27,7 +28,8 @@ namespace wg::app {
                                                                 const std::string& adOptions, std::string* error);
 // What the main scene builds under its content node: the context over the services and the scene's parts (kept
 // in `context`, so it lives as long as the services), then the shell.
+// `systemTheme` is the system's colour scheme where the front end can ask it (null: light).
 [[nodiscard]] ContentBuilder ShellContentBuilder(GameServices& services, std::unique_ptr<GameContext>& context,
-                                                 bool developerKeys);
+                                                 bool developerKeys, const SystemThemeQuery& systemTheme = {});
 
 }  // namespace wg::app

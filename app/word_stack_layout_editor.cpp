@@ -27,10 +27,10 @@ Node* AddButton(Node* parent, const std::string& name, const std::string& text, 
   Node* button = parent->AddChild(name);
   button->SetSize({width, 120});
   button->SetLocalPosition(at);
-  button->AddComponent<Image>(Look::kActionNeutral)->SetShape(ImageShape::RoundedRectangle, 30);
+  button->AddComponent<Image>(Look::Colors().actionNeutral)->SetShape(ImageShape::RoundedRectangle, 30);
   Node* label = button->AddChild("Text");
   label->Stretch();
-  label->AddComponent<Label>(text, 46, Look::kTextOnBlue);
+  label->AddComponent<Label>(text, 46, Look::Colors().textOnBackdrop);
   button->AddComponent<Button>()->AddListener(std::move(onClick));
   return button;
 }
@@ -42,15 +42,15 @@ void WordStackLayoutEditorViewModel::Build(Node* root, GameContext& context, std
   RegisterWordStackTemplates();
   _services = &context.services;
   csvFilePath = std::move(tablePath);
-  Engine::Current()->SetClearColor(Look::kBackdropBottom);
+  Engine::Current()->SetClearColor(Look::Colors().backdropBottom);
   Node* label = root->AddChild("LevelText");
   label->SetSize({1000, 90});
   label->SetLocalPosition({0, 890});
-  _levelText = label->AddComponent<Label>("", 56, Look::kTextOnBlue);
+  _levelText = label->AddComponent<Label>("", 56, Look::Colors().textOnBackdrop);
   Node* status = root->AddChild("Status");
   status->SetSize({1000, 60});
   status->SetLocalPosition({0, -900});
-  _status = status->AddComponent<Label>("", 36, Look::kTextOnBlue);
+  _status = status->AddComponent<Label>("", 36, Look::Colors().textOnBackdrop);
   Node* game = TransformExtension::InstantiateElement(
       root, MyTemplateManager::LoadTemplate(WordStackGameViewModel::kTemplate, context));
   _wordStackGameViewModel = game ? game->GetComponent<WordStackGameViewModel>() : nullptr;
@@ -62,7 +62,7 @@ void WordStackLayoutEditorViewModel::Build(Node* root, GameContext& context, std
   field->AddComponent<Image>(Colors::White)->SetShape(ImageShape::RoundedRectangle, 30);
   Node* fieldText = field->AddChild("Text");
   fieldText->Stretch();
-  fieldText->AddComponent<Label>("", 52, Look::kTextOnWhite);
+  fieldText->AddComponent<Label>("", 52, Look::Colors().textOnPanel);
   // The field takes the touches; its text node only shows them.
   _inputField = fieldText->AddComponent<TextField>();
   fieldText->SetTouchTarget(true);

@@ -22,6 +22,7 @@
 #include "shell/screens/game_screen_view_model.h"
 #include "shell/screens/home_screen_view_model.h"
 #include "shell/screens/screen_manager.h"
+#include "shell/shell_theme.h"
 #include "shell/top_bar/top_bar_view_model.h"
 #include "shell/tutorial/tutorial_manager.h"
 #include "ui/assets/asset_bundle_service.h"
@@ -111,17 +112,19 @@ void RegisterShellTemplates() {
   AssetBundleService::RegisterTemplate(CommodityRewardViewModel::kTemplate, &CommodityRewardViewModel::BuildTemplate);
 }
 
-void BuildShell(Node& content, GameContext& context, bool developerKeys) {
-  RegisterWordSearchTemplates();
-  RegisterWordStackTemplates();
-  RegisterShellTemplates();
+namespace {
+
+// Everything the shell shows, built in the current theme; on the content node again after a change of theme.
+// What it builds outside the content node (on the scene root) goes to the theme to destroy with the rest.
+void BuildShellViews(Node& content, GameContext& context, bool developerKeys, ShellTheme& theme) {
   GameServices& services = context.services;
   // The sounds honour the player's switches from now on.
   if (context.audio) context.audio->Bind(context.assets, services.account.get());
-  content.AddComponent<ShellLifecycle>(context);
+  // On a node of their own: the content node's components outlive its views.
+  Node* lifecycle = content.AddChild("ShellLifecycle");
+  lifecycle->AddComponent<ShellLifecycle>(context);
   ConnectLineSpriteViewModel::SetColourVisionPalette(
       services.store->GetIntegerOr(PopupSettingViewmodel::kColourVisionKey, 0) == 1);
-  if (Engine* engine = Engine::Current()) engine->SetClearColor(Look::kBackdropBottom);
 
   Node* managerNode = content.AddChild("ScreenManager");
   managerNode->Stretch();
@@ -166,7 +169,7 @@ void BuildShell(Node& content, GameContext& context, bool developerKeys) {
   context.navigator = manager;
   services.rateUs->SetPopupOpener(manager);
   GameScreenViewModel::developerKeysForAll = developerKeys;
-  if (developerKeys) content.AddComponent<DeveloperClockKey>(context, *manager);
+  if (developerKeys) lifecycle->AddComponent<DeveloperClockKey>(context, *manager);
 
   Node* sceneRoot = content.Parent() ? content.Parent() : &content;
   ConsentDialogViewModel* consent = ConsentDialogViewModel::Build(*sceneRoot, *services.ads, *services.localization);
@@ -184,6 +187,22 @@ void BuildShell(Node& content, GameContext& context, bool developerKeys) {
     if (adPanel && adPanel->OnBackKey()) return true;
     return loading != nullptr && loading->OnBackKey();
   };
+  theme.KeepOutsideParts({consent ? consent->GetNode() : nullptr, adPanel ? adPanel->GetNode() : nullptr,
+                          loading ? loading->GetNode() : nullptr});
+}
+
+}  // namespace
+
+void BuildShell(Node& content, GameContext& context, bool developerKeys, SystemThemeQuery systemTheme) {
+  RegisterWordSearchTemplates();
+  RegisterWordStackTemplates();
+  RegisterShellTemplates();
+  // The content node and the context outlive the theme, which lives on that node.
+  auto* theme = content.AddComponent<ShellTheme>(context, std::move(systemTheme), [&content, &context, developerKeys] {
+    BuildShellViews(content, context, developerKeys, *content.GetComponent<ShellTheme>());
+  });
+  theme->Apply();
+  BuildShellViews(content, context, developerKeys, *theme);
 }
 
 }  // namespace wg

@@ -9,6 +9,7 @@
 #include "engine/scene/routine.h"
 #include "game/game_flow.h"
 #include "game/level_session.h"
+#include "ui/level_frame.h"
 
 namespace wg {
 
@@ -43,6 +44,9 @@ class IGameViewModel {
   virtual void Leave() = 0;
   // The boost panel of the screen, which comes in after the board; none is needed.
   virtual void SetBoostPanel(IBoostPanelSlot* panel) = 0;
+  // Places the level's views in the frame, before the level starts and at once when the canvas changes shape
+  // (the running level as it stands; a drag in progress is dropped, never judged).
+  virtual void LayOut(const LevelFrame& frame) = 0;
   // The exit animation; the game screen waits for it before the level-end screen.
   virtual RoutineHandle TransitionOut() = 0;
   // The player tapped to skip the wait: the exit animation starts now rather than after its pause.

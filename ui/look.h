@@ -32,6 +32,9 @@ struct Palette {
   Color actionNeutral;
   Color locked;
   Color coin;
+  // Words on the bright action fills (green, orange), where white does not read; and a title in the action blue.
+  Color textOnAction;
+  Color textAccent;
   // A bar that carries its count: the empty part, light enough in both themes for the dark count, which reads
   // on the green fill too.
   Color trackUnderText;
@@ -59,6 +62,8 @@ inline constexpr Palette kLightPalette{
     .actionNeutral = Color::Hex(0x3D6BE0),
     .locked = Color{0.5f, 0.5f, 0.5f, 1},
     .coin = Color::Hex(0xFFB300),
+    .textOnAction = Color::Hex(0x1F2A4D),
+    .textAccent = Color::Hex(0x3461D1),
     .trackUnderText = Color::Hex(0xD5DAE6),
     .textOnTrack = Color::Hex(0x1F2A4D),
     .secondaryOnPanel = Color::Hex(0xA85400),
@@ -83,6 +88,8 @@ inline constexpr Palette kDarkPalette{
     .actionNeutral = Color::Hex(0x3D6BE0),
     .locked = Color{0.5f, 0.5f, 0.5f, 1},
     .coin = Color::Hex(0xFFB300),
+    .textOnAction = Color::Hex(0x1F2A4D),
+    .textAccent = Color::Hex(0x8FB0FF),
     .trackUnderText = Color::Hex(0x8A94B8),
     .textOnTrack = Color::Hex(0x141A33),
     .secondaryOnPanel = Color::Hex(0xFF9F1C),

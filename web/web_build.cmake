@@ -1,6 +1,7 @@
 # The browser build (included by app/ when the compiler is emscripten): the game for the page, and the same
 # program for node to run the text harness. Compile and link with -fexceptions (see web/build.sh).
 target_sources(wordgame PRIVATE ${CMAKE_SOURCE_DIR}/web/src/browser_store.cpp
+                                ${CMAKE_SOURCE_DIR}/web/src/system_theme.cpp
                                 ${CMAKE_SOURCE_DIR}/web/src/test_interface.cpp)
 set(wg_web_common_link -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432)
 

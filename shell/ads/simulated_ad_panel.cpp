@@ -22,7 +22,7 @@ SimulatedAdPanel* SimulatedAdPanel::Build(Node& parent, SimulatedAdNetwork& netw
   panel->banner->SetPivot({0.5f, 0});
   panel->banner->SetSizeDelta({0, kBannerHeight});
   panel->banner->AddComponent<Image>(Color::Hex(0x222222, 0.9f));
-  Ui::AddLabel(panel->banner, "Text", "Advertisement (simulated)", {0, 0}, {900, 60}, 36, Look::kTextGreyed);
+  Ui::AddLabel(panel->banner, "Text", "Advertisement (simulated)", {0, 0}, {900, 60}, 36, Look::Colors().textGreyed);
   panel->banner->SetActive(false);
 
   panel->fullScreen = root->AddChild("FullScreen");
@@ -31,13 +31,13 @@ SimulatedAdPanel* SimulatedAdPanel::Build(Node& parent, SimulatedAdNetwork& netw
   panel->fullScreen->SetTouchTarget(true);
   Node* inner = panel->fullScreen->AddChild("Inner");
   inner->SetSize({1080, 1920});
-  panel->kindText = Ui::AddLabel(inner, "Kind", "", {0, 200}, {900, 120}, 80, Look::kTextOnBlue);
+  panel->kindText = Ui::AddLabel(inner, "Kind", "", {0, 200}, {900, 120}, 80, Look::Colors().textOnBackdrop);
   // Two lines: on one it runs past both edges of the screen.
   Ui::AddLabel(inner, "Note", "A pretend advertisement of the game's own simulated network", {0, 40}, {900, 110}, 40,
-               Look::kTextGreyed)
+               Look::Colors().textGreyed)
       ->SetWordWrap(true);
-  panel->countdownText = Ui::AddLabel(inner, "Countdown", "", {0, -120}, {900, 120}, 72, Look::kCoin);
-  panel->closeButton = Ui::AddButton(inner, "CloseButton", "Close", {0, -380}, {420, 150}, Look::kActionNeutral,
+  panel->countdownText = Ui::AddLabel(inner, "Countdown", "", {0, -120}, {900, 120}, 72, Look::Colors().coin);
+  panel->closeButton = Ui::AddButton(inner, "CloseButton", "Close", {0, -380}, {420, 150}, Look::Colors().actionNeutral,
                                      [panel] { panel->OnClickClose(); });
   panel->fullScreen->SetActive(false);
   return panel;

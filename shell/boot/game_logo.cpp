@@ -13,6 +13,9 @@
 namespace wg::GameLogo {
 namespace {
 
+// The name is the game's mark: its tiles stay white with dark letters in both themes.
+constexpr const Look::Palette& kLogo = Look::kLightPalette;
+
 constexpr float kGap = 0.12f;          // between tiles, of a tile
 constexpr float kRowGap = 0.16f;       // between the rows, of a tile
 constexpr float kTiltDegrees = 3.5f;   // the tiles lean in turn, as if just placed
@@ -40,11 +43,11 @@ void AddRow(Node* logo, std::string_view word, float y, float tile, int row) {
   auto tilt = [&](size_t i) { return (i + static_cast<size_t>(row)) % 2 == 0 ? kTiltDegrees : -kTiltDegrees; };
   for (size_t i = 0; i < word.size(); ++i) {
     Node* shadow = AddRounded(rowNode, "Shadow", tileAt(i) + Vector2{0, -Look::kShadowOffset * tile / 160},
-                              {tile, tile}, tile * kCornerRadius, Look::kShadow);
+                              {tile, tile}, tile * kCornerRadius, Look::Colors().shadow);
     shadow->SetLocalRotation(tilt(i));
   }
   for (size_t i = 0; i < word.size(); ++i) {
-    AddRounded(rowNode, "Tile" + std::string(1, word[i]), tileAt(i), {tile, tile}, tile * kCornerRadius, Look::kPanel)
+    AddRounded(rowNode, "Tile" + std::string(1, word[i]), tileAt(i), {tile, tile}, tile * kCornerRadius, kLogo.panel)
         ->SetLocalRotation(tilt(i));
   }
   const float lineWidth = step * static_cast<float>(word.size() - 1) + tile * kLineHeight;
@@ -52,13 +55,13 @@ void AddRow(Node* logo, std::string_view word, float y, float tile, int row) {
   line->SetSize({lineWidth, tile * kLineHeight});
   // The found line's colour as it looks over a white tile, made opaque so the gaps between tiles show the same.
   const Color found = ConnectLineSpriteViewModel::GetFoundLineColor(kLineColour[row]);
-  line->AddComponent<Image>(Color::Lerp(Look::kPanel, found.WithAlpha(1), found.a))->SetShape(ImageShape::Pill);
+  line->AddComponent<Image>(Color::Lerp(kLogo.panel, found.WithAlpha(1), found.a))->SetShape(ImageShape::Pill);
   for (size_t i = 0; i < word.size(); ++i) {
     Node* letter = rowNode->AddChild("Letter" + std::string(1, word[i]));
     letter->SetSize({tile, tile});
     letter->SetLocalPosition(tileAt(i));
     letter->SetLocalRotation(tilt(i));
-    letter->AddComponent<Label>(std::string(1, word[i]), tile * kLetterSize, Look::kTextOnWhite);
+    letter->AddComponent<Label>(std::string(1, word[i]), tile * kLetterSize, kLogo.textOnPanel);
   }
 }
 

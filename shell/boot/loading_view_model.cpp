@@ -90,11 +90,11 @@ LoadingViewModel* BuildLoadingOverlay(Node& parent, MyAdsManager* ads, GameConte
   // A card of the game's blue under the white label: over a white board the dim alone leaves it unreadable.
   Node* card = node->AddChild("LoadingCard");
   card->SetSize({640, 220});
-  card->AddComponent<Image>(Look::kBackdropBottom.WithAlpha(0.95f))
+  card->AddComponent<Image>(Look::Colors().backdropBottom.WithAlpha(0.95f))
       ->SetShape(ImageShape::RoundedRectangle, Look::kPanelCornerRadius);
   Node* label = card->AddChild("LoadingText");
   label->SetSize({600, 160});
-  auto* text = label->AddComponent<Label>(LoadingViewModel::defaultText, 80, Colors::White);
+  auto* text = label->AddComponent<Label>(LoadingViewModel::defaultText, 80, Look::Colors().textOnBackdrop);
   auto* model = node->AddComponent<LoadingViewModel>();
   model->loadingText = text;
   model->ads = ads;

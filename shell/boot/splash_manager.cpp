@@ -17,7 +17,9 @@ namespace {
 
 constexpr float kTile = 190;
 constexpr int kBackdropBands = 32;
+// A shade under the bottom of each theme's backdrop.
 constexpr Color kLetterboxColor = Color::Hex(0x1B2461);
+constexpr Color kDarkLetterboxColor = Color::Hex(0x070A1A);
 
 // Faint tiles round the name, so the splash is not one bare gradient.
 struct ScatteredTile {
@@ -38,10 +40,12 @@ void AddScatteredTiles(Node* parent) {
     tile->SetSize({t.size, t.size});
     tile->SetLocalPosition(t.at);
     tile->SetLocalRotation(t.degrees);
-    tile->AddComponent<Image>(Look::kPanel.WithAlpha(0.1f))->SetShape(ImageShape::RoundedRectangle, t.size * 0.2f);
+    tile->AddComponent<Image>(Look::Colors().panel.WithAlpha(0.1f))
+        ->SetShape(ImageShape::RoundedRectangle, t.size * 0.2f);
     Node* letter = tile->AddChild("Letter");
     letter->Stretch();
-    letter->AddComponent<Label>(std::string(1, t.letter), t.size * 0.6f, Look::kTextOnBlue.WithAlpha(0.22f));
+    letter->AddComponent<Label>(std::string(1, t.letter), t.size * 0.6f,
+                                Look::Colors().textOnBackdrop.WithAlpha(0.22f));
   }
 }
 
@@ -70,7 +74,7 @@ void BuildSplashScene(Node& root) {
   // The bars round the frame on screens of another shape: the splash alone letterboxes.
   Node* bars = root.AddChild("Letterbox");
   bars->Stretch();
-  bars->AddComponent<Image>(kLetterboxColor);
+  bars->AddComponent<Image>(Look::CurrentTheme() == Look::Theme::Dark ? kDarkLetterboxColor : kLetterboxColor);
   Node* frame = root.AddChild("Frame");
   frame->SetSize({Engine::kCanvasWidth, Engine::kCanvasHeight});
   frame->AddComponent<ResizeTransformBaseOnScreen>();
@@ -83,7 +87,7 @@ void BuildSplashScene(Node& root) {
     strip->SetAnchors({0, 1 - static_cast<float>(band + 1) / kBackdropBands},
                       {1, 1 - static_cast<float>(band) / kBackdropBands});
     strip->SetSizeDelta({0, 2});  // overlap a little, so no seam shows
-    strip->AddComponent<Image>(Color::Lerp(Look::kBackdropTop, Look::kBackdropBottom, t));
+    strip->AddComponent<Image>(Color::Lerp(Look::Colors().backdropTop, Look::Colors().backdropBottom, t));
   }
   AddScatteredTiles(frame);
   Node* logo = frame->AddChild("Logo");
@@ -91,7 +95,8 @@ void BuildSplashScene(Node& root) {
   logo->SetLocalPosition({0, 80});
   auto* group = logo->AddComponent<CanvasGroup>();
   GameLogo::Build(logo, {0, 90}, kTile);
-  Ui::AddLabel(logo, "Tagline", std::string(GameLogo::kTagline), {0, -300}, {900, 90}, 56, Look::kTextOnBlue);
+  Ui::AddLabel(logo, "Tagline", std::string(GameLogo::kTagline), {0, -300}, {900, 90}, 56,
+               Look::Colors().textOnBackdrop);
   Node* manager = root.AddChild("SplashManager");
   manager->AddComponent<SplashManager>()->canvasGroup = group;
 }

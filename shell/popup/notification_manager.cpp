@@ -69,12 +69,14 @@ std::unique_ptr<Node> BaseNotificationViewModel::BuildTemplate(GameContext&) {
   root->SetSize({kToastWidth, kToastHeight});
   auto* view = root->AddComponent<BaseNotificationViewModel>();
   Node* panel = Ui::AddPanel(root.get(), "Panel", {0, 0}, {kToastWidth, kToastHeight}, Look::kPanelCornerRadius);
+  panel->GetComponent<Image>()->SetColor(Look::Colors().panel);
   panel->SetTouchTarget(true);
   // A tap sends it away: in a level it lies over the boost buttons, which must not stay out of reach for its stay.
   panel->AddComponent<Button>()->AddListener([view] { view->CloseNotification(); });
-  view->titleText = Ui::AddLabel(root.get(), "Title", "", {0, 62}, {kToastWidth - 80, 80}, 56, Look::kActionNeutral);
+  view->titleText =
+      Ui::AddLabel(root.get(), "Title", "", {0, 62}, {kToastWidth - 80, 80}, 56, Look::Colors().textAccent);
   view->contentText =
-      Ui::AddLabel(root.get(), "Content", "", {0, -40}, {kToastWidth - 80, 130}, 42, Look::kTextOnWhite);
+      Ui::AddLabel(root.get(), "Content", "", {0, -40}, {kToastWidth - 80, 130}, 42, Look::Colors().textOnPanel);
   view->contentText->SetWordWrap(true);
   view->notificationAnimator = root->AddComponent<ToastPanel>();
   return root;

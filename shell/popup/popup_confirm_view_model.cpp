@@ -31,15 +31,15 @@ std::unique_ptr<Node> PopupConfirmViewModel::BuildTemplate(GameContext& context)
   auto text = [&context](const char* key) { return context.Text(key); };
   PopupFrame frame = BuildPopupFrame(root.get(), popup, text("Text_ConfirmTitle"), {900, 640});
   popup->column = frame.column;
-  popup->questionText = Ui::AddLabel(frame.panel, "Question", "", {0, 0}, {760, 0}, 50, Look::kTextOnWhite);
+  popup->questionText = Ui::AddLabel(frame.panel, "Question", "", {0, 0}, {760, 0}, 50, Look::Colors().textOnPanel);
   popup->questionText->SetWordWrap(true);
   frame.column->AddText(popup->questionText, 28);
   Node* answers = frame.panel->AddChild("Answers");
   answers->SetSize({780, 150});
-  Ui::AddPopupButton(answers, "RedButton", text("Text_No"), {-200, 0}, {360, 150}, Look::kActionNo, nullptr,
+  Ui::AddPopupButton(answers, "RedButton", text("Text_No"), {-200, 0}, {360, 150}, Look::Colors().actionNo, nullptr,
                      [popup] { popup->OnClickRed(); });
-  Ui::AddPopupButton(answers, "BlueButton", text("Text_Yes"), {200, 0}, {360, 150}, Look::kActionNeutral, nullptr,
-                     [popup] { popup->OnClickBlue(); });
+  Ui::AddPopupButton(answers, "BlueButton", text("Text_Yes"), {200, 0}, {360, 150}, Look::Colors().actionNeutral,
+                     nullptr, [popup] { popup->OnClickBlue(); });
   frame.column->Add(answers, 158, 48);
   frame.column->Layout();
   return root;

@@ -11,6 +11,7 @@
 #include "ui/assets/my_template_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
+#include "ui/popup/popup_panel.h"
 
 namespace wg {
 
@@ -40,7 +41,7 @@ void PopupManager::Awake() {
   RegisterInstance();
   dimBackground = GetNode()->AddChild("DimBackground");
   dimBackground->Stretch(-400, -400, -400, -400);  // past the canvas edges on wide windows
-  dimBackground->AddComponent<Image>(Look::kDim);
+  dimBackground->AddComponent<Image>(Look::Colors().dim);
   dimBackground->SetTouchTarget(true);  // the screens under it never see a touch
   dimBackground->SetActive(false);
 }
@@ -64,7 +65,7 @@ void PopupManager::OnBackKey() {
   if (onBackWithoutPopup) onBackWithoutPopup();
 }
 
-BasePopupViewModel* PopupManager::OpenPopup(PopupType type, const PopupData& data) {
+BasePopupViewModel* PopupManager::OpenPopup(PopupType type, const PopupData& data, Opening opening) {
   if (GetOpeningPopup(type) != nullptr) {
     Log::Warning("OpenPopup " + std::string(EnumToName(type)) + " failed: popup is opening");
     return nullptr;
@@ -91,8 +92,9 @@ BasePopupViewModel* PopupManager::OpenPopup(PopupType type, const PopupData& dat
   openingPopups.push_back(popup);
   ShowDim();
   // Every popup opens with the same sound, here and nowhere else.
-  context->PlaySound(AudioDataReference::AudioID::POPUP_OPEN);
+  if (opening == Opening::Normal) context->PlaySound(AudioDataReference::AudioID::POPUP_OPEN);
   popup->OpenAnimation();
+  if (opening == Opening::Quiet && popup->animator) popup->animator->GetNode()->KillTweens(true);
   return popup;
 }
 

@@ -29,7 +29,9 @@ class PopupManager : public RegisteredInstance<PopupManager>, public Component {
 
   // Null when a popup of that type is open (a warning is logged) or the type has no template. The manager
   // hears the popup's close notice until the popup closes.
-  BasePopupViewModel* OpenPopup(PopupType type, const PopupData& data = {});
+  // Quiet: open at once with no sound, for a popup put back where it was (the views built again under it).
+  enum class Opening { Normal, Quiet };
+  BasePopupViewModel* OpenPopup(PopupType type, const PopupData& data = {}, Opening opening = Opening::Normal);
   void OnClosePopup(PopupType type);
   void CloseTopPopup();
   [[nodiscard]] BasePopupViewModel* GetOpeningPopup(PopupType type) const;

@@ -21,17 +21,17 @@ std::unique_ptr<Node> PopupQuitGameViewModel::BuildTemplate(GameContext& context
   popup->context = &context;
   auto text = [&context](const char* key) { return context.Text(key); };
   PopupFrame frame = BuildPopupFrame(root.get(), popup, text("Text_QuitTitle"), {900, 700});
-  Label* body =
-      Ui::AddLabel(frame.panel, "Description", text("Text_QuitDescription"), {0, 0}, {760, 0}, 50, Look::kTextOnWhite);
+  Label* body = Ui::AddLabel(frame.panel, "Description", text("Text_QuitDescription"), {0, 0}, {760, 0}, 50,
+                             Look::Colors().textOnPanel);
   body->SetWordWrap(true);
   frame.column->AddText(body, 28);
   // Staying is the answer most want: the green one, on the right where the thumb rests.
   Node* answers = frame.panel->AddChild("Answers");
   answers->SetSize({780, 150});
-  Ui::AddPopupButton(answers, "QuitButton", text("Text_Quit"), {-200, 0}, {360, 150}, Look::kActionNo, nullptr,
+  Ui::AddPopupButton(answers, "QuitButton", text("Text_Quit"), {-200, 0}, {360, 150}, Look::Colors().actionNo, nullptr,
                      [popup] { popup->OnClickQuit(); });
-  Ui::AddPopupButton(answers, "StayButton", text("Text_Stay"), {200, 0}, {360, 150}, Look::kActionPrimary, nullptr,
-                     [popup] { popup->OnClickStay(); });
+  Ui::AddPopupButton(answers, "StayButton", text("Text_Stay"), {200, 0}, {360, 150}, Look::Colors().actionPrimary,
+                     nullptr, [popup] { popup->OnClickStay(); });
   frame.column->Add(answers, 158, 48);
   frame.column->Layout();
   return root;

@@ -47,15 +47,15 @@ std::unique_ptr<Node> PopupRewardAdsViewModel::BuildTemplate(GameContext& contex
   Node* display = frame.panel->AddChild("CommodityDisplay");
   display->SetSize({620, 240});
   popup->commodityImage = AddPopupPicture(display, "Reward", context.GeneralSprite(Pictures::kEnergy), {-110, 0}, 240);
-  popup->commodityText = Ui::AddLabel(display, "Amount", "", {150, 0}, {300, 130}, 96, Look::kTextOnWhite);
+  popup->commodityText = Ui::AddLabel(display, "Amount", "", {150, 0}, {300, 130}, 96, Look::Colors().textOnPanel);
   frame.column->Add(display, 240, 24);
   Label* body = Ui::AddLabel(frame.panel, "Description", text("Text_FreeEnergyDescription"), {0, 0}, {760, 0}, 50,
-                             Look::kTextOnWhite);
+                             Look::Colors().textOnPanel);
   body->SetWordWrap(true);
   frame.column->AddText(body);
-  Node* watch =
-      Ui::AddPopupButton(frame.panel, "WatchButton", text("Text_Watch"), {0, 0}, {600, 150}, Look::kActionSecondary,
-                         context.GeneralSprite(Pictures::kAdvertisement), [popup] { popup->OnClickWatch(); });
+  Node* watch = Ui::AddPopupButton(frame.panel, "WatchButton", text("Text_Watch"), {0, 0}, {600, 150},
+                                   Look::Colors().actionSecondary, context.GeneralSprite(Pictures::kAdvertisement),
+                                   [popup] { popup->OnClickWatch(); });
   frame.column->Add(watch, 158, 48);
   frame.column->Layout();
   return root;

@@ -11,6 +11,7 @@
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
 #include "shell/popup/popup_frame.h"
+#include "shell/shell_theme.h"
 #include "ui/assets/picture_names.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
@@ -35,17 +36,19 @@ void Click(const GameContext* context) {
 
 // The darkened secondary fill, under white labels.
 constexpr Color kDarkOrange = Color::Hex(0xC75F00);
+// The neutral blue darkened so that pale words read on it (4.5 : 1) in both themes.
+constexpr Color kDarkBlue = Color::Hex(0x3461D1);
 
 // Who made the pictures and the letters, and under which licences: hidden until the about button is pressed.
 Node* BuildAboutPage(Node* card, GameContext& context, PopupSettingViewmodel* popup) {
   Node* page = card->AddChild("AboutPage");
   float y = 470;
   for (const char* key : {"AboutPictures", "AboutFont", "AboutLicences"}) {
-    Label* line = Ui::AddLabel(page, key, context.Text(key), {0, y}, {780, 260}, 44, Look::kTextOnWhite);
+    Label* line = Ui::AddLabel(page, key, context.Text(key), {0, y}, {780, 260}, 44, Look::Colors().textOnPanel);
     line->SetWordWrap(true);
     y -= 250;
   }
-  Ui::AddButton(page, "AboutBackButton", context.Text("Text_Back"), {0, -480}, {500, 130}, Look::kActionNeutral,
+  Ui::AddButton(page, "AboutBackButton", context.Text("Text_Back"), {0, -480}, {500, 130}, kDarkBlue,
                 [popup] { popup->ShowAbout(false); });
   page->SetActive(false);
   return page;
@@ -58,53 +61,57 @@ std::unique_ptr<Node> PopupSettingViewmodel::BuildTemplate(GameContext& context)
   auto* popup = root->AddComponent<PopupSettingViewmodel>();
   popup->context = &context;
   auto text = [&context](const char* key) { return context.Text(key); };
-  PopupFrame frame = BuildPopupFrame(root.get(), popup, text("Text_Settings"), {920, 1500});
+  PopupFrame frame = BuildPopupFrame(root.get(), popup, text("Text_Settings"), {920, 1680});
   popup->title = frame.title;
   // The settings and the about page share the card; one shows at a time.
   Node* panel = frame.panel->AddChild("SettingsPage");
   popup->settingsPage = panel;
 
   // Music and sound: an icon button each, with its name under it.
-  Node* music = Ui::AddButton(panel, "MusicButton", "", {-170, 440}, {220, 200}, kSwitchOnFace,
+  Node* music = Ui::AddButton(panel, "MusicButton", "", {-170, 520}, {220, 200}, SwitchFace(true),
                               [popup] { popup->OnClickMusic(); });
   popup->musicImage = Ui::AddIcon(music, "Icon", context.GeneralSprite(Pictures::kMusicOn), {0, 0}, {130, 130});
-  Ui::AddLabel(panel, "MusicLabel", text("Text_Music"), {-170, 285}, {300, 70}, 48, Look::kTextOnWhite);
-  Node* sound = Ui::AddButton(panel, "SoundButton", "", {170, 440}, {220, 200}, kSwitchOnFace,
+  Ui::AddLabel(panel, "MusicLabel", text("Text_Music"), {-170, 365}, {300, 70}, 48, Look::Colors().textOnPanel);
+  Node* sound = Ui::AddButton(panel, "SoundButton", "", {170, 520}, {220, 200}, SwitchFace(true),
                               [popup] { popup->OnClickSound(); });
   popup->soundImage = Ui::AddIcon(sound, "Icon", context.GeneralSprite(Pictures::kSoundOn), {0, 0}, {130, 130});
-  Ui::AddLabel(panel, "SoundLabel", text("Text_Sound"), {170, 285}, {300, 70}, 48, Look::kTextOnWhite);
+  Ui::AddLabel(panel, "SoundLabel", text("Text_Sound"), {170, 365}, {300, 70}, 48, Look::Colors().textOnPanel);
 
   // Letter size: Small [switch] Large.
-  Ui::AddLabel(panel, "LetterSizeLabel", text("Text_LetterSize"), {0, 175}, {760, 70}, 52, Look::kTextOnWhite);
-  popup->textSmall = Ui::AddLabel(panel, "TextSmall", text("Text_Small"), {-260, 70}, {220, 70}, 48, sizeActiveColor);
-  popup->textLarge = Ui::AddLabel(panel, "TextLarge", text("Text_Large"), {260, 70}, {220, 70}, 48, sizeInactiveColor);
+  Ui::AddLabel(panel, "LetterSizeLabel", text("Text_LetterSize"), {0, 255}, {760, 70}, 52, Look::Colors().textOnPanel);
+  popup->textSmall = Ui::AddLabel(panel, "TextSmall", text("Text_Small"), {-260, 150}, {220, 70}, 48, SizeColor(true));
+  popup->textLarge = Ui::AddLabel(panel, "TextLarge", text("Text_Large"), {260, 150}, {220, 70}, 48, SizeColor(false));
   Node* track = panel->AddChild("LetterSizeSwitch");
   track->SetSize({220, 120});
-  track->SetLocalPosition({0, 70});
-  track->AddComponent<Image>(Look::kTextGreyed)->SetShape(ImageShape::Pill);
+  track->SetLocalPosition({0, 150});
+  track->AddComponent<Image>(SwitchFace(false))->SetShape(ImageShape::Pill);
   popup->letterSizeKnob = track->AddChild("Knob");
   popup->letterSizeKnob->SetSize({96, 96});
   popup->letterSizeKnob->SetLocalPosition({-kKnobTravel, 0});
-  popup->letterSizeKnob->AddComponent<Image>(Look::kPanel)->SetShape(ImageShape::Ellipse);
+  // Pale in both themes: a knob the colour of a dark card would vanish into the track.
+  popup->letterSizeKnob->AddComponent<Image>(Look::kLightPalette.panel)->SetShape(ImageShape::Ellipse);
   popup->letterSizeSwitch = track->AddComponent<SwitchButton>();
   popup->letterSizeSwitch->switchButton = track->AddComponent<Button>();
 
-  // The colour-vision line colours and reduced motion: one button each that says what it is set to.
-  Node* colours = Ui::AddButton(panel, "ColourVisionButton", "", {0, -85}, {760, 130}, Look::kActionNeutral,
+  // The colour-vision line colours, reduced motion and the dark theme: one button each that says what it is set to.
+  Node* colours = Ui::AddButton(panel, "ColourVisionButton", "", {0, -5}, {760, 130}, kDarkBlue,
                                 [popup] { popup->OnClickColourVision(); });
-  popup->colourVisionText = Ui::AddLabel(colours, "Text", "", {0, 0}, {720, 110}, 46, Look::kTextOnBlue);
-  Node* motion = Ui::AddButton(panel, "ReduceMotionButton", "", {0, -240}, {760, 130}, Look::kActionNeutral,
+  popup->colourVisionText = Ui::AddLabel(colours, "Text", "", {0, 0}, {720, 110}, 46, Look::Colors().textOnBackdrop);
+  Node* motion = Ui::AddButton(panel, "ReduceMotionButton", "", {0, -160}, {760, 130}, kDarkBlue,
                                [popup] { popup->OnClickReduceMotion(); });
-  popup->reduceMotionText = Ui::AddLabel(motion, "Text", "", {0, 0}, {720, 110}, 46, Look::kTextOnBlue);
+  popup->reduceMotionText = Ui::AddLabel(motion, "Text", "", {0, 0}, {720, 110}, 46, Look::Colors().textOnBackdrop);
+  Node* dark = Ui::AddButton(panel, "DarkThemeButton", "", {0, -315}, {760, 130}, kDarkBlue,
+                             [popup] { popup->OnClickDarkTheme(); });
+  popup->darkThemeText = Ui::AddLabel(dark, "Text", "", {0, 0}, {720, 110}, 46, Look::Colors().textOnBackdrop);
 
   // White on the darkened orange: white on the plain orange would not read.
-  Ui::AddButton(panel, "SupportButton", text("Text_Support"), {-200, -395}, {360, 130}, kDarkOrange,
+  Ui::AddButton(panel, "SupportButton", text("Text_Support"), {-200, -470}, {360, 130}, kDarkOrange,
                 [popup] { popup->OnClickSupport(); });
-  Ui::AddButton(panel, "PrivacyButton", text("Text_PrivacyPolicy"), {200, -395}, {360, 130}, kDarkOrange,
+  Ui::AddButton(panel, "PrivacyButton", text("Text_PrivacyPolicy"), {200, -470}, {360, 130}, kDarkOrange,
                 [popup] { popup->OnClickPrivacy(); });
-  Ui::AddButton(panel, "AboutButton", text("Text_About"), {0, -550}, {760, 130}, Look::kActionNeutral,
+  Ui::AddButton(panel, "AboutButton", text("Text_About"), {0, -625}, {760, 130}, kDarkBlue,
                 [popup] { popup->ShowAbout(true); });
-  popup->versionText = Ui::AddLabel(panel, "Version", "", {0, -680}, {760, 60}, 40, Look::kTextGreyed);
+  popup->versionText = Ui::AddLabel(panel, "Version", "", {0, -755}, {760, 60}, 40, Look::Colors().textGreyed);
 
   popup->aboutPage = BuildAboutPage(frame.panel, context, popup);
   return root;
@@ -119,6 +126,7 @@ void PopupSettingViewmodel::Init(const PopupData&) {
   RefreshIcons();
   RefreshColourVision();
   RefreshReduceMotion();
+  RefreshDarkTheme();
   ShowAbout(false);
 }
 
@@ -134,18 +142,18 @@ void PopupSettingViewmodel::RefreshIcons() {
   soundImage->SetSprite(context->GeneralSprite(account.EnableSound() ? Pictures::kSoundOn : Pictures::kSoundOff));
   // Not by the icon alone: the button's face greys when off.
   musicImage->GetNode()->Parent()->FindChild("Face")->GetComponent<Image>()->SetColor(
-      account.EnableMusic() ? kSwitchOnFace : Look::kTextGreyed);
+      SwitchFace(account.EnableMusic()));
   soundImage->GetNode()->Parent()->FindChild("Face")->GetComponent<Image>()->SetColor(
-      account.EnableSound() ? kSwitchOnFace : Look::kTextGreyed);
+      SwitchFace(account.EnableSound()));
 }
 
 void PopupSettingViewmodel::RefreshLetterSize() {
   const bool large = letterSizeSwitch->isOn;
-  textLarge->SetColor(large ? sizeActiveColor : sizeInactiveColor);
-  textSmall->SetColor(large ? sizeInactiveColor : sizeActiveColor);
+  textLarge->SetColor(SizeColor(large));
+  textSmall->SetColor(SizeColor(!large));
   Animate::MoveLocal(letterSizeKnob, {large ? kKnobTravel : -kKnobTravel, 0}, 0.15f).SetEase(Ease::OutQuad);
   if (Image* track = letterSizeSwitch->GetNode()->GetComponent<Image>())
-    track->SetColor(large ? sizeActiveColor : Look::kTextGreyed);
+    track->SetColor(large ? sizeActiveColor : SwitchFace(false));
 }
 
 void PopupSettingViewmodel::RefreshColourVision() {
@@ -158,6 +166,23 @@ void PopupSettingViewmodel::RefreshColourVision() {
 void PopupSettingViewmodel::RefreshReduceMotion() {
   if (context == nullptr) return;
   reduceMotionText->SetText(context->Text("Text_ReduceMotion") + (context->ReduceMotion() ? ": ON" : ": OFF"));
+}
+
+void PopupSettingViewmodel::RefreshDarkTheme() {
+  if (context == nullptr) return;
+  const bool dark = Look::CurrentTheme() == Look::Theme::Dark;
+  darkThemeText->SetText(context->Text("Text_DarkTheme") + (dark ? ": ON" : ": OFF"));
+}
+
+Color PopupSettingViewmodel::SizeColor(bool active) {
+  if (active) return sizeActiveColor;
+  return Look::CurrentTheme() == Look::Theme::Dark ? kDarkSizeInactiveColor : sizeInactiveColor;
+}
+
+Color PopupSettingViewmodel::SwitchFace(bool on) {
+  const bool dark = Look::CurrentTheme() == Look::Theme::Dark;
+  if (on) return dark ? kDarkSwitchOnFace : kSwitchOnFace;
+  return dark ? Look::Colors().track : Look::Colors().textGreyed;
 }
 
 void PopupSettingViewmodel::ShowAbout(bool show) {
@@ -208,6 +233,14 @@ void PopupSettingViewmodel::OnClickReduceMotion() {
   // Saved at once: a setting for comfort should not wait for the popup to close.
   (void)context->services.settings->SetReduceMotion(!context->ReduceMotion());
   RefreshReduceMotion();
+}
+
+void PopupSettingViewmodel::OnClickDarkTheme() {
+  Click(context);
+  ShellTheme* theme = GetNode()->GetComponentInParent<ShellTheme>();
+  if (theme == nullptr) return;
+  // The shell, this popup with it, is built again in the new theme in this frame's update.
+  theme->Choose(Look::CurrentTheme() == Look::Theme::Dark ? ThemeChoice::LIGHT : ThemeChoice::DARK);
 }
 
 void PopupSettingViewmodel::OnClickSupport() {

@@ -1,5 +1,5 @@
-// The settings popup: music, sound, letter size, the colour-vision line colours, reduced motion, support,
-// privacy, about (the pictures' and the font's credits), version.
+// The settings popup: music, sound, letter size, the colour-vision line colours, reduced motion, the dark
+// theme, support, privacy, about (the pictures' and the font's credits), version.
 // The account is saved when it closes, so every change lasts.
 #pragma once
 
@@ -26,6 +26,12 @@ class PopupSettingViewmodel : public BasePopupViewModel {
   static constexpr Color sizeInactiveColor{0.27058825f, 0.3647059f, 0.4509804f, 1};
   // The music and sound buttons' face while on: pale, so the coloured pictures read on it.
   static constexpr Color kSwitchOnFace = Color::Hex(0xDCE5FF);
+  // The dark theme's: the unchosen size a lighter grey and the face while on a lifted blue, to read on its card.
+  static constexpr Color kDarkSizeInactiveColor = Color::Hex(0x8A94B8);
+  static constexpr Color kDarkSwitchOnFace = Color::Hex(0x4A5C9E);
+  // In the current theme: a size's label, and a switch's face on and off.
+  [[nodiscard]] static Color SizeColor(bool active);
+  [[nodiscard]] static Color SwitchFace(bool on);
 
   static std::unique_ptr<Node> BuildTemplate(GameContext& context);
   [[nodiscard]] PopupType GetPopupType() const override { return PopupType::POPUP_SETTING; }
@@ -38,6 +44,8 @@ class PopupSettingViewmodel : public BasePopupViewModel {
   void OnLetterSizeChange(bool large);
   void OnClickColourVision();
   void OnClickReduceMotion();
+  // Saves the choice; the shell shows it at once, this popup open again over it.
+  void OnClickDarkTheme();
   // Swaps the settings for the pictures' and the font's credits, or back.
   void ShowAbout(bool show);
   void OnClickSupport();
@@ -52,6 +60,7 @@ class PopupSettingViewmodel : public BasePopupViewModel {
   Label* textLarge = nullptr;
   Label* colourVisionText = nullptr;
   Label* reduceMotionText = nullptr;
+  Label* darkThemeText = nullptr;
   Label* title = nullptr;
   Node* settingsPage = nullptr;
   Node* aboutPage = nullptr;
@@ -61,6 +70,7 @@ class PopupSettingViewmodel : public BasePopupViewModel {
   void RefreshLetterSize();
   void RefreshColourVision();
   void RefreshReduceMotion();
+  void RefreshDarkTheme();
 };
 
 }  // namespace wg

@@ -11,6 +11,7 @@
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
+#include "shell/ads/simulated_ad_panel.h"
 #include "shell/screens/level_end_view_model.h"
 #include "shell/screens/screen_manager.h"
 #include "shell/top_bar/safe_area.h"
@@ -25,6 +26,7 @@
 #include "ui/tutorial/tutorial_notices.h"
 #include "ui/widgets/layout_helpers.h"
 #include "ui/widgets/ui_builders.h"
+#include "wordsearch/view/board_view_model.h"
 #include "wordsearch/view/word_search_game_view_model.h"
 #include "wordstack/view/word_stack_game_view_model.h"
 #include "wordstack/view/word_stack_look.h"
@@ -51,6 +53,7 @@ std::unique_ptr<Node> GameScreenViewModel::BuildTemplate(GameContext& context) {
   Node* scaled = root->AddChild("Scaled");
   scaled->Stretch();
   scaled->AddComponent<ResizeTransformBaseOnScreen>();
+  screen->_scaled = scaled;
   screen->_content = scaled->AddChild("Level");
   screen->_content->Stretch();
   screen->_content->SetLocalScale(kLevelScale);
@@ -63,7 +66,17 @@ std::unique_ptr<Node> GameScreenViewModel::BuildTemplate(GameContext& context) {
   return root;
 }
 
-void GameScreenViewModel::OnDestroy() { UnregisterInstance(); }
+void GameScreenViewModel::Awake() {
+  RegisterInstance();
+  // A window turned or resized mid-level lays the level out again at once, as it stands.
+  if (Engine* engine = Engine::Current())
+    _canvasResized = engine->OnCanvasResized.Subscribe([this](Vector2) { LayOutLevel(); });
+}
+
+void GameScreenViewModel::OnDestroy() {
+  _canvasResized.Reset();
+  UnregisterInstance();
+}
 
 TopBarViewModel* GameScreenViewModel::TopBar() const { return screenManager ? screenManager->TopBar() : nullptr; }
 
@@ -108,14 +121,11 @@ GameMode GameScreenViewModel::ForcedMode() const {
 
 void GameScreenViewModel::Show(const ScreenData& data) {
   BaseScreenViewModel::Show(data);
-  // The level's top edge follows the top bar down by the screen's top inset; its bottom edge stays.
-  const float inset = TopInsetOnCanvas() / WordSearch::Utils::GetScaleBaseScreenHeight().y;
-  _content->SetLocalScale(kLevelScale - inset / Engine::kCanvasHeight);
-  _content->SetLocalPosition({0, kLevelOffsetY - inset / 2});
   gameType = GameType::WORD_SEARCH;
   if (!Data.empty()) {
     if (const auto* type = std::any_cast<GameType>(Data.data())) gameType = *type;
   }
+  LayOutLevel();
   if (!_started) {
     _started = true;
     GetNode()->StartRoutine(StartRoutine());
@@ -194,16 +204,45 @@ bool GameScreenViewModel::BuildGame() {
     return false;
   }
   Node* panel = _content->AddChild("BoostPanel");
-  // The word-search board places the panel under itself; the word-stack board leaves it its band.
-  // On a tall screen it sinks with the board's floor into the band the smaller level leaves above the banner.
-  const float k = WordSearch::Utils::GetScaleBaseScreenHeight().y;
-  if (stack)
-    panel->SetLocalPosition(
-        {0, kStackBoostPanelY - WordStackLook::TallScreenFreedBelow(k) / (k * _content->LocalScale().y)});
   _boosts = BoostViewModel::Build(panel, gameType, context);
   _boosts->Hide();
   gameViewModel->SetBoostPanel(_boosts);
+  LayOutLevel();
   return true;
+}
+
+void GameScreenViewModel::LayOutLevel() {
+  const Engine* engine = Engine::Current();
+  const Vector3 k = WordSearch::Utils::GetScaleBaseScreenHeight();
+  const Vector2 canvas = (engine ? engine->CanvasSize() : Vector2{Engine::kCanvasWidth, Engine::kCanvasHeight}) / k.y;
+  _scaled->SetLocalScale(Vector2{k.x, k.y});
+  const float inset = TopInsetOnCanvas() / k.y;
+  const LevelFrame frame = LevelFrame::Of(canvas, TopBarViewModel::kBarHeight + inset, SimulatedAdPanel::kBannerHeight,
+                                          BoostItemViewModel::kHeight);
+  if (frame.landscape) {
+    // Drawn full size: the frame's rectangles are the level's own units.
+    _content->SetLocalScale(1.0f);
+    _content->SetLocalPosition({0, 0});
+  } else {
+    // The level's top edge follows the top bar down by the screen's top inset; its bottom edge stays.
+    _content->SetLocalScale(kLevelScale - inset / Engine::kCanvasHeight);
+    _content->SetLocalPosition({0, kLevelOffsetY - inset / 2});
+  }
+  if (gameViewModel == nullptr) return;
+  gameViewModel->LayOut(frame);
+  Node* panel = _boosts ? _boosts->GetNode() : nullptr;
+  if (panel == nullptr) return;
+  if (frame.landscape) {
+    panel->SetLocalPosition(frame.BoostsCentre());
+  } else if (gameType == GameType::WORD_STACK) {
+    // The word-stack board leaves the panel its band. On a tall screen it sinks with the board's floor into the
+    // band the smaller level leaves above the banner.
+    panel->SetLocalPosition(
+        {0, kStackBoostPanelY - WordStackLook::TallScreenFreedBelow(k.y) / (k.y * _content->LocalScale().y)});
+  } else if (_wordSearch) {
+    // The word-search board places the panel under itself.
+    _boosts->SetPosition(_wordSearch->boardViewModel->BoostPanelAnchor());
+  }
 }
 
 void GameScreenViewModel::StartGame() {

@@ -28,7 +28,7 @@ class GameScreenViewModel : public RegisteredInstance<GameScreenViewModel>,
  public:
   static std::unique_ptr<Node> BuildTemplate(GameContext& context);
   [[nodiscard]] ScreenType Type() const override { return ScreenType::SCREEN_GAME; }
-  void Awake() override { RegisterInstance(); }
+  void Awake() override;
   void OnDestroy() override;
   void Update(float deltaTime) override;
   void Show(const ScreenData& data) override;
@@ -51,6 +51,9 @@ class GameScreenViewModel : public RegisteredInstance<GameScreenViewModel>,
   bool developerKeys = false;
   // The command line's developer keys, for every game screen of the run.
   static inline bool developerKeysForAll = false;
+
+  // Lays the level out for the canvas's shape as it is now: the level's scale, its views and the boost panel.
+  void LayOutLevel();
 
   // --- IGameScreenHost ---
   [[nodiscard]] GameServices& Services() override;
@@ -80,7 +83,9 @@ class GameScreenViewModel : public RegisteredInstance<GameScreenViewModel>,
   void CheatCompleteDailyQuest();
   void TellTutorialOfNewDailyQuest();
 
+  Node* _scaled = nullptr;
   Node* _content = nullptr;
+  Subscription _canvasResized;
   WordSearchGameViewModel* _wordSearch = nullptr;
   WordStackGameViewModel* _wordStack = nullptr;
   BoostViewModel* _boosts = nullptr;

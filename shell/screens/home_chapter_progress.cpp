@@ -26,19 +26,19 @@ constexpr float kTextWidth = 660;
 
 HomeChapterProgress* HomeChapterProgress::Build(GameContext& context, Node* parent, Vector2 position) {
   Node* card = Ui::AddPanel(parent, "ChapterProgress", position, kSize, Look::kPanelCornerRadius);
-  card->GetComponent<Image>()->SetColor(Look::kPanelOnBusyBackdrop);
+  card->GetComponent<Image>()->SetColor(Look::Colors().panelOnBusyBackdrop);
   auto* view = card->AddComponent<HomeChapterProgress>();
   view->context = &context;
-  view->title = Ui::AddLabel(card, "Chapter", "", {kBarX, 66}, {kTextWidth, 70}, 52, Look::kTextOnWhite);
+  view->title = Ui::AddLabel(card, "Chapter", "", {kBarX, 66}, {kTextWidth, 70}, 52, Look::Colors().textOnPanel);
   Node* track = card->AddChild("ProgressBar");
   track->SetSize(kBarSize);
   track->SetLocalPosition({kBarX, 0});
-  track->AddComponent<Image>(HomeLook::kTrack)->SetShape(ImageShape::Pill);
+  track->AddComponent<Image>(Look::Colors().track)->SetShape(ImageShape::Pill);
   view->fill = Ui::AddBarFill(track, "Fill");
   // The chest the bar leads to, at its end.
   Ui::AddIcon(card, "Chest", context.GeneralSprite(Pictures::kChest),
               {kBarX + kBarSize.x / 2 + kChestSize.x / 2 + 10, 6}, kChestSize);
-  view->count = Ui::AddLabel(card, "Count", "", {kBarX, -64}, {kTextWidth, 64}, 44, Look::kTextOnWhite);
+  view->count = Ui::AddLabel(card, "Count", "", {kBarX, -64}, {kTextWidth, 64}, 44, Look::Colors().textOnPanel);
   return view;
 }
 

@@ -27,8 +27,7 @@ inline constexpr float kLabelRight = kLockX - kLockSize / 2 - 20;
 inline constexpr float kLabelX = (kLabelLeft + kLabelRight) / 2;
 inline constexpr float kLabelWidth = kLabelRight - kLabelLeft;
 
-// Light enough on white to tell the bar's empty part from the filled green.
-inline constexpr Color kTrack = Color::Hex(0xDDE3F3);
+// The round badges stay pale in both themes: the pictures on them are drawn for a light ground.
 inline constexpr Color kBadge = Color::Hex(0xFFFFFF, 0.92f);
 // The word-stack button's blue, darkened from the neutral action so white reads on it (4.5 : 1).
 inline constexpr Color kWordStackFace = Color::Hex(0x3461D1);

@@ -63,17 +63,18 @@ std::unique_ptr<Node> HomeScreenViewModel::BuildTemplate(GameContext& context) {
   GameLogo::Build(scaled, {0, HomeLook::kLogoY}, HomeLook::kLogoTile);
   home->chapterProgress = HomeChapterProgress::Build(context, scaled, {0, HomeLook::kChapterCardY});
 
-  Node* level = AddPlayButton(context, scaled, "LevelButton", 0, Look::kActionPrimary, Pictures::kWordSearch);
+  Node* level = AddPlayButton(context, scaled, "LevelButton", 0, Look::Colors().actionPrimary, Pictures::kWordSearch);
   home->btnLevelViewModel = level->AddComponent<ButtonLevelViewModel>();
-  home->btnLevelViewModel->playText = AddPlayLabels(context, level, "Text_WordSearchKind", Look::kTextOnWhite);
+  home->btnLevelViewModel->playText = AddPlayLabels(context, level, "Text_WordSearchKind", Look::Colors().textOnAction);
   level->GetComponent<Button>()->AddListener([view = home->btnLevelViewModel] { view->OnClickPlay(); });
 
-  Node* challenge = AddPlayButton(context, scaled, "ChallengeButton", 1, Look::kActionSecondary, Pictures::kTimer);
+  Node* challenge =
+      AddPlayButton(context, scaled, "ChallengeButton", 1, Look::Colors().actionSecondary, Pictures::kTimer);
   auto* challengeView = challenge->AddComponent<ButtonChallengeLevelViewModel>();
   home->btnChallengeLevelViewModel = challengeView;
   // The face is tinted over its own orange: darker with the lock, as built when open.
   challengeView->backgroundImage = challenge->FindChild("Face")->GetComponent<Image>();
-  challengeView->buttonText = AddPlayLabels(context, challenge, nullptr, Look::kTextOnWhite, 56);
+  challengeView->buttonText = AddPlayLabels(context, challenge, nullptr, Look::Colors().textOnAction, 56);
   challengeView->lockIcon = Ui::AddIcon(challenge, "Lock", context.GeneralSprite(Pictures::kLock),
                                         {HomeLook::kLockX, 0}, {HomeLook::kLockSize, HomeLook::kLockSize})
                                 ->GetNode();
@@ -82,7 +83,7 @@ std::unique_ptr<Node> HomeScreenViewModel::BuildTemplate(GameContext& context) {
   Node* stack = AddPlayButton(context, scaled, "WordStackButton", 2, HomeLook::kWordStackFace, Pictures::kWordStack);
   auto* stackView = stack->AddComponent<ButtonWordStackLevelViewModel>();
   home->btnWordStackViewModel = stackView;
-  stackView->playText = AddPlayLabels(context, stack, "Text_WordStackKind", Look::kTextOnBlue);
+  stackView->playText = AddPlayLabels(context, stack, "Text_WordStackKind", Look::Colors().textOnBackdrop);
   stack->GetComponent<Button>()->AddListener([stackView] { stackView->OnClickPlay(); });
   return root;
 }

@@ -34,6 +34,8 @@ class HomeScreenViewModel : public RegisteredInstance<HomeScreenViewModel>, publ
   void OnClickPlayChallenge();
   void OnEnterHomeScreen();
   void CheckDailyGift();
+  // The player did not come home anew (the views were built again around them): no lesson or gift starts.
+  void SkipEntry() { _entry.Kill(); }
 
   ButtonLevelViewModel* btnLevelViewModel = nullptr;
   ButtonChallengeLevelViewModel* btnChallengeLevelViewModel = nullptr;

@@ -20,7 +20,6 @@ namespace {
 
 constexpr Vector2 kRowSize{800, 170};
 constexpr float kIconX = -300;
-constexpr Color kRowColor = Color::Hex(0xEEF2FF);
 
 std::string NameKey(CommodityType type) { return "Reward_" + EnumName(type); }
 
@@ -39,17 +38,18 @@ void LevelEndRewardRows::Build(Node* parent, GameContext& context, Vector2 centr
     Node* row = _root->AddChild("RewardRow" + std::to_string(i));
     row->SetSize(kRowSize);
     row->SetLocalPosition({0, spotY + kIconRaise});
-    row->AddComponent<Image>(kRowColor)->SetShape(ImageShape::RoundedRectangle, Look::kPanelCornerRadius);
+    row->AddComponent<Image>(Look::Colors().panelInset)
+        ->SetShape(ImageShape::RoundedRectangle, Look::kPanelCornerRadius);
     Row entry;
     entry.slot = row->AddChild("Slot");
     entry.slot->SetLocalPosition({kIconX, -kIconRaise});
     entry.picture =
         Ui::AddIcon(row, "Picture", context.GeneralSprite(WordSearch::Utils::GetCommoditySpriteName(items[i].type)),
                     {kIconX, 0}, {140, 140});
-    Label* name =
-        Ui::AddLabel(row, "Name", context.Text(NameKey(items[i].type)), {-40, 0}, {340, 80}, 52, Look::kTextOnWhite);
+    Label* name = Ui::AddLabel(row, "Name", context.Text(NameKey(items[i].type)), {-40, 0}, {340, 80}, 52,
+                               Look::Colors().textOnPanel);
     Ui::FitFontToWidth(*name, 340, 40);
-    Label* count = Ui::AddLabel(row, "Count", "", {265, 0}, {230, 90}, 68, Look::kTextOnWhite);
+    Label* count = Ui::AddLabel(row, "Count", "", {265, 0}, {230, 90}, 68, Look::Colors().textOnPanel);
     entry.target = items[i].quantity;
     _rows.push_back(entry);
     _counts.push_back(count);

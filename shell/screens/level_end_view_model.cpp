@@ -33,7 +33,6 @@ constexpr float kDimAlpha = 0.67f;
 // Ribbons dark enough for white words (4.5 : 1): a win's green, a loss's red.
 constexpr Color kWinRibbon = Color::Hex(0x1B7F42);
 constexpr Color kLossRibbon = Color::Hex(0xC62828);
-constexpr Color kBarBack = Color::Hex(0xDCE2F5);
 
 std::string Text(GameContext& context, const char* key) {
   return context.services.localization->GetLocalizedValue(key);
@@ -51,7 +50,8 @@ Node* AddBanner(Node* parent, const std::string& name, const std::string& text, 
   // Without its picture in the archive the words carry the result alone, centred, with no empty square.
   const bool withPicture = picture != nullptr;
   if (withPicture) Ui::AddIcon(banner, "Picture", std::move(picture), {-355, 0}, {130, 130});
-  Label* label = Ui::AddLabel(banner, "Text", text, {withPicture ? 70.0f : 0.0f, 0}, {680, 140}, 84, Look::kTextOnBlue);
+  Label* label = Ui::AddLabel(banner, "Text", text, {withPicture ? 70.0f : 0.0f, 0}, {680, 140}, 84,
+                              Look::Colors().textOnBackdrop);
   Ui::FitFontToWidth(*label, 640, 56);
   return banner;
 }
@@ -94,16 +94,17 @@ LevelEndViewModel* LevelEndViewModel::Build(Node* parent, GameContext& context) 
   panelHolder->SetSize({940, 560});
   view->rewardPanel = panelHolder->AddComponent<CanvasGroup>(0.0f);
   view->panelCard = Ui::AddPanel(panelHolder, "Card", {0, 0}, {940, 560}, Look::kPanelCornerRadius);
+  view->panelCard->GetComponent<Image>()->SetColor(Look::Colors().panel);
   view->chapterTitle = Ui::AddLabel(panelHolder, "ChapterTitle", Text(context, "Text_ChapterComplete"), {0, 0},
-                                    {860, 80}, 60, Look::kTextOnWhite);
+                                    {860, 80}, 60, Look::Colors().textOnPanel);
   view->progressCaption = Ui::AddLabel(panelHolder, "ProgressCaption", Text(context, "Text_ChestProgress"), {0, 0},
-                                       {860, 70}, 48, Look::kTextOnWhite);
+                                       {860, 70}, 48, Look::Colors().textOnPanel);
   Ui::FitFontToWidth(*view->progressCaption, 860, 36);
   Node* barBack = panelHolder->AddChild("ProgressBar");
   barBack->SetSize(kBarSize);
-  barBack->AddComponent<Image>(kBarBack)->SetShape(ImageShape::Pill);
+  barBack->AddComponent<Image>(Look::Colors().track)->SetShape(ImageShape::Pill);
   view->progressFill = Ui::AddBarFill(barBack, "Fill");
-  view->progressText = Ui::AddLabel(barBack, "Value", "", {0, 0}, {400, 60}, 48, Look::kTextOnWhite);
+  view->progressText = Ui::AddLabel(barBack, "Value", "", {0, 0}, {400, 60}, 48, Look::Colors().textOnPanel);
   // What the bar leads to, at its end.
   view->barChest = RewardChoice::AddChest(context, barBack, {kBarSize.x / 2 + 40, 4});
   view->barChest->SetName("BarChest");
@@ -113,34 +114,37 @@ LevelEndViewModel* LevelEndViewModel::Build(Node* parent, GameContext& context) 
 
   // Collect and watch, side by side under the panel.
   Node* collect = Ui::AddButton(scaled, "CollectButton", Text(context, "Text_Collect"), {-235, -330}, {420, 150},
-                                Look::kActionPrimary, [view] { view->OnClickCollectReward(); });
+                                Look::Colors().actionPrimary, [view] { view->OnClickCollectReward(); });
   view->collectButton = collect->AddComponent<CanvasGroup>(0.0f);
   Node* watch = Ui::AddButton(scaled, "LevelEndWatchButton", Text(context, "Text_WatchToDouble"), {235, -330},
-                              {420, 150}, Look::kActionSecondary, [view] { view->OnClickWatchAds(); });
+                              {420, 150}, Look::Colors().actionSecondary, [view] { view->OnClickWatchAds(); });
   view->watchButton = watch->AddComponent<CanvasGroup>(0.0f);
   // The play buttons in their level-end variants.
-  Node* level = Ui::AddButton(scaled, "LevelEndLevelButton", "", {0, -560}, {720, 190}, Look::kActionPrimary, nullptr);
+  Node* level =
+      Ui::AddButton(scaled, "LevelEndLevelButton", "", {0, -560}, {720, 190}, Look::Colors().actionPrimary, nullptr);
   view->levelButtonGroup = level->AddComponent<CanvasGroup>(0.0f);
   view->levelButton = level->AddComponent<ButtonLevelViewModel>();
   view->levelButton->context = &context;
-  view->levelButton->playText = Ui::AddLabel(level, "Text", "", {0, 0}, {660, 150}, 72, Look::kTextOnBlue);
+  view->levelButton->playText = Ui::AddLabel(level, "Text", "", {0, 0}, {660, 150}, 72, Look::Colors().textOnAction);
   level->GetComponent<Button>()->AddListener([button = view->levelButton] { button->OnClickPlay(); });
-  Node* challenge =
-      Ui::AddButton(scaled, "LevelEndChallengeButton", "", {0, -560}, {720, 190}, Look::kActionSecondary, nullptr);
+  Node* challenge = Ui::AddButton(scaled, "LevelEndChallengeButton", "", {0, -560}, {720, 190},
+                                  Look::Colors().actionSecondary, nullptr);
   view->challengeButtonGroup = challenge->AddComponent<CanvasGroup>(0.0f);
   view->challengeButton = challenge->AddComponent<ButtonChallengeLevelViewModel>();
   view->challengeButton->context = &context;
   view->challengeButton->backgroundImage = challenge->FindChild("Face")->GetComponent<Image>();
-  view->challengeButton->buttonText = Ui::AddLabel(challenge, "Text", "", {0, 0}, {560, 150}, 64, Look::kTextOnBlue);
+  view->challengeButton->buttonText =
+      Ui::AddLabel(challenge, "Text", "", {0, 0}, {560, 150}, 64, Look::Colors().textOnBackdrop);
   challenge->GetComponent<Button>()->AddListener([button = view->challengeButton] { button->OnClickPlay(); });
   // After a word-stack level the next one is a word-stack level, and its button says so.
-  Node* stack =
-      Ui::AddButton(scaled, "LevelEndWordStackButton", "", {0, -560}, {720, 190}, Look::kActionNeutral, nullptr);
+  Node* stack = Ui::AddButton(scaled, "LevelEndWordStackButton", "", {0, -560}, {720, 190},
+                              Look::Colors().actionNeutral, nullptr);
   view->wordStackButtonGroup = stack->AddComponent<CanvasGroup>(0.0f);
   view->wordStackButton = stack->AddComponent<ButtonWordStackLevelViewModel>();
   view->wordStackButton->context = &context;
-  Ui::AddLabel(stack, "Kind", "WORD STACK", {0, 48}, {660, 60}, 40, Look::kTextOnBlue.WithAlpha(0.85f));
-  view->wordStackButton->playText = Ui::AddLabel(stack, "Text", "", {0, -22}, {660, 110}, 64, Look::kTextOnBlue);
+  Ui::AddLabel(stack, "Kind", "WORD STACK", {0, 48}, {660, 60}, 40, Look::Colors().textOnBackdrop.WithAlpha(0.85f));
+  view->wordStackButton->playText =
+      Ui::AddLabel(stack, "Text", "", {0, -22}, {660, 110}, 64, Look::Colors().textOnBackdrop);
   stack->GetComponent<Button>()->AddListener([button = view->wordStackButton] { button->OnClickPlay(); });
   view->OnEnable();  // built after its Awake: the bindings start now
   return view;

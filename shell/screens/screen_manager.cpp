@@ -15,9 +15,11 @@
 #include "shell/top_bar/currency_bars.h"
 #include "shell/top_bar/top_bar_view_model.h"
 #include "ui/assets/asset_bundle_service.h"
+#include "ui/assets/chapter_backdrop_painter.h"
 #include "ui/assets/my_template_manager.h"
 #include "ui/audio/audio_manager.h"
 #include "ui/game_context.h"
+#include "ui/look.h"
 
 namespace wg {
 
@@ -36,26 +38,41 @@ void ScreenManager::Update(float) {
   if (Engine* engine = Engine::Current(); engine && context) context->services.Update(engine->UnscaledDeltaTime());
 }
 
+bool ScreenManager::ReadyToBoot() const {
+  const AssetBundleService* bundle = context ? context->assets : nullptr;
+  if (bundle && !bundle->LoadError().empty()) return true;
+  return bundle && bundle->MainAssetBundleLoaded() && context->services.account->IsReady();
+}
+
 Routine ScreenManager::BootRoutine() {
   // Whichever comes last, the archive or the player record; the time scale of the consent panel does not
   // stop this frame-by-frame test.
   // The archive's loader may come after the shell (a test holding it back): it is read from the context.
-  co_await WaitUntil([this] {
-    const AssetBundleService* bundle = context ? context->assets : nullptr;
-    if (bundle && !bundle->LoadError().empty()) return true;
-    return bundle && bundle->MainAssetBundleLoaded() && context->services.account->IsReady();
-  });
+  if (_booted) co_return;
+  co_await WaitUntil([this] { return _booted || ReadyToBoot(); });
+  if (_booted) co_return;
   if (!context->assets->MainAssetBundleLoaded()) {
     // Gone since start-up checked it: end the run rather than wait on a blank window for ever.
     Log::Error("The asset archive could not be loaded: " + context->assets->LoadError());
     if (Engine* engine = Engine::Current()) engine->Quit();
     co_return;
   }
+  Boot(false);
+}
+
+void ScreenManager::BootAgain() {
+  if (_booted || !ReadyToBoot() || !context->assets->MainAssetBundleLoaded()) return;
+  Boot(true);
+}
+
+void ScreenManager::Boot(bool again) {
   Node* topBarNode =
       TransformExtension::InstantiateElement(screens, MyTemplateManager::LoadTemplate(kTopBarTemplate, *context));
   if (auto* topBar = topBarNode ? topBarNode->GetComponent<TopBarViewModel>() : nullptr) topBar->Bind(*context, *this);
   MoveToScreen(ScreenType::SCREEN_HOME, {});
-  if (AudioManager* audio = context->audio)
+  if (auto* home = dynamic_cast<HomeScreenViewModel*>(currentScreen); home && again) home->SkipEntry();
+  AudioManager* audio = context->audio;
+  if (audio && !(again && audio->IsAudioPlaying(AudioDataReference::AudioID::BACKGROUND_MUSIC)))
     audio->PlayAudioBGM(AudioDataReference::AudioID::BACKGROUND_MUSIC, true, 1.0f);
   if (background) background->SetSprite(GetChapterImage(context->services.account->GetCurrentChapter(false)));
   _booted = true;
@@ -117,7 +134,7 @@ void ScreenManager::MoveToScreen(ScreenType screenType, const ScreenData& data) 
 
 std::string ScreenManager::ChapterImageName(int chapter) {
   const int wrapped = ((chapter - 1) % 10 + 10) % 10 + 1;
-  return "chapter_" + std::to_string(wrapped);
+  return ChapterBackdropPainter::PictureName(wrapped, Look::CurrentTheme());
 }
 
 std::shared_ptr<Sprite> ScreenManager::GetChapterImage(int chapter) const {

@@ -55,6 +55,9 @@ class ScreenManager : public RegisteredInstance<ScreenManager>, public Component
   // Leaves the game screen for home, the level saved first through its session (the home button, the back key).
   void LeaveGameForHome();
   [[nodiscard]] bool Booted() const { return _booted; }
+  // The boot at once for views built again over a running game: no music started twice, no entry step of home
+  // (its lesson and its gift) run twice. Nothing when the archive or the record is not there yet.
+  void BootAgain();
 
   // --- INavigator (its OnScreenChanged is raised after every move) ---
   using INavigator::OpenPopup;
@@ -81,6 +84,8 @@ class ScreenManager : public RegisteredInstance<ScreenManager>, public Component
 
  private:
   Routine BootRoutine();
+  [[nodiscard]] bool ReadyToBoot() const;
+  void Boot(bool again);
   Routine ChapterChangeRoutine();
   BaseScreenViewModel* HomeScreen() const;
   bool _booted = false;

@@ -18,7 +18,7 @@ namespace wg {
 
 DailyQuestButtonViewModel* DailyQuestButtonViewModel::Build(GameContext& context, Node* parent, Vector2 position,
                                                             Vector2 size) {
-  Node* button = Ui::AddButton(parent, kNodeName, "", position, size, Look::kActionPrimary, nullptr);
+  Node* button = Ui::AddButton(parent, kNodeName, "", position, size, Look::Colors().actionPrimary, nullptr);
   // Drawn small under the bonus-word button, but a finger's target all the same.
   button->SetSize({std::max(size.x, Look::kMinTouchTarget), std::max(size.y, Look::kMinTouchTarget)});
   auto* view = button->AddComponent<DailyQuestButtonViewModel>();
@@ -33,7 +33,7 @@ DailyQuestButtonViewModel* DailyQuestButtonViewModel::Build(GameContext& context
   track->SetSize(size + Vector2{24, 24});
   track->AddComponent<Image>(Color::Hex(0x000000, 0.45f))->SetShape(ImageShape::Ellipse);
   track->SetAsFirstSibling();
-  view->fillImage = ring->AddComponent<Image>(Look::kCoin);
+  view->fillImage = ring->AddComponent<Image>(Look::Colors().coin);
   view->fillImage->SetShape(ImageShape::Ellipse);
   view->fillImage->SetFillMethod(FillMethod::Radial360);
   view->fillImage->SetFillAmount(0);

@@ -42,7 +42,7 @@ void TopBarTitleViewModel::SetTitle(const std::string& text, bool animate) {
   if (!animate) {
     titleDim->SetColor(disableColor);
     titleDim->GetNode()->SetActive(false);
-    _title->SetColor(Look::kTextOnBlue);
+    _title->SetColor(Look::Colors().textOnBackdrop);
     _title->GetNode()->SetLocalScale(1.0f);
     _title->GetNode()->SetLocalPosition({0, 0});
     return;
@@ -80,14 +80,14 @@ std::unique_ptr<Node> TopBarViewModel::BuildTemplate(GameContext& context) {
   Node* band = holder->AddChild("Band");
   band->SetSize({1400, 230});
   band->SetLocalPosition({0, kBarHeight / 2 - 115});
-  band->AddComponent<Image>(Look::kBackdropBottom.WithAlpha(0.55f));
+  band->AddComponent<Image>(Look::Colors().backdropBottom.WithAlpha(0.55f));
 
   // White keys: the grey gear and the pale house read on white, not on the bar's blue.
-  bar->settingButton = Ui::AddButton(holder, "SettingButton", "", {-450, kRowY - kBarCentre}, {130, 130}, Look::kPanel,
-                                     [bar] { bar->OpenSettingPopup(); });
+  bar->settingButton = Ui::AddButton(holder, "SettingButton", "", {-450, kRowY - kBarCentre}, {130, 130},
+                                     Look::Colors().panel, [bar] { bar->OpenSettingPopup(); });
   Ui::AddIcon(bar->settingButton, "Gear", context.GeneralSprite(Pictures::kSettings), {0, 0}, {96, 96});
-  bar->homeButton = Ui::AddButton(holder, "HomeButton", "", {-450, kRowY - kBarCentre}, {130, 130}, Look::kPanel,
-                                  [bar] { bar->BackToHome(); });
+  bar->homeButton = Ui::AddButton(holder, "HomeButton", "", {-450, kRowY - kBarCentre}, {130, 130},
+                                  Look::Colors().panel, [bar] { bar->BackToHome(); });
   Ui::AddIcon(bar->homeButton, "House", context.GeneralSprite(Pictures::kHome), {0, 0}, {96, 96});
   bar->homeButton->SetActive(false);
 
@@ -99,7 +99,7 @@ std::unique_ptr<Node> TopBarViewModel::BuildTemplate(GameContext& context) {
   energyText->SetLocalPosition({40, 0});
   Node* value = energyText->AddChild("Text");
   value->SetSize({200, 70});
-  energyView->energyValueText = value->AddComponent<Label>("", 52, Look::kTextOnBlue);
+  energyView->energyValueText = value->AddComponent<Label>("", 52, Look::Colors().textOnBackdrop);
   energyView->timeCooldownGo = energyText->AddChild("Cooldown");
   energyView->timeCooldownGo->SetLocalPosition({0, -30});
   energyView->timeCooldownGo->SetSize({200, 44});
@@ -114,14 +114,14 @@ std::unique_ptr<Node> TopBarViewModel::BuildTemplate(GameContext& context) {
 
   Node* gold = AddPill(context, holder, "GoldBar", "Coin-Icon", {170, kRowY - kBarCentre}, 300);
   bar->GoldViewModel = gold->AddComponent<GoldBarViewModel>();
-  bar->GoldViewModel->goldText = Ui::AddLabel(gold, "Text", "", {40, 0}, {190, 70}, 52, Look::kTextOnBlue);
+  bar->GoldViewModel->goldText = Ui::AddLabel(gold, "Text", "", {40, 0}, {190, 70}, 52, Look::Colors().textOnBackdrop);
 
   bar->bonusWordButton = Ui::AddButton(holder, "BonusWordButton", "", {450, kRowY - kBarCentre}, {130, 130},
-                                       Look::kActionSecondary, [bar] { bar->OnClickBonusWord(); });
+                                       Look::Colors().actionSecondary, [bar] { bar->OnClickBonusWord(); });
   // The meter: a ring that fills as bonus words come in.
   Node* ring = bar->bonusWordButton->AddChild("BonusWordRing");
   ring->SetSize({150, 150});
-  bar->bonusWordRing = ring->AddComponent<Image>(Look::kCoin);
+  bar->bonusWordRing = ring->AddComponent<Image>(Look::Colors().coin);
   bar->bonusWordRing->SetShape(ImageShape::Ellipse);
   bar->bonusWordRing->SetFillMethod(FillMethod::Radial360);
   bar->bonusWordRing->SetFillAmount(0);
@@ -139,7 +139,7 @@ std::unique_ptr<Node> TopBarViewModel::BuildTemplate(GameContext& context) {
   bar->titleViewModel->titleDim = dim->AddComponent<Image>(TopBarTitleViewModel::disableColor);
   Node* text = titleNode->AddChild("Text");
   text->SetSize({900, 100});
-  bar->titleViewModel->_title = text->AddComponent<Label>("", 68, Look::kTextOnBlue);
+  bar->titleViewModel->_title = text->AddComponent<Label>("", 68, Look::Colors().textOnBackdrop);
   return root;
 }
 

@@ -17,12 +17,12 @@ std::unique_ptr<Node> TutorialArrowViewModel::BuildTemplate() {
   Node* shaft = art->AddChild("Shaft");
   shaft->SetSize({44, 110});
   shaft->SetLocalPosition({0, 150});
-  shaft->AddComponent<Image>(Look::kCoin)->SetShape(ImageShape::Pill);
+  shaft->AddComponent<Image>(Look::Colors().coin)->SetShape(ImageShape::Pill);
   Node* head = art->AddChild("Head");
   head->SetSize({76, 76});
   head->SetLocalPosition({0, 90});
   head->SetLocalRotation(45);
-  head->AddComponent<Image>(Look::kCoin)->SetShape(ImageShape::RoundedRectangle, 10);
+  head->AddComponent<Image>(Look::Colors().coin)->SetShape(ImageShape::RoundedRectangle, 10);
   return root;
 }
 
@@ -30,6 +30,22 @@ void TutorialArrowViewModel::Start() {
   Node* art = GetNode()->FindChild("Art");
   if (art == nullptr) return;
   Animate::MoveLocal(art, {0, 30}, 0.45f).SetEase(Ease::InOutQuad).SetLoops(-1, LoopType::Yoyo);
+}
+
+void TutorialArrowViewModel::Follow(Node* target, Vector2 offset) {
+  _target = NodeRef(target);
+  _offset = offset;
+  Place();
+}
+
+void TutorialArrowViewModel::Update(float) { Place(); }
+
+void TutorialArrowViewModel::Place() {
+  const Node* target = _target.Get();
+  if (target == nullptr) return;
+  Node* self = GetNode();
+  self->SetLayoutPosition(target->LayoutPosition());
+  self->SetLocalPosition(self->LocalPosition() + _offset);
 }
 
 }  // namespace wg

@@ -61,11 +61,11 @@ TutorialManager* TutorialManager::Build(Node& parent, GameContext& context, std:
   manager->_dim = root->AddChild("TutorialDim");
   manager->_dim->Stretch(-400, -400, -400, -400);
   manager->_dim->SetSortingOverride(0, kDimSort);
-  manager->_dim->AddComponent<Image>(Look::kDim);
+  manager->_dim->AddComponent<Image>(Look::Colors().dim);
   manager->dimBackgroundButton = manager->_dim->AddComponent<Button>();
   manager->dimTapToContinueText =
       Ui::AddLabel(manager->_dim, "TapToContinue", context.services.localization->GetLocalizedValue(kTapToContinueKey),
-                   {0, kTapLabelY}, {900, 90}, 48, Look::kTextOnBlue);
+                   {0, kTapLabelY}, {900, 90}, 48, Look::Colors().textOnBackdrop);
   manager->_bubbleParent = root->AddChild("TutorialBubbles");
   manager->_bubbleParent->Stretch();
   manager->_bubbleParent->SetSortingOverride(0, kBubbleSort);
@@ -194,8 +194,7 @@ void TutorialManager::PlayTutorialStep(const TutorialActionData& step) {
       Node* target = Node::Find(entry.targetObject);
       if (target == nullptr) continue;
       Node* arrow = arrowParent->AddChild(TutorialArrowViewModel::BuildTemplate());
-      arrow->SetLayoutPosition(target->LayoutPosition());
-      if (entry.offset != Vector2{0, 0}) arrow->SetLocalPosition(arrow->LocalPosition() + entry.offset);
+      arrow->GetComponent<TutorialArrowViewModel>()->Follow(target, entry.offset);
       if (entry.rotation != 0) arrow->SetLocalRotation(entry.rotation);
       arrowViewModels.push_back(arrow);
     }

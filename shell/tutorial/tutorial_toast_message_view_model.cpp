@@ -24,14 +24,15 @@ std::unique_ptr<Node> TutorialToastMessageViewModel::BuildTemplate() {
   view->shadow = root->AddChild("Shadow");
   view->shadow->Stretch();
   view->shadow->SetLocalPosition({0, -Look::kShadowOffset});
-  view->shadow->AddComponent<Image>(Look::kShadow)->SetShape(ImageShape::RoundedRectangle, Look::kPanelCornerRadius);
+  view->shadow->AddComponent<Image>(Look::Colors().shadow)
+      ->SetShape(ImageShape::RoundedRectangle, Look::kPanelCornerRadius);
   Node* card = root->AddChild("Background");
   card->Stretch();
-  view->background = card->AddComponent<Image>(Look::kPanel);
+  view->background = card->AddComponent<Image>(Look::Colors().panel);
   view->background->SetShape(ImageShape::RoundedRectangle, Look::kPanelCornerRadius);
   Node* text = root->AddChild("Message");
   text->Stretch(kPadding, kPadding, kPadding / 2, kPadding / 2);
-  view->messageText = text->AddComponent<Label>("", kFontSize, Look::kTextOnWhite);
+  view->messageText = text->AddComponent<Label>("", kFontSize, Look::Colors().textOnPanel);
   view->messageText->SetWordWrap(true);
   return root;
 }

@@ -48,6 +48,7 @@ class EveryScreenTest : public TutorialTest, public ::testing::WithParamInterfac
     Random::SeedAll(19);  // the same quest and the same prize every run
     // Both before the shell is built: its views read the theme's colours and the canvas's shape as they are made.
     Look::SetTheme(GetParam().theme);
+    systemTheme = [theme = GetParam().theme] { return theme; };  // a player who has not chosen sees the system's
     GetParam().landscape ? UseWindowShape(1280, 720) : UseWindowShape(540, 960);
   }
   void TearDown() override {

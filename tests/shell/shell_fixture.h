@@ -86,6 +86,7 @@ class ShellTest : public ::testing::Test {
     return ids;
   }
   void TearDown() override {
+    Look::SetTheme(Look::Theme::Light);  // process-wide: the next test starts in the light theme
     host.Root().DestroyChildren();
     host.GetEngine().PersistentRoot().DestroyChildren();
     host.Step();
@@ -130,7 +131,7 @@ class ShellTest : public ::testing::Test {
       context->audio->FollowAds(*services->ads);
       Node* content = root.AddChild("Content");
       content->Stretch();
-      BuildShell(*content, *context, developerKeys);
+      BuildShell(*content, *context, developerKeys, systemTheme);
     });
     engine.Scenes().LoadSceneNow(1);
     host.StepFrames(2);
@@ -234,6 +235,7 @@ class ShellTest : public ::testing::Test {
   RecordingAnalyticsSink* analytics = nullptr;  // the events of the latest launch
   bool storeWritesFail = false;                 // every write of the store fails with a full disk while set
   bool developerKeys = false;                   // the command line's --developer-keys for the next launch
+  SystemThemeQuery systemTheme;                 // the system's colour scheme for the next launch (null: none)
 };
 
 }  // namespace wg::test

@@ -44,6 +44,7 @@ class ThemeViewsPictures : public DailyQuestShellTest, public ::testing::WithPar
   void SetUp() override {
     DailyQuestShellTest::SetUp();
     Look::SetTheme(GetParam());
+    systemTheme = [theme = GetParam()] { return theme; };  // a player who has not chosen sees the system's
   }
   void TearDown() override {
     DailyQuestShellTest::TearDown();

@@ -21,8 +21,11 @@ constexpr float kTop = 0;
 constexpr float kRight = 1080;
 constexpr float kBottom = 1920;
 // How strongly the game's blues lie over the scene: enough that white text reads, little enough that each
-// chapter keeps its own colours.
+// chapter keeps its own colours. The dark theme's night blues lie deeper: its pale text and dark panels need
+// a dark scene, in which the chapter's shapes still show.
 constexpr float kTintAlpha = 0.3f;
+constexpr float kDarkTintAlpha = 0.78f;
+constexpr std::string_view kDarkSuffix = "_dark";
 
 Color Hex(uint32_t rgb, float alpha = 1) { return Color::Hex(rgb, alpha); }
 
@@ -226,10 +229,12 @@ class Backdrop {
   }
 
   // The game's blues from the top to the bottom over everything, where the texts sit.
-  void Tint() {
+  void Tint(Look::Theme theme) {
+    const Look::Palette& colors = Look::ColorsOf(theme);
+    const float alpha = theme == Look::Theme::Dark ? kDarkTintAlpha : kTintAlpha;
     for (int y = 0; y < kHeight; ++y) {
       const float t = static_cast<float>(y) / static_cast<float>(kHeight - 1);
-      const Color c = Color::Lerp(Look::kBackdropTop, Look::kBackdropBottom, t).WithAlpha(kTintAlpha);
+      const Color c = Color::Lerp(colors.backdropTop, colors.backdropBottom, t).WithAlpha(alpha);
       for (int x = 0; x < kWidth; ++x) _bitmap.Blend(x, y, c);
     }
   }
@@ -421,7 +426,14 @@ const std::vector<std::string>& ChapterPictureNames() {
   return names;
 }
 
-Bitmap PaintChapter(int chapter) {
+std::string PictureName(int chapter, Look::Theme theme) {
+  const int index = ((chapter - 1) % kChapterCount + kChapterCount) % kChapterCount;
+  std::string name = ChapterPictureNames()[static_cast<size_t>(index)];
+  if (theme == Look::Theme::Dark) name += kDarkSuffix;
+  return name;
+}
+
+Bitmap PaintChapter(int chapter, Look::Theme theme) {
   using Scene = void (*)(Backdrop&, Dice&);
   static constexpr Scene kScenes[kChapterCount] = {Meadow,  Canyon, Lagoon, Mountains, Night,
                                                    Blossom, Snow,   Autumn, Aurora,    Dusk};
@@ -429,15 +441,20 @@ Bitmap PaintChapter(int chapter) {
   Backdrop backdrop;
   Dice dice(static_cast<uint32_t>(index + 1));
   kScenes[index](backdrop, dice);
-  backdrop.Tint();
+  backdrop.Tint(theme);
   return backdrop.Take();
 }
 
 std::optional<Bitmap> Paint(std::string_view name) {
+  Look::Theme theme = Look::Theme::Light;
+  if (name.size() > kDarkSuffix.size() && name.substr(name.size() - kDarkSuffix.size()) == kDarkSuffix) {
+    name.remove_suffix(kDarkSuffix.size());
+    theme = Look::Theme::Dark;
+  }
   const auto& names = ChapterPictureNames();
   const auto it = std::find(names.begin(), names.end(), name);
   if (it == names.end()) return std::nullopt;
-  return PaintChapter(static_cast<int>(it - names.begin()) + 1);
+  return PaintChapter(static_cast<int>(it - names.begin()) + 1, theme);
 }
 
 }  // namespace wg::ChapterBackdropPainter

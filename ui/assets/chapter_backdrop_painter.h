@@ -1,5 +1,6 @@
 // Draws the chapter backdrops in code: each chapter its own sky, palette and shapes (hills, clouds, waves,
-// mountains, stars, petals, snow, leaves, lights, towers), under the game's soft vertical blue tint.
+// mountains, stars, petals, snow, leaves, lights, towers), under the game's soft vertical blue tint
+// (or the dark theme's deep one).
 #pragma once
 
 #include <optional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/scene/bitmap.h"
+#include "ui/look.h"
 
 namespace wg::ChapterBackdropPainter {
 
@@ -19,13 +21,16 @@ inline constexpr float kUnitsPerPixel = 3;
 inline constexpr int kWidth = static_cast<int>(1080 / kUnitsPerPixel);
 inline constexpr int kHeight = static_cast<int>(1920 / kUnitsPerPixel);
 
-// "chapter_1" … "chapter_10".
+// "chapter_1" … "chapter_10", the light theme's.
 const std::vector<std::string>& ChapterPictureNames();
+// The picture of chapter 1 … kChapterCount in a theme: "chapter_N", or "chapter_N_dark" under the dark tint, so
+// that each theme's is painted once and kept under its own name.
+std::string PictureName(int chapter, Look::Theme theme);
 
-// The backdrop of chapter 1 … kChapterCount.
-Bitmap PaintChapter(int chapter);
+// The backdrop of chapter 1 … kChapterCount, under the theme's tint.
+Bitmap PaintChapter(int chapter, Look::Theme theme = Look::Theme::Light);
 
-// The picture of a name above, else nullopt.
+// The picture of a name above (either theme's), else nullopt.
 std::optional<Bitmap> Paint(std::string_view name);
 
 }  // namespace wg::ChapterBackdropPainter

@@ -1,4 +1,5 @@
-// The browser build's part of the front end: saves kept in the page's IndexedDB, and the page's test interface.
+// The browser build's part of the front end: saves kept in the page's IndexedDB, the page's colour scheme, and
+// the page's test interface.
 #pragma once
 
 #include <memory>
@@ -16,6 +17,9 @@ namespace wg::web {
 // starts a sync of that folder after every write that succeeded: a save counts as done once its sync has
 // completed, and a sync that fails is logged as a failed save.
 [[nodiscard]] std::unique_ptr<KeyValueStore> KeepInBrowser(std::unique_ptr<KeyValueStore> store);
+
+// The page's prefers-color-scheme: dark, asked again each time (the player may change it while playing).
+[[nodiscard]] bool SystemPrefersDark();
 
 // Lets wg_test_state() read the running game; both must outlive the page's frames.
 void ExposeToTestInterface(GameServices& services, Engine& engine);

@@ -2,7 +2,8 @@
 // home screen, follows the first lessons, and plays level 1 by finger drags on the tiles the test
 // interface reports, checks the win, reloads and resumes at level 2 from IndexedDB, starts offline, plays
 // the first word-stack level from home by drags (resumed after a reload) to its win, and
-// prints the figures (download, first frame, frame time of a 15 x 15 level).
+// prints the figures (download, first frame, frame time of a 15 x 15 level); then a first start on a fresh
+// profile under each colour scheme shows that scheme's backdrop.
 //   node browser_test.mjs SITE_FOLDER SCREENSHOT_FOLDER
 import {spawn} from 'node:child_process';
 import {mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync} from 'node:fs';
@@ -309,6 +310,43 @@ try {
   state = await waitFor(page, 'the word-stack win', (s) => s.account.stackLevel === 2);
   check(state.account.stackLevel === 2, 'the first word-stack level is won by finger drags');
 
+  // A first start follows the system's colour scheme: a fresh profile under each, and the backdrop's brightness
+  // read from the page's pixels down the canvas's left edge below the consent card (no button reaches there).
+  for (const scheme of ['dark', 'light']) {
+    const context = await browser.createBrowserContext();
+    const fresh = await context.newPage();
+    await fresh.emulate({
+      viewport: {width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true},
+      userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 ' +
+                 'Mobile Safari/537.36'});
+    await fresh.emulateMediaFeatures([{name: 'prefers-color-scheme', value: scheme}]);
+    await fresh.goto(`${url}?seed=1`, {waitUntil: 'load'});
+    await waitFor(fresh, `the consent question (${scheme})`, (s) => s.screen === 'consent');
+    await new Promise((r) => setTimeout(r, 500));  // a few frames drawn
+    await fresh.screenshot({path: join(shots, `first-start-${scheme}.png`)});
+    const png = await fresh.screenshot({encoding: 'base64'});
+    const brightness = await fresh.evaluate(async (data) => {
+      const image = new Image();
+      image.src = `data:image/png;base64,${data}`;
+      await image.decode();
+      const canvas = document.createElement('canvas');
+      canvas.width = image.width;
+      canvas.height = image.height;
+      const g = canvas.getContext('2d');
+      g.drawImage(image, 0, 0);
+      let sum = 0, n = 0;
+      for (let y = Math.floor(image.height * 0.75); y < image.height * 0.95; y += 10, n++) {
+        const [r, gr, b] = g.getImageData(2, y, 1, 1).data;
+        sum += 0.2126 * r + 0.7152 * gr + 0.0722 * b;
+      }
+      return sum / n;
+    }, png);
+    // Under the consent's dim: the dark backdrop stays near black, the light one reads clearly brighter.
+    check(scheme === 'dark' ? brightness < 32 : brightness > 42,
+          `a first start under the ${scheme} scheme shows the ${scheme} backdrop (brightness ${brightness.toFixed(1)})`);
+    await context.close();
+  }
+
   // Figures: a 15 x 15 level, frame times while a finger drags across it.
   await page.evaluate((n) => window.wgTestMoveTo(n), BIG_LEVEL);
   state = await playFromHome(page);
@@ -334,6 +372,7 @@ try {
   console.log(`figure: first frame ${firstFrameMs.toFixed(0)} ms after navigation (fresh profile, loopback)`);
   console.log(`figure: 15 x 15 level frame time during a drag: mean ${mean.toFixed(2)} ms, ` +
               `95th percentile ${p95.toFixed(2)} ms over ${times.length} frames`);
+
 } catch (e) {
   check(false, `the browser test ran to its end: ${e.stack}`);
 } finally {

@@ -31,13 +31,14 @@ std::unique_ptr<Node> BoardViewModel::BuildTemplate(GameContext& context) {
   const float side = static_cast<float>(BoardSide());
   root->SetSize({side, side});
   Node* background = root->AddChild("Background");
-  background->SetSize({side + 36, side + 36});
+  const float faced = side + 2 * kFaceMargin;
+  background->SetSize({faced, faced});
   Node* rim = background->AddChild("Rim");
-  rim->SetSize({side + 36, side + 36});
-  rim->SetLocalPosition({0, -10});
+  rim->SetSize({faced, faced});
+  rim->SetLocalPosition({0, -kRimDrop});
   rim->AddComponent<Image>(WordSearchLook::BoardColors().boardRim)->SetShape(ImageShape::RoundedRectangle, 44);
   Node* face = background->AddChild("Face");
-  face->SetSize({side + 36, side + 36});
+  face->SetSize({faced, faced});
   face->AddComponent<Image>(WordSearchLook::BoardColors().boardPanel)->SetShape(ImageShape::RoundedRectangle, 44);
   auto* group = background->AddComponent<CanvasGroup>(0.0f);
   Node* rect = root->AddChild("BoardRect");
@@ -45,7 +46,7 @@ std::unique_ptr<Node> BoardViewModel::BuildTemplate(GameContext& context) {
   // What the boost panel hangs under: the board as drawn (its face and the rim under it) and a little more,
   // so the panel's own offset leaves the look's gap between a finger's targets and the board.
   Node* boostAnchor = root->AddChild("BoostPanelAnchor");
-  boostAnchor->SetSize({side, side + 2 * (18 + 10 + 12)});
+  boostAnchor->SetSize({side, side + 2 * (kFaceMargin + kRimDrop + 12)});
   Node* lines = root->AddChild("Lines");
   lines->SetSize({side, side});
   Node* grid = root->AddChild("Grid");
@@ -215,6 +216,10 @@ void BoardViewModel::DoUpdate() {
   if (engine == nullptr || currentSelectingWordModel == nullptr) return;
   const Input& input = engine->GetInput();
   if (input.TouchCount() >= 2) return;
+  if (_heldPastCancel) {
+    if (input.PointerHeld() && !input.PointerDownThisFrame()) return;
+    _heldPastCancel = false;
+  }
   if (input.PointerDownThisFrame()) {
     if (BoardTileViewModel* tile = GetTileUnderFinger()) OnFingerStart(tile);
     // A tap that went down and up within one frame ends here too.
@@ -284,6 +289,15 @@ void BoardViewModel::OnFingerReleased() {
     OnWrongSelection.Invoke(shown);
   }
   OnUpdateSelectedLetters.Invoke("", 0);
+}
+
+void BoardViewModel::CancelSelection() {
+  if (!IsConnectingWord()) return;
+  connectingLineViewModel->DestroyMe();
+  connectingLineViewModel = nullptr;
+  if (currentSelectingWordModel) currentSelectingWordModel->OnFingerReleased("", ConnectActionStatus::NOTHING, {});
+  OnUpdateSelectedLetters.Invoke("", 0);
+  _heldPastCancel = true;
 }
 
 void BoardViewModel::MarkOnFoundLine(const std::vector<ISelectableTile*>& tiles) {

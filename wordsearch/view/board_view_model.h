@@ -38,6 +38,9 @@ class BoardViewModel : public RegisteredInstance<BoardViewModel>, public Compone
 
   // The board's side in layout units.
   static constexpr int BoardSide() { return SCREEN_WIDTH - BOARD_PADDING; }
+  // The face drawn round the tiles reaches this far past them, and the rim under it this much lower.
+  static constexpr float kFaceMargin = 18;
+  static constexpr float kRimDrop = 10;
   [[nodiscard]] static int TileWidthFor(int boardWidth) { return BoardSide() / boardWidth; }
   [[nodiscard]] static int FontSizeFor(int boardWidth, bool largeLetters) {
     return ((largeLetters ? BIG_LETTER_SIZE : DEFAULT_LETTER_SIZE) * TileWidthFor(boardWidth)) /
@@ -61,6 +64,9 @@ class BoardViewModel : public RegisteredInstance<BoardViewModel>, public Compone
   void OnFingerStart(BoardTileViewModel* tile);
   void OnFingerDrag(Vector2 layoutPosition);
   void OnFingerReleased();
+  // Lets a drag in progress go without judging it (the board moves under the finger); the finger is not
+  // heard again until it is lifted.
+  void CancelSelection();
   // Updates the selection for a drag; the tile at the board's edge in that direction.
   BoardTileViewModel* OnConnectingTiles(WordDirection direction, float distance, BoardTileViewModel* startTile);
 
@@ -145,6 +151,7 @@ class BoardViewModel : public RegisteredInstance<BoardViewModel>, public Compone
   int _fontSize = -1;
   float _tileScaleFactor = -1;
   bool _largeLetters = false;
+  bool _heldPastCancel = false;  // the finger of a cancelled drag is still down
 };
 
 }  // namespace wg

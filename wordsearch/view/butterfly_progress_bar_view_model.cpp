@@ -23,12 +23,9 @@
 namespace wg {
 namespace {
 
-Routine Enter(Node* self, Node* anchor, CanvasGroup* group, float fade) {
+Routine Enter(ButterflyProgressBarViewModel* self, CanvasGroup* group, float fade) {
   co_await NextFrame();
-  if (anchor != nullptr) {
-    const Vector2 corner = anchor->WorldMatrix().Apply({-anchor->Size().x / 2, anchor->Size().y / 2});
-    self->SetLayoutPosition(corner + Vector2{-12, 16});
-  }
+  self->PlaceBy(nullptr);
   Animate::Fade(group, 1, fade);
 }
 
@@ -81,7 +78,15 @@ void ButterflyProgressBarViewModel::Init(BaseGamePlayModel* model, WordSearchGam
   progressShadowImage->SetColor(progressShadowImage->GetColor().WithAlpha(0.25f));
   chestImage->SetColor(chestImage->GetColor().WithAlpha(1));
   UpdateProgress(nullptr);
-  GetNode()->StartRoutine(Enter(GetNode(), anchor, canvasGroup, FADE_DURATION));
+  _anchor = anchor;
+  GetNode()->StartRoutine(Enter(this, canvasGroup, FADE_DURATION));
+}
+
+void ButterflyProgressBarViewModel::PlaceBy(Node* anchor) {
+  if (anchor != nullptr) _anchor = anchor;
+  if (_anchor == nullptr) return;
+  const Vector2 corner = _anchor->WorldMatrix().Apply({-_anchor->Size().x / 2, _anchor->Size().y / 2});
+  GetNode()->SetLayoutPosition(corner + Vector2{-12, 16});
 }
 
 void ButterflyProgressBarViewModel::OnButterflyProgressChange(int, int, const std::vector<RewardItemModel>* items) {

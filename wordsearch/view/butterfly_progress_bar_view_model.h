@@ -33,8 +33,10 @@ class ButterflyProgressBarViewModel : public Component {
 
   void OnDestroy() override { _caught.Reset(); }
 
-  // `anchor` is the board, whose top-left corner the bar sits on.
+  // `anchor` is what the bar sits on the top-left corner of (the board, or the word list beside it).
   void Init(BaseGamePlayModel* gamePlayModel, WordSearchGameViewModel* controller, Node* anchor);
+  // Sits on that anchor's corner now, and from now on.
+  void PlaceBy(Node* anchor);
   void OnButterflyProgressChange(int butterflyFoundCount, int maxPossibleButterflyCount,
                                  const std::vector<RewardItemModel>* items);
   void UpdateProgress(const std::vector<RewardItemModel>* items);
@@ -58,6 +60,7 @@ class ButterflyProgressBarViewModel : public Component {
 
   BaseGamePlayModel* gamePlayModel = nullptr;
   WordSearchGameViewModel* wordSearchGameViewModel = nullptr;
+  Node* _anchor = nullptr;
   std::vector<RewardItemModel> rewards;
   TweenHandle _fill;
   std::vector<RewardHold> _holds;  // the chest's items kept off the bars until they fly

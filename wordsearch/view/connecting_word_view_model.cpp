@@ -55,9 +55,23 @@ void ConnectingWordViewModel::Follow(BoardViewModel& board) {
 void ConnectingWordViewModel::Start() { GetNode()->StartRoutine(PlaceNextFrame(this)); }
 
 void ConnectingWordViewModel::PlaceAboveBoard() {
+  // A shake in progress would put the label back where it stood before: its miss has been shown, it goes.
+  if (_shakingWrongWord) {
+    StopWrongWordShake();
+    ShowLetters("", 0);
+  }
+  if (_place) {
+    GetNode()->SetLayoutPosition(*_place);
+    return;
+  }
   // Its own board, not the one registered last: another level's board may live in the same process.
   if (_board == nullptr) return;
   GetNode()->SetLayoutPosition({0, _board->TopEdgeLayoutY() + 16});
+}
+
+void ConnectingWordViewModel::SetPlace(std::optional<Vector2> layoutPosition) {
+  _place = layoutPosition;
+  PlaceAboveBoard();
 }
 
 void ConnectingWordViewModel::OnUpdateSelectedLetters(const std::string& letters, int wordIndex) {

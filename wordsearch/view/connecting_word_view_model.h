@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/platform/event.h"
@@ -40,8 +41,11 @@ class ConnectingWordViewModel : public Component {
   // The released letters found nothing: they stay and shake, then the label empties.
   void OnWrongSelection();
   [[nodiscard]] bool IsShakingWrongWord() const { return _shakingWrongWord; }
-  // Places the label just above the board's top edge, centred.
+  // Places the label just above the board's top edge, centred, or where it was told to stand.
   void PlaceAboveBoard();
+  // Where the label stands (its bottom centre, layout units) when the board leaves no room above itself; none
+  // puts it back above the board. Placed at once.
+  void SetPlace(std::optional<Vector2> layoutPosition);
   [[nodiscard]] Label* WordText() const { return wordText; }
   [[nodiscard]] Vector2 BackgroundSize() const { return backgroundSize; }
 
@@ -59,6 +63,7 @@ class ConnectingWordViewModel : public Component {
   int lastWordIndex = -1;
   bool _shakingWrongWord = false;
   Vector2 _restPosition{0, 0};
+  std::optional<Vector2> _place;
   Subscription _letters;
   Subscription _wrong;
 };

@@ -18,7 +18,7 @@ namespace wg {
 
 std::unique_ptr<Node> MainWordsViewModel::BuildTemplate(GameContext& context) {
   auto root = std::make_unique<Node>(kTemplate);
-  const float height = WordSearchLook::kWordPanelTop - WordSearchLook::kWordPanelBottom;
+  const float height = kPanelHeight;
   root->SetSize({1020, height});
   Node* wrapper = root->AddChild("Wrapper");
   wrapper->SetSize({1020, height});
@@ -88,8 +88,29 @@ void MainWordsViewModel::LayOut() {
     grid->Init();
     float widest = 0;
     for (const auto& row : grid->Rows()) widest = std::max(widest, row.size.x);
-    if (_fontSize <= kSmallestFont || (grid->GetTotalHeight() <= kMaxHeight && widest <= kMaxWidth)) break;
+    if (_fontSize <= kSmallestFont || (grid->GetTotalHeight() <= _maxHeight && widest <= kMaxWidth)) break;
   }
+}
+
+float MainWordsViewModel::PanelHeight() const { return GetNode()->Size().y; }
+
+void MainWordsViewModel::SetRoom(std::optional<float> height) {
+  const auto resize = [this](float panel) {
+    _maxHeight = panel - kPadding;
+    grid->maxHeight = _maxHeight;
+    grid->GetNode()->SetSize({kMaxWidth, _maxHeight});
+    for (Node* node : {GetNode(), wrapper}) node->SetSize({node->Size().x, panel});
+  };
+  if (!height || *height <= kPanelHeight) {
+    resize(kPanelHeight);
+    LayOut();
+    return;
+  }
+  // Laid out in all the room first, for the largest font; then the panel shrinks round the rows, leaving them
+  // a line's breath above and below.
+  resize(*height);
+  LayOut();
+  resize(std::max(kPanelHeight, std::min(*height, grid->GetTotalHeight() + 2 * kPadding)));
 }
 
 RoutineHandle MainWordsViewModel::TransitionIn() { return GetNode()->StartRoutine(TransitionInRoutine()); }

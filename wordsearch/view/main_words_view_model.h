@@ -3,6 +3,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,10 @@ class MainWordsViewModel : public Component {
   static constexpr const char* kTemplate = "MainWordsViewModelTemplate";
   // The panel's inner room for the words, in layout units.
   static constexpr float kMaxWidth = 940;
-  // The panel less its padding above and below.
-  static constexpr float kMaxHeight = WordSearchLook::kWordPanelTop - WordSearchLook::kWordPanelBottom - 36;
+  // The portrait panel's height, and its room for the words (less its padding above and below).
+  static constexpr float kPanelHeight = WordSearchLook::kWordPanelTop - WordSearchLook::kWordPanelBottom;
+  static constexpr float kPadding = 36;
+  static constexpr float kMaxHeight = kPanelHeight - kPadding;
   static constexpr float kLargestFont = 62;
   static constexpr float kSmallestFont = 30;
 
@@ -47,6 +50,10 @@ class MainWordsViewModel : public Component {
   // The tutorial lifts this label above its dim; null when the level has no butterfly word.
   WordViewModel* TutorialGameModeButterflyStart();
   WordViewModel* PopCacheWordViewModel();
+  // The height the panel may take: none keeps the portrait panel; a taller room makes the panel as tall as its
+  // words need at the largest font that fits (never shorter than the portrait panel), and lays them out again.
+  void SetRoom(std::optional<float> height);
+  [[nodiscard]] float PanelHeight() const;
 
   [[nodiscard]] const std::vector<WordViewModel*>& WordViewModels() const { return wordViewModels; }
   [[nodiscard]] WordViewModel* Find(const std::string& word) const;
@@ -70,6 +77,7 @@ class MainWordsViewModel : public Component {
   std::vector<WordViewModel*> cacheWordViewModels;
   std::map<std::string, WordViewModel*> wordViewModelsDict;
   float _fontSize = kLargestFont;
+  float _maxHeight = kMaxHeight;  // the words' room in the panel as it stands
   Subscription _fingerReleased;
 };
 

@@ -22,12 +22,9 @@ bool Same(Color a, Color b) {
          std::fabs(a.a - b.a) < 1e-3f;
 }
 
-Routine Enter(Node* self, Node* anchor, CanvasGroup* group, float fade) {
+Routine Enter(TimerViewModel* self, CanvasGroup* group, float fade) {
   co_await NextFrame();
-  if (anchor != nullptr) {
-    const Vector2 corner = anchor->WorldMatrix().Apply({anchor->Size().x / 2, anchor->Size().y / 2});
-    self->SetLayoutPosition(corner + Vector2{16, 16});
-  }
+  self->PlaceBy(nullptr);
   Animate::Fade(group, 1, fade);
 }
 
@@ -101,7 +98,15 @@ void TimerViewModel::Init(BaseGamePlayModel* model, Node* anchor) {
   timerText->SetColor(currentColorCode);
   clockImage->SetColor(currentColorCode);
   OnTimerChangedEvent(model->GetTimeLeftSeconds());
-  GetNode()->StartRoutine(Enter(GetNode(), anchor, canvasGroup, FADE_DURATION));
+  _anchor = anchor;
+  GetNode()->StartRoutine(Enter(this, canvasGroup, FADE_DURATION));
+}
+
+void TimerViewModel::PlaceBy(Node* anchor) {
+  if (anchor != nullptr) _anchor = anchor;
+  if (_anchor == nullptr) return;
+  const Vector2 corner = _anchor->WorldMatrix().Apply({_anchor->Size().x / 2, _anchor->Size().y / 2});
+  GetNode()->SetLayoutPosition(corner + Vector2{16, 16});
 }
 
 void TimerViewModel::OnTimerChangedEvent(float timeLeftSeconds) {

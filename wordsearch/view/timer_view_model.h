@@ -47,8 +47,10 @@ class TimerViewModel : public Component {
     _timeAdded.Reset();
   }
 
-  // `anchor` is the board, whose top-right corner the timer sits on.
+  // `anchor` is what the timer sits on the top-right corner of (the board, or the word list beside it).
   void Init(BaseGamePlayModel* gamePlayModel, Node* anchor);
+  // Sits on that anchor's corner now, and from now on.
+  void PlaceBy(Node* anchor);
   void OnTimerChangedEvent(float timeLeftSeconds);
   void OnTimeAdded(float seconds);
   void StartTutorial();
@@ -70,6 +72,7 @@ class TimerViewModel : public Component {
   void ShowTime();
 
   BaseGamePlayModel* gamePlayModel = nullptr;
+  Node* _anchor = nullptr;
   Color currentColorCode = NORMAL_TIME_COLOR;
   int _shownSecond = -1;
   float _timeLeft = 0;

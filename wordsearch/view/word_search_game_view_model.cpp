@@ -117,7 +117,7 @@ void WordSearchGameViewModel::StartViews(IGameScreenHost* gameScreen, GameEndHan
     }
     if (timerViewModel) {
       timerViewModel->Show();
-      timerViewModel->Init(gamePlayModel, boardViewModel->BoardRect());
+      timerViewModel->Init(gamePlayModel, ClockAnchor());
     }
   } else if (timerViewModel) {
     timerViewModel->Hide();
@@ -131,11 +131,81 @@ void WordSearchGameViewModel::StartViews(IGameScreenHost* gameScreen, GameEndHan
     }
     if (butterflyProgressBarViewModel) {
       butterflyProgressBarViewModel->Show();
-      butterflyProgressBarViewModel->Init(gamePlayModel, this, boardViewModel->BoardRect());
+      butterflyProgressBarViewModel->Init(gamePlayModel, this, ClockAnchor());
     }
   } else if (butterflyProgressBarViewModel) {
     butterflyProgressBarViewModel->Hide();
     butterflyProgressBarViewModel = nullptr;
+  }
+  // The side column's height follows the words and whether a clock or a bar stands over them.
+  PlaceViews();
+}
+
+void WordSearchGameViewModel::LayOut(const LevelFrame& frame) {
+  _frame = frame;
+  // A finger on the board as it moves would find letters it never touched.
+  if (boardViewModel) boardViewModel->CancelSelection();
+  PlaceViews();
+}
+
+Node* WordSearchGameViewModel::ClockAnchor() const {
+  return _frame.landscape ? mainWordsViewModel->GetNode() : boardViewModel->BoardRect();
+}
+
+void WordSearchGameViewModel::PlaceViews() {
+  if (boardViewModel == nullptr || mainWordsViewModel == nullptr) return;
+  Node* board = boardViewModel->GetNode();
+  if (_frame.landscape) {
+    // As large as the square allows, the board as drawn (its face and the rim under it) filling it. The look's
+    // largest tile is for a board in the portrait column; here the grid is the whole left of the window, and a
+    // small board with capped tiles would leave a ring of backdrop round it (the largest board's tiles are still
+    // over a finger's target).
+    const float side = static_cast<float>(BoardViewModel::BoardSide()) + 2 * BoardViewModel::kFaceMargin;
+    const float scale = std::min(_frame.board.width / side, _frame.board.height / (side + BoardViewModel::kRimDrop));
+    board->SetLocalScale(scale);
+    board->SetLocalPosition(_frame.BoardCentre() + Vector2{0, BoardViewModel::kRimDrop * scale / 2});
+    PlaceSideColumn();
+  } else {
+    board->SetLocalScale(1.0f);
+    board->SetLocalPosition({0, WordSearchLook::kBoardCentreY});
+    mainWordsViewModel->GetNode()->SetLocalScale(1.0f);
+    mainWordsViewModel->SetRoom(std::nullopt);
+    mainWordsViewModel->GetNode()->SetLocalPosition(
+        {0, (WordSearchLook::kWordPanelTop + WordSearchLook::kWordPanelBottom) / 2});
+    if (connectingWordViewModel) connectingWordViewModel->SetPlace(std::nullopt);
+  }
+  // The clock and the bar are drawn at the word list's scale, on its corners or on the board's.
+  const float scale = _frame.landscape ? mainWordsViewModel->GetNode()->LocalScale().x : 1.0f;
+  if (timerViewModel && timerViewModel->GetNode()->ActiveSelf()) {
+    timerViewModel->GetNode()->SetLocalScale(scale);
+    timerViewModel->PlaceBy(ClockAnchor());
+  }
+  if (butterflyProgressBarViewModel) {
+    butterflyProgressBarViewModel->GetNode()->SetLocalScale(scale);
+    butterflyProgressBarViewModel->PlaceBy(ClockAnchor());
+  }
+}
+
+void WordSearchGameViewModel::PlaceSideColumn() {
+  // Top to bottom, centred in the side panel's room above the boosts: the clock's row (when the level has a
+  // clock or a butterfly bar), the word list (drawn larger where the side panel is wide), then the letters
+  // being dragged.
+  const bool clockRow = (timerViewModel && timerViewModel->GetNode()->ActiveSelf()) || butterflyProgressBarViewModel;
+  Node* words = mainWordsViewModel->GetNode();
+  const float scale = _frame.SideScaleFor(words->Size().x);
+  words->SetLocalScale(scale);
+  const float rowHeight = clockRow ? WordSearchLook::kClockRowHeight * scale : 0;
+  const float letters = WordSearchLook::kSideGap + ConnectingWordViewModel::BACKGROUND_HEIGHT;
+  const Rect room = _frame.ColumnAboveBoosts();
+  mainWordsViewModel->SetRoom((room.height - rowHeight - letters) / scale);
+  const float panel = mainWordsViewModel->PanelHeight() * scale;
+  const float top = room.y + room.height - std::max(0.0f, room.height - (rowHeight + panel + letters)) / 2;
+  const float x = _frame.SideCentreX();
+  words->SetLocalPosition({x, top - rowHeight - panel / 2});
+  if (connectingWordViewModel) {
+    const Vector2 under{x, top - rowHeight - panel - letters};
+    Node* parent = connectingWordViewModel->GetNode()->Parent();
+    connectingWordViewModel->SetPlace(parent ? parent->WorldMatrix().Apply(under) : under);
   }
 }
 
@@ -147,7 +217,8 @@ void WordSearchGameViewModel::Update(float deltaTime) {
 
 void WordSearchGameViewModel::OnBoardViewTransitionInComplete() {
   if (boostViewModel) {
-    boostViewModel->TransitionIn(boardViewModel->BoostPanelAnchor());
+    // In landscape the game screen has put the panel in the side panel; in portrait it hangs under the board.
+    boostViewModel->TransitionIn(_frame.landscape ? nullptr : boardViewModel->BoostPanelAnchor());
   } else {
     OnBoostViewTransitionInComplete();
   }

@@ -50,6 +50,7 @@ class WordSearchGameViewModel : public Component, public IGameViewModel {
   [[nodiscard]] ILevelSession* LevelSession() const override { return _session.get(); }
   void Leave() override;
   void SetBoostPanel(IBoostPanelSlot* panel) override;
+  void LayOut(const LevelFrame& frame) override;
   RoutineHandle TransitionOut() override;
   void HurryTransitionOut() override { _hurryOut = true; }
   void Save() override;
@@ -100,6 +101,7 @@ class WordSearchGameViewModel : public Component, public IGameViewModel {
   [[nodiscard]] bool LevelEnded() const { return levelEnded; }
   [[nodiscard]] TimerViewModel* Timer() const { return timerViewModel; }
   [[nodiscard]] ButterflyProgressBarViewModel* ButterflyBar() const { return butterflyProgressBarViewModel; }
+  [[nodiscard]] const LevelFrame& Frame() const { return _frame; }
 
   BoardViewModel* boardViewModel = nullptr;
   MainWordsViewModel* mainWordsViewModel = nullptr;
@@ -110,12 +112,18 @@ class WordSearchGameViewModel : public Component, public IGameViewModel {
   Routine TransitionOutRoutine();
   // Gives every view the level the session has just begun.
   void StartViews(IGameScreenHost* gameScreen, GameEndHandler handler);
+  // Puts the board, the word list, the letters, the timer and the butterfly bar where the frame says.
+  void PlaceViews();
+  void PlaceSideColumn();
+  // What the timer and the butterfly bar sit on: the board in portrait, the word list beside it in landscape.
+  [[nodiscard]] Node* ClockAnchor() const;
 
   // The level begun last, running or ended: its views point into it until the next level is built.
   [[nodiscard]] BaseGamePlayModel* LevelModel() const { return _session ? _session->Model() : nullptr; }
   WordSearchSession& Session(IGameScreenHost* gameScreen);
 
   IBoostPanelSlot* boostViewModel = nullptr;
+  LevelFrame _frame;
   bool levelEnded = false;
   bool _hurryOut = false;  // the player tapped past the finished board's pause
   std::unique_ptr<WordSearchSession> _session;

@@ -94,6 +94,9 @@ inline constexpr float kWordPanelTop = 766;
 inline constexpr float kWordPanelBottom = 482;
 inline constexpr float kBoardCentreY = -128;
 inline constexpr float kWordFontSize = 58;
+// A landscape level's side column: the clock's pill stands 16 over the word list, the letters 24 under it.
+inline constexpr float kClockRowHeight = 84 + 16;
+inline constexpr float kSideGap = 24;
 // The strike over a found word until it takes its line's colour.
 inline constexpr Color kFoundStrike = Color::Hex(0x6B7385);
 

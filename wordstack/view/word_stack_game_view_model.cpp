@@ -125,26 +125,57 @@ void WordStackGameViewModel::StartViews(bool resumed) {
   Log::Info("Word Stack - level " + _levelModel->Id);
   _mainWordPanelViewModel->Init(_levelModel->WordList, manager->FoundWords(),
                                 manager->LetterBoardManager().GetHintedWordByBoost(CommodityType::BOOST_CLEAR));
-  // On a tall screen the panel rises and the floor sinks into the bands the smaller level leaves free.
-  const float k = WordSearch::Utils::GetScaleBaseScreenHeight().y;
-  const float scale = _letterBoardViewModel->CanvasScale();
-  const float lift = WordStackLook::TallScreenFreedAbove(k) / scale;
-  Node* panel = _mainWordPanelViewModel->GetNode();
-  panel->SetLocalPosition(panel->LocalPosition() + Vector2{0, lift - _panelLift});
-  _panelLift = lift;
-  const float floorY = WordStackLook::kBoardFloorY - WordStackLook::TallScreenFreedBelow(k) / scale;
-  // The bubble hangs under the word panel and the board takes the room left between it and the floor.
-  const float panelBottom =
-      _mainWordPanelViewModel->GetNode()->LocalPosition().y - _mainWordPanelViewModel->BlockHeight();
-  const float bubbleY = panelBottom - WordStackLook::kBubbleGap - WSConnectingWordViewModel::BACKGROUND_HEIGHT / 2;
-  _connectingWordViewModel->GetNode()->SetLocalPosition({0, bubbleY});
-  const float roomTop = bubbleY - WSConnectingWordViewModel::BACKGROUND_HEIGHT / 2 - WordStackLook::kBubbleGap;
-  // All of it: a tall board's tiles are as far apart as the room allows, a small one stands in its middle.
-  _letterBoardViewModel->SetRoom(floorY, roomTop);
+  PlaceViews();
   _letterBoardViewModel->Init(
       this, manager, _mainWordPanelViewModel, [this] { OnLevelWin(); }, [this] { OnLetterBoardTransitionInComplete(); },
       resumed);
   if (_boostViewModel) _boostViewModel->Init(this);
+}
+
+void WordStackGameViewModel::LayOut(const LevelFrame& frame) {
+  _frame = frame;
+  if (!_levelModel) return;  // placed when its level starts
+  PlaceViews();
+  _letterBoardViewModel->FitRoom();
+}
+
+void WordStackGameViewModel::PlaceViews() {
+  Node* panel = _mainWordPanelViewModel->GetNode();
+  Node* bubble = _connectingWordViewModel->GetNode();
+  const float bubbleHeight = WSConnectingWordViewModel::BACKGROUND_HEIGHT;
+  if (_frame.landscape) {
+    // The word panel and the bubble under it, centred in the side panel's room above the boosts; the board
+    // takes all of its square.
+    const Rect room = _frame.ColumnAboveBoosts();
+    const float scale = _frame.SideScaleFor(WordStackLook::kWordPanelMaxWidth);
+    panel->SetLocalScale(scale);
+    _mainWordPanelViewModel->SetMaxHeight((room.height - WordStackLook::kBubbleGap - bubbleHeight) / scale);
+    const float words = _mainWordPanelViewModel->BlockHeight() * scale;
+    const float block = words + WordStackLook::kBubbleGap + bubbleHeight;
+    const float top = room.y + room.height - std::max(0.0f, room.height - block) / 2;
+    panel->SetLocalPosition({_frame.SideCentreX(), top});
+    bubble->SetLocalPosition({_frame.SideCentreX(), top - words - WordStackLook::kBubbleGap - bubbleHeight / 2});
+    _letterBoardViewModel->SetRoom({_frame.board.y, _frame.board.y + _frame.board.height, _frame.board.width,
+                                    _frame.BoardCentre().x, WordStackLook::kLargestTileBeside});
+    return;
+  }
+  panel->SetLocalScale(1.0f);
+  _mainWordPanelViewModel->SetMaxHeight(WordStackLook::kWordPanelMaxHeight);
+  // On a tall screen the panel rises and the floor sinks into the bands the smaller level leaves free.
+  const float k = WordSearch::Utils::GetScaleBaseScreenHeight().y;
+  const float scale = _letterBoardViewModel->CanvasScale();
+  panel->SetLocalPosition({0, WordStackLook::kWordPanelTop + WordStackLook::TallScreenFreedAbove(k) / scale});
+  const float floorY = WordStackLook::kBoardFloorY - WordStackLook::TallScreenFreedBelow(k) / scale;
+  // The bubble hangs under the word panel and the board takes the room left between it and the floor.
+  const float panelBottom = panel->LocalPosition().y - _mainWordPanelViewModel->BlockHeight();
+  const float bubbleY = panelBottom - WordStackLook::kBubbleGap - bubbleHeight / 2;
+  bubble->SetLocalPosition({0, bubbleY});
+  const float roomTop = bubbleY - bubbleHeight / 2 - WordStackLook::kBubbleGap;
+  // All of it: a tall board's tiles are as far apart as the room allows, a small one stands in its middle.
+  WSLetterBoardViewModel::Room room;
+  room.bottom = floorY;
+  room.top = roomTop;
+  _letterBoardViewModel->SetRoom(room);
 }
 
 void WordStackGameViewModel::Update(float) {

@@ -58,6 +58,7 @@ class WordStackGameViewModel : public Component, public IGameViewModel {
   [[nodiscard]] ILevelSession* LevelSession() const override { return _session.get(); }
   void Leave() override;
   void SetBoostPanel(IBoostPanelSlot* panel) override;
+  void LayOut(const LevelFrame& frame) override;
   RoutineHandle TransitionOut() override;
   void Save() override;
   void CheatSolveOneWord() override;
@@ -98,10 +99,14 @@ class WordStackGameViewModel : public Component, public IGameViewModel {
   [[nodiscard]] WSMainWordPanelViewModel* WordPanel() const { return _mainWordPanelViewModel; }
   [[nodiscard]] WSConnectingWordViewModel* ConnectingWordViewModel() const { return _connectingWordViewModel; }
   [[nodiscard]] const std::string& TutorialToastText() const { return _tutorialToastText; }
+  [[nodiscard]] const LevelFrame& Frame() const { return _frame; }
 
  private:
   GameContext* _context = nullptr;
   void StartViews(bool resumed);
+  // Puts the word panel, the letters' bubble and the board's room where the frame says (before the board's
+  // Init, or under a running board).
+  void PlaceViews();
   // Subscribes to its own board's selection event (none before the board is set).
   void ListenToBoard();
   Routine TransitionOutRoutine();
@@ -120,8 +125,7 @@ class WordStackGameViewModel : public Component, public IGameViewModel {
   std::optional<LevelEndResult> _endResult;
   std::vector<RewardHold> _endHolds;  // the chapter's items kept off the bars until the level end takes them
   bool _levelEnded = false;
-  // How far the word panel has been moved up into a tall screen's free band, in this view's units.
-  float _panelLift = 0;
+  LevelFrame _frame;
   GameEndHandler onGameEnd;
   FoundWordHandler onFoundWord;
   // The bonus meter filled and paid (already credited and saved); the game screen celebrates it.

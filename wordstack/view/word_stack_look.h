@@ -54,7 +54,9 @@ inline constexpr float kBannerBand = 80;
 // and below it, which the word panel and the boost panel move into.
 inline constexpr float TallScreenFreedAbove(float k) { return 960 * (1 - k); }
 inline constexpr float TallScreenFreedBelow(float k) { return (960 - kBannerBand) * (1 - k); }
-// The largest a tile is drawn, in canvas units.
+// The largest a tile is drawn, in canvas units: in the portrait column, and on a landscape board's square, which
+// is nearly twice the column's width, so that a small board still fills its side of the window.
 inline constexpr float kLargestTile = 160;
+inline constexpr float kLargestTileBeside = 300;
 
 }  // namespace wg::WordStackLook

@@ -52,12 +52,8 @@ void WSLetterBoardViewModel::Init(WordStackGameViewModel* wordStackGameViewModel
   _runningRoutines.clear();
   puzzleActionModels.clear();
   state = PuzzleBoardState::NONE;
-  // The game screen keeps the whole level clear of the screen's top inset: the room needs no cut of its own.
-  GRID_MAX_HEIGHT = static_cast<int>(_roomTop - _roomBottom);
-  // The room between the look's side margins (the canvas is never wider than its 1080 units, however wide
-  // the window), in the board's own units: the level is drawn scaled, and tiles are measured on the canvas.
-  const float canvasWidth = std::min(WordSearch::Utils::CalculateCanvasWidthBaseScreenHeight(), Engine::kCanvasWidth);
-  GRID_MAX_WIDTH = static_cast<int>((canvasWidth - 2 * Look::kSideMargin) / CanvasScale());
+  GetNode()->SetLocalPosition({_room.centreX, _room.bottom});
+  MeasureRoom();
   _wordStackGameViewModel = wordStackGameViewModel;
   _wordStackGameManager = wordStackGameManager;
   _mainWordPanelViewModel = mainWordPanelViewModel;
@@ -67,9 +63,29 @@ void WSLetterBoardViewModel::Init(WordStackGameViewModel* wordStackGameViewModel
   _boardHeight = wordStackGameManager->LetterBoardManager().Height();
   currentSelectingWordModel = std::make_unique<WSCurrentSelectingWordModel>(*this);
   _tutorialHighlights.clear();
-  GetNode()->SetLocalPosition({GetNode()->LocalPosition().x, _roomBottom});
   CreateBoard();
   GetNode()->StartRoutine(DropDownGemsOnStart(isFromOldProgress));
+}
+
+void WSLetterBoardViewModel::MeasureRoom() {
+  // The game screen keeps the whole level clear of the screen's top inset: the room needs no cut of its own.
+  GRID_MAX_HEIGHT = static_cast<int>(_room.top - _room.bottom);
+  // In portrait the room is the canvas between the look's side margins (never wider than its 1080 units,
+  // however wide the window), in the board's own units: the level is drawn scaled, and tiles are measured on
+  // the canvas.
+  const float canvasWidth = std::min(WordSearch::Utils::CalculateCanvasWidthBaseScreenHeight(), Engine::kCanvasWidth);
+  GRID_MAX_WIDTH = static_cast<int>(_room.width ? *_room.width : (canvasWidth - 2 * Look::kSideMargin) / CanvasScale());
+}
+
+void WSLetterBoardViewModel::FitRoom() {
+  CancelSelection();
+  MeasureRoom();
+  GetNode()->SetLocalPosition({_room.centreX, GetNode()->LocalPosition().y});
+  // Tiles stand (and move) in the grid's own units: scaling the grid and lifting the floor carries them all.
+  if (_boardWidth > 0) {
+    UpdateBoardScale();
+    PlaceFloor();
+  }
 }
 
 float WSLetterBoardViewModel::CanvasScale() const {
@@ -127,8 +143,8 @@ void WSLetterBoardViewModel::UpdateBoardScale() {
   const float byWidth =
       _boardWidth > 0 ? static_cast<float>(GRID_MAX_WIDTH) / static_cast<float>(_boardWidth * TILE_WIDTH) : 1.0f;
   const float byHeight = static_cast<float>(GRID_MAX_HEIGHT) / static_cast<float>(rows * TILE_HEIGHT);
-  // A small board's tiles stop at the look's largest word-stack tile.
-  const float largest = WordStackLook::kLargestTile / (static_cast<float>(TILE_WIDTH) * CanvasScale());
+  // A small board's tiles stop at the room's largest word-stack tile.
+  const float largest = _room.largestTile / (static_cast<float>(TILE_WIDTH) * CanvasScale());
   _boardGrid->SetLocalScale(std::min({byWidth, byHeight, largest}));
 }
 
@@ -139,7 +155,7 @@ void WSLetterBoardViewModel::PlaceFloor() {
   // Centred on the rows it has; never so high that the shuffle's extra row would leave the room.
   const float centred = (room - row * static_cast<float>(_boardHeight)) / 2;
   const float lift = std::max(0.0f, std::min(centred, room - row * static_cast<float>(rows)));
-  GetNode()->SetLocalPosition({GetNode()->LocalPosition().x, _roomBottom + lift});
+  GetNode()->SetLocalPosition({GetNode()->LocalPosition().x, _room.bottom + lift});
 }
 
 int WSLetterBoardViewModel::CentringShift(const WSTileGrid& grid) {
@@ -221,6 +237,10 @@ void WSLetterBoardViewModel::DoUpdate() {
   if (engine == nullptr || currentSelectingWordModel == nullptr) return;
   const Input& input = engine->GetInput();
   if (input.TouchCount() > 1 || state != PuzzleBoardState::SWAPPABLE) return;
+  if (_heldPastCancel) {
+    if (input.PointerHeld() && !input.PointerDownThisFrame()) return;
+    _heldPastCancel = false;
+  }
   if (input.PointerDownThisFrame()) {
     if (WSLetterTileViewModel* tile = TileUnderFinger()) OnFingerStart(tile);
     // A tap that went down and up within one frame ends here too.
@@ -274,6 +294,13 @@ void WSLetterBoardViewModel::OnFingerReleased() {
   }
   selection.OnFingerReleased(outcome, selection.Direction());
   OnUpdateSelectedLetters.Invoke("", outcome, word);
+}
+
+void WSLetterBoardViewModel::CancelSelection() {
+  if (!IsConnectingWord()) return;
+  currentSelectingWordModel->OnFingerReleased(ConnectActionStatus::NOTHING, currentSelectingWordModel->Direction());
+  OnUpdateSelectedLetters.Invoke("", ConnectActionStatus::NOTHING, "");
+  _heldPastCancel = true;
 }
 
 // --- actions ---

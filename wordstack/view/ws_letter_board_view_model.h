@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/scene/routine.h"
 #include "wordstack/model/ws_current_selecting_word_model.h"
 #include "wordstack/model/ws_puzzle_action_model.h"
+#include "wordstack/view/word_stack_look.h"
 
 namespace wg {
 
@@ -61,12 +63,20 @@ class WSLetterBoardViewModel : public Component, public IWSLetterTileBoard {
   void Init(WordStackGameViewModel* wordStackGameViewModel, WordStackGameManager* wordStackGameManager,
             WSMainWordPanelViewModel* mainWordPanelViewModel, std::function<void()> onLevelWin,
             std::function<void()> onBoardTransitionInComplete, bool isFromOldProgress);
-  // The band the board may take, in its parent's units, before Init: from the floor's lowest place up to
-  // under the letters' bubble. The board is scaled to it and stands centred in it.
-  void SetRoom(float bottom, float top) {
-    _roomBottom = bottom;
-    _roomTop = top;
-  }
+  // The room the board may take, in its parent's units: from the floor's lowest place up to under the letters'
+  // bubble, across `width` about `centreX` (no width: the portrait canvas between the look's side margins),
+  // with tiles drawn no larger than `largestTile` canvas units. The board is scaled to it and stands centred.
+  struct Room {
+    float bottom = 0;
+    float top = 1090;
+    std::optional<float> width;
+    float centreX = 0;
+    float largestTile = WordStackLook::kLargestTile;
+  };
+  // Before Init.
+  void SetRoom(const Room& room) { _room = room; }
+  // The room changed under a running board: its tiles, where they stand or fall, scale and stand in it anew.
+  void FitRoom();
 
   void OnLetterBoardChange(std::vector<WSPuzzleActionModel>& actions);
   // Touch handling, once a frame while no popup is open.
@@ -75,6 +85,9 @@ class WSLetterBoardViewModel : public Component, public IWSLetterTileBoard {
   void OnFingerStart(WSLetterTileViewModel* tile);
   void OnFingerDrag(Vector2 worldPosition);
   void OnFingerReleased();
+  // Lets a drag in progress go without judging it (the board moves under the finger); the finger is not
+  // heard again until it is lifted.
+  void CancelSelection();
 
   [[nodiscard]] IWSLetterTile* GetWSLetterTileViewModelByPos(int x, int y) const override;
   [[nodiscard]] WSLetterTileViewModel* Tile(int x, int y) const;
@@ -92,8 +105,8 @@ class WSLetterBoardViewModel : public Component, public IWSLetterTileBoard {
   [[nodiscard]] int BoardHeight() const { return _boardHeight; }
   [[nodiscard]] int GridMaxWidth() const { return GRID_MAX_WIDTH; }
   [[nodiscard]] int GridMaxHeight() const { return GRID_MAX_HEIGHT; }
-  [[nodiscard]] float RoomBottom() const { return _roomBottom; }
-  [[nodiscard]] float RoomTop() const { return _roomTop; }
+  [[nodiscard]] float RoomBottom() const { return _room.bottom; }
+  [[nodiscard]] float RoomTop() const { return _room.top; }
   // Canvas units per unit of the board's node (and of its parent's: the board's node is not scaled).
   [[nodiscard]] float CanvasScale() const;
   [[nodiscard]] Node* BoardGrid() const { return _boardGrid; }
@@ -111,6 +124,8 @@ class WSLetterBoardViewModel : public Component, public IWSLetterTileBoard {
   GameContext* _context = nullptr;
   void CleanUpBoard();
   void CreateBoard();
+  // The room's size in the board's own units, for the board's scale.
+  void MeasureRoom();
   void UpdateBoardScale();
   // Lifts the floor so that the board stands centred in its room, keeping a shuffle's extra row inside it.
   void PlaceFloor();
@@ -135,8 +150,8 @@ class WSLetterBoardViewModel : public Component, public IWSLetterTileBoard {
   WSTileGrid _letterViewModelList;
   int GRID_MAX_WIDTH = 820;
   int GRID_MAX_HEIGHT = 1090;
-  float _roomBottom = 0;
-  float _roomTop = 1090;
+  Room _room;
+  bool _heldPastCancel = false;  // the finger of a cancelled drag is still down
   std::deque<WSPuzzleActionModel> puzzleActionModels;
   PuzzleBoardState state = PuzzleBoardState::NONE;
   std::unique_ptr<WSCurrentSelectingWordModel> currentSelectingWordModel;

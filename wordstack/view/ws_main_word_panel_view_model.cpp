@@ -77,6 +77,12 @@ void WSMainWordPanelViewModel::TransitionOut() {
   for (WSMainWordItemViewModel* item : _mainWordItemViewModels) item->TransitionOut();
 }
 
+void WSMainWordPanelViewModel::SetMaxHeight(float height) {
+  if (_flexibleGrid->maxHeight == height) return;
+  _flexibleGrid->maxHeight = height;
+  _flexibleGrid->Init();
+}
+
 float WSMainWordPanelViewModel::BlockHeight() const {
   return _flexibleGrid->GetTotalHeight() * _flexibleGrid->GetNode()->LocalScale().y;
 }

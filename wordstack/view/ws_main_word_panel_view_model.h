@@ -31,6 +31,8 @@ class WSMainWordPanelViewModel : public Component {
   void HighlightThisWord(const std::string& word, Vector2 startPos);
   void TransitionOut();
 
+  // The most the block may take downwards; a list that needs more is drawn smaller. Laid out again at once.
+  void SetMaxHeight(float height);
   // Height of the laid-out block, in the panel's units (it hangs below the panel's origin).
   [[nodiscard]] float BlockHeight() const;
   [[nodiscard]] const std::vector<WSMainWordItemViewModel*>& Items() const { return _mainWordItemViewModels; }

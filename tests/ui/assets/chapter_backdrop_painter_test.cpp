@@ -74,6 +74,39 @@ TEST(ChapterBackdrops, EachChapterHasItsOwnOpaquePictureWithShapesTheSameOnEvery
   EXPECT_TRUE(SdlPicture::SavePng(sheet, folder / "chapter_backdrops.png"));
 }
 
+// The mean brightness as the picture stores it.
+float MeanLuminance(const Bitmap& picture) {
+  float sum = 0;
+  int samples = 0;
+  for (int y = 0; y < picture.height; y += 4) {
+    for (int x = 0; x < picture.width; x += 4, ++samples) {
+      const Color c = picture.At(x, y);
+      sum += 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+    }
+  }
+  return sum / static_cast<float>(samples);
+}
+
+TEST(ChapterBackdrops, TheDarkThemesPictureIsTheSameSceneUnderANightTintUnderItsOwnName) {
+  for (int chapter = 1; chapter <= ChapterBackdropPainter::kChapterCount; ++chapter) {
+    SCOPED_TRACE(chapter);
+    const std::string name = ChapterBackdropPainter::PictureName(chapter, Look::Theme::Dark);
+    EXPECT_EQ(ChapterBackdropPainter::PictureName(chapter, Look::Theme::Light), "chapter_" + std::to_string(chapter));
+    EXPECT_NE(name, ChapterBackdropPainter::PictureName(chapter, Look::Theme::Light));
+    const auto dark = ChapterBackdropPainter::Paint(name);
+    ASSERT_TRUE(dark.has_value());
+    EXPECT_EQ(dark->rgba, ChapterBackdropPainter::PaintChapter(chapter, Look::Theme::Dark).rgba);
+    const Bitmap light = ChapterBackdropPainter::PaintChapter(chapter);
+    // Dark enough for pale text everywhere (brightness as stored, not linear light), its shapes still there
+    // though the tint softens their edges to a quarter.
+    EXPECT_LT(MeanLuminance(*dark), 0.3f);
+    EXPECT_LT(MeanLuminance(*dark), MeanLuminance(light) / 2);
+    EXPECT_GT(ShareOnEdges(*dark), 0.0008f);
+  }
+  EXPECT_FALSE(ChapterBackdropPainter::Paint("chapter_11_dark").has_value());
+  EXPECT_FALSE(ChapterBackdropPainter::Paint("_dark").has_value());
+}
+
 TEST(ChapterBackdrops, OnlyTheTenChapterNamesArePainted) {
   for (const char* name : {"chapter_0", "chapter_11", "chapter_", "chapter_1x", "Coin-Icon", ""})
     EXPECT_FALSE(ChapterBackdropPainter::Paint(name).has_value()) << name;

@@ -34,6 +34,7 @@ class ScriptedGame : public IGameViewModel {
   ILevelSession* LevelSession() const override { return &session; }
   void Leave() override {}
   void SetBoostPanel(IBoostPanelSlot*) override {}
+  void LayOut(const LevelFrame&) override {}
   RoutineHandle TransitionOut() override { return {}; }
   void Save() override {}
   void CheatSolveOneWord() override {}
