@@ -20,6 +20,7 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/sqlite_key_value_store.h"
 #include "engine/platform/user_folder.h"
+#include "game/chapter_proof_file.h"
 #include "services/analytics/json_lines_analytics_sink.h"
 #include "shell/shell_theme.h"
 #include "ui/assets/asset_bundle_service.h"
@@ -69,9 +70,9 @@ std::unique_ptr<GameServices> StartServices(const AppOptions& options) {
     return nullptr;
   }
   std::string error;
-  auto services =
-      StartWindowServices(options.dataFolder, KeepInBrowser(std::move(opening.store)),
-                          std::make_unique<JsonLinesAnalyticsSink>(JsonLinesAnalyticsSink::DefaultFile()), "", &error);
+  auto services = StartWindowServices(options.dataFolder, KeepInBrowser(std::move(opening.store)),
+                                      std::make_unique<JsonLinesAnalyticsSink>(JsonLinesAnalyticsSink::DefaultFile()),
+                                      "", &error, ChapterProofFile::Beside(path));
   if (!services) {
     std::istringstream lines(error);
     for (std::string line; std::getline(lines, line);) std::cerr << "wordgame: " << line << "\n";
@@ -149,7 +150,8 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
   }
 
   if (window.headless) {
-    HeadlessHost host;
+    // The canvas the window of that size would have.
+    HeadlessHost host({SdlWindow::CanvasWidthFor(width, height), Engine::kCanvasHeight});
     AssetBundleService::SetBackgroundLoading(false);  // frame N must not depend on the disk's speed
     ScreenInfo::Current().Set(width, height);
     RegisterGameScenes(host.GetEngine(), services ? services->ads.get() : nullptr, buildContent, gallery);

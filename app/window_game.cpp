@@ -11,9 +11,9 @@ namespace wg::app {
 std::unique_ptr<GameServices> StartWindowServices(const std::filesystem::path& dataFolder,
                                                   std::unique_ptr<KeyValueStore> store,
                                                   std::unique_ptr<AnalyticsSink> sink, const std::string& adOptions,
-                                                  std::string* error) {
+                                                  std::string* error, const std::filesystem::path& proofFile) {
   auto services = GameServices::Start(dataFolder, {Clock::Global(), Random::Engine()}, std::move(store),
-                                      std::move(sink), adOptions, error);
+                                      std::move(sink), adOptions, error, true, proofFile);
   if (!services) return nullptr;
   const auto problems = CheckTutorialFile(services->resources, *services->localization);
   if (!problems.empty()) {

@@ -21,11 +21,13 @@ class Node;
 namespace wg::app {
 
 // The managers over `store`, with the tutorial's records checked against the controllers' operations (which
-// only the window's layers can see). Null with the reasons, one a line, when the data cannot be used.
+// only the window's layers can see). Null with the reasons, one a line, when the data cannot be used. The
+// chapters' verdict is kept in `proofFile` when one is given.
 [[nodiscard]] std::unique_ptr<GameServices> StartWindowServices(const std::filesystem::path& dataFolder,
                                                                 std::unique_ptr<KeyValueStore> store,
                                                                 std::unique_ptr<AnalyticsSink> sink,
-                                                                const std::string& adOptions, std::string* error);
+                                                                const std::string& adOptions, std::string* error,
+                                                                const std::filesystem::path& proofFile = {});
 // What the main scene builds under its content node: the context over the services and the scene's parts (kept
 // in `context`, so it lives as long as the services), then the shell.
 // `systemTheme` is the system's colour scheme where the front end can ask it (null: light).

@@ -1,10 +1,16 @@
 // The save a found word makes (the whole account and the level in progress, one write to a real SQLite file):
-// on a 15 × 15 word-search level and on the largest shipped word-stack level.
+// on a 15 × 15 word-search level and on the largest shipped word-stack level. Then the account's whole save at
+// a large state (word-search level 5000 and word-stack level 200 both in progress) beside its floor: a plain
+// sqlite3 program writing the same rows to a file of the same settings, in the same run.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <string>
+#include <variant>
 
 #include "bench/full_board_level.h"
 #include "engine/platform/clock.h"
@@ -156,5 +162,145 @@ void BM_WordStackFoundWordSaveLargestLevel(benchmark::State& state) {
   if (services->account->LastSaveResult() != wg::StoreResult::OK) state.SkipWithError("a save failed");
 }
 BENCHMARK(BM_WordStackFoundWordSaveLargestLevel)->Unit(benchmark::kMicrosecond);
+
+// A store that notes which keys a save sets, so the floor can write the same rows.
+class NotingStore : public wg::KeyValueStore {
+ public:
+  explicit NotingStore(std::unique_ptr<wg::KeyValueStore> inner) : _inner(std::move(inner)) {}
+  [[nodiscard]] bool Has(std::string_view key) const override { return _inner->Has(key); }
+  [[nodiscard]] std::optional<std::string> GetText(std::string_view key) const override { return _inner->GetText(key); }
+  [[nodiscard]] std::optional<int64_t> GetInteger(std::string_view key) const override {
+    return _inner->GetInteger(key);
+  }
+  void SetText(std::string_view key, std::string_view value) override {
+    _inner->SetText(key, value);
+    noted.insert_or_assign(std::string(key), std::string(value));
+  }
+  void SetInteger(std::string_view key, int64_t value) override {
+    _inner->SetInteger(key, value);
+    noted.insert_or_assign(std::string(key), value);
+  }
+  void Delete(std::string_view key) override { _inner->Delete(key); }
+  [[nodiscard]] wg::StoreResult WriteToStorage() override { return _inner->WriteToStorage(); }
+  [[nodiscard]] wg::StoreResult WriteToStorageUnflushed() override { return _inner->WriteToStorageUnflushed(); }
+
+  std::map<std::string, std::variant<std::string, int64_t>> noted;
+
+ private:
+  std::unique_ptr<wg::KeyValueStore> _inner;
+};
+
+// The game at word-search level 5000 and word-stack level 200, both levels in progress, over a save file.
+struct LargeState {
+  explicit LargeState(const TempStoreFile& file) {
+    std::string error;
+    auto inner = wg::SqliteKeyValueStore::Open(file.Path());
+    if (!inner) return;
+    auto noting = std::make_unique<NotingStore>(std::move(inner));
+    store = noting.get();
+    services = wg::GameServices::Start(std::filesystem::path(WG_SOURCE_DIR) / "data",
+                                       {wg::Clock::Global(), wg::Random::Engine()}, std::move(noting), nullptr, &error);
+    if (!services) return;
+    (void)services->account->MoveToLevel(5000);
+    (void)services->account->MoveToWordStackLevel(200);
+    search = std::make_unique<wg::WordSearchSession>(*services);
+    stack = std::make_unique<wg::WordStackSession>(*services);
+    if (search->Start(wg::GameMode::NORMAL) != wg::StartRefusal::NONE ||
+        !stack->Start([](std::vector<wg::WSPuzzleActionModel>&) {})) {
+      services.reset();
+      return;
+    }
+    (void)services->account->Save();
+    store->noted.clear();
+    (void)services->account->Save();  // what one save sets, with both levels in progress
+  }
+  [[nodiscard]] bool Ready() const { return services && search->Model() && stack->Manager(); }
+
+  NotingStore* store = nullptr;
+  std::unique_ptr<wg::GameServices> services;
+  std::unique_ptr<wg::WordSearchSession> search;
+  std::unique_ptr<wg::WordStackSession> stack;
+};
+
+void BM_AccountSaveLargeState(benchmark::State& state) {
+  TempStoreFile file("wg-bench-large");
+  std::optional<LargeState> game;
+  {
+    wg::LogCapture quiet;
+    game.emplace(file);
+  }
+  if (!game->Ready()) {
+    state.SkipWithError("the game could not reach the large state");
+    return;
+  }
+  // As the window runs: info lines are dropped, where a capture would copy each save's text once more.
+  wg::Log::SetMinimumLevel(wg::LogLevel::Warning);
+  for (auto _ : state) benchmark::DoNotOptimize(game->services->account->Save());
+  wg::Log::SetMinimumLevel(wg::LogLevel::Info);
+  std::size_t bytes = 0;
+  for (const auto& [key, value] : game->store->noted) {
+    if (const auto* text = std::get_if<std::string>(&value)) bytes += text->size();
+  }
+  state.counters["rows"] = static_cast<double>(game->store->noted.size());
+  state.counters["saved_bytes"] = static_cast<double>(bytes);
+  if (game->services->account->LastSaveResult() != wg::StoreResult::OK) state.SkipWithError("a save failed");
+}
+BENCHMARK(BM_AccountSaveLargeState)->Unit(benchmark::kMicrosecond);
+
+// The floor: the rows that save sets, written by bare sqlite3 calls in one transaction to a file opened as the
+// game opens its own (WAL, synchronous FULL, the same table).
+void BM_AccountSaveLargeStateSqliteFloor(benchmark::State& state) {
+  wg::LogCapture quiet;
+  std::map<std::string, std::variant<std::string, int64_t>> rows;
+  {
+    TempStoreFile gameFile("wg-bench-large-rows");
+    LargeState game(gameFile);
+    if (!game.Ready()) {
+      state.SkipWithError("the game could not reach the large state");
+      return;
+    }
+    rows = game.store->noted;
+  }
+  TempStoreFile file("wg-bench-floor");
+  sqlite3* db = nullptr;
+  if (sqlite3_open(file.Path().c_str(), &db) != SQLITE_OK) {
+    state.SkipWithError("cannot open the floor's file");
+    sqlite3_close(db);
+    return;
+  }
+  for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+                          "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, text_value TEXT, "
+                          "int_value INTEGER)"}) {
+    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+  }
+  for (auto _ : state) {
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv (key, kind, text_value, int_value) VALUES (?1, ?2, ?3, ?4)", -1,
+                       &stmt, nullptr);
+    for (const auto& [key, value] : rows) {
+      sqlite3_reset(stmt);
+      sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+      if (const auto* text = std::get_if<std::string>(&value)) {
+        sqlite3_bind_int(stmt, 2, 0);
+        sqlite3_bind_text(stmt, 3, text->data(), static_cast<int>(text->size()), SQLITE_STATIC);
+        sqlite3_bind_null(stmt, 4);
+      } else {
+        sqlite3_bind_int(stmt, 2, 1);
+        sqlite3_bind_null(stmt, 3);
+        sqlite3_bind_int64(stmt, 4, std::get<int64_t>(value));
+      }
+      sqlite3_step(stmt);
+    }
+    sqlite3_finalize(stmt);
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      state.SkipWithError("the floor's commit failed");
+      break;
+    }
+  }
+  state.counters["rows"] = static_cast<double>(rows.size());
+  sqlite3_close(db);
+}
+BENCHMARK(BM_AccountSaveLargeStateSqliteFloor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,14 +1,17 @@
-// Word-search generation cost: every level from 1 to 1000 (median, 99th percentile, board growths) and the challenge
-// board.
+// Word-search generation cost: every level from 1 to 1000 (median, 99th percentile, board growths), the challenge
+// board, and one 15 × 15 board of 20 words beside its floor, the same placement done on a bare grid of letters.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
 #include "core/dictionary_manager.h"
 #include "core/game_config_manager.h"
+#include "core/word_search_utils.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "wordsearch/model/base_game_play_model.h"
@@ -85,5 +88,144 @@ void BM_GenerateTimeChallenge(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GenerateTimeChallenge)->Unit(benchmark::kMicrosecond);
+
+constexpr int kSide = 15;
+
+// Twenty words, five each of 6, 5, 4 and 3 letters (longest first, as levels list them): 90 of the 225 cells.
+const std::vector<std::string>& TwentyWords() {
+  static const std::vector<std::string> words = [] {
+    wg::RandomSource random(20);
+    std::vector<std::string> chosen;
+    for (int length = 6; length >= 3; --length) {
+      for (std::string& word : Game().dictionary.GetRandomWordsByLength(length, 5, random)) {
+        chosen.push_back(std::move(word));
+      }
+    }
+    return chosen;
+  }();
+  return words;
+}
+
+// Whether every placed word reads at its cells.
+int MissingWords(const wg::BoardTileGrid& board, const wg::PuzzleWordList& models, std::size_t wanted) {
+  int missing = static_cast<int>(wanted) - static_cast<int>(models.size());
+  for (const auto& model : models) {
+    for (int i = 0; i < model->Length(); ++i) {
+      const wg::BoardTileModel* tile = board.At(model->CellOfLetter(i));
+      if (!tile || tile->GetCharacter(true) != model->Word()[static_cast<std::size_t>(i)]) {
+        ++missing;
+        break;
+      }
+    }
+  }
+  return missing;
+}
+
+void BM_Board15x15With20Words(benchmark::State& state) {
+  const std::vector<std::string>& words = TwentyWords();
+  wg::LogCapture quiet;
+  wg::Random::SeedAll(15);
+  for (auto _ : state) {
+    wg::Vector2Int size{kSide, kSide};
+    wg::PuzzleWordList models;
+    wg::BoardTileGrid board = Game().generator.GeneratePuzzleBoard(size, words, false, models);
+    benchmark::DoNotOptimize(board.At(0, 0));
+  }
+  // Outside the timing: how often a word went missing or the board had to grow, over 2000 more boards.
+  int missing = 0;
+  int grown = 0;
+  constexpr int kChecked = 2000;
+  for (int i = 0; i < kChecked; ++i) {
+    wg::Vector2Int size{kSide, kSide};
+    wg::PuzzleWordList models;
+    const wg::BoardTileGrid board = Game().generator.GeneratePuzzleBoard(size, words, false, models);
+    missing += MissingWords(board, models, words.size());
+    grown += size.x != kSide ? 1 : 0;
+    quiet.Clear();
+  }
+  state.counters["missing_words_pct"] = 100.0 * missing / (kChecked * static_cast<double>(words.size()));
+  state.counters["grown_boards_pct"] = 100.0 * grown / kChecked;
+}
+BENCHMARK(BM_Board15x15With20Words)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The floor: the generator's placement rules (ten directions turning clockwise, ten start cells each drawn where the
+// word fits, a clash undone, filler letters after) on a bare array of letters, drawing from the same random source
+// under one lock for the whole run. No tiles, no word objects.
+using BareCells = std::array<char, static_cast<std::size_t>(kSide) * kSide>;
+
+struct BarePlacement {
+  int x = 0, y = 0, direction = 0;
+};
+
+// The first cell of a run of `length` along one axis that stays on a side of `side` cells.
+void StartRange(int step, int length, int side, int& lo, int& hi) {
+  lo = step < 0 ? length - 1 : 0;
+  hi = step > 0 ? side - length + 1 : side;
+}
+
+bool BarePlaceAll(const std::vector<std::string>& words, wg::RandomDrawer& random, BareCells& cells,
+                  std::array<BarePlacement, 32>& placements) {
+  cells.fill(0);
+  int d = 0;
+  std::size_t w = 0;
+  for (const std::string& word : words) {
+    const int n = static_cast<int>(word.size());
+    bool placed = false;
+    for (int directionAttempt = 0; directionAttempt < 10 && !placed; ++directionAttempt) {
+      d = (d + 1) % 8;
+      const wg::Vector2Int step = wg::DirectionStep(static_cast<wg::WordDirection>(d));
+      int loX = 0, hiX = 0, loY = 0, hiY = 0;
+      StartRange(step.x, n, kSide, loX, hiX);
+      StartRange(step.y, n, kSide, loY, hiY);
+      if (hiX <= loX || hiY <= loY) continue;
+      for (int positionAttempt = 0; positionAttempt < 10 && !placed; ++positionAttempt) {
+        const int x = random.Range(loX, hiX);
+        const int y = random.Range(loY, hiY);
+        std::array<int, 16> filled{};
+        int filledCount = 0;
+        bool clash = false;
+        for (int i = 0; i < n && !clash; ++i) {
+          const int index = (x + i * step.x) * kSide + y + i * step.y;
+          char& cell = cells[static_cast<std::size_t>(index)];
+          if (cell == 0) {
+            cell = word[static_cast<std::size_t>(i)];
+            filled[static_cast<std::size_t>(filledCount++)] = index;
+          } else {
+            clash = cell != word[static_cast<std::size_t>(i)];
+          }
+        }
+        if (clash) {
+          for (int k = 0; k < filledCount; ++k)
+            cells[static_cast<std::size_t>(filled[static_cast<std::size_t>(k)])] = 0;
+          continue;
+        }
+        placements[w] = {x, y, d};
+        placed = true;
+      }
+    }
+    if (!placed) return false;
+    ++w;
+  }
+  return true;
+}
+
+void BM_FlatGridPlacementFloor(benchmark::State& state) {
+  const std::vector<std::string>& words = TwentyWords();
+  wg::RandomSource source(15);
+  wg::RandomDrawer random(source);
+  BareCells cells{};
+  std::array<BarePlacement, 32> placements{};
+  int64_t failed = 0;
+  for (auto _ : state) {
+    if (!BarePlaceAll(words, random, cells, placements)) ++failed;
+    for (char& cell : cells) {
+      if (cell == 0) cell = wg::WordSearch::Utils::allCharacters[static_cast<std::size_t>(random.Range(0, 26))];
+    }
+    benchmark::DoNotOptimize(cells.data());
+    benchmark::DoNotOptimize(placements.data());
+  }
+  state.counters["failed_boards_pct"] = 100.0 * static_cast<double>(failed) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_FlatGridPlacementFloor)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -1,10 +1,19 @@
-// Word-search screen cost on a 15 × 15 level: one frame (update and draw list) during a drag and during the exit.
+// Word-search screen cost on a 15 × 15 level: one frame (update and draw list) during a drag and during the exit,
+// and the software renderer's drawing of the frame during a drag beside its floor (a plain blend of as many pixels
+// as the frame's triangles cover).
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/backend/headless/headless_host.h"
+#include "engine/backend/sdl/sdl_renderer.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
@@ -121,6 +130,141 @@ void BM_FrameDuringDrag(benchmark::State& state) {
   state.counters["selected"] = static_cast<double>(board.SelectingWord()->CurrentSelectedTiles().size());
 }
 BENCHMARK(BM_FrameDuringDrag)->Unit(benchmark::kMicrosecond);
+
+// The finger's place in frame `frame` of a sweep between two tiles and back, a second each way.
+Vector2 Sweep(Vector2 from, Vector2 to, int64_t frame) {
+  const float t = static_cast<float>(frame % 60) / 59.0f;
+  const float k = t < 0.5f ? t * 2 : 2 - t * 2;
+  return from + (to - from) * k;
+}
+
+double Percentile(std::vector<double> samples, double fraction) {
+  if (samples.empty()) return 0;
+  const auto index = static_cast<size_t>(fraction * static_cast<double>(samples.size() - 1));
+  std::nth_element(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(index), samples.end());
+  return samples[index];
+}
+
+// Output pixels the list's triangles cover at that scale (overdraw counted).
+double CoveredPixels(const DrawList& list, float scale) {
+  const auto& v = list.Vertices();
+  const auto& idx = list.Indices();
+  double area = 0;
+  for (const DrawBatch& batch : list.Batches()) {
+    for (int i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
+      const DrawVertex& a = v[static_cast<size_t>(batch.firstVertex + idx[i])];
+      const DrawVertex& b = v[static_cast<size_t>(batch.firstVertex + idx[i + 1])];
+      const DrawVertex& c = v[static_cast<size_t>(batch.firstVertex + idx[i + 2])];
+      area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+  }
+  return area * scale * scale;
+}
+
+// Draws each frame of the drag with `renderer` (its output is width × height); the median and 99th percentile
+// in ms. `sync` waits until the frame is drawn.
+void DrawDuringDrag(benchmark::State& state, SDL_Renderer* renderer, int width, const std::function<void()>& sync) {
+  LogCapture quiet;
+  Random::SeedAll(7);
+  Screen s;
+  s.StartBigLevel();
+  BoardViewModel& board = *s.controller->boardViewModel;
+  if (board.Width() != 15) {
+    state.SkipWithError("no 15 x 15 level");
+    return;
+  }
+  const Vector2 from = board.GetBoardTileViewModelByPos(0, 0)->GetCenterPosition();
+  const Vector2 to = board.GetBoardTileViewModelByPos(14, 14)->GetCenterPosition();
+  SDL_RenderSetLogicalSize(renderer, 1080, 1920);
+  std::vector<double> ms;
+  SdlRenderer draw(renderer);
+  s.host->PointerDown(Screen::Pixel(from));
+  s.host->Step();
+  int64_t frame = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    s.host->PointerMove(Screen::Pixel(Sweep(from, to, frame++)));
+    s.host->Step();
+    s.host->GetEngine().BuildDrawList(s.drawList);
+    state.ResumeTiming();
+    const auto start = std::chrono::steady_clock::now();
+    draw.Draw(s.drawList);
+    sync();
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+  }
+  state.counters["median_ms"] = Percentile(ms, 0.5);
+  state.counters["p99_ms"] = Percentile(ms, 0.99);
+  state.counters["screens_of_pixels"] =
+      CoveredPixels(s.drawList, static_cast<float>(width) / 1080.0f) / (static_cast<double>(width) * width * 16 / 9);
+}
+
+// The software renderer, into a surface of a window's usual format.
+void BM_SoftwareDrawDuringDrag(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  DrawDuringDrag(state, renderer, width, [renderer] { SDL_RenderFlush(renderer); });
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_SoftwareDrawDuringDrag)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+// The window's accelerated renderer (under Xvfb: Mesa's software GL), in a hidden window; skipped without a
+// display. Reading one pixel back waits for the frame.
+void BM_WindowRendererDrawDuringDrag(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    state.SkipWithError("no display");
+    return;
+  }
+  SDL_Window* window = SDL_CreateWindow("bench", 0, 0, width, height, SDL_WINDOW_HIDDEN);
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+  if (renderer == nullptr) {
+    if (window) SDL_DestroyWindow(window);
+    state.SkipWithError("no accelerated renderer");
+    return;
+  }
+  DrawDuringDrag(state, renderer, width, [renderer] {
+    uint32_t pixel = 0;
+    const SDL_Rect one{0, 0, 1, 1};
+    SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+  });
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+}
+BENCHMARK(BM_WindowRendererDrawDuringDrag)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+// The floor: a plain scalar source-over blend of as many pixels as the drag's frame covers, into a buffer of
+// the output's size.
+void BM_PixelBlendFloor(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  LogCapture quiet;
+  Random::SeedAll(7);
+  Screen s;
+  s.StartBigLevel();
+  s.host->GetEngine().BuildDrawList(s.drawList);
+  const auto covered = static_cast<size_t>(CoveredPixels(s.drawList, static_cast<float>(width) / 1080.0f));
+  std::vector<uint32_t> target(static_cast<size_t>(width) * static_cast<size_t>(height), 0xFF402010u);
+  const uint32_t source = 0xC0E0C0A0u;
+  for (auto _ : state) {
+    size_t at = 0;
+    for (size_t i = 0; i < covered; ++i) {
+      uint32_t& d = target[at];
+      const uint32_t a = source >> 24, na = 255 - a;
+      uint32_t out = 0xFF000000u;
+      for (int shift = 0; shift < 24; shift += 8) {
+        const uint32_t sc = (source >> shift) & 0xFF, dc = (d >> shift) & 0xFF;
+        out |= ((sc * a + dc * na + 127) / 255) << shift;
+      }
+      d = out;
+      if (++at == target.size()) at = 0;
+    }
+    benchmark::DoNotOptimize(target.data());
+    benchmark::ClobberMemory();
+  }
+  state.counters["screens_of_pixels"] = static_cast<double>(covered) / (static_cast<double>(width) * height);
+}
+BENCHMARK(BM_PixelBlendFloor)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
 
 // Frames of the exit animation (lines and tiles fading out, the word list shrinking), level after level.
 void BM_FrameDuringExit(benchmark::State& state) {

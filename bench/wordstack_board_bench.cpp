@@ -88,4 +88,4 @@ BENCHMARK(BM_GenerateStartingBoard)->Arg(4)->Arg(9);
 BENCHMARK(BM_OnFoundWordWithDrop)->Arg(4)->Arg(9);
 BENCHMARK(BM_IsOutOfMove)->Arg(4)->Arg(9);
 BENCHMARK(BM_IsOutOfMoveStuck)->Arg(4)->Arg(9);
-BENCHMARK(BM_Shuffle)->Arg(4)->Arg(9);
+BENCHMARK(BM_Shuffle)->Arg(4)->Arg(9)->Repetitions(9)->ReportAggregatesOnly(true);

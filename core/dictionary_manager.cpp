@@ -2,7 +2,9 @@
 #include "core/dictionary_manager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
+#include <unordered_set>
 #include <utility>
 
 #include "core/game_constants.h"
@@ -16,27 +18,62 @@ DictionaryManager::DictionaryManager(const Resources& resources) : _resources(re
   ReadAllDictionaries();
 }
 
+DictionaryManager::DictionaryManager(const Resources& resources, WordListFiles lists) : _resources(resources) {
+  RegisterInstance();
+  Build(std::move(lists));
+}
+
 DictionaryManager::~DictionaryManager() { UnregisterInstance(); }
 
 std::string DictionaryManager::ListPath(std::string_view folder, int length) {
   return std::string(folder) + "/" + dictionaryFileNamePrefix + std::to_string(length);
 }
 
-void DictionaryManager::ReadAllDictionaries() {
+WordListFiles DictionaryManager::ReadWordLists(const Resources& resources) {
+  WordListFiles lists;
+  const auto read = [&resources](const char* folder, int k) -> std::optional<std::vector<std::string>> {
+    auto text = resources.LoadText(ListPath(folder, k));
+    if (!text) return std::nullopt;
+    return SplitLines(*text);
+  };
+  for (int k = GameConstants::MIN_WORD_LENGTH; k <= GameConstants::MAX_WORD_LENGTH; ++k) {
+    lists.puzzle[k] = read(dictionaryFilePath, k);
+    lists.accepted[k] = read(acceptedFilePath, k);
+  }
+  return lists;
+}
+
+void DictionaryManager::ReadAllDictionaries() { Build(ReadWordLists(_resources)); }
+
+void DictionaryManager::Build(WordListFiles lists) {
   _wordsByLength.clear();
   _allWords.clear();
   _missing.clear();
-  // Sized once for both sets (about 65,000 words shipped), so loading does not rehash.
-  _allWords.reserve(1 << 17);
+  const auto take = [this](const char* folder, int k, std::optional<std::vector<std::string>>& list) {
+    if (list) return std::move(*list);
+    Log::Error("Cannot find file! " + ListPath(folder, k));
+    _missing.push_back(ListPath(folder, k));
+    return std::vector<std::string>();
+  };
   for (int k = GameConstants::MIN_WORD_LENGTH; k <= GameConstants::MAX_WORD_LENGTH; ++k) {
-    _wordsByLength[k] = ReadDictionaryByFileName(ListPath(dictionaryFilePath, k));
-    for (const std::string& word : _wordsByLength[k]) {
-      // Only entries of the list's own length can ever be answered yes.
-      if (static_cast<int>(word.size()) == k) _allWords.insert(word);
+    _wordsByLength[k] = take(dictionaryFilePath, k, lists.puzzle[k]);
+    std::vector<std::string> accepted = take(acceptedFilePath, k, lists.accepted[k]);
+    // Only entries of the list's own length can ever be answered yes.
+    const auto wrongLength = [k](const std::string& word) { return static_cast<int>(word.size()) != k; };
+    accepted.erase(std::remove_if(accepted.begin(), accepted.end(), wrongLength), accepted.end());
+    std::vector<std::string> puzzle;
+    std::copy_if(_wordsByLength[k].begin(), _wordsByLength[k].end(), std::back_inserter(puzzle),
+                 [&wrongLength](const std::string& word) { return !wrongLength(word); });
+    // The shipped lists are sorted already, which costs one pass to find out.
+    for (auto* list : {&accepted, &puzzle}) {
+      if (!std::is_sorted(list->begin(), list->end())) std::sort(list->begin(), list->end());
     }
-    for (std::string& word : ReadDictionaryByFileName(ListPath(acceptedFilePath, k))) {
-      if (static_cast<int>(word.size()) == k) _allWords.insert(std::move(word));
-    }
+    std::vector<std::string> all;
+    all.reserve(accepted.size() + puzzle.size());
+    std::merge(std::make_move_iterator(accepted.begin()), std::make_move_iterator(accepted.end()), puzzle.begin(),
+               puzzle.end(), std::back_inserter(all));
+    all.erase(std::unique(all.begin(), all.end()), all.end());
+    _allWords[k] = std::move(all);
   }
 }
 
@@ -101,7 +138,8 @@ bool DictionaryManager::IsAWord(std::string_view word) const {
       word.size() > static_cast<std::size_t>(GameConstants::MAX_WORD_LENGTH)) {
     return false;
   }
-  return _allWords.contains(std::string(word));
+  const auto it = _allWords.find(static_cast<int>(word.size()));
+  return it != _allWords.end() && std::binary_search(it->second.begin(), it->second.end(), word);
 }
 
 }  // namespace wg

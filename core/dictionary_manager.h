@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "core/registered_instance.h"
@@ -16,6 +15,13 @@
 #include "engine/platform/resources.h"
 
 namespace wg {
+
+// The word lists as read from the data folder, before they become a dictionary: by length, none for a list
+// that is missing. Start-up checks these and then builds the dictionary from them, so each file is read once.
+struct WordListFiles {
+  std::map<int, std::optional<std::vector<std::string>>> puzzle;
+  std::map<int, std::optional<std::vector<std::string>>> accepted;
+};
 
 class DictionaryManager : public RegisteredInstance<DictionaryManager>, public IWordValidator {
  public:
@@ -30,10 +36,14 @@ class DictionaryManager : public RegisteredInstance<DictionaryManager>, public I
 
   // Becomes Instance and reads every list.
   explicit DictionaryManager(const Resources& resources);
+  // Becomes Instance over lists read already (ReadWordLists).
+  DictionaryManager(const Resources& resources, WordListFiles lists);
   ~DictionaryManager() override;
   DictionaryManager(const DictionaryManager&) = delete;
   DictionaryManager& operator=(const DictionaryManager&) = delete;
 
+  // Every list of both sets, as the files hold them.
+  [[nodiscard]] static WordListFiles ReadWordLists(const Resources& resources);
   void ReadAllDictionaries();
   std::vector<std::string> ReadDictionaryByFileName(std::string_view fileName);
   // `quantity` distinct entries of that length, each drawn uniformly from `random`. Asked for
@@ -52,8 +62,12 @@ class DictionaryManager : public RegisteredInstance<DictionaryManager>, public I
 
  private:
   const Resources& _resources;
+  void Build(WordListFiles lists);
+
   std::map<int, std::vector<std::string>> _wordsByLength;
-  std::unordered_set<std::string> _allWords;  // puzzle and accepted words
+  // Puzzle and accepted words of each length, sorted without repeats: a search answers IsAWord, and building
+  // it costs no allocation per word.
+  std::map<int, std::vector<std::string>> _allWords;
   std::vector<std::string> _missing;
 };
 

@@ -17,6 +17,18 @@ namespace wg {
 // The step of one letter in a direction; (0, 0) outside 0–7. x grows right, y grows down.
 Vector2Int DirectionStep(WordDirection direction);
 
+// Fisher–Yates over a vector or an array, under one lock of `source`.
+template <typename List>
+void ShuffleWith(List& list, RandomSource& source) {
+  RandomDrawer rng(source);
+  std::size_t n = list.size();
+  while (n > 1) {
+    const auto k = static_cast<std::size_t>(rng.Range(0, static_cast<int>(n)));
+    --n;
+    std::swap(list[k], list[n]);
+  }
+}
+
 namespace WordSearch::Utils {
 
 inline constexpr int BASE_SCREEN_HEIGHT = 1920;
@@ -34,16 +46,10 @@ int64_t GetCurrentLocalTimeMilliseconds(const Clock& clock);
 int64_t ConvertTimeToMilliseconds(const CalendarTime& time);
 CalendarTime ConvertMillisecondsToTime(int64_t milliseconds);
 
-// Fisher–Yates with the word-search shuffle generator.
-template <typename T>
-void Shuffle(std::vector<T>& list) {
-  auto& rng = Random::WordSearchShuffle();
-  std::size_t n = list.size();
-  while (n > 1) {
-    const auto k = static_cast<std::size_t>(rng.Range(0, static_cast<int>(n)));
-    --n;
-    std::swap(list[k], list[n]);
-  }
+// Fisher–Yates with the word-search shuffle generator, over a vector or an array.
+template <typename List>
+void Shuffle(List& list) {
+  ShuffleWith(list, Random::WordSearchShuffle());
 }
 
 Rect ScreenSafeArea();
@@ -75,15 +81,9 @@ std::string FormatNumber(int64_t num);
 
 namespace WordStack::Utils {
 // The same shuffle with the word-stack generator.
-template <typename T>
-void Shuffle(std::vector<T>& list) {
-  auto& rng = Random::WordStackShuffle();
-  std::size_t n = list.size();
-  while (n > 1) {
-    const auto k = static_cast<std::size_t>(rng.Range(0, static_cast<int>(n)));
-    --n;
-    std::swap(list[k], list[n]);
-  }
+template <typename List>
+void Shuffle(List& list) {
+  ShuffleWith(list, Random::WordStackShuffle());
 }
 }  // namespace WordStack::Utils
 

@@ -32,9 +32,15 @@ std::unique_ptr<GameServices> GameServices::Start(const std::filesystem::path& d
 std::unique_ptr<GameServices> GameServices::Start(const std::filesystem::path& dataFolder, GameSources sources,
                                                   std::unique_ptr<KeyValueStore> store,
                                                   std::unique_ptr<AnalyticsSink> sink, const std::string& adOptions,
-                                                  std::string* error, bool loadAccount) {
+                                                  std::string* error, bool loadAccount,
+                                                  const std::filesystem::path& proofFile) {
   std::unique_ptr<GameServices> services(new GameServices(dataFolder, sources));
-  const auto problems = CheckShippedData(services->resources);
+  // The loaders read each file once; the check looks at what they read.
+  WordListFiles wordLists = DictionaryManager::ReadWordLists(services->resources);
+  auto chapters = std::make_unique<WSChapterManager>(services->resources);
+  const ChapterProofFile proofs(proofFile);
+  const auto problems =
+      CheckShippedData(services->resources, wordLists, *chapters, proofFile.empty() ? nullptr : &proofs);
   if (!problems.empty()) {
     if (error) {
       error->clear();
@@ -54,7 +60,7 @@ std::unique_ptr<GameServices> GameServices::Start(const std::filesystem::path& d
   s.store = std::move(store);
   s.sink = std::move(sink);
   s.config = std::make_unique<GameConfigManager>(s.resources);
-  s.dictionary = std::make_unique<DictionaryManager>(s.resources);
+  s.dictionary = std::make_unique<DictionaryManager>(s.resources, std::move(wordLists));
   s.localization = std::make_unique<LocalizationManager>(s.resources);
   s.localization->LoadLocalizedText(LocalizationManager::kEnglishTable);
   s.generator = std::make_unique<PuzzleGeneratorManager>(*s.dictionary, *s.config, s.random);
@@ -71,7 +77,7 @@ std::unique_ptr<GameServices> GameServices::Start(const std::filesystem::path& d
   s.adNetwork = std::make_unique<SimulatedAdNetwork>(adSettings);
   s.adAdapter = std::make_unique<AdNetworkManager>(*s.adNetwork, *s.store);
   s.ads = std::make_unique<MyAdsManager>(*s.store, *s.adAdapter, s.clock, s.localization.get());
-  s.chapters = std::make_unique<WSChapterManager>(s.resources);
+  s.chapters = std::move(chapters);
   s.flow = std::make_unique<GameFlow>(*s.store, *s.config, *s.account, *s.inventory, *s.analytics, *s.dailyQuests,
                                       *s.rateUs, *s.generator);
   if (loadAccount) s.account->Load();

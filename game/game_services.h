@@ -44,10 +44,13 @@ class GameServices {
                                              std::string* error);
   // The same, with the simulated advertising network's settings changed by
   // "key=value,…" text (the command line's --ads); an unusable text is an error. With `loadAccount` false
-  // the player record is left for the caller's `account->Load()` (a test holding the record back).
+  // the player record is left for the caller's `account->Load()` (a test holding the record back). With a
+  // `proofFile` (ChapterProofFile::Beside the save file) the word-stack chapters are played to a win only when
+  // it holds no verdict for them yet.
   static std::unique_ptr<GameServices> Start(const std::filesystem::path& dataFolder, GameSources sources,
                                              std::unique_ptr<KeyValueStore> store, std::unique_ptr<AnalyticsSink> sink,
-                                             const std::string& adOptions, std::string* error, bool loadAccount = true);
+                                             const std::string& adOptions, std::string* error, bool loadAccount = true,
+                                             const std::filesystem::path& proofFile = {});
   ~GameServices();
   // Per-frame work of the managers that have any (the advertising hand-over and timers).
   void Update(double deltaSeconds);

@@ -12,6 +12,7 @@
 #include "core/game_config_manager.h"
 #include "core/game_constants.h"
 #include "core/localization_manager.h"
+#include "engine/platform/text_digest.h"
 #include "game/config_member_check.h"
 #include "game/text_keys.h"
 #include "wordsearch/model/level_data_model.h"
@@ -43,61 +44,102 @@ std::vector<int> ChapterFilesAfter(const Resources& resources, int chapter) {
   return found;
 }
 
-// The word lists of one folder, by length; `words` gets each length's words when given.
-std::vector<DataProblem> CheckWordListFolder(const Resources& resources, const char* folder,
-                                             std::map<int, std::set<std::string>>* wordsOut = nullptr) {
+using WordList = std::optional<std::vector<std::string>>;
+using WordLists = std::map<int, WordList>;
+using WordViews = std::vector<std::string_view>;
+
+// True when every entry is `length` letters of a-z and each is after the one before: such a list has no
+// problem to report, and is its own sorted set of words.
+bool IsCleanSortedList(const std::vector<std::string>& words, int length) {
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    if (static_cast<int>(word.size()) != length) return false;
+    for (const char c : word) {
+      if (c < 'a' || c > 'z') return false;
+    }
+    if (i > 0 && !(words[i - 1] < word)) return false;
+  }
+  return true;
+}
+
+// The problems of one folder's lists as read; `wordsOut` gets each present list's distinct words, sorted (as
+// far as the list was looked at: the look stops after five problems).
+std::vector<DataProblem> CheckWordListFolder(const Resources& resources, const char* folder, const WordLists& lists,
+                                             std::map<int, WordViews>* wordsOut = nullptr) {
   std::vector<DataProblem> problems;
   for (int k = GameConstants::MIN_WORD_LENGTH; k <= GameConstants::MAX_WORD_LENGTH; ++k) {
-    const std::string path = DictionaryManager::ListPath(folder, k);
-    const std::string file = FileOf(resources, path, DictionaryManager::dictionaryFileExtPrefix);
-    auto text = resources.LoadText(path);
-    if (!text) {
-      problems.push_back({file, "file is missing"});
+    const auto fileOf = [&resources, folder, k] {
+      return FileOf(resources, DictionaryManager::ListPath(folder, k), DictionaryManager::dictionaryFileExtPrefix);
+    };
+    const auto list = lists.find(k);
+    if (list == lists.end() || !list->second) {
+      problems.push_back({fileOf(), "file is missing"});
       continue;
     }
-    const auto words = DictionaryManager::SplitLines(*text);
-    if (words.empty()) problems.push_back({file, "holds no words"});
-    std::set<std::string> seen;
-    int reported = 0;
-    for (std::size_t i = 0; i < words.size() && reported < 5; ++i) {
-      const std::string& word = words[i];
-      std::string problem;
-      if (static_cast<int>(word.size()) != k) {
-        problem = "\"" + word + "\" is not " + std::to_string(k) + " letters long";
-      } else if (word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) {
-        problem = "\"" + word + "\" has a character outside a-z";
-      } else if (!seen.insert(word).second) {
-        problem = "\"" + word + "\" appears twice";
+    const std::vector<std::string>& words = *list->second;
+    if (words.empty()) problems.push_back({fileOf(), "holds no words"});
+    WordViews sorted;
+    if (IsCleanSortedList(words, k)) {
+      sorted.assign(words.begin(), words.end());
+    } else {
+      std::set<std::string_view> seen;
+      int reported = 0;
+      for (std::size_t i = 0; i < words.size() && reported < 5; ++i) {
+        const std::string& word = words[i];
+        std::string problem;
+        if (static_cast<int>(word.size()) != k) {
+          problem = "\"" + word + "\" is not " + std::to_string(k) + " letters long";
+        } else if (word.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) {
+          problem = "\"" + word + "\" has a character outside a-z";
+        } else if (!seen.insert(word).second) {
+          problem = "\"" + word + "\" appears twice";
+        }
+        if (!problem.empty()) {
+          problems.push_back({fileOf(), problem});
+          ++reported;
+        }
       }
-      if (!problem.empty()) {
-        problems.push_back({file, problem});
-        ++reported;
-      }
+      sorted.assign(seen.begin(), seen.end());
     }
-    if (wordsOut) (*wordsOut)[k] = std::move(seen);
+    if (wordsOut) (*wordsOut)[k] = std::move(sorted);
+  }
+  return problems;
+}
+
+// The accepted lists' own problems, then every puzzle word (five a length at most) missing from them.
+std::vector<DataProblem> CheckAcceptedLists(const Resources& resources, const WordListFiles& lists) {
+  std::map<int, WordViews> puzzle, accepted;
+  CheckWordListFolder(resources, DictionaryManager::dictionaryFilePath, lists.puzzle, &puzzle);
+  auto problems = CheckWordListFolder(resources, DictionaryManager::acceptedFilePath, lists.accepted, &accepted);
+  for (const auto& [k, words] : puzzle) {
+    const WordViews& known = accepted[k];
+    int reported = 0;
+    for (const std::string_view word : words) {
+      if (reported >= 5) break;
+      if (std::binary_search(known.begin(), known.end(), word)) continue;
+      const std::string file = FileOf(resources, DictionaryManager::ListPath(DictionaryManager::acceptedFilePath, k),
+                                      DictionaryManager::dictionaryFileExtPrefix);
+      problems.push_back({file, "puzzle word \"" + std::string(word) + "\" is not an accepted word"});
+      ++reported;
+    }
   }
   return problems;
 }
 }  // namespace
 
 std::vector<DataProblem> CheckDictionaryFiles(const Resources& resources) {
-  return CheckWordListFolder(resources, DictionaryManager::dictionaryFilePath);
+  return CheckWordListFolder(resources, DictionaryManager::dictionaryFilePath,
+                             DictionaryManager::ReadWordLists(resources).puzzle);
 }
 
 std::vector<DataProblem> CheckAcceptedWordFiles(const Resources& resources) {
-  std::map<int, std::set<std::string>> puzzle, accepted;
-  CheckWordListFolder(resources, DictionaryManager::dictionaryFilePath, &puzzle);
-  auto problems = CheckWordListFolder(resources, DictionaryManager::acceptedFilePath, &accepted);
-  for (const auto& [k, words] : puzzle) {
-    const std::string file = FileOf(resources, DictionaryManager::ListPath(DictionaryManager::acceptedFilePath, k),
-                                    DictionaryManager::dictionaryFileExtPrefix);
-    int reported = 0;
-    for (const std::string& word : words) {
-      if (accepted[k].contains(word) || reported >= 5) continue;
-      problems.push_back({file, "puzzle word \"" + word + "\" is not an accepted word"});
-      ++reported;
-    }
-  }
+  return CheckAcceptedLists(resources, DictionaryManager::ReadWordLists(resources));
+}
+
+std::vector<DataProblem> CheckWordListFiles(const Resources& resources, const WordListFiles& lists) {
+  auto problems = CheckWordListFolder(resources, DictionaryManager::dictionaryFilePath, lists.puzzle);
+  auto accepted = CheckAcceptedLists(resources, lists);
+  problems.insert(problems.end(), accepted.begin(), accepted.end());
   return problems;
 }
 
@@ -201,36 +243,52 @@ std::vector<DataProblem> CheckPrizeBoxFile(const Resources& resources) {
 }
 
 std::vector<DataProblem> CheckWordStackChapterFiles(const Resources& resources) {
+  WSChapterManager chapters(resources);
+  return CheckWordStackChapters(resources, chapters, nullptr);
+}
+
+uint64_t ChapterContentDigest(WSChapterManager& chapters) {
+  uint64_t digest = TextDigest(std::to_string(kChapterProofVersion));
+  for (int chapter = 1; chapters.ReadChapter(chapter).found; ++chapter) {
+    digest = TextDigest(std::to_string(chapter) + ":" + std::to_string(chapters.ReadChapter(chapter).digest), digest);
+  }
+  return digest;
+}
+
+std::vector<DataProblem> CheckWordStackChapters(const Resources& resources, WSChapterManager& chapters,
+                                                const ChapterProofFile* proofs) {
   std::vector<DataProblem> problems;
   constexpr int kPerChapter = WSChapterManager::WS_MAX_LEVEL_PER_CHAPTER;
   const auto pathOf = [](int chapter) {
     return std::string(WSChapterManager::kChapterFolder) + WSChapterManager::GetChapterName(chapter);
   };
+  // The content's digest first: a verdict kept for exactly these files spares playing every level again.
+  const uint64_t digest = ChapterContentDigest(chapters);
+  const bool proved = proofs && proofs->Proves(digest);
   // The chapters run from 1 to the first one missing; the game offers no level after that, so a chapter
   // file past a gap would hide silently.
   for (int chapter = 1;; ++chapter) {
     const std::string file = FileOf(resources, pathOf(chapter), ".json");
-    const auto text = resources.LoadText(pathOf(chapter));
-    if (!text) {
+    const WSChapterFile& read = chapters.ReadChapter(chapter);
+    if (!read.found) {
       if (chapter == 1) problems.push_back({file, "file is missing"});
       const auto later = ChapterFilesAfter(resources, chapter);
       if (!later.empty()) {
         problems.push_back({file, "file is missing, so chapter " + std::to_string(later.front()) +
                                       " and those after it are never played"});
       }
+      if (problems.empty() && proofs && !proved) proofs->Keep(digest);
       return problems;
     }
-    std::string error;
-    const auto collection = ParseChapter(*text, &error);
-    if (!collection) {
-      problems.push_back({file, error});
+    if (!read.collection) {
+      problems.push_back({file, read.error});
       continue;
     }
-    const auto& levels = collection->LevelModels;
+    const auto& levels = read.collection->LevelModels;
     const std::string count = std::to_string(levels.size());
     if (levels.empty() || levels.size() > static_cast<std::size_t>(kPerChapter)) {
       problems.push_back({file, "holds " + count + " levels, not 1 to " + std::to_string(kPerChapter)});
-    } else if (levels.size() < static_cast<std::size_t>(kPerChapter) && resources.Find(pathOf(chapter + 1))) {
+    } else if (levels.size() < static_cast<std::size_t>(kPerChapter) && chapters.ReadChapter(chapter + 1).found) {
       problems.push_back({file, "holds " + count + " levels; only the last chapter may hold fewer than " +
                                     std::to_string(kPerChapter)});
     }
@@ -241,6 +299,7 @@ std::vector<DataProblem> CheckWordStackChapterFiles(const Resources& resources) 
       if (level.Id != id) {
         problems.push_back({file, "entry " + std::to_string(i) + " is " + level.Id.substr(0, 40) + ", not " + id});
       }
+      if (proved) continue;
       // Played to a win here, so that no player is ever stuck on a shipped level.
       for (const std::string& problem : CheckWSLevel(level)) problems.push_back({file, id + ": " + problem});
     }
@@ -248,12 +307,19 @@ std::vector<DataProblem> CheckWordStackChapterFiles(const Resources& resources) 
 }
 
 std::vector<DataProblem> CheckShippedData(const Resources& resources) {
-  std::vector<DataProblem> all;
-  for (auto check : {CheckDictionaryFiles, CheckAcceptedWordFiles, CheckConfigurationFile, CheckLocalizationFile,
-                     CheckLevelTableFile, CheckPrizeBoxFile, CheckWordStackChapterFiles}) {
+  WSChapterManager chapters(resources);
+  return CheckShippedData(resources, DictionaryManager::ReadWordLists(resources), chapters, nullptr);
+}
+
+std::vector<DataProblem> CheckShippedData(const Resources& resources, const WordListFiles& lists,
+                                          WSChapterManager& chapters, const ChapterProofFile* proofs) {
+  std::vector<DataProblem> all = CheckWordListFiles(resources, lists);
+  for (auto check : {CheckConfigurationFile, CheckLocalizationFile, CheckLevelTableFile, CheckPrizeBoxFile}) {
     auto problems = check(resources);
     all.insert(all.end(), problems.begin(), problems.end());
   }
+  auto problems = CheckWordStackChapters(resources, chapters, proofs);
+  all.insert(all.end(), problems.begin(), problems.end());
   return all;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/platform/random.h"
 #include "engine/platform/sqlite_key_value_store.h"
 #include "engine/platform/user_folder.h"
+#include "game/chapter_proof_file.h"
 #include "harness/command_fields.h"
 #include "harness/harness_replies.h"
 
@@ -46,8 +47,9 @@ std::unique_ptr<HarnessSession> HarnessSession::Start(const HarnessOptions& opti
   auto store = std::move(opening.store);
   auto sink = std::make_unique<RecordingAnalyticsSink>();
   RecordingAnalyticsSink* recording = sink.get();
-  auto services = GameServices::Start(options.dataFolder, {Clock::Global(), Random::Engine()}, std::move(store),
-                                      std::move(sink), options.adOptions, error);
+  auto services =
+      GameServices::Start(options.dataFolder, {Clock::Global(), Random::Engine()}, std::move(store), std::move(sink),
+                          options.adOptions, error, true, ChapterProofFile::Beside(storePath));
   if (!services) return nullptr;
 
   std::unique_ptr<HarnessSession> session(new HarnessSession());
@@ -215,13 +217,13 @@ Json HarnessSession::ReadStore(const Json& command) {
 
 Json HarnessSession::Analytics() {
   Json events = Json::array();
-  const auto& all = _analytics->events;
-  for (std::size_t i = _analyticsRead; i < all.size(); ++i) {
+  for (const AnalyticsEvent& event : _analytics->events) {
     Json params = Json::object();
-    for (const auto& [key, value] : all[i].parameters) params[key] = ValueJson(value);
-    events.push_back({{"name", all[i].name}, {"params", params}});
+    for (const auto& [key, value] : event.parameters) params[key] = ValueJson(value);
+    events.push_back({{"name", event.name}, {"params", params}});
   }
-  _analyticsRead = all.size();
+  // What was read is never read again: a long session holds only the events since the last reading.
+  _analytics->Clear();
   return {{"events", events}};
 }
 

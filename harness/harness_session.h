@@ -102,7 +102,6 @@ class HarnessSession {
 
   std::unique_ptr<GameServices> _services;
   RecordingAnalyticsSink* _analytics = nullptr;  // owned by the services
-  std::size_t _analyticsRead = 0;
   std::map<std::string, Handler> _commands;
   bool _quit = false;
 

@@ -128,14 +128,16 @@ void BuildShellViews(Node& content, GameContext& context, bool developerKeys, Sh
 
   Node* managerNode = content.AddChild("ScreenManager");
   managerNode->Stretch();
-  // The chapter picture over the whole canvas (its painter lays the game's blues over it, where the texts sit).
+  // The chapter picture over the whole canvas, undistorted on any shape (its painter lays the game's blues over
+  // it, where the texts sit).
   Node* backgroundNode = managerNode->AddChild("Background");
   backgroundNode->Stretch();
   auto* background = backgroundNode->AddComponent<Image>(Colors::White);
-  background->SetPreserveAspect(false);
+  background->SetCropToCover(true);
   Node* fadeNode = managerNode->AddChild("FadeBackground");
   fadeNode->Stretch();
   auto* fade = fadeNode->AddComponent<Image>(Colors::White);
+  fade->SetCropToCover(true);
   Node* screens = managerNode->AddChild("Screens");
   screens->Stretch();
 

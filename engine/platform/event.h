@@ -57,11 +57,13 @@ class Event {
  public:
   using Handler = std::function<void(Args...)>;
 
-  Event() : _state(std::make_shared<State>()) {}
+  // No state until the first subscription: most events (one per board tile) are never subscribed to.
+  Event() = default;
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
 
   [[nodiscard]] Subscription Subscribe(Handler handler) {
+    if (!_state) _state = std::make_shared<State>();
     const int id = ++_state->nextId;
     _state->handlers.push_back({id, std::make_shared<Handler>(std::move(handler))});
     std::weak_ptr<State> weak = _state;
@@ -77,6 +79,7 @@ class Event {
   // Calls every handler subscribed when the call starts; a handler removed
   // during the call (by an earlier handler) is not called.
   void Invoke(Args... args) const {
+    if (!_state) return;
     std::shared_ptr<State> state = _state;
     std::vector<Entry> snapshot = state->handlers;
     for (const Entry& entry : snapshot) {
@@ -86,7 +89,7 @@ class Event {
     }
   }
 
-  [[nodiscard]] std::size_t HandlerCount() const { return _state->handlers.size(); }
+  [[nodiscard]] std::size_t HandlerCount() const { return _state ? _state->handlers.size() : 0; }
 
  private:
   struct Entry {

@@ -11,7 +11,6 @@ uint64_t SplitMix(uint64_t& x) {
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
   return z ^ (z >> 31);
 }
-uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 uint64_t EntropySeed() {
   std::random_device device;
   return (static_cast<uint64_t>(device()) << 32) ^ device();
@@ -27,36 +26,19 @@ void RandomSource::Seed(uint64_t seed) {
 
 RandomSource::State RandomSource::SaveState() {
   std::lock_guard lock(_mutex);
-  return {_s[0], _s[1], _s[2], _s[3]};
+  return _s;
 }
 
 void RandomSource::RestoreState(const State& state) {
   std::lock_guard lock(_mutex);
-  for (std::size_t i = 0; i < state.size(); ++i) _s[i] = state[i];
+  _s = state;
 }
 
-uint64_t RandomSource::NextU64() {
-  std::lock_guard lock(_mutex);
-  const uint64_t result = Rotl(_s[1] * 5, 7) * 9;
-  const uint64_t t = _s[1] << 17;
-  _s[2] ^= _s[0];
-  _s[3] ^= _s[1];
-  _s[1] ^= _s[2];
-  _s[0] ^= _s[3];
-  _s[2] ^= t;
-  _s[3] = Rotl(_s[3], 45);
-  return result;
-}
+// One draw is a drawer of one draw, so both give the same sequence.
+uint64_t RandomSource::NextU64() { return RandomDrawer(*this).NextU64(); }
 
 int RandomSource::Range(int minInclusive, int maxExclusive) {
-  if (maxExclusive <= minInclusive) return minInclusive;
-  const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
-  const uint64_t limit = UINT64_MAX - (UINT64_MAX % span);
-  uint64_t draw;
-  do {
-    draw = NextU64();
-  } while (draw >= limit);
-  return static_cast<int>(minInclusive + static_cast<int64_t>(draw % span));
+  return RandomDrawer(*this).Range(minInclusive, maxExclusive);
 }
 
 double RandomSource::NextDouble() { return static_cast<double>(NextU64() >> 11) * (1.0 / 9007199254740992.0); }

@@ -57,6 +57,19 @@ std::optional<std::string> Resources::LoadText(std::string_view resourcePath) co
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
+  // One read into a string of the file's size: start-up reads a few megabytes this way.
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path, error);
+  if (!error) {
+    std::string text(static_cast<std::size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(size));
+    if (!in.bad() && static_cast<std::uintmax_t>(in.gcount()) == size && in.peek() == std::char_traits<char>::eof()) {
+      return text;
+    }
+    // The file changed size under us: read what it holds now.
+    in.clear();
+    in.seekg(0);
+  }
   std::ostringstream out;
   out << in.rdbuf();
   if (in.bad()) return std::nullopt;

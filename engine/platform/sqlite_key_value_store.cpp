@@ -193,7 +193,11 @@ StoreResult StoreResultFromSqlite(int code) {
 
 SqliteKeyValueStore::SqliteKeyValueStore(sqlite3* db, std::filesystem::path path) : _db(db), _path(std::move(path)) {}
 
-SqliteKeyValueStore::~SqliteKeyValueStore() { sqlite3_close(_db); }
+SqliteKeyValueStore::~SqliteKeyValueStore() {
+  sqlite3_finalize(_upsert);
+  sqlite3_finalize(_remove);
+  sqlite3_close(_db);
+}
 
 std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::filesystem::path& path) {
   return OpenStore(path).store;
@@ -277,13 +281,17 @@ StoreResult SqliteKeyValueStore::Write(bool flush) {
   const UnflushedCommits mode(_db, !flush);
   int code = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   if (code == SQLITE_OK) {
-    Statement upsert(_db, "INSERT OR REPLACE INTO kv (key, kind, text_value, int_value) VALUES (?1, ?2, ?3, ?4)");
-    Statement remove(_db, "DELETE FROM kv WHERE key = ?1");
-    code = upsert.code != SQLITE_OK ? upsert.code : remove.code;
+    if (!_upsert) {
+      code = sqlite3_prepare_v2(_db,
+                                "INSERT OR REPLACE INTO kv (key, kind, text_value, int_value) VALUES (?1, ?2, ?3, ?4)",
+                                -1, &_upsert, nullptr);
+    }
+    if (code == SQLITE_OK && !_remove)
+      code = sqlite3_prepare_v2(_db, "DELETE FROM kv WHERE key = ?1", -1, &_remove, nullptr);
     for (auto it = _pending.begin(); code == SQLITE_OK && it != _pending.end(); ++it) {
       const std::string& key = it->first;
       const std::optional<Value>& value = it->second;
-      sqlite3_stmt* stmt = value ? upsert.stmt : remove.stmt;
+      sqlite3_stmt* stmt = value ? _upsert : _remove;
       sqlite3_reset(stmt);
       sqlite3_clear_bindings(stmt);
       sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -301,6 +309,9 @@ StoreResult SqliteKeyValueStore::Write(bool flush) {
       code = sqlite3_step(stmt);
       if (code == SQLITE_DONE) code = SQLITE_OK;
     }
+    // Reset at once: a statement left mid-step would hold the transaction's read lock.
+    if (_upsert) sqlite3_reset(_upsert);
+    if (_remove) sqlite3_reset(_remove);
     if (code == SQLITE_OK) code = sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr);
   }
   if (code != SQLITE_OK) {

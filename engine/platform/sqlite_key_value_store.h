@@ -11,6 +11,7 @@
 #include "engine/platform/key_value_store.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace wg {
 
@@ -67,6 +68,9 @@ class SqliteKeyValueStore : public KeyValueStore {
   StoreResult Write(bool flush);
 
   sqlite3* _db;
+  // Prepared at the first write and kept: preparing them again cost a save as much as its rows.
+  sqlite3_stmt* _upsert = nullptr;
+  sqlite3_stmt* _remove = nullptr;
   std::filesystem::path _path;
   std::optional<std::filesystem::path> _movedAsideTo;
   std::map<std::string, Value, std::less<>> _committed;

@@ -76,17 +76,19 @@ void DrawList::AddPolygon(const Texture* texture, const DrawVertex* vertices, in
 
 void DrawList::AddConvex(const Texture* texture, const DrawVertex* vertices, int count) {
   if (count < 3) return;
-  const int base = static_cast<int>(_vertices.size());
-  _vertices.insert(_vertices.end(), vertices, vertices + count);
   if (_batches.empty() || _batches.back().texture != texture) {
-    _batches.push_back({texture, static_cast<int>(_indices.size()), 0});
+    _batches.push_back({texture, static_cast<int>(_vertices.size()), 0, static_cast<int>(_indices.size()), 0});
   }
+  DrawBatch& batch = _batches.back();
+  const int base = batch.vertexCount;
+  _vertices.insert(_vertices.end(), vertices, vertices + count);
   for (int i = 1; i + 1 < count; ++i) {
     _indices.push_back(base);
     _indices.push_back(base + i);
     _indices.push_back(base + i + 1);
   }
-  _batches.back().indexCount += (count - 2) * 3;
+  batch.vertexCount += count;
+  batch.indexCount += (count - 2) * 3;
 }
 
 }  // namespace wg

@@ -18,8 +18,12 @@ struct DrawVertex {
   float u, v;          // 0..1 of the texture
 };
 
+// A run of triangles with one texture. Its vertices are contiguous and its indices count from its first vertex,
+// so that a backend hands each batch only its own vertices.
 struct DrawBatch {
   const Texture* texture;  // null: plain colour
+  int firstVertex;
+  int vertexCount;
   int firstIndex;
   int indexCount;
 };

@@ -154,13 +154,9 @@ void Engine::BuildDrawList(DrawList& list) {
   }
 }
 
-bool Engine::FrameIsMoving() const {
-  return _tweens->ActiveCount() > 0 || !_input.PrimaryEvents().empty() || _input.PointerHeld() || _input.BackPressed();
-}
-
 bool Engine::BuildFrame(DrawList& list) {
   BuildDrawList(list);
-  return _frameChange.ShouldPresent(list, FrameIsMoving());
+  return _frameChange.ShouldPresent(list);
 }
 
 Node* Engine::ObjectUnderPoint(Vector2 layoutPoint) {

@@ -107,12 +107,10 @@ class Engine {
 
   // --- drawing and touch ---
   void BuildDrawList(DrawList& list);
-  // BuildDrawList, then whether the frame must be presented: something moves (FrameIsMoving) or the picture
-  // differs from the last one presented. A label change, a routine's recolouring, a clock's new second all show
-  // up as a different picture; a screen where nothing changed is not presented again.
+  // BuildDrawList, then whether the frame must be presented: only when the picture differs from the last one
+  // presented. A label change, a tween's move, a clock's new second all show up as a different picture; a
+  // screen where nothing visible changed (a finger held still, a tween of something hidden) costs no drawing.
   [[nodiscard]] bool BuildFrame(DrawList& list);
-  // Input arrived this frame, a finger is down, or a tween is running.
-  [[nodiscard]] bool FrameIsMoving() const;
   // The window lost its picture (shown, resized, exposed): the next frame is presented.
   void InvalidateFrame() { _frameChange.Invalidate(); }
   // The topmost touch target under a layout point (from the canvas centre), else null.

@@ -17,8 +17,8 @@ bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
 }
 }  // namespace
 
-bool FrameChange::ShouldPresent(const DrawList& list, bool moving) {
-  if (!moving && _valid && SameAsLast(list)) return false;
+bool FrameChange::ShouldPresent(const DrawList& list) {
+  if (_valid && SameAsLast(list)) return false;
   Remember(list);
   return true;
 }
@@ -32,7 +32,9 @@ bool FrameChange::SameAsLast(const DrawList& list) const {
   for (size_t i = 0; i < batches.size(); ++i) {
     const DrawBatch& now = batches[i];
     const DrawBatch& then = _last.Batches()[i];
-    if (now.firstIndex != then.firstIndex || now.indexCount != then.indexCount) return false;
+    if (now.firstVertex != then.firstVertex || now.vertexCount != then.vertexCount || now.firstIndex != then.firstIndex ||
+        now.indexCount != then.indexCount)
+      return false;
     if (TextureId(now.texture) != _lastTextures[i]) return false;
   }
   return true;

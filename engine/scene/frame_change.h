@@ -12,9 +12,9 @@ namespace wg {
 // is a new texture with a new id), so equal lists over equal texture ids make the same picture.
 class FrameChange {
  public:
-  // True when `list` must be presented: `moving` (input or a running tween this frame), a forced frame, or a
-  // picture that differs from the last one presented. Presenting is then taken for done.
-  [[nodiscard]] bool ShouldPresent(const DrawList& list, bool moving);
+  // True when `list` must be presented: a forced frame, or a picture that differs from the last one presented.
+  // Presenting is then taken for done.
+  [[nodiscard]] bool ShouldPresent(const DrawList& list);
   // The window lost its picture (shown again, resized, exposed): the next frame is presented whatever it holds.
   void Invalidate() { _valid = false; }
 

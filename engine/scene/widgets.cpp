@@ -102,7 +102,13 @@ void Image::Draw(DrawContext& ctx) const {
   if (_sprite && _sprite->texture) {
     texture = _sprite->texture.get();
     const float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
-    const Rect reg = _sprite->region;
+    Rect reg = _sprite->region;
+    if (_cropToCover && reg.width > 0 && reg.height > 0 && !_sprite->border.Any()) {
+      // The middle of the sprite in the rectangle's shape: only texture coordinates change, no vertex leaves it.
+      const float k = std::max(r.width / reg.width, r.height / reg.height);
+      const float w = r.width / k, h = r.height / k;
+      reg = Rect{reg.x + (reg.width - w) / 2, reg.y + (reg.height - h) / 2, w, h};
+    }
     if (_preserveAspect && reg.width > 0 && reg.height > 0) {
       const float k = std::min(r.width / reg.width, r.height / reg.height);
       const float w = reg.width * k, h = reg.height * k;

@@ -44,6 +44,8 @@ class Image : public Cloneable<Image> {
   }
   // Keeps the sprite's proportions inside the rectangle.
   void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
+  // Keeps the sprite's proportions and covers the whole rectangle, cutting off what lies beyond it (a backdrop).
+  void SetCropToCover(bool crop) { _cropToCover = crop; }
 
   void Draw(DrawContext& ctx) const override;
 
@@ -57,6 +59,7 @@ class Image : public Cloneable<Image> {
   FillOrigin _fillOrigin = FillOrigin::Start;
   bool _clockwise = true;
   bool _preserveAspect = false;
+  bool _cropToCover = false;
 };
 
 enum class TextAlign { Left, Center, Right };

@@ -9,6 +9,7 @@
 #include "ui/look.h"
 #include "ui/popup/popup_button.h"
 #include "ui/popup/popup_column.h"
+#include "ui/popup/popup_fit.h"
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
@@ -22,6 +23,7 @@ ConsentDialogViewModel* ConsentDialogViewModel::Build(Node& parent, MyAdsManager
                                                       const LocalizationManager& texts) {
   Node* root = parent.AddChild("ConsentPanel");
   root->Stretch();
+  root->AddComponent<PopupFit>();  // inside the column of a narrow phone too
   auto* view = root->AddComponent<ConsentDialogViewModel>();
   view->_ads = &ads;
   // The dim takes every touch: the panel can only be answered.

@@ -17,6 +17,7 @@
 #include "ui/assets/my_template_manager.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
+#include "ui/screen_layout.h"
 #include "ui/toast/toast_panel.h"
 #include "ui/widgets/text_fit.h"
 #include "ui/widgets/ui_builders.h"
@@ -122,6 +123,8 @@ void BaseNotificationViewModel::FitTo(Vector2 size, const std::string& content) 
   Ui::FitFontSize(*contentText, 42, kSmallestLetters, fits);
 }
 
+void BaseNotificationViewModel::FitWidth(float width) { FitTo({width, GetNode()->Size().y}, contentText->Text()); }
+
 void BaseNotificationViewModel::CloseNotification() { notificationAnimator->Dismiss(); }
 
 void BaseNotificationViewModel::CloseNotificationComplete() {
@@ -171,7 +174,7 @@ BaseNotificationViewModel::Place NotificationManager::NextPlace() const {
   }
   const float shownY = kFirstToastY - TopInsetOnCanvas() -
                        static_cast<float>(notificationViewModels.size()) * (kToastHeight + kToastGap);
-  return {0, shownY, shownY + ToastPanel::kSlideDistance, {kToastWidth, kToastHeight}};
+  return {0, shownY, shownY + ToastPanel::kSlideDistance, {ColumnToastWidth(), kToastHeight}};
 }
 
 void NotificationManager::ShowToastNotification(NotificationToastType type, const std::string& title,
@@ -202,7 +205,25 @@ void NotificationManager::ShowToastOfType(NotificationToastType type, const Loca
       type, title, description.empty() && *keys.description ? texts.GetLocalizedValue(keys.description) : description);
 }
 
+void NotificationManager::Awake() {
+  RegisterInstance();
+  // Outside a level the toasts stay inside the column of the new shape; a level's band places its own.
+  if (Engine* engine = Engine::Current()) {
+    _canvasResized = engine->OnCanvasResized.Subscribe([this](Vector2) {
+      if (LevelToastBand(screens)) return;
+      for (BaseNotificationViewModel* toast : notificationViewModels) toast->FitWidth(ColumnToastWidth());
+    });
+  }
+}
+
+float NotificationManager::ColumnToastWidth() {
+  const Engine* engine = Engine::Current();
+  const Vector2 canvas = engine ? engine->CanvasSize() : Vector2{Engine::kCanvasWidth, Engine::kCanvasHeight};
+  return std::min(kToastWidth, ScreenLayout::PortraitColumn(canvas).width - 2 * Look::kSideMargin);
+}
+
 void NotificationManager::OnDestroy() {
+  _canvasResized.Reset();
   for (BaseNotificationViewModel* toast : notificationViewModels) toast->ForgetManager();
   notificationViewModels.clear();
   UnregisterInstance();

@@ -47,6 +47,8 @@ class BaseNotificationViewModel : public Component {
   void OnDestroy() override;
   // The manager is going first: nothing to tell it any more.
   void ForgetManager() { OnHide = nullptr; }
+  // As wide as that, its texts fitted again (the canvas has changed shape).
+  void FitWidth(float width);
 
   Label* titleText = nullptr;
   Label* contentText = nullptr;
@@ -64,7 +66,7 @@ class BaseNotificationViewModel : public Component {
 
 class NotificationManager : public RegisteredInstance<NotificationManager>, public Component {
  public:
-  void Awake() override { RegisterInstance(); }
+  void Awake() override;
   void OnDestroy() override;
 
   // Dropped when a toast of that type is on screen; a refusal is heard either way.
@@ -87,6 +89,9 @@ class NotificationManager : public RegisteredInstance<NotificationManager>, publ
  private:
   // Under the top bar outside a level, a second toast below the first; over the boost panel in a level.
   [[nodiscard]] BaseNotificationViewModel::Place NextPlace() const;
+  // A toast outside a level: as wide as the portrait column leaves room for.
+  [[nodiscard]] static float ColumnToastWidth();
+  Subscription _canvasResized;
 };
 
 }  // namespace wg

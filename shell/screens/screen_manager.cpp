@@ -23,7 +23,11 @@
 
 namespace wg {
 
-void ScreenManager::Awake() { RegisterInstance(); }
+void ScreenManager::Awake() {
+  RegisterInstance();
+  if (Engine* engine = Engine::Current())
+    _canvasResized = engine->OnCanvasResized.Subscribe([this](Vector2) { FitChapterImage(); });
+}
 
 void ScreenManager::Start() {
   if (Engine* engine = Engine::Current()) engine->SetTargetFrameRate(60);
@@ -31,7 +35,10 @@ void ScreenManager::Start() {
   GetNode()->StartRoutine(BootRoutine());
 }
 
-void ScreenManager::OnDestroy() { UnregisterInstance(); }
+void ScreenManager::OnDestroy() {
+  _canvasResized.Reset();
+  UnregisterInstance();
+}
 
 void ScreenManager::Update(float) {
   // Real time: an advertisement on screen runs its own clock whatever the game's time scale.
@@ -139,11 +146,30 @@ std::string ScreenManager::ChapterImageName(int chapter) {
 
 std::shared_ptr<Sprite> ScreenManager::GetChapterImage(int chapter) const {
   AssetBundleService* bundle = context ? context->assets : nullptr;
-  return bundle ? bundle->LoadSprite(ChapterImageName(chapter)) : nullptr;
+  const Engine* engine = Engine::Current();
+  const float width = engine ? engine->CanvasSize().x : Engine::kCanvasWidth;
+  return bundle ? bundle->LoadSprite(ChapterBackdropPainter::NameForCanvas(ChapterImageName(chapter), width)) : nullptr;
+}
+
+void ScreenManager::FitChapterImage() {
+  if (background == nullptr || background->GetSprite() == nullptr || context == nullptr) return;
+  std::shared_ptr<Sprite> fitted = GetChapterImage(context->services.account->GetCurrentChapter(false));
+  if (fitted == nullptr || fitted == background->GetSprite()) return;
+  ForgetWidePicture(background->GetSprite());
+  background->SetSprite(std::move(fitted));
+}
+
+void ScreenManager::ForgetWidePicture(const std::shared_ptr<Sprite>& picture) const {
+  // The portrait pictures stay in the archive's cache; one painted for a wider canvas is let go once it is off
+  // the screen, or a window dragged through many widths would keep them all.
+  if (picture && context && context->assets &&
+      picture->name.find(ChapterBackdropPainter::kWidthMark) != std::string::npos)
+    context->assets->ForgetSprite(picture->name);
 }
 
 void ScreenManager::ChangeChapterImage() {
   if (background == nullptr || fadeBackground == nullptr) return;
+  ForgetWidePicture(background->GetSprite());
   fadeBackground->SetSprite(background->GetSprite());
   fadeBackground->GetNode()->SetActive(true);
   fadeBackground->SetColor(Color{1, 1, 1, 1});

@@ -44,6 +44,7 @@ class ScreenManager : public RegisteredInstance<ScreenManager>, public Component
   [[nodiscard]] TopBarViewModel* TopBar() const;
   // The picture of a chapter: chapter_1 … chapter_10, then again from chapter_1.
   [[nodiscard]] static std::string ChapterImageName(int chapter);
+  // The picture of a chapter painted for the canvas's shape.
   [[nodiscard]] std::shared_ptr<Sprite> GetChapterImage(int chapter) const;
   // The old picture dissolves into the current chapter's over a second.
   void ChangeChapterImage();
@@ -86,9 +87,13 @@ class ScreenManager : public RegisteredInstance<ScreenManager>, public Component
   Routine BootRoutine();
   [[nodiscard]] bool ReadyToBoot() const;
   void Boot(bool again);
+  // The chapter picture again for a canvas of a new shape.
+  void FitChapterImage();
+  void ForgetWidePicture(const std::shared_ptr<Sprite>& picture) const;
   Routine ChapterChangeRoutine();
   BaseScreenViewModel* HomeScreen() const;
   bool _booted = false;
+  Subscription _canvasResized;
 };
 
 }  // namespace wg

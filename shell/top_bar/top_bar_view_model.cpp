@@ -1,6 +1,10 @@
 // The top bar and its title.
 #include "shell/top_bar/top_bar_view_model.h"
 
+#include <cmath>
+
+#include "core/word_search_utils.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/node.h"
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
@@ -13,6 +17,7 @@
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
+#include "ui/screen_layout.h"
 #include "ui/widgets/layout_helpers.h"
 #include "ui/widgets/ui_builders.h"
 
@@ -27,7 +32,7 @@ void Click(const GameContext* context) {
 Node* AddPill(GameContext& context, Node* parent, const std::string& name, const std::string& icon, Vector2 at,
               float width) {
   Node* pill = parent->AddChild(name);
-  pill->SetSize({width, 110});
+  pill->SetSize({width, Look::kMinTouchTarget});  // the energy pill is a button
   pill->SetLocalPosition(at);
   pill->AddComponent<Image>(Color::Hex(0x000000, 0.35f))->SetShape(ImageShape::Pill);
   Ui::AddIcon(pill, "Icon", context.GeneralSprite(icon), {-width / 2 + 55, 0}, {96, 96});
@@ -70,7 +75,7 @@ std::unique_ptr<Node> TopBarViewModel::BuildTemplate(GameContext& context) {
   root->Stretch();
   auto* bar = root->AddComponent<TopBarViewModel>();
   bar->context = &context;
-  // Hung from the canvas top and scaled with a narrow screen, so the buttons stay on it.
+  // Hung from the canvas top over its column (Place) and scaled with a narrow screen, so the buttons stay on it.
   Node* holder = root->AddChild("Bar");
   holder->SetAnchor({0.5f, 1});
   holder->SetPivot({0.5f, 1});
@@ -78,9 +83,11 @@ std::unique_ptr<Node> TopBarViewModel::BuildTemplate(GameContext& context) {
   holder->AddComponent<ResizeTransformBaseOnScreen>();
   // A soft band behind the bar so its texts read on any chapter picture.
   Node* band = holder->AddChild("Band");
-  band->SetSize({1400, 230});
-  band->SetLocalPosition({0, kBarHeight / 2 - 115});
-  band->AddComponent<Image>(Look::Colors().backdropBottom.WithAlpha(0.55f));
+  band->SetSize({1080 + 2 * kBandOverhang, kBandHeight + kBandCorner});
+  band->SetLocalPosition({0, kBarHeight / 2 - (kBandHeight - kBandCorner) / 2});
+  // Its top corners lie above the window; a lower one shows where it ends beside a landscape level's board.
+  band->AddComponent<Image>(Look::Colors().backdropBottom.WithAlpha(0.55f))
+      ->SetShape(ImageShape::RoundedRectangle, kBandCorner);
 
   // White keys: the grey gear and the pale house read on white, not on the bar's blue.
   bar->settingButton = Ui::AddButton(holder, "SettingButton", "", {-450, kRowY - kBarCentre}, {130, 130},
@@ -146,8 +153,9 @@ std::unique_ptr<Node> TopBarViewModel::BuildTemplate(GameContext& context) {
 void TopBarViewModel::Bind(GameContext& gameContext, ScreenManager& screenManager) {
   context = &gameContext;
   screens = &screenManager;
-  // Below a notch or a status bar, when the screen has one.
-  if (Node* holder = GetNode()->FindChild("Bar")) holder->SetLocalPosition({0, -TopInsetOnCanvas()});
+  Place();
+  if (Engine* engine = Engine::Current())
+    _canvasResized = engine->OnCanvasResized.Subscribe([this](Vector2) { Place(); });
   energyBarViewModel->Bind(*gameContext.services.inventory);
   GoldViewModel->Bind(*gameContext.services.inventory);
   dailyQuestButton->Bind(gameContext, screenManager.CurrentScreenType());
@@ -172,12 +180,42 @@ float TopBarViewModel::BonusWordFill(int32_t count) const {
 void TopBarViewModel::OnDestroy() {
   _bonusCount.Reset();
   _screenChanged.Reset();
+  _canvasResized.Reset();
   UnregisterInstance();
 }
 
 void TopBarViewModel::OnScreenChanged(ScreenType screenType) {
   settingButton->SetActive(screenType == ScreenType::SCREEN_HOME);
   homeButton->SetActive(screenType == ScreenType::SCREEN_GAME);
+  Place();
+}
+
+void TopBarViewModel::Place() {
+  Node* holder = GetNode()->FindChild("Bar");
+  const Engine* engine = Engine::Current();
+  if (holder == nullptr || engine == nullptr) return;
+  const Vector2 canvas = engine->CanvasSize();
+  const bool inLevel = screens != nullptr && screens->CurrentScreenType() == ScreenType::SCREEN_GAME;
+  const Rect column = ScreenLayout::TopBarColumn(canvas, inLevel);
+  const float x = column.x + column.width / 2;
+  // Below a notch or a status bar, when the screen has one.
+  holder->SetLocalPosition({x, -TopInsetOnCanvas()});
+  // The band reaches past both edges of the window; in a landscape level it stays over the side panel, off
+  // the board. The bar's own units are scaled on a narrow screen.
+  const float scale = WordSearch::Utils::GetScaleBaseScreenHeight().x;
+  float left = -canvas.x / 2 - kBandOverhang, right = canvas.x / 2 + kBandOverhang;
+  if (inLevel && ScreenLayout::IsLandscape(canvas)) {
+    const Rect panel = ScreenLayout::LevelSidePanel(canvas);
+    left = panel.x - ScreenLayout::kMargin / 2;
+    right = canvas.x / 2 + kBandOverhang;
+  }
+  if (Node* band = holder->FindChild("Band")) {
+    band->SetSize({(right - left) / scale, kBandHeight + kBandCorner});
+    band->SetLocalPosition({((left + right) / 2 - x) / scale, kBarHeight / 2 - (kBandHeight - kBandCorner) / 2});
+  }
+  // The title's dim covers the whole window wherever the bar hangs.
+  if (Node* dim = titleViewModel->titleDim ? titleViewModel->titleDim->GetNode() : nullptr)
+    dim->SetSize({(canvas.x + 2 * std::abs(x)) / scale + 2 * kBandOverhang, 4000});
 }
 
 void TopBarViewModel::OpenSettingPopup() {

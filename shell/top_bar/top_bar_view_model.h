@@ -45,6 +45,10 @@ class TopBarViewModel : public RegisteredInstance<TopBarViewModel>, public Compo
   // The bar's own rectangle, hung from the canvas top: its centre is where kRowY and kTitleY are measured from.
   static constexpr float kBarHeight = 320;
   static constexpr float kBarCentre = 960 - kBarHeight / 2;
+  // The soft band behind the bar, and how far past the window's edges it reaches.
+  static constexpr float kBandHeight = 230;
+  static constexpr float kBandOverhang = 160;
+  static constexpr float kBandCorner = 36;
 
   static std::unique_ptr<Node> BuildTemplate(GameContext& context);
   void Awake() override { RegisterInstance(); }
@@ -74,7 +78,11 @@ class TopBarViewModel : public RegisteredInstance<TopBarViewModel>, public Compo
 
  private:
   [[nodiscard]] float BonusWordFill(int32_t count) const;
+  // Over its column (the portrait one, or the side panel's in a landscape level) and below the top inset,
+  // its band across the window.
+  void Place();
   Subscription _screenChanged;
+  Subscription _canvasResized;
   Subscription _bonusCount;
   TweenHandle _ringFill;
 };

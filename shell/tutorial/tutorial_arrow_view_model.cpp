@@ -29,7 +29,9 @@ std::unique_ptr<Node> TutorialArrowViewModel::BuildTemplate() {
 void TutorialArrowViewModel::Start() {
   Node* art = GetNode()->FindChild("Art");
   if (art == nullptr) return;
-  Animate::MoveLocal(art, {0, 30}, 0.45f).SetEase(Ease::InOutQuad).SetLoops(-1, LoopType::Yoyo);
+  // It bobs for a few seconds, then rests where it points: bobbing for ever redraws the screen for ever.
+  constexpr int kBobs = 12;
+  Animate::MoveLocal(art, {0, 30}, 0.45f).SetEase(Ease::InOutQuad).SetLoops(kBobs, LoopType::Yoyo);
 }
 
 void TutorialArrowViewModel::Follow(Node* target, Vector2 offset) {

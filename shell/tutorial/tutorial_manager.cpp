@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "core/word_search_utils.h"
 #include "engine/platform/log.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/node.h"
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
@@ -14,6 +16,7 @@
 #include "shell/tutorial/tutorial_toast_message_view_model.h"
 #include "ui/game_context.h"
 #include "ui/look.h"
+#include "ui/screen_layout.h"
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
@@ -77,10 +80,16 @@ TutorialManager* TutorialManager::Build(Node& parent, GameContext& context, std:
   return manager;
 }
 
-void TutorialManager::Awake() { RegisterInstance(); }
+void TutorialManager::Awake() {
+  RegisterInstance();
+  // Placed again on the next frame, once the screens under the step have laid themselves out for the new shape.
+  if (Engine* engine = Engine::Current())
+    _canvasResized = engine->OnCanvasResized.Subscribe([this](Vector2) { _placePending = true; });
+}
 
 void TutorialManager::OnDestroy() {
   _dimTap.Reset();
+  _canvasResized.Reset();
   // What is still lifted goes back down: its tap would otherwise call a tutorial that is gone.
   for (TutorialHighlightObject* h : highlightObjects) {
     h->onGone = nullptr;
@@ -95,6 +104,10 @@ void TutorialManager::Update(float) {
   // Checked here, after the frame's taps: a tap that completes the last step and changes the screen (the
   // home screen's play button) has finished the tutorial before this looks.
   if (HasActiveTutorial() && CurrentScreen(_context) != _ownerScreen) InterruptTutorial();
+  if (_placePending) {
+    _placePending = false;
+    if (const TutorialActionData* step = HasActiveTutorial() ? _progress->CurrentAction() : nullptr) PlaceStep(*step);
+  }
 }
 
 // --- notices ---
@@ -166,7 +179,6 @@ void TutorialManager::PlayTutorialStep(const TutorialActionData& step) {
     }
     currentToastMessageViewModel->SetText(
         _context->services.localization->GetLocalizedValue(step.toastMessageData->localizationKey));
-    PlaceBubble(*step.toastMessageData);
   }
   if (!step.highlightData.empty()) {
     for (TutorialHighlightObject* h : highlightObjects) h->Drop();
@@ -199,19 +211,41 @@ void TutorialManager::PlayTutorialStep(const TutorialActionData& step) {
       arrowViewModels.push_back(arrow);
     }
   }
+  PlaceStep(step);
   SendMessages(step, TutorialMessageType::TUTORIAL_STEP_START);
 }
 
-void TutorialManager::PlaceBubble(const TutorialToastMessageData& data) {
+float TutorialManager::ColumnCentre() const {
+  const auto* screens = _context ? dynamic_cast<const ScreenManager*>(_context->navigator) : nullptr;
+  const bool inLevel = screens != nullptr && screens->CurrentScreenType() == ScreenType::SCREEN_GAME;
+  const Engine* engine = Engine::Current();
+  const Vector2 canvas = engine ? engine->CanvasSize() : Vector2{Engine::kCanvasWidth, Engine::kCanvasHeight};
+  // The top bar's column: the portrait one, or over a landscape level's side panel, clear of its board.
+  const Rect column = ScreenLayout::TopBarColumn(canvas, inLevel);
+  return column.x + column.width / 2;
+}
+
+void TutorialManager::PlaceStep(const TutorialActionData& step) {
+  const float column = ColumnCentre();
+  Node* tapLabel = dimTapToContinueText->GetNode();
+  tapLabel->SetLocalPosition({column, tapLabel->LocalPosition().y});
+  // The arrows follow their targets by themselves (TutorialArrowViewModel::Follow).
+  if (step.toastMessageData && currentToastMessageViewModel) PlaceBubble(*step.toastMessageData, column);
+}
+
+void TutorialManager::PlaceBubble(const TutorialToastMessageData& data, float column) {
   Node* bubble = currentToastMessageViewModel->GetNode();
+  // Smaller on a narrow screen, as the screens under it are.
+  const float scale = WordSearch::Utils::GetScaleBaseScreenHeight().x;
+  bubble->SetLocalScale(scale);
   if (data.relativeObject.empty()) {
-    bubble->SetLocalPosition(data.localPosition);
+    bubble->SetLocalPosition(data.localPosition * scale + Vector2{column, 0});
     return;
   }
   Node* relative = Node::Find(data.relativeObject);
   if (relative == nullptr) return;  // it stays where it was
-  bubble->SetLayoutPosition({bubble->LayoutPosition().x, relative->LayoutPosition().y});
-  bubble->SetLocalPosition(bubble->LocalPosition() + data.localPosition);
+  bubble->SetLayoutPosition({column, relative->LayoutPosition().y});
+  bubble->SetLocalPosition(bubble->LocalPosition() + data.localPosition * scale);
 }
 
 void TutorialManager::Lift(Node& object, int index, bool clickable) {

@@ -74,7 +74,11 @@ class TutorialManager : public RegisteredInstance<TutorialManager>, public Compo
   void ToogleDim(bool show, TutorialDimDisplay display = TutorialDimDisplay::NONE);
   void ClearStepViews();
   void SendMessages(const TutorialActionData& step, TutorialMessageType when);
-  void PlaceBubble(const TutorialToastMessageData& data);
+  // The bubble, the tap-to-go-on line and the arrows of the step where its screen now has what they point at.
+  void PlaceStep(const TutorialActionData& step);
+  void PlaceBubble(const TutorialToastMessageData& data, float column);
+  // The middle of the column the bubble stands in.
+  [[nodiscard]] float ColumnCentre() const;
   // Ends the running tutorial without storing it (its screen has gone).
   void InterruptTutorial();
   void Lift(Node& object, int index, bool clickable);
@@ -91,6 +95,8 @@ class TutorialManager : public RegisteredInstance<TutorialManager>, public Compo
   std::vector<TutorialHighlightObject*> highlightObjects;
   std::vector<Node*> arrowViewModels;
   Subscription _dimTap;
+  Subscription _canvasResized;
+  bool _placePending = false;
   // The screen the running tutorial was started on (compared, never used).
   const void* _ownerScreen = nullptr;
   std::set<std::string, std::less<>> _loggedOperations;

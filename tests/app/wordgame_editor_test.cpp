@@ -84,8 +84,8 @@ TEST(WordgameEditor, ABoardTheChapterBuilderWouldRefuseIsNotSaved) {
   const auto table = dir.Path() / "Levels.tsv";
   const std::string before = FiveLevelTable();
   std::ofstream(table, std::ios::binary) << before;
-  // With seed 3 the shuffle of level 3 leaves a board that cannot be won without a further shuffle.
-  const EditorRun refused = Wordgame("editor --headless --seed 3 --data " + test::ShippedDataDir().string() +
+  // With seed 40 the shuffle of level 3 leaves a board that cannot be won without a further shuffle.
+  const EditorRun refused = Wordgame("editor --headless --seed 40 --data " + test::ShippedDataDir().string() +
                                      " --table " + table.string() + " --level 3 --shuffle --save");
   EXPECT_NE(refused.exitCode, 0);
   EXPECT_EQ(ReadAll(table), before) << "the table is left as it was";

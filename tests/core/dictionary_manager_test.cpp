@@ -87,6 +87,17 @@ TEST_F(DictionaryTest, CarriageReturnLineFeedsGiveTheSameWordsAsLineFeeds) {
   EXPECT_EQ(dictionary.WordsByLength().size(), 8u);
 }
 
+TEST_F(DictionaryTest, ListsOutOfOrderWithRepeatsAnswerAsSortedOnesAndKeepTheirOrder) {
+  dir.Write("Dictionary/EN_3.txt", "owl\ncat\nowls\ndog\ncat\n");
+  dir.Write("Dictionary/accepted/EN_3.txt", "yak\nemu\nant\nemu\nox\n");
+  const Resources resources(dir.Path());
+  DictionaryManager dictionary(resources);
+  for (const char* yes : {"owl", "cat", "dog", "yak", "emu", "ant"}) EXPECT_TRUE(dictionary.IsAWord(yes)) << yes;
+  for (const char* no : {"owls", "ox", "cow", "zzz"}) EXPECT_FALSE(dictionary.IsAWord(no)) << no;
+  // The boards draw by position in the file: its order stays.
+  EXPECT_EQ(dictionary.WordsByLength().at(3), (std::vector<std::string>{"owl", "cat", "owls", "dog", "cat"}));
+}
+
 TEST_F(DictionaryTest, RandomWordsAreDistinctAndAWholeListComesBackOnce) {
   Random::SeedAll(11);
   const Resources resources(dir.Path());

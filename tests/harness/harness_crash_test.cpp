@@ -133,7 +133,7 @@ Json StackCells(const Json& state, const std::string& word) {
 TEST(HarnessCrash, KilledRightAfterAFoundWordsReplyTheLevelResumesWithThatWordAndTheBoostUsed) {
   test::TempDir dir;
   const std::vector<std::string> arguments = {
-      "harness", "--data", test::ShippedDataDir().string(), "--store", (dir / "save.db").string(), "--seed", "5"};
+      "harness", "--data", test::ShippedDataDir().string(), "--store", (dir / "save.db").string(), "--seed", "6"};
   {
     // Both hints unlock at level 3.
     test::HarnessProcess harness(arguments);

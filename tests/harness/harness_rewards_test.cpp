@@ -35,7 +35,7 @@ std::vector<std::string> Arguments(const std::filesystem::path& data, const std:
           "--store",
           store,
           "--seed",
-          "7",
+          "8",
           "--utc",
           "2026-12-23T10:00:00Z",
           "--tz-offset-minutes",

@@ -272,8 +272,12 @@ TEST_F(DailyGiftPopupTest, TheSpinTicksOncePerWedgeBorderPassedAndTheStopSoundsO
   const auto stopsBefore = played("Reward_Box_Open");
   host.StepSeconds(3);
   ASSERT_TRUE(gift->IsSpinning());
+  // The popup counts borders in its update, which comes before the frame's tweens: a border is heard on the
+  // frame after the wheel passed it.
+  const auto bordersPassed = static_cast<long>(std::floor(gift->wheel->LocalRotation() / 60));
+  host.StepFrames(1);
   const auto ticksMidway = played("soundA") - ticksBefore;
-  EXPECT_EQ(ticksMidway, static_cast<long>(std::floor(gift->wheel->LocalRotation() / 60)));
+  EXPECT_EQ(ticksMidway, bordersPassed);
   EXPECT_EQ(played("Reward_Box_Open"), stopsBefore);
   for (int frame = 0; frame < 600 && !gift->HasLanded(); ++frame) host.StepFrames(1);
   ASSERT_TRUE(gift->HasLanded());

@@ -23,7 +23,7 @@ class RewardFlowTest : public ShellTest {
 
   void SetUp() override {
     ShellTest::SetUp();
-    Random::SeedAll(19);
+    Random::SeedAll(31);  // a first word-stack board with two unlisted words to find
     developerKeys = true;
     LaunchPastConsent();
   }

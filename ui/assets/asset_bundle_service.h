@@ -59,6 +59,9 @@ class AssetBundleService : public RegisteredInstance<AssetBundleService>, public
   // (decoded once), else the one drawn in code.
   [[nodiscard]] std::shared_ptr<Texture> LoadTexture(const std::string& name);
   [[nodiscard]] std::shared_ptr<Sprite> LoadSprite(const std::string& name);
+  // Lets go of a picture no longer needed here (a backdrop painted for a canvas of another shape); whoever
+  // still holds it keeps it, and the next LoadSprite makes it again.
+  void ForgetSprite(const std::string& name) { _sprites.erase(name); }
   // A text entry of the archive (the licences shipped beside the pictures and the font), else empty.
   [[nodiscard]] std::string LoadText(const std::string& name) const;
   static constexpr const char* kPicturesLicense = "PicturesLicense";

@@ -8,6 +8,7 @@
 
 #include "engine/platform/json.h"
 #include "engine/platform/json_limits.h"
+#include "engine/platform/resources.h"
 
 namespace wg {
 namespace {
@@ -18,17 +19,16 @@ uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8
 }  // namespace
 
 std::optional<AssetPack> AssetPack::Open(const std::filesystem::path& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  if (!std::ifstream(path, std::ios::binary)) {
     if (error) *error = "cannot open " + path.string();
     return std::nullopt;
   }
-  const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
+  const auto data = ReadTextFile(path);
+  if (!data) {
     if (error) *error = "cannot read " + path.string();
     return std::nullopt;
   }
-  return Read(data, path.string(), error);
+  return Read(*data, path.string(), error);
 }
 
 std::optional<AssetPack> AssetPack::Read(std::string_view data, const std::string& label, std::string* error) {

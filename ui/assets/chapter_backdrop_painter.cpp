@@ -1,5 +1,6 @@
 // Chapter backdrops, painted shape by shape with smooth edges in canvas units (x right, y down from the
-// canvas's top-left corner); a shape may reach past the edges, where it is cut.
+// top-left corner of the portrait frame); a shape may reach past the edges, where it is cut. On a wider canvas
+// the frame stays in the middle and the sky, the ground and what is scattered reach out to both edges.
 #include "ui/assets/chapter_backdrop_painter.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "engine/platform/vector.h"
@@ -16,9 +18,8 @@ namespace wg::ChapterBackdropPainter {
 namespace {
 
 constexpr float kTau = 6.2831853f;
-constexpr float kLeft = 0;
 constexpr float kTop = 0;
-constexpr float kRight = 1080;
+constexpr float kFrameWidth = 1080;
 constexpr float kBottom = 1920;
 // How strongly the game's blues lie over the scene: enough that white text reads, little enough that each
 // chapter keeps its own colours. The dark theme's night blues lie deeper: its pale text and dark panels need
@@ -62,25 +63,32 @@ struct Hill {
 
 class Backdrop {
  public:
-  Backdrop() : _bitmap(kWidth, kHeight) {}
+  // `width` canvas units wide, the portrait frame in its middle.
+  explicit Backdrop(float width)
+      : _left((kFrameWidth - width) / 2),
+        _right((kFrameWidth + width) / 2),
+        _bitmap(static_cast<int>(width / kUnitsPerPixel), kHeight) {}
+  // The picture's edges in the frame's units.
+  [[nodiscard]] float Left() const { return _left; }
+  [[nodiscard]] float Right() const { return _right; }
 
   void Sky(Color top, Color bottom) {
     for (int y = 0; y < kHeight; ++y) {
       const float t = static_cast<float>(y) / static_cast<float>(kHeight - 1);
       const Color c = Color::Lerp(top, bottom, t);
-      for (int x = 0; x < kWidth; ++x) _bitmap.Set(x, y, c);
+      for (int x = 0; x < _bitmap.width; ++x) _bitmap.Set(x, y, c);
     }
   }
 
   // A shape in one colour, evaluated only inside its box.
   void Fill(Box box, const Distance& distance, Color color) {
-    const int x0 = std::max(0, static_cast<int>(std::floor((box.left - kLeft) / kUnitsPerPixel)) - 1);
-    const int x1 = std::min(kWidth, static_cast<int>(std::ceil((box.right - kLeft) / kUnitsPerPixel)) + 1);
+    const int x0 = std::max(0, static_cast<int>(std::floor((box.left - _left) / kUnitsPerPixel)) - 1);
+    const int x1 = std::min(_bitmap.width, static_cast<int>(std::ceil((box.right - _left) / kUnitsPerPixel)) + 1);
     const int y0 = std::max(0, static_cast<int>(std::floor((box.top - kTop) / kUnitsPerPixel)) - 1);
     const int y1 = std::min(kHeight, static_cast<int>(std::ceil((box.bottom - kTop) / kUnitsPerPixel)) + 1);
     for (int y = y0; y < y1; ++y) {
       for (int x = x0; x < x1; ++x) {
-        const Vector2 p{kLeft + (static_cast<float>(x) + 0.5f) * kUnitsPerPixel,
+        const Vector2 p{_left + (static_cast<float>(x) + 0.5f) * kUnitsPerPixel,
                         kTop + (static_cast<float>(y) + 0.5f) * kUnitsPerPixel};
         // One pixel of soft edge.
         const float coverage = std::clamp(0.5f - distance(p) / kUnitsPerPixel, 0.0f, 1.0f);
@@ -92,7 +100,7 @@ class Backdrop {
   // Everything below a line: hills, waves, dunes.
   void Ground(const Edge& edge, float highest, Color color) {
     Fill(
-        {kLeft, highest, kRight, kBottom},
+        {_left, highest, _right, kBottom},
         [&edge](Vector2 p) {
           const float slope = (edge(p.x + 1) - edge(p.x - 1)) / 2;
           return (edge(p.x) - p.y) / std::sqrt(1 + slope * slope);
@@ -105,7 +113,7 @@ class Backdrop {
   // A band that waves across the picture (water's crests, an aurora).
   void Band(float centre, float halfWidth, float amplitude, float wavelength, float phase, Color color) {
     Fill(
-        {kLeft, centre - amplitude - halfWidth, kRight, centre + amplitude + halfWidth},
+        {_left, centre - amplitude - halfWidth, _right, centre + amplitude + halfWidth},
         [=](Vector2 p) {
           return std::fabs(p.y - (centre + amplitude * std::sin(p.x * kTau / wavelength + phase))) - halfWidth;
         },
@@ -152,7 +160,7 @@ class Backdrop {
   // A convex polygon, its corners in either turning order.
   void Convex(std::vector<Vector2> corners, Color color) {
     float area = 0;
-    Box box{kRight, kBottom, kLeft, kTop};
+    Box box{_right, kBottom, _left, kTop};
     for (size_t i = 0; i < corners.size(); ++i) {
       const Vector2 a = corners[i], b = corners[(i + 1) % corners.size()];
       area += a.x * b.y - b.x * a.y;
@@ -235,19 +243,27 @@ class Backdrop {
     for (int y = 0; y < kHeight; ++y) {
       const float t = static_cast<float>(y) / static_cast<float>(kHeight - 1);
       const Color c = Color::Lerp(colors.backdropTop, colors.backdropBottom, t).WithAlpha(alpha);
-      for (int x = 0; x < kWidth; ++x) _bitmap.Blend(x, y, c);
+      for (int x = 0; x < _bitmap.width; ++x) _bitmap.Blend(x, y, c);
     }
   }
 
   Bitmap Take() { return std::move(_bitmap); }
 
  private:
+  float _left, _right;
   Bitmap _bitmap;
 };
 
-// Scattered across a region: stars, petals, snow, leaves, bubbles.
+// Scattered across a region: stars, petals, snow, leaves, bubbles. A region across the whole frame reaches as
+// far past a wider picture's edges, as densely.
 template <typename Draw>
-void Scatter(Dice& dice, int count, Box region, Draw draw) {
+void Scatter(const Backdrop& b, Dice& dice, int count, Box region, Draw draw) {
+  if (region.left <= 0 && region.right >= kFrameWidth) {
+    const float width = region.right - region.left;
+    region.left += b.Left();
+    region.right += b.Right() - kFrameWidth;
+    count = static_cast<int>(std::lround(static_cast<float>(count) * (region.right - region.left) / width));
+  }
   for (int i = 0; i < count; ++i) draw(Vector2{dice.In(region.left, region.right), dice.In(region.top, region.bottom)});
 }
 
@@ -262,7 +278,7 @@ void Meadow(Backdrop& b, Dice& dice) {
   b.Hills({1700, 40, 700, 4.0f}, Hex(0x4FA03C));
   const Color flowers[] = {Hex(0xFFFFFF), Hex(0xFFE066), Hex(0xFF8FB8)};
   int i = 0;
-  Scatter(dice, 60, {-200, 1760, 1280, 2300}, [&](Vector2 p) { b.Disc(p, 9, flowers[i++ % 3]); });
+  Scatter(b, dice, 60, {-200, 1760, 1280, 2300}, [&](Vector2 p) { b.Disc(p, 9, flowers[i++ % 3]); });
 }
 
 void Canyon(Backdrop& b, Dice&) {
@@ -299,7 +315,8 @@ void Lagoon(Backdrop& b, Dice& dice) {
   b.Hills({1520, 26, 300, 2.6f}, Hex(0x1E9AAA));
   b.Hills({1750, 24, 400, 0.7f}, Hex(0x137F90));
   for (const float y : {1380.0f, 1600.0f, 1830.0f}) b.Band(y, 5, 10, 240, y, Hex(0xFFFFFF, 0.35f));
-  Scatter(dice, 26, {-100, 1350, 1180, 2250}, [&](Vector2 p) { b.Ring(p, dice.In(10, 24), 3, Hex(0xFFFFFF, 0.5f)); });
+  Scatter(b, dice, 26, {-100, 1350, 1180, 2250},
+          [&](Vector2 p) { b.Ring(p, dice.In(10, 24), 3, Hex(0xFFFFFF, 0.5f)); });
 }
 
 void Mountains(Backdrop& b, Dice&) {
@@ -325,7 +342,7 @@ void Mountains(Backdrop& b, Dice&) {
 
 void Night(Backdrop& b, Dice& dice) {
   b.Sky(Hex(0x141C56), Hex(0x4B5BC0));
-  Scatter(dice, 110, {-400, -400, 1480, 1350},
+  Scatter(b, dice, 110, {-400, -400, 1480, 1350},
           [&](Vector2 p) { b.Disc(p, dice.In(2.5f, 6), Hex(0xFFFFFF, dice.In(0.5f, 1))); });
   for (const Vector2 c : {Vector2{160, 420}, Vector2{640, 300}, Vector2{430, 760}, Vector2{980, 880}})
     b.Twinkle(c, 26, Hex(0xFFFFFF, 0.9f));
@@ -335,7 +352,7 @@ void Night(Backdrop& b, Dice& dice) {
     b.Disc(moon + Vector2{crater.x, crater.y}, crater.z, Hex(0xE8DDB8));
   b.Hills({1380, 50, 1100, 1.0f}, Hex(0x2C3A8F));
   b.Hills({1600, 44, 900, 2.7f}, Hex(0x202B70));
-  Scatter(dice, 14, {-100, 1660, 1180, 1900}, [&](Vector2 p) { b.Glow(p, 6, Hex(0xFFE57A)); });
+  Scatter(b, dice, 14, {-100, 1660, 1180, 1900}, [&](Vector2 p) { b.Glow(p, 6, Hex(0xFFE57A)); });
   b.Hills({1820, 30, 700, 0.2f}, Hex(0x161E52));
 }
 
@@ -345,7 +362,7 @@ void Blossom(Backdrop& b, Dice& dice) {
   b.Hills({1330, 36, 1000, 1.5f}, Hex(0xF7C3D5));
   b.WoodedHills({1530, 46, 1200, 0.3f}, Hex(0xEE97B6), {170, 600, 950}, 300, Hex(0x8A4B5C), {Hex(0xFFD1E0)});
   b.Hills({1760, 36, 800, 2.4f}, Hex(0xD56894));
-  Scatter(dice, 70, {-300, -300, 1380, 2200}, [&](Vector2 p) {
+  Scatter(b, dice, 70, {-300, -300, 1380, 2200}, [&](Vector2 p) {
     b.Ellipse(p, 14, 7, dice.In(0, kTau), dice.In(0, 1) < 0.5f ? Hex(0xFFFFFF, 0.85f) : Hex(0xFF7FAF, 0.85f));
   });
 }
@@ -359,7 +376,7 @@ void Snow(Backdrop& b, Dice& dice) {
               Hex(0x2F7D5E));
   b.PineHills({1600, 40, 1100, 2.0f}, Hex(0xF7FBFF), {{420, 340}, {700, 340}}, Hex(0x256A4E));
   b.Hills({1830, 26, 800, 3.3f}, Hex(0xFFFFFF));
-  Scatter(dice, 120, {-400, -400, 1480, 2320},
+  Scatter(b, dice, 120, {-400, -400, 1480, 2320},
           [&](Vector2 p) { b.Disc(p, dice.In(3, 9), Hex(0xFFFFFF, dice.In(0.6f, 0.95f))); });
 }
 
@@ -372,13 +389,13 @@ void Autumn(Backdrop& b, Dice& dice) {
                 {crowns[0], crowns[1], crowns[2]});
   int i = 0;
   b.Hills({1750, 40, 900, 0.1f}, Hex(0xAE5524));
-  Scatter(dice, 44, {-300, -300, 1380, 2200},
+  Scatter(b, dice, 44, {-300, -300, 1380, 2200},
           [&](Vector2 p) { b.Ellipse(p, 20, 9, dice.In(0, kTau), crowns[i++ % 3].WithAlpha(0.95f)); });
 }
 
 void Aurora(Backdrop& b, Dice& dice) {
   b.Sky(Hex(0x0A2E3D), Hex(0x2B7F86));
-  Scatter(dice, 80, {-400, -400, 1480, 1200},
+  Scatter(b, dice, 80, {-400, -400, 1480, 1200},
           [&](Vector2 p) { b.Disc(p, dice.In(2.5f, 5.5f), Hex(0xFFFFFF, dice.In(0.5f, 0.95f))); });
   // Soft curtains: wide faint bands under narrower brighter ones.
   for (int layer = 0; layer < 3; ++layer) {
@@ -387,22 +404,22 @@ void Aurora(Backdrop& b, Dice& dice) {
     b.Band(760, width * 0.8f, 70, 1000, 2.0f, Hex(0x5EE6FF, 0.14f));
   }
   std::vector<Vector2> forest;
-  for (float x = -200; x < 1300; x += 95) forest.emplace_back(x, dice.In(240, 380));
+  for (float x = b.Left() - 200; x < b.Right() + 220; x += 95) forest.emplace_back(x, dice.In(240, 380));
   b.PineHills({1480, 24, 1200, 0.3f}, Hex(0x0C3036), forest, Hex(0x08262B));
   b.Hills({1750, 30, 900, 1.8f}, Hex(0x061C20));
-  Scatter(dice, 10, {-100, 1780, 1180, 2000}, [&](Vector2 p) { b.Glow(p, 6, Hex(0xFFD66B)); });
+  Scatter(b, dice, 10, {-100, 1780, 1180, 2000}, [&](Vector2 p) { b.Glow(p, 6, Hex(0xFFD66B)); });
 }
 
 void Dusk(Backdrop& b, Dice& dice) {
   b.Sky(Hex(0x43306E), Hex(0xF0906E));
   b.Glow({540, 1180}, 170, Hex(0xFFD27A));
-  Scatter(dice, 40, {-400, -400, 1480, 700}, [&](Vector2 p) { b.Disc(p, dice.In(2.5f, 5), Hex(0xFFFFFF, 0.7f)); });
-  for (float x = -400; x < 1480;) {
+  Scatter(b, dice, 40, {-400, -400, 1480, 700}, [&](Vector2 p) { b.Disc(p, dice.In(2.5f, 5), Hex(0xFFFFFF, 0.7f)); });
+  for (float x = b.Left() - 400; x < b.Right() + 400;) {
     const float w = dice.In(90, 150), h = dice.In(180, 420);
     b.Rectangle(x, 1400 - h, x + w, 1500, Hex(0x6B4A8A));
     x += w + dice.In(10, 30);
   }
-  for (float x = -400; x < 1480;) {
+  for (float x = b.Left() - 400; x < b.Right() + 400;) {
     const float w = dice.In(130, 210), h = dice.In(320, 640);
     const float top = 1900 - h;
     b.Rectangle(x, top, x + w, kBottom, Hex(0x3A2757));
@@ -433,12 +450,23 @@ std::string PictureName(int chapter, Look::Theme theme) {
   return name;
 }
 
-Bitmap PaintChapter(int chapter, Look::Theme theme) {
+float PaintedWidth(float canvasWidth) {
+  const float steps = std::ceil(std::min(canvasWidth, kWidestPainted) / kWidthStep - 1e-3f);
+  return std::max(kFrameWidth, steps * kWidthStep);
+}
+
+std::string NameForCanvas(std::string_view name, float canvasWidth) {
+  const float width = PaintedWidth(canvasWidth);
+  if (width == kFrameWidth) return std::string(name);
+  return std::string(name) + kWidthMark + std::to_string(static_cast<int>(width));
+}
+
+Bitmap PaintChapter(int chapter, Look::Theme theme, float canvasWidth) {
   using Scene = void (*)(Backdrop&, Dice&);
   static constexpr Scene kScenes[kChapterCount] = {Meadow,  Canyon, Lagoon, Mountains, Night,
                                                    Blossom, Snow,   Autumn, Aurora,    Dusk};
   const int index = ((chapter - 1) % kChapterCount + kChapterCount) % kChapterCount;
-  Backdrop backdrop;
+  Backdrop backdrop(PaintedWidth(canvasWidth));
   Dice dice(static_cast<uint32_t>(index + 1));
   kScenes[index](backdrop, dice);
   backdrop.Tint(theme);
@@ -446,6 +474,16 @@ Bitmap PaintChapter(int chapter, Look::Theme theme) {
 }
 
 std::optional<Bitmap> Paint(std::string_view name) {
+  // "chapter_3_dark@3600": chapter 3 under the dark tint, painted 3600 units wide.
+  float width = kFrameWidth;
+  if (const size_t mark = name.find(kWidthMark); mark != std::string_view::npos) {
+    const std::string_view digits = name.substr(mark + 1);
+    if (digits.empty() || digits.size() > 5 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+      return std::nullopt;
+    width = static_cast<float>(std::stoi(std::string(digits)));
+    if (width == kFrameWidth || PaintedWidth(width) != width) return std::nullopt;
+    name = name.substr(0, mark);
+  }
   Look::Theme theme = Look::Theme::Light;
   if (name.size() > kDarkSuffix.size() && name.substr(name.size() - kDarkSuffix.size()) == kDarkSuffix) {
     name.remove_suffix(kDarkSuffix.size());
@@ -454,7 +492,7 @@ std::optional<Bitmap> Paint(std::string_view name) {
   const auto& names = ChapterPictureNames();
   const auto it = std::find(names.begin(), names.end(), name);
   if (it == names.end()) return std::nullopt;
-  return PaintChapter(static_cast<int>(it - names.begin()) + 1, theme);
+  return PaintChapter(static_cast<int>(it - names.begin()) + 1, theme, width);
 }
 
 }  // namespace wg::ChapterBackdropPainter

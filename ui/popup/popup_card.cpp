@@ -9,6 +9,7 @@
 #include "ui/look.h"
 #include "ui/popup/base_popup_view_model.h"
 #include "ui/popup/popup_column.h"
+#include "ui/popup/popup_fit.h"
 #include "ui/popup/popup_panel.h"
 #include "ui/widgets/text_fit.h"
 #include "ui/widgets/ui_builders.h"
@@ -23,6 +24,7 @@ constexpr float kCloseDiameter = 100;
 
 Node* AddPopupCard(Node* root, BasePopupViewModel* popup, Vector2 size) {
   root->Stretch();
+  root->AddComponent<PopupFit>();
   Node* holder = root->AddChild("Panel");
   holder->SetSize(size);
   holder->AddComponent<CanvasGroup>(0.0f);

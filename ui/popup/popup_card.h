@@ -16,8 +16,8 @@ class Node;
 class PopupColumn;
 struct Sprite;
 
-// Stretches `root`, hangs a panel of `size` under it that opens and closes for `popup` (its animator), and a
-// card filling it; returns the panel, where the popup's widgets go.
+// Stretches `root` (fitted to the canvas's column by a PopupFit), hangs a panel of `size` under it that opens and
+// closes for `popup` (its animator), and a card filling it; returns the panel, where the popup's widgets go.
 Node* AddPopupCard(Node* root, BasePopupViewModel* popup, Vector2 size);
 // A round X in the top right corner of the card of `size` (its hit area a little larger than the look's
 // smallest touch target); it calls the popup's OnCloseButtonPressed, which closes as the back key does.

@@ -38,6 +38,12 @@ void ImageFitText::UpdateUI() {
 }
 
 void ResizeTransformBaseOnScreen::Start() {
+  Apply();
+  if (Engine* engine = Engine::Current())
+    _canvasResized = engine->OnCanvasResized.Subscribe([this](Vector2) { Apply(); });
+}
+
+void ResizeTransformBaseOnScreen::Apply() {
   const Vector3 s = WordSearch::Utils::GetScaleBaseScreenHeight();
   GetNode()->SetLocalScale(Vector2{s.x, s.y});
 }

@@ -43,10 +43,18 @@ class ImageFitText : public Cloneable<ImageFitText> {
   bool _startDone = false;
 };
 
-// On its first frame scales its node by WordSearch::Utils::GetScaleBaseScreenHeight (smaller on narrow screens).
+// From its first frame scales its node by WordSearch::Utils::GetScaleBaseScreenHeight (smaller on narrow
+// screens), and again whenever the canvas changes shape.
 class ResizeTransformBaseOnScreen : public Cloneable<ResizeTransformBaseOnScreen> {
  public:
+  ResizeTransformBaseOnScreen() = default;
+  ResizeTransformBaseOnScreen(const ResizeTransformBaseOnScreen&) : Cloneable() {}
   void Start() override;
+  void OnDestroy() override { _canvasResized.Reset(); }
+
+ private:
+  void Apply();
+  Subscription _canvasResized;
 };
 
 // A two-state button: a press flips the state, plays "Switch On" or "Switch Off" and reports the new state.

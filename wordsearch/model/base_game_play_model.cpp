@@ -127,7 +127,7 @@ UseBoostErrorCode BaseGamePlayModel::UseClearBoost() {
   clearBoostUsed = true;
   std::vector<BoardTileModel*> fillers;
   for (const auto& tile : _boardTileModels.Cells()) {
-    if (tile && tile->IsFakeTile()) fillers.push_back(tile.get());
+    if (tile && tile->IsFakeTile()) fillers.push_back(tile);
   }
   WordSearch::Utils::Shuffle(fillers);
   if (fillers.size() > 1) {
@@ -157,9 +157,7 @@ void BaseGamePlayModel::Save(KeyValueStore& store) {
   // A won or lost level is no longer in progress: writing it back after the end deleted it would
   // make the next start resume a finished level.
   if (_gameStatus == GameStatus::WIN || _gameStatus == GameStatus::LOSE) return;
-  Json json;
-  to_json(json, ToGamePlayData());
-  const std::string text = json.dump();
+  const std::string text = GamePlayDataText(ToGamePlayData());
   Log::Info("BaseGamePlayModel Save: " + text);
   store.SetText(kSaveKey, text);
 }

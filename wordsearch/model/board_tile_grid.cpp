@@ -5,19 +5,18 @@
 
 namespace wg {
 
-BoardTileGrid::BoardTileGrid(int width, int height) : _width(std::max(width, 0)), _height(std::max(height, 0)) {
-  _cells.resize(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height));
-}
+BoardTileGrid::BoardTileGrid(int width, int height)
+    : _width(std::max(width, 0)), _height(std::max(height, 0)), _cells(std::make_unique<Slot[]>(CellCount())) {}
 
 BoardTileModel* BoardTileGrid::At(int x, int y) const {
   if (!Contains(x, y)) return nullptr;
-  return _cells[static_cast<std::size_t>(x) * static_cast<std::size_t>(_height) + static_cast<std::size_t>(y)].get();
+  return Tile(_cells[Index(x, y)]);
 }
 
-void BoardTileGrid::Set(int x, int y, std::unique_ptr<BoardTileModel> tile) {
+void BoardTileGrid::Set(int x, int y, CharacterModel character, BoardPositionModel position, bool isFakeTile,
+                        TileDisplayType displayType) {
   if (!Contains(x, y)) return;
-  _cells[static_cast<std::size_t>(x) * static_cast<std::size_t>(_height) + static_cast<std::size_t>(y)] =
-      std::move(tile);
+  _cells[Index(x, y)].emplace(character, position, isFakeTile, displayType);
 }
 
 }  // namespace wg

@@ -110,3 +110,131 @@ std::optional<GamePlayDataModel> ParseGamePlayData(std::string_view text, std::s
 }
 
 }  // namespace wg
+
+namespace wg {
+namespace {
+// True when the text is written as it is between quotes: printable ASCII. Anything else takes the document's
+// own escaping (or its refusal of a text that is not UTF-8).
+bool IsPlainText(std::string_view text) {
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x80) return false;
+  }
+  return true;
+}
+
+class RecordText {
+ public:
+  void Key(const char* key) {
+    Separate();
+    _text += '"';
+    _text += key;
+    _text += "\":";
+    _first = true;  // the value follows the colon without a comma
+  }
+  void Number(int64_t value) {
+    Separate();
+    _text += std::to_string(value);
+  }
+  void Boolean(bool value) {
+    Separate();
+    _text += value ? "true" : "false";
+  }
+  void Text(std::string_view value) {
+    Separate();
+    _text += '"';
+    for (const char c : value) {
+      if (c == '"' || c == '\\') _text += '\\';
+      _text += c;
+    }
+    _text += '"';
+  }
+  // A member and its value: a number, true or false, or a text.
+  void Member(const char* key, int32_t value) {
+    Key(key);
+    Number(value);
+  }
+  void Member(const char* key, bool value) {
+    Key(key);
+    Boolean(value);
+  }
+  void Member(const char* key, std::string_view value) {
+    Key(key);
+    Text(value);
+  }
+  void Open(char bracket) {
+    Separate();
+    _text += bracket;
+    _first = true;
+  }
+  void Close(char bracket) {
+    _text += bracket;
+    _first = false;
+  }
+  std::string Take() { return std::move(_text); }
+
+ private:
+  void Separate() {
+    if (!_first) _text += ',';
+    _first = false;
+  }
+  std::string _text;
+  bool _first = true;
+};
+}  // namespace
+
+std::string GamePlayDataText(const GamePlayDataModel& data) {
+  bool plain = true;
+  for (const auto& word : data.words) plain = plain && IsPlainText(word.word);
+  for (const auto& word : data.foundWords) plain = plain && IsPlainText(word);
+  for (const auto& tile : data.boardTileData) plain = plain && IsPlainText(std::string_view(&tile.character, 1));
+  if (!plain) {
+    Json json;
+    to_json(json, data);
+    return json.dump();
+  }
+  // Members in the document's order: by name.
+  RecordText out;
+  out.Open('{');
+  out.Member("boardSize", data.boardSize);
+  out.Key("boardTileData");
+  out.Open('[');
+  for (const auto& tile : data.boardTileData) {
+    out.Open('{');
+    out.Member("character", std::string_view(&tile.character, 1));
+    out.Member("displayType", tile.displayType);
+    out.Member("isFakeTile", tile.isFakeTile);
+    out.Member("posX", tile.posX);
+    out.Member("posY", tile.posY);
+    out.Close('}');
+  }
+  out.Close(']');
+  out.Member("butterflyBoxOpened", data.butterflyBoxOpened);
+  out.Member("butterflyFound", data.butterflyFound);
+  out.Key("foundWords");
+  out.Open('[');
+  for (const auto& word : data.foundWords) out.Text(word);
+  out.Close(']');
+  out.Member("gameMode", data.gameMode);
+  out.Key("words");
+  out.Open('[');
+  for (const auto& word : data.words) {
+    out.Open('{');
+    out.Member("direction", word.direction);
+    out.Member("hinted", word.hinted);
+    out.Member("isSolved", word.isSolved);
+    out.Member("solvedDirection", word.solvedDirection);
+    out.Member("solvedstartPosX", word.solvedstartPosX);
+    out.Member("solvedstartPosY", word.solvedstartPosY);
+    out.Member("startPosX", word.startPosX);
+    out.Member("startPosY", word.startPosY);
+    out.Member("word", word.word);
+    out.Member("wordType", word.wordType);
+    out.Close('}');
+  }
+  out.Close(']');
+  out.Close('}');
+  return out.Take();
+}
+
+}  // namespace wg

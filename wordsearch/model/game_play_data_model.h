@@ -27,6 +27,10 @@ struct GamePlayDataModel {
 WG_JSON_RECORD(GamePlayDataModel, gameMode, boardSize, words, boardTileData, foundWords, butterflyFound,
                butterflyBoxOpened)
 
+// The record's saved text, the same bytes as its JSON document's dump, written straight from the record: a
+// large level is saved with every found word, and the document would cost more than the write.
+[[nodiscard]] std::string GamePlayDataText(const GamePlayDataModel& data);
+
 // Parses a saved level and checks that it can be played: a known mode, a board of boardSize² letters
 // in column order, every word a–z lying on the board and reading its letters there, found words listed.
 // On failure returns nullopt and says why.

@@ -65,10 +65,8 @@ std::unique_ptr<BaseGamePlayModel> RestoreGamePlayModel(std::string_view savedTe
   const int side = data->boardSize;
   BoardTileGrid board(side, side);
   for (const BoardTileDataModel& saved : data->boardTileData) {
-    board.Set(
-        saved.posX, saved.posY,
-        std::make_unique<BoardTileModel>(CharacterModel{saved.character}, BoardPositionModel{saved.posX, saved.posY},
-                                         saved.isFakeTile, static_cast<TileDisplayType>(saved.displayType)));
+    board.Set(saved.posX, saved.posY, CharacterModel{saved.character}, BoardPositionModel{saved.posX, saved.posY},
+              saved.isFakeTile, static_cast<TileDisplayType>(saved.displayType));
   }
   model->Init(mode, {side, side}, std::move(words), std::move(board), data->butterflyFound, data->butterflyBoxOpened,
               true);

@@ -22,34 +22,38 @@ std::size_t CellIndex(int x, int y, int height) {
   return static_cast<std::size_t>(x) * static_cast<std::size_t>(height) + static_cast<std::size_t>(y);
 }
 
-}  // namespace
+struct WordPlacement {
+  BoardPositionModel start;
+  WordDirection direction = WordDirection::TOP;
+  bool placed = false;  // an empty word is not placed anywhere
+};
 
-PuzzleGeneratorManager::PuzzleGeneratorManager(const DictionaryManager& dictionary, const GameConfigManager& config,
-                                               RandomSource& random)
-    : _dictionary(dictionary), _config(config), _random(random) {}
+// The first cells [lo, hi) along one axis from which `length` letters with this step stay on a side of `side`.
+std::pair<int, int> StartCells(int step, int length, int side) {
+  return {step < 0 ? length - 1 : 0, step > 0 ? side - length + 1 : side};
+}
 
-// One round of hiding every word on an empty board of letters (0 = empty).
-// False when a word found no place in its 100 attempts; `failedWord` names it.
-bool PuzzleGeneratorManager::TryPlaceAllWords(int width, int height, const std::vector<std::string>& words,
-                                              bool randomDirections, std::vector<char>& cells,
-                                              PuzzleWordList& wordModels, std::string& failedWord) {
+// One round of hiding every word on an empty board of letters (0 = empty): ten directions a word, ten start
+// cells in each, drawn only where the word fits. False when a word found no place; `failedWord` names it.
+bool TryPlaceAllWords(int width, int height, const std::vector<std::string>& words, bool randomDirections,
+                      RandomDrawer& draw, std::vector<char>& cells, std::vector<WordPlacement>& placements,
+                      std::string& failedWord) {
   cells.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-  wordModels.clear();
-  wordModels.reserve(words.size());
+  placements.assign(words.size(), {});
   std::vector<std::size_t> newlyFilled;
   int d = 0;  // carries over from word to word
-  for (const std::string& word : words) {
-    auto model = std::make_unique<WordModel>(word);
+  for (std::size_t w = 0; w < words.size(); ++w) {
+    const std::string& word = words[w];
     const int n = static_cast<int>(word.size());
     bool placed = n == 0;
     for (int directionAttempt = 0; directionAttempt < 10 && !placed; ++directionAttempt) {
-      d = randomDirections ? _random.Range(0, 8) : (d + 1) % 8;
+      d = randomDirections ? draw.Range(0, 8) : (d + 1) % 8;
       const Vector2Int step = DirectionStep(static_cast<WordDirection>(d));
+      const auto [loX, hiX] = StartCells(step.x, n, width);
+      const auto [loY, hiY] = StartCells(step.y, n, height);
+      if (hiX <= loX || hiY <= loY) continue;  // too long for this direction: no start to try
       for (int positionAttempt = 0; positionAttempt < 10 && !placed; ++positionAttempt) {
-        const BoardPositionModel start = RandomPositionOnBoard(width, height);
-        const int endX = start.x + (n - 1) * step.x;
-        const int endY = start.y + (n - 1) * step.y;
-        if (endX < 0 || endY < 0 || endX >= width || endY >= height) continue;
+        const BoardPositionModel start{draw.Range(loX, hiX), draw.Range(loY, hiY)};
         newlyFilled.clear();
         bool clash = false;
         for (int i = 0; i < n; ++i) {
@@ -66,7 +70,7 @@ bool PuzzleGeneratorManager::TryPlaceAllWords(int width, int height, const std::
           for (std::size_t index : newlyFilled) cells[index] = 0;
           continue;
         }
-        model->SetPosition(start, static_cast<WordDirection>(d));
+        placements[w] = {start, static_cast<WordDirection>(d), true};
         placed = true;
       }
     }
@@ -74,10 +78,15 @@ bool PuzzleGeneratorManager::TryPlaceAllWords(int width, int height, const std::
       failedWord = word;
       return false;
     }
-    wordModels.push_back(std::move(model));
   }
   return true;
 }
+
+}  // namespace
+
+PuzzleGeneratorManager::PuzzleGeneratorManager(const DictionaryManager& dictionary, const GameConfigManager& config,
+                                               RandomSource& random)
+    : _dictionary(dictionary), _config(config), _random(random) {}
 
 void PuzzleGeneratorManager::LoadLevelData() { LoadLevelData(Resources::Global()); }
 
@@ -242,29 +251,37 @@ BoardTileGrid PuzzleGeneratorManager::GeneratePuzzleBoard(Vector2Int& boardSize,
                                                           PuzzleWordList& wordModels) {
   boardSize.x = std::max(boardSize.x, 1);
   boardSize.y = std::max(boardSize.y, 1);
+  RandomDrawer draw(_random);  // one lock for the whole board
   std::vector<char> cells;
+  std::vector<WordPlacement> placements;
   std::string failedWord;
-  // Letters are placed on a plain grid of characters; tiles are made once every word has its place.
-  while (
-      !TryPlaceAllWords(boardSize.x, boardSize.y, words, forceOtherLetterAsChosenWord, cells, wordModels, failedWord)) {
+  // Letters are placed on a plain grid of characters; tiles and words are made once every word has its place.
+  while (!TryPlaceAllWords(boardSize.x, boardSize.y, words, forceOtherLetterAsChosenWord, draw, cells, placements,
+                           failedWord)) {
     Log::Error("Cant place this word: " + failedWord);
     ++boardSize.x;
     ++boardSize.y;
     ++_boardGrowthCount;
   }
+  wordModels.clear();
+  wordModels.reserve(words.size());
+  for (std::size_t w = 0; w < words.size(); ++w) {
+    auto model = std::make_unique<WordModel>(words[w]);
+    if (placements[w].placed) model->SetPosition(placements[w].start, placements[w].direction);
+    wordModels.push_back(std::move(model));
+  }
 
-  const std::string_view fillerLetters = forceOtherLetterAsChosenWord && !words.empty()
+  const std::string_view fillerLetters = forceOtherLetterAsChosenWord && !words.empty() && !words.front().empty()
                                              ? std::string_view(words.front())
                                              : WordSearch::Utils::allCharacters;
+  const int fillerCount = static_cast<int>(fillerLetters.size());
   BoardTileGrid board(boardSize.x, boardSize.y);
   for (int x = 0; x < boardSize.x; ++x) {
     for (int y = 0; y < boardSize.y; ++y) {
       const char letter = cells[CellIndex(x, y, boardSize.y)];
       const bool filler = letter == 0;
-      const char shown = filler ? WordSearch::Utils::RandomCharacter(_random, fillerLetters) : letter;
-      board.Set(x, y,
-                std::make_unique<BoardTileModel>(CharacterModel{shown}, BoardPositionModel{x, y}, filler,
-                                                 TileDisplayType::NORMAL));
+      const char shown = filler ? fillerLetters[static_cast<std::size_t>(draw.Range(0, fillerCount))] : letter;
+      board.Set(x, y, CharacterModel{shown}, BoardPositionModel{x, y}, filler, TileDisplayType::NORMAL);
     }
   }
   return board;

@@ -25,6 +25,10 @@ class TimeChallengeGamePlayModel;
 
 using PuzzleWordList = std::vector<std::unique_ptr<WordModel>>;
 
+// The version of the board generator: bump it whenever the same seed and words give another board, so that a
+// board known by its seed also names the generator that makes it.
+inline constexpr int kGeneratorVersion = 2;
+
 // Owned by GameServices: the level table, once loaded, is kept for the generator's life. It draws its words
 // from the dictionary and everything else from the random source it is handed.
 class PuzzleGeneratorManager {
@@ -72,9 +76,6 @@ class PuzzleGeneratorManager {
   [[nodiscard]] WordSearchRules Rules() const { return {&_config, &_random}; }
 
  private:
-  bool TryPlaceAllWords(int width, int height, const std::vector<std::string>& words, bool randomDirections,
-                        std::vector<char>& cells, PuzzleWordList& wordModels, std::string& failedWord);
-
   const DictionaryManager& _dictionary;
   const GameConfigManager& _config;
   RandomSource& _random;

@@ -218,9 +218,11 @@ void ConnectLineSpriteViewModel::PlayWordHintForTutorialAnimation(BoardTileViewM
   Animate::Fade(image, 0.5f, 0.2f);
   const float f = LetterSize();
   ApplyLength(f);
+  // Shown a few times, then held at full length: a hint that loops for ever redraws the screen for ever.
+  constexpr int kShowings = 3;
   Animate::Float(GetNode(), f, full, 2.0f, [this](float length) { ApplyLength(length); })
       .SetEase(Ease::Linear)
-      .SetLoops(-1);
+      .SetLoops(kShowings);
   startTile = nullptr;
   isConnecting = false;
 }

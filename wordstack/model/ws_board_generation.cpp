@@ -1,6 +1,7 @@
 // Generating a word-stack board: words stacked with alternating directions and random placement rules.
 #include <algorithm>
-#include <set>
+#include <array>
+#include <climits>
 
 #include "core/word_search_utils.h"
 #include "engine/platform/log.h"
@@ -135,7 +136,7 @@ Vector2Int WSLetterBoardManager::GetNewWordStartPos(std::string_view word, const
 Vector2Int WSLetterBoardManager::GetNewWordStartPosByDirection(std::string_view word, const WSLetterGrid& grid,
                                                                int maxWidth, int maxHeight, WordDirection direction,
                                                                PlacementRule& rule) const {
-  std::vector<PlacementRule> rules{PlacementRule::INSERT, PlacementRule::PUSH_UP};
+  std::array<PlacementRule, 2> rules{PlacementRule::INSERT, PlacementRule::PUSH_UP};
   WordStack::Utils::Shuffle(rules);
   rule = rules[0];
   for (const PlacementRule r : rules) {
@@ -164,20 +165,25 @@ std::vector<Vector2Int> WSLetterBoardManager::GetAllPossiblePositionToPlaceWordV
                                                                                         int maxWidth, int maxHeight) {
   std::vector<Vector2Int> candidates;
   const int currentWidth = GetCurrentMaxBoardWidth(grid);
-  std::vector<int> heights(static_cast<std::size_t>(currentWidth));
-  for (int x = 0; x < currentWidth; ++x)
-    heights[static_cast<std::size_t>(x)] = GetCurrentMaxHeightOfThisColumn(grid, x);
+  const std::vector<int> heights = ColumnHeights(grid, currentWidth);
   const auto fits = [&](int x) { return heights[static_cast<std::size_t>(x)] + length <= maxHeight; };
 
   if (rule == PlacementRule::PUSH_UP) {
     // Only the lowest two heights, so that words go to the short columns and the stack stays even.
-    std::set<int> distinct;
+    int lowest = INT_MAX;
+    int second = INT_MAX;
     for (int x = 0; x < currentWidth; ++x) {
-      if (fits(x)) distinct.insert(heights[static_cast<std::size_t>(x)]);
+      const int height = heights[static_cast<std::size_t>(x)];
+      if (!fits(x) || height == lowest || height == second) continue;
+      if (height < lowest) {
+        second = lowest;
+        lowest = height;
+      } else if (height < second) {
+        second = height;
+      }
     }
-    int groups = 0;
-    for (const int height : distinct) {
-      if (groups++ == 2) break;
+    for (const int height : {lowest, second}) {
+      if (height == INT_MAX) break;
       for (int x = 0; x < currentWidth; ++x) {
         if (!fits(x) || heights[static_cast<std::size_t>(x)] != height) continue;
         for (int y = 0; y <= height; ++y) candidates.push_back({x, y});
@@ -196,13 +202,15 @@ std::vector<Vector2Int> WSLetterBoardManager::GetAllPossiblePositionToPlaceWordH
                                                                                           const WSLetterGrid& grid,
                                                                                           int maxWidth, int maxHeight) {
   std::vector<Vector2Int> candidates;
-  const auto roomAbove = [&](int from) {
-    for (int c = from; c < from + length; ++c) {
-      if (GetCurrentMaxHeightOfThisColumn(grid, c) + 1 > maxHeight) return false;
-    }
-    return true;
-  };
   if (rule == PlacementRule::PUSH_UP) {
+    const std::vector<int> heights = ColumnHeights(grid, grid.Width());
+    const auto roomAbove = [&](int from) {
+      for (int c = from; c < from + length; ++c) {
+        const int height = c < grid.Width() ? heights[static_cast<std::size_t>(c)] : 0;
+        if (height + 1 > maxHeight) return false;
+      }
+      return true;
+    };
     const int boardHeight = GetCurrentMaxBoardHeight(grid);
     for (int y = 0; y < boardHeight; ++y) {
       if (y == 0) {
@@ -222,6 +230,12 @@ std::vector<Vector2Int> WSLetterBoardManager::GetAllPossiblePositionToPlaceWordH
     }
   }
   return candidates;
+}
+
+std::vector<int> WSLetterBoardManager::ColumnHeights(const WSLetterGrid& grid, int columns) {
+  std::vector<int> heights(static_cast<std::size_t>(std::max(columns, 0)));
+  for (int x = 0; x < columns; ++x) heights[static_cast<std::size_t>(x)] = GetCurrentMaxHeightOfThisColumn(grid, x);
+  return heights;
 }
 
 bool WSLetterBoardManager::ApplyPlacementRule(WSLetterGrid& grid, Vector2Int cell, PlacementRule rule) {

@@ -1,7 +1,6 @@
 // The shuffle (a new board from the remaining words, each old letter mapped to a new cell) and the two boosts.
 #include <algorithm>
 #include <array>
-#include <deque>
 
 #include "engine/platform/log.h"
 #include "wordstack/model/ws_letter_board_manager.h"
@@ -20,25 +19,34 @@ std::optional<WSPuzzleActionModel> WSLetterBoardManager::Shuffle(std::vector<std
     return std::nullopt;
   }
 
-  // The generated letters of each character, in scan order (columns from 0, rows from 0).
-  std::array<std::deque<Vector2Int>, 256> byLetter;
-  for (int x = 0; x < generated.grid.Width(); ++x) {
-    for (int y = 0; y < generated.grid.Height(); ++y) {
-      if (const WSLetterModel* letter = generated.grid.Get(x, y)) {
-        byLetter[static_cast<unsigned char>(letter->Letter())].push_back({x, y});
+  // The generated letters of each character in scan order (columns from 0, rows from 0), sorted by letter by
+  // counting: letter c owns cells[first[c]] up to cells[first[c + 1]], handed out from the front.
+  std::array<int, 257> first{};
+  const auto forEachGenerated = [&](auto&& visit) {
+    for (int x = 0; x < generated.grid.Width(); ++x) {
+      for (int y = 0; y < generated.grid.Height(); ++y) {
+        if (const WSLetterModel* letter = generated.grid.Get(x, y))
+          visit(static_cast<unsigned char>(letter->Letter()), x, y);
       }
     }
-  }
+  };
+  forEachGenerated([&](unsigned char c, int, int) { ++first[c + 1u]; });
+  for (std::size_t c = 1; c < first.size(); ++c) first[c] += first[c - 1];
+  std::vector<Vector2Int> cells(static_cast<std::size_t>(first.back()));
+  std::array<int, 256> taken{};
+  std::copy(first.begin(), first.end() - 1, taken.begin());
+  forEachGenerated([&](unsigned char c, int x, int y) { cells[static_cast<std::size_t>(taken[c]++)] = {x, y}; });
+  std::copy(first.begin(), first.end() - 1, taken.begin());
+
   WSLetterGrid next(generated.width, generated.height);
   std::vector<WSCellPair> pairs;
   for (int x = 0; x < _letterList.Width(); ++x) {
     for (int y = 0; y < _letterList.Height(); ++y) {
       const WSLetterModel* old = _letterList.Get(x, y);
       if (!old) continue;
-      auto& free = byLetter[static_cast<unsigned char>(old->Letter())];
-      if (free.empty()) continue;
-      const Vector2Int target = free.front();
-      free.pop_front();
+      const auto c = static_cast<unsigned char>(old->Letter());
+      if (taken[c] == first[c + 1u]) continue;
+      const Vector2Int target = cells[static_cast<std::size_t>(taken[c]++)];
       pairs.push_back({{x, y}, target});
       if (next.Contains(target)) next.CellAt(target) = std::move(generated.grid.CellAt(target));
     }

@@ -2,6 +2,7 @@
 #include "wordstack/model/ws_chapter_manager.h"
 
 #include "engine/platform/log.h"
+#include "engine/platform/text_digest.h"
 
 namespace wg {
 
@@ -33,6 +34,16 @@ std::optional<WSChapterDataModel> ParseChapter(std::string_view text, std::strin
 }
 
 const std::optional<WSChapterDataModel>& WSChapterManager::LoadChapter(int chapter) {
+  const WSChapterFile& file = ReadChapter(chapter);
+  // Told once, when a level is looked for in it; the data check names the file its own way.
+  if (file.found && !file.collection && _reported.insert(chapter).second) {
+    Log::Error("WSChapterManager: " + std::string(kChapterFolder) + GetChapterName(chapter) +
+               " is not a chapter collection: " + file.error);
+  }
+  return file.collection;
+}
+
+const WSChapterFile& WSChapterManager::ReadChapter(int chapter) {
   const auto cached = _chapters.find(chapter);
   if (cached != _chapters.end()) return cached->second;
   auto& entry = _chapters[chapter];
@@ -40,9 +51,9 @@ const std::optional<WSChapterDataModel>& WSChapterManager::LoadChapter(int chapt
   const std::string path = std::string(kChapterFolder) + GetChapterName(chapter);
   const auto text = _resources.LoadText(path);
   if (!text) return entry;  // past the shipped content
-  std::string error;
-  entry = ParseChapter(*text, &error);
-  if (!entry) Log::Error("WSChapterManager: " + path + " is not a chapter collection: " + error);
+  entry.found = true;
+  entry.digest = TextDigest(*text);
+  entry.collection = ParseChapter(*text, &entry.error);
   return entry;
 }
 

@@ -113,6 +113,8 @@ class WSLetterBoardManager {
   [[nodiscard]] static bool SwapTileWhenGenerateBoard(Vector2Int a, Vector2Int b, WSLetterGrid& grid);
   [[nodiscard]] static int GetCurrentMaxBoardWidth(const WSLetterGrid& grid);
   [[nodiscard]] static int GetCurrentMaxHeightOfThisColumn(const WSLetterGrid& grid, int x);
+  // The height of each of the first `columns` columns.
+  [[nodiscard]] static std::vector<int> ColumnHeights(const WSLetterGrid& grid, int columns);
   [[nodiscard]] static int GetMaxLetterOfThisRow(const WSLetterGrid& grid, int y);
   [[nodiscard]] static int GetCurrentMaxBoardHeight(const WSLetterGrid& grid);
   [[nodiscard]] static Vector2Int GetCharPasFactorBaseOnWordDirection(WordDirection direction);

@@ -31,34 +31,46 @@ Bitmap FromSurface(SDL_Surface* source) {
 
 }  // namespace
 
-Bitmap RenderOffscreen(Engine& engine, int width, int height) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (surface == nullptr) {
+Offscreen::Offscreen(int width, int height, bool trianglesOnly) {
+  // The usual format of a window's surface, so that what is drawn here is drawn as in a window.
+  _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (_surface == nullptr) {
     Log::Error(std::string("Cannot make an offscreen surface: ") + SDL_GetError());
-    return {};
+    return;
   }
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  if (renderer == nullptr) {
+  _renderer = SDL_CreateSoftwareRenderer(_surface);
+  if (_renderer == nullptr) {
     Log::Error(std::string("Cannot make a software renderer: ") + SDL_GetError());
-    SDL_FreeSurface(surface);
-    return {};
+    return;
   }
-  const Vector2 canvas = engine.CanvasSize();
-  SDL_RenderSetLogicalSize(renderer, static_cast<int>(canvas.x), static_cast<int>(canvas.y));
-  Bitmap out;
-  {
-    SdlRenderer draw(renderer);
-    DrawList list;
-    engine.BuildDrawList(list);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    draw.Draw(list);
-    SDL_RenderFlush(renderer);
-    out = FromSurface(surface);
-  }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
+  _draw = std::make_unique<SdlRenderer>(_renderer, trianglesOnly);
+}
+
+Offscreen::~Offscreen() {
+  _draw.reset();
+  if (_renderer != nullptr) SDL_DestroyRenderer(_renderer);
+  if (_surface != nullptr) SDL_FreeSurface(_surface);
+}
+
+Bitmap Offscreen::Draw(const DrawList& list) {
+  if (_draw == nullptr) return {};
+  SdlRenderer::FitCanvas(_renderer, {static_cast<float>(list.Width()), static_cast<float>(list.Height())});
+  SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+  SDL_RenderClear(_renderer);
+  _draw->Draw(list);
+  SDL_RenderFlush(_renderer);
+  Bitmap out = FromSurface(_surface);
+  // The frame is opaque; blending may have left the surface's alpha a step short of it.
+  for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
   return out;
+}
+
+size_t Offscreen::ScaledCopyCount() const { return _draw ? _draw->ScaledCopyCount() : 0; }
+
+Bitmap RenderOffscreen(Engine& engine, int width, int height) {
+  DrawList list;
+  engine.BuildDrawList(list);
+  return Offscreen(width, height).Draw(list);
 }
 
 bool SavePng(const Bitmap& bitmap, const std::filesystem::path& path) {

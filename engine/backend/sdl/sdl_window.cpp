@@ -77,32 +77,35 @@ int SDLCALL MobileEventFilter(void* userdata, SDL_Event* event) {
   }
 }
 
-void Resize(Engine& engine, SDL_Window* window, SDL_Renderer* renderer) {
+// The canvas takes the shape of the window's pixels, 1920 high, and is scaled to fill them.
+void Resize(Engine& engine, SDL_Renderer* renderer) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer, &w, &h);
   ScreenInfo::Current().Set(w, h);
-  int ww = 0, wh = 0;
-  SDL_GetWindowSize(window, &ww, &wh);
-  const float canvasWidth = CanvasWidthFor(ww, wh);
-  engine.SetCanvasSize({canvasWidth, Engine::kCanvasHeight});
-  SDL_RenderSetLogicalSize(renderer, static_cast<int>(canvasWidth), static_cast<int>(Engine::kCanvasHeight));
+  engine.SetCanvasSize({CanvasWidthFor(w, h), Engine::kCanvasHeight});
+  SdlRenderer::FitCanvas(renderer, engine.CanvasSize());
 }
 
-// With a logical size set, SDL's renderer already turns mouse positions into logical (canvas) pixels and finger
-// positions into 0..1 of the logical area; converting them again would count the window's scale twice.
-Vector2 ToCanvas(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+// The canvas fills the window with no logical size set, so SDL reports the mouse in the window's coordinates
+// (points, which a high-DPI screen has fewer of than pixels) and fingers in 0..1 of the window; the canvas has
+// the window's shape, so one factor maps both axes of the mouse.
+Vector2 ToCanvas(SDL_Window* window, const Engine& engine, int x, int y) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  const float k = h > 0 ? engine.CanvasSize().y / static_cast<float>(h) : 1;
+  return {static_cast<float>(x) * k, static_cast<float>(y) * k};
+}
 
 }  // namespace
 
 float CanvasWidthFor(int windowWidth, int windowHeight) {
   if (windowWidth <= 0 || windowHeight <= 0) return Engine::kCanvasWidth;
-  return std::min(Engine::kCanvasWidth,
-                  Engine::kCanvasHeight * static_cast<float>(windowWidth) / static_cast<float>(windowHeight));
+  return Engine::kCanvasHeight * static_cast<float>(windowWidth) / static_cast<float>(windowHeight);
 }
 
 bool Init() {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown LandscapeLeft LandscapeRight");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Log::Error(std::string("Cannot start the display: ") + SDL_GetError());
     return false;
@@ -128,7 +131,7 @@ int Run(Engine& engine, const WindowOptions& options, const std::function<void()
   }
   SDL_SetEventFilter(MobileEventFilter, &engine);
   engine.SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
-  Resize(engine, window, renderer);
+  Resize(engine, renderer);
   if (onOpened) onOpened();
   auto loop = std::make_unique<Loop>(engine, window, renderer);
   if (kBrowser) {
@@ -175,7 +178,7 @@ bool Frame(Loop& loop) {
         running = false;
         break;
       case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resize(engine, loop.window, loop.renderer);
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Resize(engine, loop.renderer);
         // The window's picture may be gone: draw the next frame even if the scene did not change.
         engine.InvalidateFrame();
         break;
@@ -194,14 +197,15 @@ bool Frame(Loop& loop) {
       // Touches also arrive as mouse events from SDL_TOUCH_MOUSEID: those are skipped, or one tap counts twice.
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-          input.PointerDown(kMousePointerId, ToCanvas(e.button.x, e.button.y));
+          input.PointerDown(kMousePointerId, ToCanvas(loop.window, engine, e.button.x, e.button.y));
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-          input.PointerUp(kMousePointerId, ToCanvas(e.button.x, e.button.y));
+          input.PointerUp(kMousePointerId, ToCanvas(loop.window, engine, e.button.x, e.button.y));
         break;
       case SDL_MOUSEMOTION:
-        if (e.motion.which != SDL_TOUCH_MOUSEID) input.PointerMove(kMousePointerId, ToCanvas(e.motion.x, e.motion.y));
+        if (e.motion.which != SDL_TOUCH_MOUSEID)
+          input.PointerMove(kMousePointerId, ToCanvas(loop.window, engine, e.motion.x, e.motion.y));
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:

@@ -1,4 +1,4 @@
-// The game in a window: portrait, resizable, high-DPI aware, the canvas letterboxed, mouse and touch, 60 Hz.
+// The game in a window: any shape, resizable, high-DPI aware, the canvas filling it, mouse and touch, 60 Hz.
 #pragma once
 
 #include <functional>
@@ -21,7 +21,7 @@ namespace SdlWindow {
 // before returning. `onOpened` runs once the window and renderer exist. 0 on a clean end. In the browser
 // it hands the loop to the page and does not return: what the engine uses must live on the heap.
 int Run(Engine& engine, const WindowOptions& options, const std::function<void()>& onOpened = {});
-// The canvas for a window of that size: 1920 high, as wide as the window's shape allows up to 1080.
+// The canvas for a window of that size: 1920 high and as wide as the window's shape makes it.
 [[nodiscard]] float CanvasWidthFor(int windowWidth, int windowHeight);
 }  // namespace SdlWindow
 

@@ -52,10 +52,31 @@ TEST(OffscreenRender, AnImageAndALabelAtKnownPlacesHaveTheExpectedColours) {
   EXPECT_EQ(strayWhite, 0);
 }
 
-TEST(OffscreenRender, TheCanvasIsLetterboxedIntoOtherShapes) {
-  EXPECT_EQ(SdlWindow::CanvasWidthFor(540, 960), 1080);
-  EXPECT_NEAR(SdlWindow::CanvasWidthFor(1080, 2340), 886.15f, 0.01f);
-  EXPECT_EQ(SdlWindow::CanvasWidthFor(1920, 1080), 1080);  // wider: bars left and right
+// The window's canvas is 1920 high and takes the window's shape, whatever it is.
+TEST(OffscreenRender, TheWindowsCanvasTakesTheWindowsShape) {
+  struct Case {
+    int width, height;
+    float canvasWidth;
+  };
+  for (const Case c : {Case{540, 960, 1080}, Case{1080, 2340, 886.15f}, Case{1536, 2048, 1440}, Case{900, 900, 1920},
+                       Case{1280, 720, 3413.33f}, Case{2560, 1080, 4551.11f}, Case{0, 720, 1080}})
+    EXPECT_NEAR(SdlWindow::CanvasWidthFor(c.width, c.height), c.canvasWidth, 0.01f) << c.width << " x " << c.height;
+}
+
+// A canvas of the picture's shape fills every pixel of it, the last column and row too; one of another shape
+// is letterboxed.
+TEST(OffscreenRender, ACanvasOfThePicturesShapeFillsItAndAnotherIsLetterboxed) {
+  for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1366, 768}, std::pair{720, 1561}}) {
+    HeadlessHost host({SdlWindow::CanvasWidthFor(width, height), Engine::kCanvasHeight});
+    host.GetEngine().SetClearColor(Color(0, 1, 0));
+    Node* fill = host.Root().AddChild("Fill");
+    fill->Stretch();
+    fill->AddComponent<Image>(Color(1, 0, 0));
+    const Bitmap picture = host.Screenshot(width, height);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{width - 1, height / 2}, std::pair{width / 2, height - 1},
+                               std::pair{width - 1, height - 1}})
+      EXPECT_TRUE(Near(picture.At(x, y), Color(1, 0, 0))) << width << " x " << height << ", pixel " << x << "," << y;
+  }
   HeadlessHost host;
   host.GetEngine().SetClearColor(Color(0, 1, 0));
   Node* fill = host.Root().AddChild("Fill");

@@ -44,6 +44,22 @@ TEST(Event, AHandlerAddedDuringDispatchWaitsForTheNextInvoke) {
   EXPECT_EQ(added, 1);
 }
 
+TEST(Event, AnEventNeverSubscribedToIsSilentAndItsFirstSubscriberHearsTheNextInvoke) {
+  Event<int> event;
+  event.Invoke(1);
+  EXPECT_EQ(event.HandlerCount(), 0u);
+  std::vector<int> heard;
+  {
+    auto first = event.Subscribe([&](int n) { heard.push_back(n); });
+    EXPECT_EQ(event.HandlerCount(), 1u);
+    event.Invoke(2);
+  }
+  event.Invoke(3);
+  auto again = event.Subscribe([&](int n) { heard.push_back(10 * n); });
+  event.Invoke(4);
+  EXPECT_EQ(heard, (std::vector<int>{2, 40}));
+}
+
 TEST(Event, AHandleMayOutliveItsEvent) {
   Subscription handle;
   {

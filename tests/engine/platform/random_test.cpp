@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
+#include <cstdint>
+#include <vector>
 
 namespace wg {
 namespace {
@@ -40,6 +43,48 @@ TEST(RandomSource, RangesKeepTheirBoundsAndReachEveryValue) {
     ASSERT_GE(f, 0.0f);
     ASSERT_LE(f, 360.0f);
   }
+}
+
+// A seed's numbers are part of what a seed means (a board told by its seed): they must not move.
+TEST(RandomSource, ASeedGivesTheseNumbers) {
+  RandomSource random(42);
+  std::vector<int> drawn(8);
+  for (int& x : drawn) x = random.Range(0, 1000);
+  EXPECT_EQ(drawn, (std::vector<int>{83, 378, 680, 924, 991, 769, 719, 850}));
+}
+
+TEST(RandomSource, WideSpansStayInsideTheirBoundsAndUnbiased) {
+  RandomSource random(3);
+  for (int i = 0; i < 1000; ++i) {
+    const int x = random.Range(INT_MIN, INT_MAX);
+    ASSERT_LT(x, INT_MAX);
+    EXPECT_EQ(random.Range(INT_MAX - 1, INT_MAX), INT_MAX - 1);
+  }
+  // A span of 3 × 2^30 is where a bare multiply-shift shows its bias: every value 0 mod 3 would come
+  // half the time instead of a third.
+  constexpr int kHalf = 3 << 29;
+  int multiplesOfThree = 0;
+  constexpr int kDraws = 30000;
+  for (int i = 0; i < kDraws; ++i) {
+    const int64_t x = static_cast<int64_t>(random.Range(-kHalf, kHalf)) + kHalf;
+    ASSERT_GE(x, 0);
+    ASSERT_LT(x, 2 * static_cast<int64_t>(kHalf));
+    multiplesOfThree += x % 3 == 0 ? 1 : 0;
+  }
+  EXPECT_GT(multiplesOfThree, kDraws * 3 / 10);
+  EXPECT_LT(multiplesOfThree, kDraws * 11 / 30);
+}
+
+TEST(RandomDrawer, DrawsWhatTheSourceWouldAndLeavesItThere) {
+  RandomSource drawn(11), direct(11);
+  {
+    RandomDrawer draw(drawn);
+    for (int span : {1, 2, 7, 26, 1000, 1 << 30}) EXPECT_EQ(draw.Range(-3, span), direct.Range(-3, span)) << span;
+    EXPECT_EQ(draw.Range(4, 4), direct.Range(4, 4));
+    EXPECT_EQ(draw.NextU64(), direct.NextU64());
+  }
+  EXPECT_EQ(drawn.NextU64(), direct.NextU64());
+  EXPECT_EQ(drawn.SaveState(), direct.SaveState());
 }
 
 TEST(Random, SeedAllGivesEachGeneratorItsOwnStream) {

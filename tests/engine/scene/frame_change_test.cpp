@@ -1,4 +1,4 @@
-// Idle frames: a still screen is not presented again; input, tweens and any change of the picture are.
+// Idle frames: a still screen is not presented again, whatever runs or touches it; any change of the picture is.
 #include "engine/scene/frame_change.h"
 
 #include <gtest/gtest.h>
@@ -93,16 +93,32 @@ TEST_F(FrameChangeTest, EveryKindOfChangeIsPresentedAndOnlyForAsLongAsItLasts) {
          image->GetNode()->StartRoutine(RecolourAfter(image, 1.0f));
        },
        90, 1},
+      // A tween of something that is not drawn, or that ends where it starts, changes no picture.
+      {"a tween of a hidden node",
+       [this] {
+         image->GetNode()->SetActive(false);
+         (void)Frame();
+         Animate::MoveLayout(image->GetNode(), {-300, 0}, 0.5f);
+       },
+       60, 0},
+      {"a tween to where it stands",
+       [this] {
+         image->GetNode()->SetActive(true);
+         (void)Frame();
+         Animate::MoveLayout(image->GetNode(), image->GetNode()->LayoutPosition(), 0.5f);
+       },
+       60, 0},
+      // Nothing there answers the finger: holding it still or lifting it draws nothing new.
       {"a finger on the screen",
        [this] {
          host.PointerDown({100, 100});
        },
-       5, 5},
+       5, 0},
       {"the finger lifted",
        [this] {
          host.PointerUp({100, 100});
        },
-       5, 1},
+       5, 0},
   };
   for (const Case& c : cases) {
     c.change();

@@ -7,6 +7,7 @@
 #include "engine/platform/screen.h"
 #include "engine/scene/animator.h"
 #include "engine/scene/flexible_grid.h"
+#include "engine/scene/texture.h"
 
 namespace wg {
 namespace {
@@ -49,6 +50,39 @@ TEST(Widgets, FillsCutTheShape) {
   image->SetFillAmount(0);
   host.GetEngine().BuildDrawList(list);
   EXPECT_TRUE(list.Vertices().empty());
+}
+
+// A backdrop cropped to cover: the drawn quad fills the rectangle and shows the middle of the sprite in the
+// rectangle's own shape, so nothing is stretched whichever way the rectangle is longer.
+TEST(Widgets, AnImageCroppedToCoverFillsItsRectangleWithTheMiddleOfItsSpriteUndistorted) {
+  struct Case {
+    Vector2 rect;
+    Vector2 sprite;
+  };
+  for (const Case c : {Case{{3000, 1000}, {400, 200}}, Case{{500, 1000}, {400, 200}}, Case{{400, 200}, {400, 200}}}) {
+    HeadlessHost host;
+    Node* backdrop = host.Root().AddChild("Backdrop");
+    backdrop->SetSize(c.rect);
+    auto* image = backdrop->AddComponent<Image>();
+    image->SetSprite(MakeSprite(
+        "backdrop", std::make_shared<Texture>(Bitmap(static_cast<int>(c.sprite.x), static_cast<int>(c.sprite.y)))));
+    image->SetCropToCover(true);
+    DrawList list;
+    host.GetEngine().BuildDrawList(list);
+    ASSERT_FALSE(list.Vertices().empty());
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f, minU = 1, maxU = 0, minV = 1, maxV = 0;
+    for (const auto& v : list.Vertices()) {
+      minX = std::min(minX, v.x), maxX = std::max(maxX, v.x), minY = std::min(minY, v.y), maxY = std::max(maxY, v.y);
+      minU = std::min(minU, v.u), maxU = std::max(maxU, v.u), minV = std::min(minV, v.v), maxV = std::max(maxV, v.v);
+    }
+    EXPECT_NEAR(maxX - minX, c.rect.x, 1e-2) << c.rect.x;
+    EXPECT_NEAR(maxY - minY, c.rect.y, 1e-2) << c.rect.x;
+    // As many texture pixels across as a pixel of the rectangle is wide as high: the same scale both ways.
+    EXPECT_NEAR((maxU - minU) * c.sprite.x / c.rect.x, (maxV - minV) * c.sprite.y / c.rect.y, 1e-4) << c.rect.x;
+    EXPECT_NEAR(std::max(maxU - minU, maxV - minV), 1, 1e-4) << c.rect.x;  // all of the sprite one way
+    EXPECT_NEAR(minU + maxU, 1, 1e-4) << c.rect.x;                         // its middle
+    EXPECT_NEAR(minV + maxV, 1, 1e-4) << c.rect.x;
+  }
 }
 
 TEST(Widgets, GridLayoutPlacesActiveChildrenInRowsOfFixedColumns) {

@@ -38,6 +38,22 @@ float ShareOnEdges(const Bitmap& picture) {
   return static_cast<float>(edges) / static_cast<float>(picture.width * picture.height);
 }
 
+// Pictures of one size in rows of `columns`, each `shrink` times smaller, for a person to look at.
+bool SaveSheet(const std::vector<Bitmap>& pictures, int columns, int shrink, const char* group, const char* file) {
+  const int cell = pictures.front().width / shrink, cellHeight = pictures.front().height / shrink;
+  const int rows = (static_cast<int>(pictures.size()) + columns - 1) / columns;
+  Bitmap sheet(cell * columns, cellHeight * rows);
+  for (size_t i = 0; i < pictures.size(); ++i) {
+    const int left = static_cast<int>(i) % columns * cell, top = static_cast<int>(i) / columns * cellHeight;
+    for (int y = 0; y < cellHeight; ++y) {
+      for (int x = 0; x < cell; ++x) sheet.Set(left + x, top + y, pictures[i].At(x * shrink, y * shrink));
+    }
+  }
+  const auto folder = std::filesystem::temp_directory_path() / "wordgame_screenshots" / group;
+  std::filesystem::create_directories(folder);
+  return SdlPicture::SavePng(sheet, folder / file);
+}
+
 TEST(ChapterBackdrops, EachChapterHasItsOwnOpaquePictureWithShapesTheSameOnEveryRun) {
   const auto& names = ChapterBackdropPainter::ChapterPictureNames();
   ASSERT_EQ(names.size(), static_cast<size_t>(ChapterBackdropPainter::kChapterCount));
@@ -61,17 +77,7 @@ TEST(ChapterBackdrops, EachChapterHasItsOwnOpaquePictureWithShapesTheSameOnEvery
   }
 
   // All of them, five to a row at half size.
-  const int cell = ChapterBackdropPainter::kWidth / 2, cellHeight = ChapterBackdropPainter::kHeight / 2;
-  Bitmap sheet(cell * 5, cellHeight * 2);
-  for (size_t i = 0; i < pictures.size(); ++i) {
-    const int left = static_cast<int>(i % 5) * cell, top = static_cast<int>(i / 5) * cellHeight;
-    for (int y = 0; y < cellHeight; ++y) {
-      for (int x = 0; x < cell; ++x) sheet.Set(left + x, top + y, pictures[i].At(x * 2, y * 2));
-    }
-  }
-  const auto folder = std::filesystem::temp_directory_path() / "wordgame_screenshots" / "home";
-  std::filesystem::create_directories(folder);
-  EXPECT_TRUE(SdlPicture::SavePng(sheet, folder / "chapter_backdrops.png"));
+  EXPECT_TRUE(SaveSheet(pictures, 5, 2, "home", "chapter_backdrops.png"));
 }
 
 // The mean brightness as the picture stores it.
@@ -111,6 +117,51 @@ TEST(ChapterBackdrops, OnlyTheTenChapterNamesArePainted) {
   for (const char* name : {"chapter_0", "chapter_11", "chapter_", "chapter_1x", "Coin-Icon", ""})
     EXPECT_FALSE(ChapterBackdropPainter::Paint(name).has_value()) << name;
   EXPECT_EQ(ChapterBackdropPainter::PaintChapter(11).rgba, ChapterBackdropPainter::PaintChapter(1).rgba);
+}
+
+// A wider canvas gets a picture of its own shape, painted in steps: the name says the width, and the sides
+// beyond the portrait frame have the scene's shapes too, not a flat sky.
+TEST(ChapterBackdrops, AWiderCanvasHasAWiderPictureWithShapesOutToItsEdges) {
+  struct Case {
+    float canvasWidth;
+    const char* name;
+  };
+  for (const Case c :
+       {Case{886, "chapter_4"}, Case{1080, "chapter_4"}, Case{1081, "chapter_4@1440"}, Case{1920, "chapter_4@2160"},
+        Case{3413.3f, "chapter_4@3600"}, Case{3600, "chapter_4@3600"}, Case{9000, "chapter_4@4680"}})
+    EXPECT_EQ(ChapterBackdropPainter::NameForCanvas("chapter_4", c.canvasWidth), c.name) << c.canvasWidth;
+
+  const auto& names = ChapterBackdropPainter::ChapterPictureNames();
+  std::vector<Bitmap> pictures;
+  for (const auto& name : names) {
+    SCOPED_TRACE(name);
+    auto picture = ChapterBackdropPainter::Paint(ChapterBackdropPainter::NameForCanvas(name, 3413));
+    ASSERT_TRUE(picture.has_value());
+    EXPECT_EQ(picture->width, static_cast<int>(3600 / ChapterBackdropPainter::kUnitsPerPixel));
+    EXPECT_EQ(picture->height, ChapterBackdropPainter::kHeight);
+    bool opaque = true;
+    for (size_t i = 3; i < picture->rgba.size(); i += 4) opaque = opaque && picture->rgba[i] == 255;
+    EXPECT_TRUE(opaque);
+    // Each outer third on its own.
+    for (const int left : {0, picture->width * 2 / 3}) {
+      Bitmap side(picture->width / 3, picture->height);
+      for (int y = 0; y < side.height; ++y) {
+        for (int x = 0; x < side.width; ++x) side.Set(x, y, picture->At(left + x, y));
+      }
+      EXPECT_GT(ShareOnEdges(side), 0.002f) << "the third from " << left;
+    }
+    pictures.push_back(std::move(*picture));
+  }
+  // All of them, two to a row at a third of their size.
+  EXPECT_TRUE(SaveSheet(pictures, 2, 3, "land-a", "chapter_backdrops_wide.png"));
+}
+
+TEST(ChapterBackdrops, OnlyAPaintedWidthOfAChapterNameIsPainted) {
+  for (const char* name : {"chapter_1@", "chapter_1@3601", "chapter_1@720", "chapter_1@1080", "chapter_1@36000",
+                           "chapter_1@36x0", "chapter_11@3600", "Coin-Icon@3600", "@3600"})
+    EXPECT_FALSE(ChapterBackdropPainter::Paint(name).has_value()) << name;
+  EXPECT_EQ(ChapterBackdropPainter::Paint("chapter_2@1440")->width,
+            static_cast<int>(1440 / ChapterBackdropPainter::kUnitsPerPixel));
 }
 
 }  // namespace

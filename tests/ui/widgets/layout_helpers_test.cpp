@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/backend/headless/headless_host.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/animator.h"
@@ -79,6 +81,21 @@ TEST(LayoutHelpers, ResizeTransformScalesDownOnNarrowScreensOnly) {
     panel->AddComponent<ResizeTransformBaseOnScreen>();
     host.Step();
     EXPECT_NEAR(panel->LocalScale().x, c.scale, 1e-3) << c.w << "x" << c.h;
+  }
+  ScreenInfo::Current().Set(1080, 1920);
+}
+
+TEST(LayoutHelpers, ResizeTransformFollowsTheScreenWhenTheCanvasChangesShape) {
+  HeadlessHost host;
+  Node* panel = host.Root().AddChild("Panel");
+  panel->AddComponent<ResizeTransformBaseOnScreen>();
+  host.Step();
+  EXPECT_NEAR(panel->LocalScale().x, 1, 1e-3);
+  // A narrow phone, then a landscape window, as the window's resize tells them.
+  for (const auto& [w, h, scale] : {std::tuple{1080, 2340, 886.154f / 1080}, std::tuple{1280, 720, 1.0f}}) {
+    ScreenInfo::Current().Set(w, h);
+    host.GetEngine().SetCanvasSize({1920.0f * static_cast<float>(w) / static_cast<float>(h), 1920});
+    EXPECT_NEAR(panel->LocalScale().x, scale, 1e-3) << w << "x" << h;
   }
   ScreenInfo::Current().Set(1080, 1920);
 }

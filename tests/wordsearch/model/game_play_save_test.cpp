@@ -90,6 +90,26 @@ TEST_F(GamePlaySaveTest, SaveThenRestoreGivesBackEveryWordTileAndCounterPaused) 
   }
 }
 
+TEST_F(GamePlaySaveTest, TheSavedTextIsTheRecordsJsonDumpByteForByte) {
+  const auto dump = [](const GamePlayDataModel& data) {
+    Json json;
+    to_json(json, data);
+    return json.dump();
+  };
+  std::vector<GamePlayDataModel> records;
+  for (GameMode mode : {GameMode::NORMAL, GameMode::BUTTERFLY, GameMode::HIDDEN_LETTER}) {
+    records.push_back(PlayedLevel(mode)->ToGamePlayData());
+  }
+  // Texts the document escapes, or cannot write at all, take its own path.
+  GamePlayDataModel odd = records.front();
+  odd.words.front().word = "a\"b\\c";
+  odd.foundWords = {"caf\xc3\xa9", "tab\there"};
+  odd.boardTileData.front().character = '"';
+  records.push_back(odd);
+  records.push_back(GamePlayDataModel{});
+  for (const auto& record : records) EXPECT_EQ(GamePlayDataText(record), dump(record));
+}
+
 TEST_F(GamePlaySaveTest, AButterflyLevelComesBackWithItsButterflyAndCounters) {
   auto original = test::MakeRowLevel(GameMode::BUTTERFLY, {"cat", "dog", "owl", "bee", "ant", "elk"});
   auto& butterfly = dynamic_cast<ButterflyGamePlayModel&>(*original);

@@ -148,23 +148,58 @@ TEST_F(PuzzleGeneratorTest, TheFirstWordIsTriedTopRightAndTheNextWordTurnsOnCloc
   }
 }
 
-TEST_F(PuzzleGeneratorTest, ASixLetterWordLaidRightOnASixBoardStartsInColumnZeroAndFillsItsRow) {
-  int laidRight = 0;
-  for (uint64_t seed = 1; seed <= 200; ++seed) {
-    Random::SeedAll(seed);
-    Vector2Int size{6, 6};
-    PuzzleWordList models;
-    const BoardTileGrid board = generator.GeneratePuzzleBoard(size, {"planet"}, false, models);
-    if (size.x != 6 || models[0]->Direction() != WordDirection::RIGHT) continue;
-    ++laidRight;
-    EXPECT_EQ(models[0]->StartPos().x, 0);
-    for (int x = 0; x < 6; ++x) {
-      const BoardTileModel* tile = board.At(x, models[0]->StartPos().y);
-      EXPECT_EQ(tile->GetCharacter(), std::string("planet")[static_cast<std::size_t>(x)]);
-      EXPECT_FALSE(tile->IsFakeTile());
+// Start cells are drawn only where the word fits, so a word is laid in the first direction of the turn it fits at
+// all, from a cell it can start from, and never grows a board it fits.
+TEST_F(PuzzleGeneratorTest, AWordIsLaidInTheFirstDirectionItFitsFromACellWhereItFits) {
+  constexpr int kAny = -1;
+  struct Case {
+    Vector2Int size;
+    std::string word;
+    WordDirection direction;
+    int startX, startY;
+  };
+  for (const Case& c :
+       {Case{{6, 6}, "planet", WordDirection::TOP_RIGHT, 0, 5}, Case{{8, 3}, "elephant", WordDirection::RIGHT, 0, kAny},
+        Case{{3, 8}, "elephant", WordDirection::BOTTOM, kAny, 0}}) {
+    for (uint64_t seed = 1; seed <= 30; ++seed) {
+      SCOPED_TRACE(c.word + " seed " + std::to_string(seed));
+      Random::SeedAll(seed);
+      Vector2Int size = c.size;
+      PuzzleWordList models;
+      const BoardTileGrid board = generator.GeneratePuzzleBoard(size, {c.word}, false, models);
+      EXPECT_EQ(size, c.size);
+      ASSERT_EQ(models.size(), 1u);
+      EXPECT_EQ(models[0]->Direction(), c.direction);
+      if (c.startX != kAny) {
+        EXPECT_EQ(models[0]->StartPos().x, c.startX);
+      }
+      if (c.startY != kAny) {
+        EXPECT_EQ(models[0]->StartPos().y, c.startY);
+      }
+      for (int i = 0; i < models[0]->Length(); ++i) {
+        const BoardTileModel* tile = board.At(models[0]->CellOfLetter(i));
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->GetCharacter(), c.word[static_cast<std::size_t>(i)]);
+        EXPECT_FALSE(tile->IsFakeTile());
+      }
     }
   }
-  EXPECT_GT(laidRight, 0);
+}
+
+// A board known by its seed must stay that board: a change that moves it bumps the version and these rows.
+TEST_F(PuzzleGeneratorTest, ASeedGivesTheBoardOfThisGeneratorVersion) {
+  Random::SeedAll(7);
+  Vector2Int size{6, 6};
+  PuzzleWordList models;
+  const BoardTileGrid board = generator.GeneratePuzzleBoard(size, {"planet", "bird", "cat", "dog"}, false, models);
+  std::vector<std::string> rows;
+  for (int y = 0; y < board.Height(); ++y) {
+    std::string row;
+    for (int x = 0; x < board.Width(); ++x) row += board.At(x, y)->GetCharacter();
+    rows.push_back(row);
+  }
+  EXPECT_EQ(kGeneratorVersion, 2);
+  EXPECT_EQ(rows, (std::vector<std::string>{"cmzjxt", "eaxrer", "dctnfb", "odaxot", "gllzev", "pvbird"}));
 }
 
 TEST_F(PuzzleGeneratorTest, AWordLongerThanTheBoardGrowsItAndTheCallerSeesTheGrownSize) {
@@ -245,6 +280,35 @@ TEST_F(PuzzleGeneratorTest, EveryGeneratedLevelReadsItsWordsHasFillerExactlyElse
         const char letter = tile->GetCharacter(true);
         EXPECT_TRUE(letter >= 'a' && letter <= 'z');
       }
+    }
+  }
+}
+
+// Every word of every level is on its board (the board grows rather than drop one), over the shipped table and
+// the levels extrapolated beyond it.
+TEST_F(PuzzleGeneratorTest, NoShippedLevelUpToAThousandMissesAWord) {
+  generator.LoadLevelData(Resources(test::ShippedDataDir()));
+  ASSERT_TRUE(generator.LevelData().has_value());
+  for (uint64_t seed : {1u, 2u, 3u}) {
+    Random::SeedAll(seed);
+    for (int level = 1; level <= 1000; ++level) {
+      SCOPED_TRACE("seed " + std::to_string(seed) + " level " + std::to_string(level));
+      const auto tableRow = generator.GetLevelDataModel(level);
+      const int points = tableRow ? tableRow->Point : generator.GenerateLevelDataModel(level).Point;
+      const auto model = generator.GenerateGamePlayBaseOnLevel(level);
+      ASSERT_NE(model, nullptr);
+      int letters = 0;
+      for (const auto& word : model->PuzzleWords()) {
+        letters += word->Length();
+        for (int i = 0; i < word->Length(); ++i) {
+          const BoardTileModel* tile = model->BoardTileModels().At(word->CellOfLetter(i));
+          ASSERT_NE(tile, nullptr) << word->Word();
+          ASSERT_EQ(tile->GetCharacter(true), word->Word()[static_cast<std::size_t>(i)]) << word->Word();
+        }
+      }
+      EXPECT_LE(letters, points);
+      EXPECT_GE(letters, points - 2);
+      log.Clear();
     }
   }
 }

@@ -37,12 +37,10 @@ inline BoardTileGrid MakeBoard(const std::vector<std::string>& rows, const std::
   BoardTileGrid board(width, height);
   for (int x = 0; x < width; ++x) {
     for (int y = 0; y < height; ++y) {
-      board.Set(
-          x, y,
-          std::make_unique<BoardTileModel>(
-              CharacterModel{rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]}, BoardPositionModel{x, y},
-              !covered[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)],
-              TileDisplayType::NORMAL));
+      board.Set(x, y, CharacterModel{rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]},
+                BoardPositionModel{x, y},
+                !covered[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)],
+                TileDisplayType::NORMAL);
     }
   }
   return board;
