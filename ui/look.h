@@ -39,6 +39,8 @@ struct Palette {
   // on the green fill too.
   Color trackUnderText;
   Color textOnTrack;
+  // The secondary action's hue as words on a panel or chip ("AD", a chosen option).
+  Color secondaryOnPanel;
 };
 
 inline constexpr Palette kLightPalette{
@@ -52,18 +54,19 @@ inline constexpr Palette kLightPalette{
     .textOnPanel = Color::Hex(0x1F2A4D),
     .textOnBackdrop = Color::Hex(0xFFFFFF),
     .textSecondary = Color::Hex(0x5F6779),
-    .textGreyed = Color::Hex(0x8A94A6),
+    .textGreyed = Color::Hex(0x656D80),
     .dim = Color::Hex(0x000000, 0.6f),
     .actionPrimary = Color::Hex(0x3CC46B),
     .actionSecondary = Color::Hex(0xFF9F1C),
-    .actionNo = Color::Hex(0xEF5350),
-    .actionNeutral = Color::Hex(0x4F7BE9),
+    .actionNo = Color::Hex(0xD32F2F),
+    .actionNeutral = Color::Hex(0x3D6BE0),
     .locked = Color{0.5f, 0.5f, 0.5f, 1},
     .coin = Color::Hex(0xFFB300),
     .textOnAction = Color::Hex(0x1F2A4D),
     .textAccent = Color::Hex(0x3461D1),
     .trackUnderText = Color::Hex(0xD5DAE6),
     .textOnTrack = Color::Hex(0x1F2A4D),
+    .secondaryOnPanel = Color::Hex(0xA85400),
 };
 
 inline constexpr Palette kDarkPalette{
@@ -77,18 +80,19 @@ inline constexpr Palette kDarkPalette{
     .textOnPanel = Color::Hex(0xE8ECF8),
     .textOnBackdrop = Color::Hex(0xE8ECF8),
     .textSecondary = Color::Hex(0xB4BCD8),
-    .textGreyed = Color::Hex(0x8A94B8),
+    .textGreyed = Color::Hex(0x9AA4C6),
     .dim = Color::Hex(0x000000, 0.6f),
     .actionPrimary = Color::Hex(0x3CC46B),
     .actionSecondary = Color::Hex(0xFF9F1C),
-    .actionNo = Color::Hex(0xEF5350),
-    .actionNeutral = Color::Hex(0x4F7BE9),
+    .actionNo = Color::Hex(0xD32F2F),
+    .actionNeutral = Color::Hex(0x3D6BE0),
     .locked = Color{0.5f, 0.5f, 0.5f, 1},
     .coin = Color::Hex(0xFFB300),
     .textOnAction = Color::Hex(0x1F2A4D),
     .textAccent = Color::Hex(0x8FB0FF),
     .trackUnderText = Color::Hex(0x8A94B8),
     .textOnTrack = Color::Hex(0x141A33),
+    .secondaryOnPanel = Color::Hex(0xFF9F1C),
 };
 
 // The current theme (light until set) and its colours.

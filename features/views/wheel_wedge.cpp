@@ -34,7 +34,7 @@ WheelWedge* WheelWedge::Create(GameContext& context, Node* wheel, const PrizeBox
                                       context.GeneralSprite(WordSearch::Utils::GetCommoditySpriteName(entry.type)),
                                       {0, kRadius * 0.68f}, {96, 96});
   wedge->quantityText = Ui::AddLabel(sector, "Quantity", "x" + std::to_string(entry.minQuantity), {0, kRadius * 0.42f},
-                                     {150, 64}, 46, Colors::White);
+                                     {150, 64}, 46, Look::kLightPalette.textOnPanel);
   Ui::FitFontToWidth(*wedge->quantityText, 140, 28);
   return wedge;
 }

@@ -11,6 +11,12 @@
 #include "ui/widgets/ui_builders.h"
 
 namespace wg {
+namespace {
+
+// The advertisement's banner and screen are dark in either theme; their small print is the dark theme's grey.
+constexpr Color kSmallPrint = Look::kDarkPalette.textGreyed;
+
+}  // namespace
 
 SimulatedAdPanel* SimulatedAdPanel::Build(Node& parent, SimulatedAdNetwork& network) {
   Node* root = parent.AddChild("SimulatedAdPanel");
@@ -22,7 +28,7 @@ SimulatedAdPanel* SimulatedAdPanel::Build(Node& parent, SimulatedAdNetwork& netw
   panel->banner->SetPivot({0.5f, 0});
   panel->banner->SetSizeDelta({0, kBannerHeight});
   panel->banner->AddComponent<Image>(Color::Hex(0x222222, 0.9f));
-  Ui::AddLabel(panel->banner, "Text", "Advertisement (simulated)", {0, 0}, {900, 60}, 36, Look::Colors().textGreyed);
+  Ui::AddLabel(panel->banner, "Text", "Advertisement (simulated)", {0, 0}, {900, 60}, 36, kSmallPrint);
   panel->banner->SetActive(false);
 
   panel->fullScreen = root->AddChild("FullScreen");
@@ -34,7 +40,7 @@ SimulatedAdPanel* SimulatedAdPanel::Build(Node& parent, SimulatedAdNetwork& netw
   panel->kindText = Ui::AddLabel(inner, "Kind", "", {0, 200}, {900, 120}, 80, Look::Colors().textOnBackdrop);
   // Two lines: on one it runs past both edges of the screen.
   Ui::AddLabel(inner, "Note", "A pretend advertisement of the game's own simulated network", {0, 40}, {900, 110}, 40,
-               Look::Colors().textGreyed)
+               kSmallPrint)
       ->SetWordWrap(true);
   panel->countdownText = Ui::AddLabel(inner, "Countdown", "", {0, -120}, {900, 120}, 72, Look::Colors().coin);
   panel->closeButton = Ui::AddButton(inner, "CloseButton", "Close", {0, -380}, {420, 150}, Look::Colors().actionNeutral,

@@ -35,7 +35,7 @@ void Click(const GameContext* context) {
 }
 
 // The darkened secondary fill, under white labels.
-constexpr Color kDarkOrange = Color::Hex(0xC75F00);
+constexpr Color kDarkOrange = Color::Hex(0xA85400);
 // The neutral blue darkened so that pale words read on it (4.5 : 1) in both themes.
 constexpr Color kDarkBlue = Color::Hex(0x3461D1);
 
@@ -153,7 +153,7 @@ void PopupSettingViewmodel::RefreshLetterSize() {
   textSmall->SetColor(SizeColor(!large));
   Animate::MoveLocal(letterSizeKnob, {large ? kKnobTravel : -kKnobTravel, 0}, 0.15f).SetEase(Ease::OutQuad);
   if (Image* track = letterSizeSwitch->GetNode()->GetComponent<Image>())
-    track->SetColor(large ? sizeActiveColor : SwitchFace(false));
+    track->SetColor(large ? Look::Colors().actionSecondary : SwitchFace(false));
 }
 
 void PopupSettingViewmodel::RefreshColourVision() {
@@ -175,7 +175,7 @@ void PopupSettingViewmodel::RefreshDarkTheme() {
 }
 
 Color PopupSettingViewmodel::SizeColor(bool active) {
-  if (active) return sizeActiveColor;
+  if (active) return Look::Colors().secondaryOnPanel;
   return Look::CurrentTheme() == Look::Theme::Dark ? kDarkSizeInactiveColor : sizeInactiveColor;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/scene/color.h"
+#include "ui/look.h"
 #include "ui/popup/base_popup_view_model.h"
 
 namespace wg {
@@ -22,7 +23,8 @@ class PopupSettingViewmodel : public BasePopupViewModel {
   // Its own key, beside the player record: 1 when the found-word lines use the colour-vision palette.
   static constexpr const char* kColourVisionKey = "cvp";
   static constexpr const char* kSupportAddress = "mailto:support@wordgame.example";
-  static constexpr Color sizeActiveColor{1, 0.40784314f, 0, 1};
+  // The chosen size's words, the secondary hue dark enough to read on the light card.
+  static constexpr Color sizeActiveColor = Look::kLightPalette.secondaryOnPanel;
   static constexpr Color sizeInactiveColor{0.27058825f, 0.3647059f, 0.4509804f, 1};
   // The music and sound buttons' face while on: pale, so the coloured pictures read on it.
   static constexpr Color kSwitchOnFace = Color::Hex(0xDCE5FF);

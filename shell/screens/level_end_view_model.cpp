@@ -33,6 +33,7 @@ constexpr float kDimAlpha = 0.67f;
 // Ribbons dark enough for white words (4.5 : 1): a win's green, a loss's red.
 constexpr Color kWinRibbon = Color::Hex(0x1B7F42);
 constexpr Color kLossRibbon = Color::Hex(0xC62828);
+// The ribbons are the same in both themes, and so are their white words.
 
 std::string Text(GameContext& context, const char* key) {
   return context.services.localization->GetLocalizedValue(key);
@@ -50,8 +51,7 @@ Node* AddBanner(Node* parent, const std::string& name, const std::string& text, 
   // Without its picture in the archive the words carry the result alone, centred, with no empty square.
   const bool withPicture = picture != nullptr;
   if (withPicture) Ui::AddIcon(banner, "Picture", std::move(picture), {-355, 0}, {130, 130});
-  Label* label = Ui::AddLabel(banner, "Text", text, {withPicture ? 70.0f : 0.0f, 0}, {680, 140}, 84,
-                              Look::Colors().textOnBackdrop);
+  Label* label = Ui::AddLabel(banner, "Text", text, {withPicture ? 70.0f : 0.0f, 0}, {680, 140}, 84, Colors::White);
   Ui::FitFontToWidth(*label, 640, 56);
   return banner;
 }

@@ -402,7 +402,7 @@ TEST(EveryScreenChecksTest, TheContrastCheckFindsTextThatDoesNotReadOnWhatIsUnde
       {"NavyOnWhite", Look::kLightPalette.textOnPanel, 1, false, true},
       {"FadedNavyOnWhite", Look::kLightPalette.textOnPanel, 0.25f, false, false},  // drawn pale
       {"LightOnDarkPanel", Look::kDarkPalette.textOnPanel, 1, true, true},
-      {"GreyedOnDarkPanel", Look::kDarkPalette.textGreyed, 1, true, true},   // about 4.6 : 1
+      {"GreyishOnDarkPanel", Color::Hex(0x8A94B8), 1, true, true},           // about 4.6 : 1
       {"NavyOnDarkPanel", Look::kLightPalette.textOnPanel, 1, true, false},  // the light theme's text left behind
   };
   for (const Vector2 canvas : {Vector2{1080, 1920}, Vector2{1920 * 16.0f / 9, 1920}}) {

@@ -295,9 +295,10 @@ std::optional<Bitmap> Paint(std::string_view name, Look::Theme theme) {
   if (name == "Button_Blue") return ButtonFace(Color::Hex(0x7FD3FF), Color::Hex(0x2F8FE0), rim(0x1D5FA0));
   if (name == "Panel" && dark) return ButtonFace(Color::Hex(0x28325A), Look::kDarkPalette.panel, Color::Hex(0x111735));
   if (name == "Panel") return ButtonFace(Color::Hex(0xFFFFFF), Color::Hex(0xF1ECFF), Color::Hex(0xC9BEEB));
+  // Light enough, all six, for the wheel's dark counts.
   static const std::pair<const char*, uint32_t> slices[] = {
       {"BIG_SLICE_60_BLUE", 0x42A5F5}, {"BIG_SLICE_60_ORANGE", 0xFFA726}, {"BIG_SLICE_60_GREEN", 0x66BB6A},
-      {"BIG_SLICE_60_PINK", 0xEC407A}, {"BIG_SLICE_60_YELLOW", 0xFFEE58}, {"BIG_SLICE_60_RED", 0xEF5350}};
+      {"BIG_SLICE_60_PINK", 0xF27A9E}, {"BIG_SLICE_60_YELLOW", 0xFFEE58}, {"BIG_SLICE_60_RED", 0xF47C6E}};
   for (const auto& [n, color] : slices) {
     if (name == n) return Slice(Color::Hex(color));
   }

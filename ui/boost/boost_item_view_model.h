@@ -11,6 +11,7 @@
 #include "engine/scene/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine.h"
+#include "ui/look.h"
 #include "ui/reward/reward_target.h"
 
 namespace wg {
@@ -33,7 +34,7 @@ class BoostItemViewModel : public Component, public IRewardTarget {
   // An unlocked button's face in the current theme.
   [[nodiscard]] static Color UnlockedFaceColor();
   static constexpr Color BACKGROUND_LOCK_COLOR{0.5f, 0.5f, 0.5f, 1};
-  static constexpr Color QUANTITY_UNLOCK_COLOR{0.35686275f, 0.48235294f, 0.9137255f, 1};
+  static constexpr Color QUANTITY_UNLOCK_COLOR = Look::kLightPalette.actionNeutral;
   // Button size and the pitch of the panel's row (layout units).
   static constexpr float kWidth = 200;
   static constexpr float kHeight = 170;

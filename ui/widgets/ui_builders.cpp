@@ -7,6 +7,7 @@
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
 #include "ui/look.h"
+#include "ui/widgets/face_tint.h"
 #include "ui/widgets/text_fit.h"
 
 namespace wg::Ui {
@@ -61,8 +62,9 @@ Node* AddButton(Node* parent, const std::string& name, const std::string& text, 
   face->SetSize(size);
   face->AddComponent<Image>(color)->SetShape(ImageShape::RoundedRectangle, size.y / 2.5f);
   if (!text.empty()) {
-    // 56 to 64 on a button; a long text steps down to fit rather than run past the button's edge.
-    Label* label = AddLabel(button, "Text", text, {0, 0}, size - Vector2{24, 8}, 58, Colors::White);
+    // 56 to 64 on a button; a long text steps down to fit rather than run past the button's edge. Dark words on
+    // the light fills (green, orange), white on the others.
+    Label* label = AddLabel(button, "Text", text, {0, 0}, size - Vector2{24, 8}, 58, ReadableTextOn(color));
     FitFontToWidth(*label, size.x - 24, 40);
   }
   auto* tap = button->AddComponent<Button>();

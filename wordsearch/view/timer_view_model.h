@@ -25,8 +25,8 @@ class TimerViewModel : public Component {
   static constexpr float FADE_DURATION = 0.5f;
   static constexpr float COLOR_DURATION = 0.2f;
   static constexpr Color NORMAL_TIME_COLOR = Colors::White;
-  static constexpr Color WARNING_TIME_COLOR{1, 104 / 255.0f, 0, 1};
-  static constexpr Color ALERT_TIME_COLOR{1, 19 / 255.0f, 0, 1};
+  static constexpr Color WARNING_TIME_COLOR = Color::Hex(0xFFA24D);
+  static constexpr Color ALERT_TIME_COLOR = Color::Hex(0xFF7A6B);
   static constexpr Color TUTORIAL_TIME_COLOR = Colors::White;
   // The last seconds that tick, one tick as each of them comes up on the clock (00:05 … 00:01).
   static constexpr int kTickingSeconds = 5;

@@ -38,11 +38,11 @@ inline constexpr BoardPalette kLightBoard{
     .letter = Colors::Black,
     .letterOnLine = Colors::Black,
     .letterSelecting = Colors::White,
-    .letterHinted = Color{1, 0, 0, 1},
+    .letterHinted = Look::kLightPalette.actionNo,
     .letterCleared = Color{0.95f, 0.95f, 0.95f, 1},
     .wordPanel = Look::kLightPalette.panelOnBusyBackdrop,
     .wordActive = Colors::Black,
-    .wordFound = Color{0.89f, 0.89f, 0.89f, 1},
+    .wordFound = Look::kLightPalette.textGreyed,
     .wordButterfly = Color{0, 0, 1, 1},
     .butterflyBody = Color::Hex(0x1F2A4D),
     .bubbleText = Colors::White,
@@ -81,7 +81,8 @@ inline constexpr BoardPalette kDarkBoard{
 
 inline constexpr Color kBackdropBottom = Look::kLightPalette.backdropBottom;
 inline constexpr Color kProjectile = Look::kLightPalette.coin;
-inline constexpr Color kClockFace = Color::Hex(0x000000, 0.25f);
+// Dark enough over the brightest chapter picture for the white time, and for its warning and alert colours.
+inline constexpr Color kClockFace = Color::Hex(0x0B1026, 0.85f);
 inline constexpr Color kBarTrack = Color::Hex(0x000000, 0.3f);
 inline constexpr Color kBarFill = Color::Hex(0x4FC3F7);
 inline constexpr Color kChest = Look::kLightPalette.coin;

@@ -17,7 +17,9 @@ inline constexpr Color kProjectile = Look::kLightPalette.coin;
 inline constexpr Color kDot = Color::Hex(0xFFFFFF, 0.85f);
 inline constexpr Color kWordRevealed = Look::kLightPalette.actionPrimary;
 inline constexpr Color kWordHighlight = Look::kLightPalette.actionSecondary;
-inline constexpr Color kWordText = Colors::White;
+// Dark words on the green and orange of a found word, as on the game's other light fills.
+inline constexpr Color kWordText = Look::kLightPalette.textOnPanel;
+inline constexpr Color kFlyingLetter = Colors::White;
 
 // What changes with the theme: the tiles' shade on the room, and the selected word's bubble.
 struct StackPalette {

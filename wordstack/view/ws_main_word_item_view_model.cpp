@@ -92,7 +92,7 @@ Label* WSMainWordItemViewModel::FlyingCopy(const Label& source, const std::strin
   copy->SetSortingOverride(1, 1);
   copy->SetWorldPosition(worldPosition);
   // White on the backdrop, whatever colour the letter had on its tile.
-  auto* label = copy->AddComponent<Label>(text, fontSize, WordStackLook::kWordText);
+  auto* label = copy->AddComponent<Label>(text, fontSize, WordStackLook::kFlyingLetter);
   label->SetFont(source.GetFont());
   return label;
 }

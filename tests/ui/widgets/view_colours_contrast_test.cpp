@@ -30,6 +30,12 @@ std::vector<Pair> PairsOf(const Look::Palette& p) {
       {"a price on the gold", Ui::ReadableTextOn(p.coin), p.coin},
       {"a button's words on the primary action", Ui::ReadableTextOn(p.actionPrimary), p.actionPrimary},
       {"on the secondary action", Ui::ReadableTextOn(p.actionSecondary), p.actionSecondary},
+      {"on the no action", Ui::ReadableTextOn(p.actionNo), p.actionNo},
+      {"on the neutral action", Ui::ReadableTextOn(p.actionNeutral), p.actionNeutral},
+      {"greyed words on a card", p.textGreyed, p.panel},
+      {"greyed words on a chip", p.textGreyed, p.panelInset},
+      {"the secondary hue as words on a card", p.secondaryOnPanel, p.panel},
+      {"the secondary hue as words on a chip", p.secondaryOnPanel, p.panelInset},
       {"floating seconds on their pill", EffectsLook::kFloatText, EffectsLook::kFloatPill},
   };
 }

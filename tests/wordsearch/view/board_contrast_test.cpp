@@ -9,6 +9,7 @@
 
 #include "ui/widgets/face_tint.h"
 #include "wordsearch/view/connect_line_sprite_view_model.h"
+#include "wordsearch/view/timer_view_model.h"
 #include "wordsearch/view/word_search_look.h"
 
 namespace wg {
@@ -34,13 +35,9 @@ std::vector<Pair> PairsOf(Look::Theme theme, bool colourVision) {
   const Color list = Over(p.wordPanel, Look::ColorsOf(theme).backdropBottom);
   std::vector<Pair> pairs{{"letter on the board", p.letter, board},
                           {"word in the list", p.wordActive, list},
-                          {"butterfly word in the list", p.wordButterfly, list}};
-  // The light theme keeps its pure red hint (4 : 1) and greys its found words past reading (the strike carries
-  // them), as it always has; the dark one reaches the mark with both.
-  if (theme == Look::Theme::Dark) {
-    pairs.push_back({"hinted letter on the board", p.letterHinted, board});
-    pairs.push_back({"found word in the list", p.wordFound, list});
-  }
+                          {"butterfly word in the list", p.wordButterfly, list},
+                          {"hinted letter on the board", p.letterHinted, board},
+                          {"found word in the list, greyed under its strike", p.wordFound, list}};
   const auto& lines = colourVision ? p.colourVisionLines : p.lines;
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string n = " " + std::to_string(i);
@@ -67,6 +64,17 @@ TEST(BoardContrast, EveryLetterAndLineReadsOnWhatIsUnderItInBothThemesAndBothLin
       for (const Pair& pair : PairsOf(theme, colourVision))
         EXPECT_GE(Ui::ContrastRatio(pair.text, pair.under), 4.5f) << pair.what;
     }
+  }
+}
+
+TEST(BoardContrast, TheTimeReadsInEachOfItsColoursOnItsFaceOverAnyRoom) {
+  // The face is translucent over the chapter picture: white stands for its brightest part.
+  for (const Color room : {Colors::White, Look::kLightPalette.backdropTop, Look::kDarkPalette.backdropBottom}) {
+    const Color face = Over(WordSearchLook::kClockFace, room);
+    for (const Color time :
+         {TimerViewModel::NORMAL_TIME_COLOR, TimerViewModel::WARNING_TIME_COLOR, TimerViewModel::ALERT_TIME_COLOR})
+      EXPECT_GE(Ui::ContrastRatio(time, face), 4.5f) << "time " << time.r << "," << time.g << "," << time.b << " over "
+                                                     << room.r << "," << room.g << "," << room.b;
   }
 }
 

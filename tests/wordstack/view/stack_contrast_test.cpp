@@ -1,5 +1,5 @@
 // The word stack's letters read on their tiles in every state, the tiles stand out from either theme's room,
-// and the selected word reads in its bubble: each pair at 4.5 : 1 or more.
+// the found words read on their fills and the selected word reads in its bubble: each pair at 4.5 : 1 or more.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,6 +23,9 @@ TEST(StackContrast, LettersTilesAndTheBubbleReadInBothThemes) {
     const WordStackLook::StackPalette& stack = WordStackLook::StackColors();
     for (const Color tile : {WordStackLook::kTileNormal, WordStackLook::kTileSelected, WordStackLook::kTileHinted})
       EXPECT_GE(Ui::ContrastRatio(WordStackLook::kTileLetter, tile), 4.5f);
+    // A found word on its green, and on its orange while it is shown as the answer.
+    for (const Color word : {WordStackLook::kWordRevealed, WordStackLook::kWordHighlight})
+      EXPECT_GE(Ui::ContrastRatio(WordStackLook::kWordText, word), 4.5f);
     if (theme == Look::Theme::Dark) {
       // The cream tile on the dark room (the light room's busy chapter picture is no flat colour to measure).
       EXPECT_GE(Ui::ContrastRatio(WordStackLook::kTileNormal, room.backdropTop), 4.5f);
