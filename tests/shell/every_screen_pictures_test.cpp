@@ -249,7 +249,9 @@ TEST_P(EveryScreenTest, TheTimedWordSearchModesWithWordsFound) {
   Shoot("search_time_per_word");
   GoHome();
   PlayWordSearch(20, GameMode::TIME_CHALLENGE);
-  FindTwoSearchWords();
+  // A challenge board may list a single word at a time.
+  ASSERT_TRUE(DragNextWord());
+  host.StepSeconds(1);
   Shoot("search_time_challenge");
 }
 
