@@ -32,8 +32,8 @@ bool FrameChange::SameAsLast(const DrawList& list) const {
   for (size_t i = 0; i < batches.size(); ++i) {
     const DrawBatch& now = batches[i];
     const DrawBatch& then = _last.Batches()[i];
-    if (now.firstVertex != then.firstVertex || now.vertexCount != then.vertexCount || now.firstIndex != then.firstIndex ||
-        now.indexCount != then.indexCount)
+    if (now.firstVertex != then.firstVertex || now.vertexCount != then.vertexCount ||
+        now.firstIndex != then.firstIndex || now.indexCount != then.indexCount)
       return false;
     if (TextureId(now.texture) != _lastTextures[i]) return false;
   }
