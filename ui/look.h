@@ -101,23 +101,6 @@ inline constexpr Palette kDarkPalette{
 [[nodiscard]] const Palette& ColorsOf(Theme theme);
 void SetTheme(Theme theme);
 
-// The light theme's colours under their first names, while views move to Colors().
-inline constexpr Color kBackdropTop = kLightPalette.backdropTop;
-inline constexpr Color kBackdropBottom = kLightPalette.backdropBottom;
-inline constexpr Color kPanel = kLightPalette.panel;
-inline constexpr Color kPanelOnBusyBackdrop = kLightPalette.panelOnBusyBackdrop;
-inline constexpr Color kShadow = kLightPalette.shadow;
-inline constexpr Color kTextOnWhite = kLightPalette.textOnPanel;
-inline constexpr Color kTextOnBlue = kLightPalette.textOnBackdrop;
-inline constexpr Color kTextGreyed = kLightPalette.textGreyed;
-inline constexpr Color kDim = kLightPalette.dim;
-inline constexpr Color kActionPrimary = kLightPalette.actionPrimary;
-inline constexpr Color kActionSecondary = kLightPalette.actionSecondary;
-inline constexpr Color kActionNo = kLightPalette.actionNo;
-inline constexpr Color kActionNeutral = kLightPalette.actionNeutral;
-inline constexpr Color kLocked = kLightPalette.locked;
-inline constexpr Color kCoin = kLightPalette.coin;
-
 // Shapes (layout units).
 inline constexpr float kSideMargin = 48;
 inline constexpr float kPanelCornerRadius = 36;

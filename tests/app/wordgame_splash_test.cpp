@@ -25,7 +25,7 @@ TEST(WordgameSplash, TheNameIsWrittenInLettersOnTheTiles) {
   const auto shot = SdlPicture::LoadPng(picture);
   ASSERT_TRUE(shot.has_value());
   // The letters' dark ink: no other part of the splash is near it.
-  const Color ink = Look::kTextOnWhite;
+  const Color ink = Look::kLightPalette.textOnPanel;
   int inked = 0;
   for (int y = 0; y < shot->height; ++y) {
     for (int x = 0; x < shot->width; ++x) {

@@ -26,7 +26,7 @@ class ChallengeButtonLook : public ShellTest {
   // The face is drawn in its own colour times the tint, and the label reads on it.
   void ExpectTintedFace(const char* button, Color tint) {
     SCOPED_TRACE(button);
-    const Color expected = Ui::Multiply(Look::kActionSecondary, tint);
+    const Color expected = Ui::Multiply(Look::kLightPalette.actionSecondary, tint);
     EXPECT_EQ(Face(button)->GetColor(), expected);
     const Color drawn = DrawnFace(button);
     EXPECT_NEAR(drawn.r, expected.r, 2.0f / 255);

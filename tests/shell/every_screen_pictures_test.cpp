@@ -360,7 +360,7 @@ TEST(EveryScreenChecksTest, EachFindsItsFaultAndPassesWhatIsRight) {
   // A popup's button past its card's edge, and a full-screen tap area that is not.
   EXPECT_EQ(ButtonsOutsideTheCard(*popup), std::vector<std::string>{});
   Ui::AddButton(panel, "Skip", "", {0, 0}, {1080, 1920}, Color::Hex(0xFFFFFF, 0.0f), [] {});
-  Node* stray = Ui::AddButton(panel, "Stray", "", {300, 300}, {200, 120}, Look::kActionNo, [] {});
+  Node* stray = Ui::AddButton(panel, "Stray", "", {300, 300}, {200, 120}, Look::kLightPalette.actionNo, [] {});
   EXPECT_EQ(ButtonsOutsideTheCard(*popup), std::vector<std::string>{"Stray"});
   stray->Destroy();
   popup->Destroy();
@@ -373,7 +373,7 @@ TEST(EveryScreenChecksTest, EachFindsItsFaultAndPassesWhatIsRight) {
   Node* band = bar->AddChild("Band");
   band->SetSize({1080, 100});
   band->SetLocalPosition({0, 50});
-  band->AddComponent<Image>(Look::kBackdropBottom);
+  band->AddComponent<Image>(Look::kLightPalette.backdropBottom);
   EXPECT_EQ(UnderTheTopBar(*bar), std::vector<std::string>{});
   right->GetNode()->SetLocalPosition({0, 760});  // its text reaches into the bar's rectangle, under the band
   EXPECT_EQ(UnderTheTopBar(*bar), std::vector<std::string>{});

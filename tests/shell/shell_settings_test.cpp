@@ -55,8 +55,8 @@ TEST_F(ShellSettingsTest, MusicAndSoundSwitchOffShowItAreSavedOnCloseAndStayOffA
   EXPECT_FALSE(services->account->EnableSound());
   EXPECT_NE(popup.musicImage->GetSprite(), musicOn);
   EXPECT_NE(popup.soundImage->GetSprite(), soundOn);
-  EXPECT_EQ(FaceOf(popup.musicImage), Look::kTextGreyed);
-  EXPECT_EQ(FaceOf(popup.soundImage), Look::kTextGreyed);
+  EXPECT_EQ(FaceOf(popup.musicImage), Look::kLightPalette.textGreyed);
+  EXPECT_EQ(FaceOf(popup.soundImage), Look::kLightPalette.textGreyed);
   host.StepSeconds(0.5f);
   EXPECT_FALSE(audio->IsAudioPlaying(AudioDataReference::AudioID::BACKGROUND_MUSIC));
 
@@ -73,7 +73,7 @@ TEST_F(ShellSettingsTest, MusicAndSoundSwitchOffShowItAreSavedOnCloseAndStayOffA
   EXPECT_FALSE(services->account->EnableSound());
   EXPECT_FALSE(AudioManager::Instance()->IsAudioPlaying(AudioDataReference::AudioID::BACKGROUND_MUSIC));
   PopupSettingViewmodel& again = OpenSettings();
-  EXPECT_EQ(FaceOf(again.musicImage), Look::kTextGreyed);
+  EXPECT_EQ(FaceOf(again.musicImage), Look::kLightPalette.textGreyed);
   TapNode("MusicButton");  // and back on: the music starts again
   host.StepSeconds(0.5f);
   EXPECT_TRUE(services->account->EnableMusic());

@@ -80,7 +80,7 @@ TEST_F(WordList, AFoundWordIsStruckThroughWhileTheOthersAreNot) {
 }
 
 TEST_F(WordList, TheButterflyWordCarriesAButterflyThatMovesWithItAndTheListMakesItsRoom) {
-  host.GetEngine().SetClearColor(Look::kBackdropBottom);
+  host.GetEngine().SetClearColor(Look::kLightPalette.backdropBottom);
   Play(MakeLevel(GameMode::BUTTERFLY, 7, StarWords()));
   const BaseGamePlayModel& level = *controller->GamePlayModel();
   MainWordsViewModel& list = *controller->mainWordsViewModel;

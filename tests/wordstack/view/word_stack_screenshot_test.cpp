@@ -55,7 +55,7 @@ void ExpectLaidOutApart(WordStackGameViewModel& controller, WSLetterBoardViewMod
 }
 
 TEST_F(StackPicture, ALevelAtItsStartMidBurstAndWithAWrappedPanelKeepsClearOfTheBarsAndOfItself) {
-  host.GetEngine().SetClearColor(Look::kBackdropBottom);
+  host.GetEngine().SetClearColor(Look::kLightPalette.backdropBottom);
   Random::SeedAll(11);  // the same boards every run
   struct Shot {
     int level;
