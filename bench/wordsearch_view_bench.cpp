@@ -158,9 +158,9 @@ double CoveredPixels(const DrawList& list, float scale) {
   double area = 0;
   for (const DrawBatch& batch : list.Batches()) {
     for (int i = batch.firstIndex; i + 2 < batch.firstIndex + batch.indexCount; i += 3) {
-      const DrawVertex& a = v[static_cast<size_t>(batch.firstVertex + idx[i])];
-      const DrawVertex& b = v[static_cast<size_t>(batch.firstVertex + idx[i + 1])];
-      const DrawVertex& c = v[static_cast<size_t>(batch.firstVertex + idx[i + 2])];
+      const DrawVertex& a = v[static_cast<size_t>(batch.firstVertex) + static_cast<size_t>(idx[i])];
+      const DrawVertex& b = v[static_cast<size_t>(batch.firstVertex) + static_cast<size_t>(idx[i + 1])];
+      const DrawVertex& c = v[static_cast<size_t>(batch.firstVertex) + static_cast<size_t>(idx[i + 2])];
       area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
     }
   }

@@ -26,7 +26,7 @@ std::shared_ptr<Texture> Pattern(int size) {
       const float dy = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) - 0.5f;
       const float r = std::sqrt(dx * dx + dy * dy);
       pixels.Set(x, y,
-                 Color(static_cast<float>(x) / static_cast<float>(size), 0.3f + 0.5f * (r > 0.25f),
+                 Color(static_cast<float>(x) / static_cast<float>(size), r > 0.25f ? 0.8f : 0.3f,
                        static_cast<float>(y) / static_cast<float>(size), r < 0.5f ? 1.0f : 0.0f));
     }
   }
@@ -53,7 +53,7 @@ double ShareDiffering(const Bitmap& a, const Bitmap& b, int tolerance) {
       }
     }
   }
-  return static_cast<double>(differing) / static_cast<double>(a.rgba.size() / 4);
+  return static_cast<double>(differing) / (static_cast<double>(a.rgba.size()) / 4);
 }
 
 TEST(SoftwareDraw, TheQuickPathDrawsWhatTrianglesDraw) {
