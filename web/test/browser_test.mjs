@@ -5,12 +5,12 @@
 // prints the figures (download, first frame, frame time of a 15 x 15 level); then a first start on a fresh
 // profile under each colour scheme shows that scheme's backdrop.
 //   node browser_test.mjs SITE_FOLDER SCREENSHOT_FOLDER
-import {spawn} from 'node:child_process';
-import {mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync} from 'node:fs';
-import {tmpdir} from 'node:os';
-import {join} from 'node:path';
+import {mkdirSync, readdirSync, readFileSync, rmSync} from 'node:fs';
+import {dirname, join} from 'node:path';
+import {fileURLToPath} from 'node:url';
 import {gzipSync} from 'node:zlib';
-import puppeteer from 'puppeteer-core';
+import {check, dragPath, dragWord, launchBrowser, nextFrame, PHONE, playFromHome, playLevel, results, serve,
+        stackFromHome, tapButton, tapDim, waitFor} from './browser_lib.mjs';
 
 const [site, shots] = process.argv.slice(2);
 if (!site || !shots) {
@@ -19,160 +19,14 @@ if (!site || !shots) {
 }
 mkdirSync(shots, {recursive: true});
 const BIG_LEVEL = 150;  // a 15 x 15 board
-let passed = 0, failed = 0;
-function check(ok, what) {
-  if (ok) passed++; else failed++;
-  console.log(`${ok ? 'PASS' : 'FAIL'} ${what}`);
-  return ok;
-}
 
-// The site on loopback, on a port the system picks.
-function serve(folder) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', folder],
-                         {stdio: ['ignore', 'pipe', 'pipe']});
-    server.on('error', reject);
-    server.stdout.on('data', (data) => {
-      const m = /port (\d+)/.exec(String(data));
-      if (m) resolve({server, url: `http://127.0.0.1:${m[1]}/`});
-    });
-    server.on('exit', (code) => reject(new Error(`the web server ended (${code})`)));
-  });
-}
-
-// Polls `probe` (run in the page) until `accept` holds for its result; the result, or the last one on time-out.
-async function waitFor(page, what, accept, timeoutMs = 30000) {
-  const end = Date.now() + timeoutMs;
-  let last;
-  while (Date.now() < end) {
-    last = await page.evaluate(() => (window.wgTestState ? window.wgTestState() : null));
-    if (last && accept(last)) return last;
-    await new Promise((r) => setTimeout(r, 100));
-  }
-  throw new Error(`timed out waiting for ${what}; last state: ${JSON.stringify(last)?.slice(0, 3000)}`);
-}
-
-const STEP = {TOP: [0, -1], TOP_RIGHT: [1, -1], RIGHT: [1, 0], BOTTOM_RIGHT: [1, 1], BOTTOM: [0, 1],
-              BOTTOM_LEFT: [-1, 1], LEFT: [-1, 0], TOP_LEFT: [-1, -1]};
-
-// The level once its entrance is over (the level runs from then on) and its tiles stand still.
-async function settledLevel(page) {
-  let before = null;
-  return waitFor(page, 'a running level whose tiles stand still', (s) => {
-    if (s.screen !== 'level' || !s.level || s.level.status !== 'PLAYING') return false;
-    const tiles = JSON.stringify(s.level.tiles);
-    const still = tiles === before;
-    before = tiles;
-    return still;
-  });
-}
-
-// The game reads touches once a frame: each step of a drag gets a frame of its own, as a finger's would.
-const nextFrame = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
-
-// One finger from the word's first tile to its last, through the tiles between.
-async function dragWord(page, level, word) {
-  const [dx, dy] = STEP[word.direction];
-  const points = [];
-  for (let i = 0; i < word.word.length; i++) points.push(level.tiles[word.y + dy * i][word.x + dx * i]);
-  // A tile joins once the finger is within half a tile of its centre, so a drag may end on the last centre
-  // although touches land on whole pixels.
-  await dragPath(page, points);
-}
-
-// Presses a button where the test interface says it is on the page, as a finger would.
-async function tapButton(page, state, name) {
-  const at = state.buttons && state.buttons[name];
-  if (!at) throw new Error(`no button ${name} on the page; state: ${JSON.stringify(state).slice(0, 2000)}`);
-  // Down and up in frames of their own, as a finger's are.
-  await page.touchscreen.touchStart(at[0], at[1]);
-  await nextFrame(page);
-  await page.touchscreen.touchEnd();
-  await nextFrame(page);
-}
-
-// From the home screen into the word-search level, by its play button.
-async function playFromHome(page) {
-  let state = await waitFor(page, 'the home screen', (s) => s.screen === 'home' && s.buttons.LevelButton);
-  const gift = state.account.dailyGift && state.account.dailyGift.canClaim;
-  await new Promise((r) => setTimeout(r, 500));  // the home screen's entrance
-  if (gift) {
-    // The daily gift wheel opens on entry: it spins, then the gift is collected as a player would.
-    state = await waitFor(page, 'the daily gift', (s) => s.buttons.CollectButton, 20000);
-    await tapButton(page, state, 'CollectButton');
-    await new Promise((r) => setTimeout(r, 2000));  // the icon's flight and the close
-  }
-  state = await waitFor(page, 'the home screen', (s) => s.screen === 'home');
-  await tapButton(page, state, 'LevelButton');
-  return settledLevel(page);
-}
-
-async function playLevel(page) {
-  let level = (await settledLevel(page)).level;
-  for (const word of level.words) {
-    if (word.found) continue;
-    await dragWord(page, level, word);
-    const state = await waitFor(page, `"${word.word}" found`, (s) =>
-      s.screen !== 'level' || s.level.words.some((w) => w.word === word.word && w.found), 5000);
-    if (state.screen !== 'level') break;
-    level = state.level;
-  }
-}
-
-// The word-stack level once its board takes a drag and its tiles stand still.
-async function settledStack(page) {
-  let before = null;
-  return waitFor(page, 'a playable word-stack board whose tiles stand still', (s) => {
-    if (s.screen !== 'stack' || !s.stack || !s.stack.playable) return false;
-    const tiles = JSON.stringify(s.stack.tiles);
-    const still = tiles === before;
-    before = tiles;
-    return still;
-  });
-}
-
-// One finger along tile centres, a frame per half step.
-async function dragPath(page, points) {
-  await page.touchscreen.touchStart(points[0][0], points[0][1]);
-  await nextFrame(page);
-  for (let i = 1; i < points.length; i++) {
-    const [px, py] = points[i - 1], [x, y] = points[i];
-    for (const t of [0.5, 1]) {
-      await page.touchscreen.touchMove(px + (x - px) * t, py + (y - py) * t);
-      await nextFrame(page);
-    }
-  }
-  await page.touchscreen.touchEnd();
-  await nextFrame(page);
-}
-
-// A tap where the lesson's dim shows its tap-to-continue label, then the lesson's next state.
-async function tapDim(page, state) {
-  const [x, y] = state.tutorial.dimAt;
-  const step = state.tutorial.step;
-  await page.touchscreen.touchStart(x, y);
-  await nextFrame(page);
-  await page.touchscreen.touchEnd();
-  await nextFrame(page);
-  return waitFor(page, 'the lesson to go on', (s) => !s.tutorial || s.tutorial.step !== step, 5000);
-}
-
-// From the home screen into the word-stack level, by its button.
-async function stackFromHome(page) {
-  await waitFor(page, 'the home screen', (s) => s.screen === 'home' && s.buttons.WordStackButton);
-  await new Promise((r) => setTimeout(r, 500));  // the home screen's entrance
-  const state = await waitFor(page, 'the home screen', (s) => s.screen === 'home');
-  await tapButton(page, state, 'WordStackButton');
-  return settledStack(page);
-}
+// Each file in scenarios/ exports a default async function run({browser, site, url, shots, errors}), run in
+// name order after the main flow; it makes its own pages (and servers, where it needs other headers).
+const scenarioFolder = join(dirname(fileURLToPath(import.meta.url)), 'scenarios');
+const scenarios = readdirSync(scenarioFolder).filter((f) => f.endsWith('.mjs')).sort();
 
 const {server, url} = await serve(site);
-const profile = mkdtempSync(join(tmpdir(), 'wordgame-chromium-'));
-const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-              '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-const browser = await puppeteer.launch({executablePath: '/usr/bin/chromium', headless: false, args,
-                                        ignoreDefaultArgs: ['--enable-automation'], protocolTimeout: 120000});
+const {browser, profile} = await launchBrowser();
 const errors = [];
 const consoleLines = [];
 try {
@@ -182,10 +36,7 @@ try {
     consoleLines.push(m.text());
     if (m.type() === 'error') errors.push(m.text());
   });
-  await page.emulate({
-    viewport: {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true},
-    userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 ' +
-               'Mobile Safari/537.36'});
+  await page.emulate(PHONE);
 
   // A fresh install: the consent question, then home, then level 1 with ?seed=1.
   await page.goto(`${url}?seed=1`, {waitUntil: 'load'});
@@ -315,10 +166,7 @@ try {
   for (const scheme of ['dark', 'light']) {
     const context = await browser.createBrowserContext();
     const fresh = await context.newPage();
-    await fresh.emulate({
-      viewport: {width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true},
-      userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 ' +
-                 'Mobile Safari/537.36'});
+    await fresh.emulate({...PHONE, viewport: {...PHONE.viewport, deviceScaleFactor: 1}});
     await fresh.emulateMediaFeatures([{name: 'prefers-color-scheme', value: scheme}]);
     await fresh.goto(`${url}?seed=1`, {waitUntil: 'load'});
     await waitFor(fresh, `the consent question (${scheme})`, (s) => s.screen === 'consent');
@@ -375,10 +223,17 @@ try {
 
 } catch (e) {
   check(false, `the browser test ran to its end: ${e.stack}`);
-} finally {
-  await browser.close();
-  server.kill();
-  rmSync(profile, {recursive: true, force: true});
 }
-console.log(`browser: ${passed} passed, ${failed} failed`);
-process.exit(failed === 0 ? 0 : 1);
+for (const name of scenarios) {
+  try {
+    const run = (await import(join(scenarioFolder, name))).default;
+    await run({browser, site, url, shots, errors});
+  } catch (e) {
+    check(false, `the scenario ${name} ran to its end: ${e.stack}`);
+  }
+}
+await browser.close();
+server.kill();
+rmSync(profile, {recursive: true, force: true});
+console.log(`browser: ${results.passed} passed, ${results.failed} failed`);
+process.exit(results.failed === 0 ? 0 : 1);
