@@ -8,6 +8,8 @@ PACKAGES=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   fonts-dejavu-core fonts-comfortaa
   librsvg2-bin python3)
+# The browser build's site (web/build.sh): the precompressed copies of its big files.
+WEB_SITE_PACKAGES=(brotli gzip)
 # The hygiene gates of scripts/test (clang 14 syntax check, format check) and the opt-in tidy target.
 GATE_PACKAGES=(clang-14 clang-format-14 clang-tidy-14 python3)
 

@@ -1,5 +1,9 @@
 #!/usr/bin/env python3
-"""Draws the home-screen icons (a 3 x 3 letter board with one found word) as PNG files: make_icons.py FOLDER."""
+"""Draws the home-screen icons (a 3 x 3 letter board with one found word) as PNG files: make_icons.py FOLDER.
+
+The maskable icon is the same board drawn smaller: a launcher may cut it to any shape that holds the circle of
+80 % of its width around the centre, so every tile and the word's pill lie inside that circle.
+"""
 import struct
 import sys
 import zlib
@@ -15,8 +19,13 @@ def inside_rounded(x, y, x0, y0, x1, y1, r):
     return (x - cx) ** 2 + (y - cy) ** 2 <= r * r and x0 <= x <= x1 and y0 <= y <= y1
 
 
-def pixel(x, y, size):
-    u, v = x / size, y / size
+# The board's scale in the maskable icon: its farthest tile corner at 0.42 of the width from the centre becomes
+# 0.38, inside the safe circle's 0.40.
+MASKABLE_SCALE = 0.9
+
+
+def pixel(x, y, size, scale=1.0):
+    u, v = 0.5 + (x / size - 0.5) / scale, 0.5 + (y / size - 0.5) / scale
     # The found word: a pill across the middle row, under the tiles' faces.
     if inside_rounded(u, v, 0.14, 0.40, 0.86, 0.60, 0.10):
         colour = FOUND
@@ -30,8 +39,8 @@ def pixel(x, y, size):
     return colour
 
 
-def png(size):
-    rows = b"".join(b"\0" + bytes(c for x in range(size) for c in pixel(x + 0.5, y + 0.5, size))
+def png(size, scale=1.0):
+    rows = b"".join(b"\0" + bytes(c for x in range(size) for c in pixel(x + 0.5, y + 0.5, size, scale))
                     for y in range(size))
 
     def chunk(kind, data):
@@ -41,6 +50,6 @@ def png(size):
             chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
-for size in (192, 512):
-    with open(f"{sys.argv[1]}/icon-{size}.png", "wb") as out:
-        out.write(png(size))
+for name, size, scale in (("icon-192", 192, 1.0), ("icon-512", 512, 1.0), ("icon-maskable-512", 512, MASKABLE_SCALE)):
+    with open(f"{sys.argv[1]}/{name}.png", "wb") as out:
+        out.write(png(size, scale))

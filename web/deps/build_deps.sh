@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser build's libraries from Debian's source packages, each at the version of the native
 # package: SDL2, SDL2_ttf with FreeType, SDL2_mixer (WAV), SDL2_image (PNG) and SQLite. Every library is
-# kept in build-web/deps/NAME-VERSION-RECIPE/, so a second run only assembles the sysroot.
+# kept in build-web/deps/NAME-VERSION-RECIPE/, so a second run reuses them and the sysroot (see its stamp below).
 #   web/deps/build_deps.sh [DEPS_FOLDER]    prints the sysroot folder (include/, lib/, lib/pkgconfig/) last
 set -euo pipefail
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -80,12 +80,23 @@ library() {
   return 0
 }
 
+# The sysroot is assembled again only when a recipe or a package's version changed (its stamp), so that the
+# game's objects do not all rebuild; the copies keep the files' times (cp -p), so a reassembly rebuilds only
+# what includes a header that did change. The native packages of every library below are listed here.
 SYSROOT="$DEPS/sysroot"
+STAMP_PACKAGES=(libsdl2-dev libfreetype-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libsqlite3-dev
+  nlohmann-json3-dev libcli11-dev)
+stamp=$(for p in "${STAMP_PACKAGES[@]}"; do echo "$p $(source_version "$p")"; done; echo "$RECIPE_HASH")
+stamp=$(echo "$stamp" | sha256sum | cut -c1-16)
+if [ "$(cat "$SYSROOT/.stamp" 2>/dev/null)" = "$stamp" ]; then
+  echo "$SYSROOT"
+  exit 0
+fi
 rm -rf "$SYSROOT"
 mkdir -p "$SYSROOT/include/SDL2" "$SYSROOT/lib/pkgconfig"
 use() {  # links a built library's headers and archives into the sysroot
-  cp -r "$prefix/include/." "$SYSROOT/include/"
-  cp "$prefix"/lib/*.a "$SYSROOT/lib/"
+  cp -rp "$prefix/include/." "$SYSROOT/include/"
+  cp -p "$prefix"/lib/*.a "$SYSROOT/lib/"
 }
 
 if library sdl2 libsdl2-dev; then
@@ -94,8 +105,8 @@ if library sdl2 libsdl2-dev; then
   echo "$version" >"$prefix/.version" && touch "$prefix/.built"
 fi
 mkdir -p "$SYSROOT/include/SDL2"
-cp -r "$prefix/include/." "$SYSROOT/include/SDL2/"
-cp "$prefix"/lib/*.a "$SYSROOT/lib/"
+cp -rp "$prefix/include/." "$SYSROOT/include/SDL2/"
+cp -p "$prefix"/lib/*.a "$SYSROOT/lib/"
 SDL_INCLUDE="$SYSROOT/include/SDL2"
 sdl_version=$(cat "$prefix/.version")
 
@@ -114,7 +125,7 @@ if library sdl2_ttf libsdl2-ttf-dev; then
   compile SDL2_ttf "$src" "$HERE/sdl2_ttf.files" "${CFLAGS[@]}" -I"$SDL_INCLUDE" -I"$FT_INCLUDE" -DTTF_USE_HARFBUZZ=0
   echo "$version" >"$prefix/.version" && touch "$prefix/.built"
 fi
-cp "$prefix/include/SDL_ttf.h" "$SDL_INCLUDE/" && cp "$prefix"/lib/*.a "$SYSROOT/lib/"
+cp -p "$prefix/include/SDL_ttf.h" "$SDL_INCLUDE/" && cp -p "$prefix"/lib/*.a "$SYSROOT/lib/"
 ttf_version=$(cat "$prefix/.version")
 
 if library sdl2_mixer libsdl2-mixer-dev; then
@@ -123,7 +134,7 @@ if library sdl2_mixer libsdl2-mixer-dev; then
     -I"$src/src/codecs" -DMUSIC_WAV
   echo "$version" >"$prefix/.version" && touch "$prefix/.built"
 fi
-cp "$prefix/include/SDL_mixer.h" "$SDL_INCLUDE/" && cp "$prefix"/lib/*.a "$SYSROOT/lib/"
+cp -p "$prefix/include/SDL_mixer.h" "$SDL_INCLUDE/" && cp -p "$prefix"/lib/*.a "$SYSROOT/lib/"
 mixer_version=$(cat "$prefix/.version")
 
 if library sdl2_image libsdl2-image-dev; then
@@ -132,7 +143,7 @@ if library sdl2_image libsdl2-image-dev; then
     -DSAVE_PNG
   echo "$version" >"$prefix/.version" && touch "$prefix/.built"
 fi
-cp "$prefix/include/SDL_image.h" "$SDL_INCLUDE/" && cp "$prefix"/lib/*.a "$SYSROOT/lib/"
+cp -p "$prefix/include/SDL_image.h" "$SDL_INCLUDE/" && cp -p "$prefix"/lib/*.a "$SYSROOT/lib/"
 image_version=$(cat "$prefix/.version")
 
 if library sqlite3 libsqlite3-dev; then
@@ -151,9 +162,9 @@ fi
 use
 
 # Header-only libraries from the Debian packages' headers, with nlohmann-json's CMake package files.
-cp -r /usr/include/nlohmann /usr/include/CLI "$SYSROOT/include/"
+cp -rp /usr/include/nlohmann /usr/include/CLI "$SYSROOT/include/"
 mkdir -p "$SYSROOT/share/cmake"
-cp -r /usr/share/cmake/nlohmann_json "$SYSROOT/share/cmake/"
+cp -rp /usr/share/cmake/nlohmann_json "$SYSROOT/share/cmake/"
 
 pc() {  # pc NAME VERSION LIBS
   printf 'prefix=%s\nName: %s\nDescription: %s for the browser build\nVersion: %s\nCflags: -I${prefix}/include/SDL2 -D_REENTRANT\nLibs: -L${prefix}/lib %s\n' \
@@ -163,4 +174,5 @@ pc sdl2 "${sdl_version%%+*}" "-lSDL2"
 pc SDL2_ttf "${ttf_version%%+*}" "-lSDL2_ttf -lfreetype"
 pc SDL2_mixer "${mixer_version%%+*}" "-lSDL2_mixer"
 pc SDL2_image "${image_version%%+*}" "-lSDL2_image"
+echo "$stamp" >"$SYSROOT/.stamp"
 echo "$SYSROOT"

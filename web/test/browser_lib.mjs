@@ -1,9 +1,11 @@
 // What the browser tests share: the results, the site on loopback, Chromium at a phone's size, and the moves a
 // player makes, read from and aimed by the page's test interface (window.wgTestState).
 import {spawn} from 'node:child_process';
-import {mkdtempSync} from 'node:fs';
+import {mkdtempSync, readFileSync, renameSync, statSync, symlinkSync} from 'node:fs';
+import {createServer} from 'node:http';
 import {tmpdir} from 'node:os';
-import {join} from 'node:path';
+import {extname, join} from 'node:path';
+import {fileURLToPath} from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 export const results = {passed: 0, failed: 0};
@@ -29,30 +31,130 @@ export async function launchBrowser() {
   return {browser, profile};
 }
 
-// The site on loopback, on a port the system picks.
-export function serve(folder) {
+const WEB = fileURLToPath(new URL('..', import.meta.url));
+
+// Starts a server process that prints its port, resolving once it listens.
+function listening(command, args, pattern) {
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', folder],
-                         {stdio: ['ignore', 'pipe', 'pipe']});
+    const server = spawn(command, args, {stdio: ['ignore', 'pipe', 'pipe']});
     server.on('error', reject);
-    server.stdout.on('data', (data) => {
-      const m = /port (\d+)/.exec(String(data));
-      if (m) resolve({server, url: `http://127.0.0.1:${m[1]}/`});
-    });
-    server.on('exit', (code) => reject(new Error(`the web server ended (${code})`)));
+    let said = '';
+    const listen = (data) => {
+      said += String(data);
+      const m = pattern.exec(said);
+      if (m) resolve({server, port: Number(m[1]), origin: `http://127.0.0.1:${m[1]}/`, close: () => server.kill()});
+    };
+    server.stdout.on('data', listen);
+    server.stderr.on('data', listen);
+    server.on('exit', (code) => reject(new Error(`the web server ended (${code}): ${said}`)));
   });
 }
 
-// Polls `probe` (run in the page) until `accept` holds for its result; the result, or the last one on time-out.
-export async function waitFor(page, what, accept, timeoutMs = 30000) {
+// The site on loopback with the project's server (web/serve.py), on a port the system picks; `url` is the
+// test page, the one with the test interface and ?seed=.
+export async function serve(folder) {
+  const {server, origin, close} = await listening('python3', ['-u', join(WEB, 'serve.py'), '--port', '0', folder],
+                                           /127\.0\.0\.1:(\d+)\//);
+  return {server, origin, close, url: `${origin}test.html`};
+}
+
+// The site with Python's own server: Last-Modified and no Cache-Control, as a plain host sends.
+export async function servePlain(folder) {
+  return listening('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', folder],
+                   /port (\d+)/);
+}
+
+// A host whose headers the test chooses (headers(path) -> object): it answers If-Modified-Since as a plain host
+// does, and counts the requests and body bytes it sends for each path in `sent`.
+export function serveWith(folder, headers) {
+  const sent = new Map();
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = join(folder, path === '/' ? 'index.html' : path);
+    let info;
+    try {
+      info = statSync(file);
+    } catch {
+      response.writeHead(404).end();
+      return;
+    }
+    const modified = new Date(Math.floor(info.mtimeMs / 1000) * 1000);
+    const since = Date.parse(request.headers['if-modified-since'] || '');
+    const type = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
+                  '.webmanifest': 'application/manifest+json'}[extname(file)] || 'application/octet-stream';
+    const common = {'Last-Modified': modified.toUTCString(), 'Content-Type': type, ...headers(path)};
+    const count = sent.get(path) || {requests: 0, bytes: 0};
+    sent.set(path, count);
+    count.requests++;
+    if (!Number.isNaN(since) && modified.getTime() <= since) {
+      response.writeHead(304, common).end();
+      return;
+    }
+    const body = readFileSync(file);
+    count.bytes += body.length;
+    response.writeHead(200, {...common, 'Content-Length': body.length}).end(body);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
+    resolve({server, sent, origin: `http://127.0.0.1:${server.address().port}/`, close: () => {
+      server.closeAllConnections();
+      server.close();
+    }});
+  }));
+}
+
+// A folder holding a link to a site, so that a server started on it serves another build once the link moves.
+export function siteLink(target) {
+  const folder = mkdtempSync(join(tmpdir(), 'wordgame-site-'));
+  const link = join(folder, 'site');
+  symlinkSync(target, link);
+  return {
+    folder,
+    link,
+    point(to) {
+      symlinkSync(to, `${link}.new`);
+      renameSync(`${link}.new`, link);
+    },
+  };
+}
+
+// Polls `probe` (run in the page, may be async) until `accept` holds for its result; the result.
+export async function pollPage(page, what, probe, accept, timeoutMs = 30000) {
   const end = Date.now() + timeoutMs;
   let last;
   while (Date.now() < end) {
-    last = await page.evaluate(() => (window.wgTestState ? window.wgTestState() : null));
-    if (last && accept(last)) return last;
+    last = await page.evaluate(probe);
+    if (accept(last)) return last;
     await new Promise((r) => setTimeout(r, 100));
   }
-  throw new Error(`timed out waiting for ${what}; last state: ${JSON.stringify(last)?.slice(0, 3000)}`);
+  throw new Error(`timed out waiting for ${what}; last: ${JSON.stringify(last)?.slice(0, 2000)}`);
+}
+
+// A picture the page can load (an address or a data: URL), decoded by the browser: its size and RGBA bytes.
+export async function pagePixels(page, src) {
+  const {width, height, rgba} = await page.evaluate(async (address) => {
+    const image = new Image();
+    image.src = address;
+    await image.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = image.width;
+    canvas.height = image.height;
+    const g = canvas.getContext('2d');
+    g.drawImage(image, 0, 0);
+    const bytes = g.getImageData(0, 0, image.width, image.height).data;
+    let text = '';
+    for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    return {width: image.width, height: image.height, rgba: btoa(text)};
+  }, src);
+  return {width, height, data: Buffer.from(rgba, 'base64')};
+}
+
+// The big files of a site, named by their content.
+export const HASHED_FILE = /^wordgame\.[0-9a-f]{12}\.(js|wasm|data)$/;
+
+// The test interface's state once `accept` holds for it.
+export function waitFor(page, what, accept, timeoutMs = 30000) {
+  return pollPage(page, what, () => (window.wgTestState ? window.wgTestState() : null), (s) => s && accept(s),
+                  timeoutMs);
 }
 
 export const STEP = {TOP: [0, -1], TOP_RIGHT: [1, -1], RIGHT: [1, 0], BOTTOM_RIGHT: [1, 1], BOTTOM: [0, 1],
