@@ -64,8 +64,8 @@ export async function servePlain(folder) {
                    /port (\d+)/);
 }
 
-// A host whose headers the test chooses (headers(path) -> object): it answers If-Modified-Since as a plain host
-// does, and counts the requests and body bytes it sends for each path in `sent`.
+// A host whose headers the test chooses (headers(path) -> object, a null value leaves that header out): it
+// answers If-Modified-Since as a plain host does, and counts the requests and body bytes it sends for each path in `sent`.
 export function serveWith(folder, headers) {
   const sent = new Map();
   const server = createServer((request, response) => {
@@ -83,6 +83,7 @@ export function serveWith(folder, headers) {
     const type = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
                   '.webmanifest': 'application/manifest+json'}[extname(file)] || 'application/octet-stream';
     const common = {'Last-Modified': modified.toUTCString(), 'Content-Type': type, ...headers(path)};
+    for (const [name, value] of Object.entries(common)) if (value === null) delete common[name];
     const count = sent.get(path) || {requests: 0, bytes: 0};
     sent.set(path, count);
     count.requests++;
@@ -117,12 +118,12 @@ export function siteLink(target) {
   };
 }
 
-// Polls `probe` (run in the page, may be async) until `accept` holds for its result; the result.
-export async function pollPage(page, what, probe, accept, timeoutMs = 30000) {
+// Polls `probe(arg)` (run in the page, may be async) until `accept` holds for its result; the result.
+export async function pollPage(page, what, probe, accept, timeoutMs = 30000, arg = null) {
   const end = Date.now() + timeoutMs;
   let last;
   while (Date.now() < end) {
-    last = await page.evaluate(probe);
+    last = await page.evaluate(probe, arg);
     if (accept(last)) return last;
     await new Promise((r) => setTimeout(r, 100));
   }

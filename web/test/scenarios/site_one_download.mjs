@@ -1,12 +1,14 @@
-// One download on a first visit whatever the host says: under Cache-Control: no-cache on every file, the
-// shipped page's first visit fills the worker's cache and each big file leaves the host once.
+// One download on a first visit whatever the host says: under Cache-Control: no-cache on every file (and no
+// Last-Modified to revalidate with), the shipped page's first visit fills the worker's cache and each big file
+// is asked for and sent once.
 import {readdirSync, statSync} from 'node:fs';
 import {join} from 'node:path';
 import {check, HASHED_FILE, PHONE, pollPage, serveWith} from '../browser_lib.mjs';
 
 export default async function run({browser, site}) {
   const big = readdirSync(site).filter((f) => HASHED_FILE.test(f));
-  const host = await serveWith(site, () => ({'Cache-Control': 'no-cache'}));
+  // No validator either, so that a second fetch of a file could only download it again.
+  const host = await serveWith(site, () => ({'Cache-Control': 'no-cache', 'Last-Modified': null}));
   const context = await browser.createBrowserContext();
   try {
     const page = await context.newPage();
@@ -14,13 +16,13 @@ export default async function run({browser, site}) {
     await page.goto(host.origin, {waitUntil: 'load'});
     await pollPage(page, 'the offline copy of the big files', (files) => caches.keys()
       .then((names) => Promise.all(names.map((n) => caches.open(n).then((c) => Promise.all(files.map((f) => c.match(f)))))))
-      .then((hits) => hits.some((h) => h.every(Boolean))), (done) => done, 60000);
-    const firstFrame = await page.evaluate(() => Module.wgFirstFrame);
+      .then((hits) => hits.some((h) => h.every(Boolean))), (done) => done, 60000, big);
+    const firstFrame = await pollPage(page, 'the first frame', () => window.Module && Module.wgFirstFrame, Boolean);
     let total = 0;
     for (const f of big) {
       const sent = host.sent.get(`/${f}`) || {requests: 0, bytes: 0};
       total += sent.bytes;
-      check(sent.bytes === statSync(join(site, f)).size,
+      check(sent.requests === 1 && sent.bytes === statSync(join(site, f)).size,
             `under no-cache, ${f} is sent once (${sent.requests} requests, ${sent.bytes} bytes)`);
     }
     console.log(`figure: a first visit under no-cache fetched ${(total / 1048576).toFixed(2)} MB of big files ` +
