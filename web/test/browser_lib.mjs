@@ -65,7 +65,8 @@ export async function servePlain(folder) {
 }
 
 // A host whose headers the test chooses (headers(path) -> object, a null value leaves that header out): it
-// answers If-Modified-Since as a plain host does, and counts the requests and body bytes it sends for each path in `sent`.
+// answers If-Modified-Since as a plain host does, and counts the requests and body bytes it sends for each
+// path in `sent`.
 export function serveWith(folder, headers) {
   const sent = new Map();
   const server = createServer((request, response) => {

@@ -15,7 +15,8 @@ export default async function run({browser, site}) {
     await page.emulate(PHONE);
     await page.goto(host.origin, {waitUntil: 'load'});
     await pollPage(page, 'the offline copy of the big files', (files) => caches.keys()
-      .then((names) => Promise.all(names.map((n) => caches.open(n).then((c) => Promise.all(files.map((f) => c.match(f)))))))
+      .then((names) => Promise.all(names.map((n) => caches.open(n)
+        .then((c) => Promise.all(files.map((f) => c.match(f)))))))
       .then((hits) => hits.some((h) => h.every(Boolean))), (done) => done, 60000, big);
     const firstFrame = await pollPage(page, 'the first frame', () => window.Module && Module.wgFirstFrame, Boolean);
     let total = 0;

@@ -49,7 +49,8 @@ export default async function run({site}) {
       check(r.status === 200 && r.headers['content-encoding'] === coding && decode(r.body).equals(raw) &&
             r.headers['content-type'] === 'application/wasm' && /immutable/.test(r.headers['cache-control']),
             `the wasm for Accept-Encoding "${accept}" comes as ${coding || 'itself'}, application/wasm, immutable ` +
-            `(${r.status}, ${r.headers['content-encoding']}, ${r.headers['content-type']}, ${r.headers['cache-control']})`);
+            `(${r.status}, ${r.headers['content-encoding']}, ${r.headers['content-type']}, ` +
+            `${r.headers['cache-control']})`);
     }
     for (const path of ['', 'index.html', 'test.html', 'sw.js']) {
       const r = await get(host.origin, path, {'Accept-Encoding': 'br, gzip'});
@@ -68,7 +69,8 @@ export default async function run({site}) {
           !/Building|Installing|ninja/.test(refused.said),
           `web/build.sh --serve on a taken port says so before building (${refused.code}: ${refused.said.trim()})`);
     const wrong = await finish(join(WEB, 'build.sh'), ['--serve', '--port', 'eighty']);
-    check(wrong.code === 2 && wrong.said.includes('--port needs a number'), `a port that is no number is told (${wrong.said.trim()})`);
+    check(wrong.code === 2 && wrong.said.includes('--port needs a number'),
+          `a port that is no number is told (${wrong.said.trim()})`);
 
     // Another address: served there and only there.
     const other = spawn('python3', ['-u', join(WEB, 'serve.py'), '--host', '127.0.0.2', '--port', '0', site],

@@ -29,8 +29,9 @@ export default async function run({browser, site}) {
   const past = new Date(Date.now() - 3600 * 1000);
   for (const f of readdirSync(a)) utimesSync(join(a, f), past, past);
   const bScript = readdirSync(b).find((f) => HASHED_FILE.test(f) && f.endsWith('.js'));
+  const maxAge = () => ({'Cache-Control': 'max-age=3600'});
   const hosts = [['a plain host (Last-Modified, no Cache-Control)', (folder) => servePlain(folder)],
-                 ['a host that sends max-age=3600', (folder) => serveWith(folder, () => ({'Cache-Control': 'max-age=3600'}))]];
+                 ['a host that sends max-age=3600', (folder) => serveWith(folder, maxAge)]];
   try {
     for (const [what, start] of hosts) {
       const link = siteLink(a);
