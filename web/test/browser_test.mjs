@@ -6,7 +6,7 @@
 // profile under each colour scheme shows that scheme's backdrop. It runs on the site's test page (test.html,
 // the one with the test interface), served by web/serve.py.
 //   node browser_test.mjs SITE_FOLDER SCREENSHOT_FOLDER
-import {existsSync, mkdirSync, readdirSync, rmSync, statSync} from 'node:fs';
+import {mkdirSync, readdirSync, rmSync} from 'node:fs';
 import {dirname, join} from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {check, dragPath, dragWord, launchBrowser, nextFrame, PHONE, playFromHome, playLevel, results, serve,
@@ -215,11 +215,7 @@ try {
   const p95 = times[Math.floor(times.length * 0.95)] || 0;
   check(errors.length === 0, `no error on the page${errors.length ? ': ' + errors.slice(0, 3).join(' | ') : ''}`);
 
-  // What a first start downloads: the page and the big files, as the build precompressed them.
-  const firstStart = ['index.html', ...readdirSync(site).filter((f) => /^wordgame\.[0-9a-f]{12}\.[a-z]+$/.test(f))];
-  const size = (f) => (existsSync(join(site, f)) ? statSync(join(site, f)).size : 0);
-  const mb = (suffix) => (firstStart.reduce((sum, f) => sum + (size(f + suffix) || size(f)), 0) / 1048576).toFixed(2);
-  console.log(`figure: first-start download ${mb('')} MB raw, ${mb('.gz')} MB gzip, ${mb('.br')} MB brotli`);
+  // The download's size is printed by scenarios/site_one_download.mjs.
   console.log(`figure: first frame ${firstFrameMs.toFixed(0)} ms after navigation (fresh profile, loopback)`);
   console.log(`figure: 15 x 15 level frame time during a drag: mean ${mean.toFixed(2)} ms, ` +
               `95th percentile ${p95.toFixed(2)} ms over ${times.length} frames`);
