@@ -26,7 +26,9 @@ SYSROOT=$(WG_JOBS="$JOBS" "$ROOT/web/deps/build_deps.sh" "$OUT/deps" | tail -n 1
 # our sysroot and nothing of the host's.
 export NODE_PATH=/usr/share/nodejs PKG_CONFIG_LIBDIR="$SYSROOT/lib/pkgconfig" PKG_CONFIG_PATH=
 flags="-fexceptions -isystem $SYSROOT/include -Wno-deprecated-experimental-coroutine"
+# Optimised for size: the page's download is most of a first start's wait (the link's -Os is in web_build.cmake).
 emcmake cmake -S "$ROOT" -B "$OUT/game" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS_RELEASE="-Os -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-Os -DNDEBUG" \
   -DWG_BUILD_TESTS=OFF -DWG_BUILD_BENCH=OFF -DWG_BUILD_TOOLS=OFF \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fexceptions" \
   -DCMAKE_FIND_ROOT_PATH="$SYSROOT" -DCMAKE_PREFIX_PATH="$SYSROOT" >/dev/null
@@ -38,6 +40,10 @@ mkdir -p "$SITE.new"
 cp "$ROOT/web/site/index.html" "$ROOT/web/site/manifest.webmanifest" "$ROOT/data/privacy.html" "$SITE.new/"
 python3 "$ROOT/web/make_icons.py" "$SITE.new"
 cp "$OUT/game/app/wordgame.js" "$OUT/game/app/wordgame.wasm" "$OUT/game/app/wordgame.data" "$SITE.new/"
+# The loading bar's whole: the sizes of what the page fetches for the game.
+for f in js wasm data; do
+  sed -i "s/@${f^^}_BYTES@/$(wc -c <"$SITE.new/wordgame.$f")/" "$SITE.new/index.html"
+done
 version=$(cd "$SITE.new" && cat ./* | sha256sum | cut -c1-16)
 sed "s/@VERSION@/$version/" "$ROOT/web/site/sw.js" >"$SITE.new/sw.js"
 rm -rf "$SITE" && mv "$SITE.new" "$SITE"
