@@ -39,7 +39,7 @@ class AssetPack {
 float WavLengthSeconds(const std::vector<uint8_t>& wav);
 // Length in seconds of an Ogg Vorbis file (its last page's sample position over the stream's rate); 0 when it is
 // not one.
-float OggLengthSeconds(const std::vector<uint8_t>& ogg);
+float OggLengthSeconds(const std::vector<uint8_t>& b);
 // A clip's length, whichever of the two it is.
 float ClipLengthSeconds(const std::vector<uint8_t>& clip);
 

@@ -35,7 +35,7 @@ std::vector<uint8_t> Identification(uint32_t rate) {
   return b;
 }
 
-std::vector<uint8_t> Clip(uint32_t rate, std::vector<uint64_t> lastPages) {
+std::vector<uint8_t> Clip(uint32_t rate, const std::vector<uint64_t>& lastPages) {
   auto b = Page(0, Identification(rate));
   for (uint64_t samples : lastPages) {
     const auto page = Page(samples, std::vector<uint8_t>(40, 0x55));

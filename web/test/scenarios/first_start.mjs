@@ -6,7 +6,7 @@ import {basename, join} from 'node:path';
 import {gzipSync} from 'node:zlib';
 import {check, PHONE, waitFor} from '../browser_lib.mjs';
 
-const FIRST_START_LIMIT = 2.0e6;  // bytes, gzipped
+const FIRST_START_LIMIT = 2 * 1048576;  // bytes, gzipped: 2.0 MB as web/build.sh counts them
 
 export default async function run({browser, site, url}) {
   const context = await browser.createBrowserContext();
@@ -32,11 +32,12 @@ export default async function run({browser, site, url}) {
       gzipped += packed;
       lines.push(`${name} ${bytes.length} (${packed} gzip)`);
     }
-    console.log(`first start: ${(raw / 1e6).toFixed(2)} MB raw, ${(gzipped / 1e6).toFixed(2)} MB gzip: ` +
+    console.log(`first start: ${(raw / 1048576).toFixed(2)} MB raw, ${(gzipped / 1048576).toFixed(2)} MB gzip: ` +
                 lines.join(', '));
     console.log(`first start on loopback: first frame at ${Math.round(seen.firstFrameMs)} ms, the consent ` +
                 `question at ${Math.round(readyMs)} ms`);
-    check(gzipped <= FIRST_START_LIMIT, `the first start downloads at most 2.0 MB gzip (${(gzipped / 1e6).toFixed(2)})`);
+    check(gzipped <= FIRST_START_LIMIT,
+          `the first start downloads at most 2.0 MB gzip (${(gzipped / 1048576).toFixed(2)})`);
 
     // The bar's whole is what was fetched for the game; it only grows, and it is full when all has arrived.
     const fetched = (ending) => seen.files.filter((f) => /\/wordgame[^/]*$/.test(f.path) && f.path.endsWith(ending))
