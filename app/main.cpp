@@ -5,7 +5,9 @@
 #ifdef WG_WITH_TOOLS
 #include "app/editor_command.h"
 #endif
+#ifndef WG_WITHOUT_HARNESS
 #include "app/harness_command.h"
+#endif
 #include "app/window_command.h"
 #include "engine/platform/random.h"
 #include "engine/platform/resources.h"
@@ -28,8 +30,10 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   wg::app::EditorCommandOptions editorOptions;
   auto* editor = wg::app::AddEditorCommand(app, editorOptions);
 #endif
+#ifndef WG_WITHOUT_HARNESS
   wg::app::HarnessCommandOptions harnessOptions;
   auto* harness = wg::app::AddHarnessCommand(app, harnessOptions);
+#endif
   wg::app::WindowCommandOptions windowOptions;
   wg::app::AddWindowOptions(app, windowOptions);
   CLI11_PARSE(app, argc, argv);
@@ -43,7 +47,9 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   wg::Resources::SetGlobal(options.dataFolder);
 
   if (*summary) return wg::app::RunSummary(options);
+#ifndef WG_WITHOUT_HARNESS
   if (*harness) return wg::app::RunHarnessCommand(options, harnessOptions);
+#endif
 #ifdef WG_WITH_TOOLS
   if (*levels) return wg::app::RunLevels(options, levelsOptions);
   if (*editor) return wg::app::RunEditor(options, editorOptions);

@@ -45,7 +45,9 @@ SYSROOT=$(WG_JOBS="$JOBS" "$ROOT/web/deps/build_deps.sh" "$OUT/deps" | tail -n 1
 # our sysroot and nothing of the host's.
 export NODE_PATH=/usr/share/nodejs PKG_CONFIG_LIBDIR="$SYSROOT/lib/pkgconfig" PKG_CONFIG_PATH=
 flags="-fexceptions -isystem $SYSROOT/include -Wno-deprecated-experimental-coroutine"
+# Optimised for size: the page's download is most of a first start's wait (the link's -Os is in web_build.cmake).
 configure=(emcmake cmake -S "$ROOT" -B "$OUT/game" -G Ninja -DCMAKE_BUILD_TYPE=Release
+  -DCMAKE_CXX_FLAGS_RELEASE="-Os -DNDEBUG" -DCMAKE_C_FLAGS_RELEASE="-Os -DNDEBUG"
   -DWG_BUILD_TESTS=OFF -DWG_BUILD_BENCH=OFF -DWG_BUILD_TOOLS=OFF
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fexceptions"
   -DCMAKE_FIND_ROOT_PATH="$SYSROOT" -DCMAKE_PREFIX_PATH="$SYSROOT")

@@ -56,6 +56,9 @@ def pages(template, files):
     """The shipped page (no test interface) and the test page, from the one template."""
     locations = {name: hashed for name, (hashed, _) in files.items() if name != "wordgame.js"}
     text = template.replace("@GAME_SCRIPT@", files["wordgame.js"][0]).replace("@GAME_FILES@", json.dumps(locations))
+    # The loading bar's whole: the sizes of what the page fetches for the game.
+    for name, (_, data) in files.items():
+        text = text.replace(f"@{os.path.splitext(name)[1][1:].upper()}_BYTES@", str(len(data)))
     if TEST_BLOCK.search(text) is None:
         sys.exit("make_site.py: the page has no <!--test-page--> block")
     return TEST_BLOCK.sub("", text), TEST_BLOCK.sub(lambda m: m.group(1), text)

@@ -3,7 +3,8 @@
 target_sources(wordgame PRIVATE ${CMAKE_SOURCE_DIR}/web/src/browser_store.cpp
                                 ${CMAKE_SOURCE_DIR}/web/src/system_theme.cpp
                                 ${CMAKE_SOURCE_DIR}/web/src/test_interface.cpp)
-set(wg_web_common_link -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432)
+# -Os at the link too: without it emcc neither runs wasm-opt nor minifies the JavaScript.
+set(wg_web_common_link -Os -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432)
 
 # The page's game: wordgame.js, wordgame.wasm and wordgame.data (the data folder at /data).
 target_link_options(wordgame PRIVATE ${wg_web_common_link}
@@ -25,5 +26,9 @@ target_link_libraries(wordgame-node PRIVATE ${wg_web_libraries})
 if(wg_web_definitions)
   target_compile_definitions(wordgame-node PRIVATE ${wg_web_definitions})
 endif()
+# The page leaves the text harness out (node runs it): a smaller download.
+list(FILTER wg_web_sources EXCLUDE REGEX "/harness_command\\.cpp$")
+set_target_properties(wordgame PROPERTIES SOURCES "${wg_web_sources}")
+target_compile_definitions(wordgame PRIVATE WG_WITHOUT_HARNESS=1)
 target_link_options(wordgame-node PRIVATE ${wg_web_common_link} -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library_funcs.json)

@@ -9,10 +9,10 @@
 
 namespace wg {
 
-// A decoded-on-demand sound: the bytes of a WAV file and its length.
+// A decoded-on-demand sound: the bytes of its file (Ogg Vorbis or WAV) and its length.
 struct AudioClip {
   std::string name;
-  std::shared_ptr<const std::vector<uint8_t>> wav;
+  std::shared_ptr<const std::vector<uint8_t>> bytes;
   float lengthSeconds = 0;
 };
 

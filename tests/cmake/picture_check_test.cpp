@@ -53,7 +53,7 @@ TEST(PictureCheck, RefusesAPictureWithoutSourceSvgOrArchiveEntryOrBuiltFromAnoth
   const Files manifest{{"Coin-Icon", "coin.svg"}, {"Gift-Icon", "gift.svg"}};
   const Files archive{{"Coin-Icon", kSvgDigest}, {"Gift-Icon", kSvgDigest}};
   test::ExpectCheckCases(
-      {"check_pictures.cmake"}, "Pictures the game names are missing or stale",
+      {"check_pictures.cmake", "archive_index.cmake"}, "Pictures the game names are missing or stale",
       {
           {"all agree", false, Tree({"Coin-Icon", "Gift-Icon"}, manifest, archive, {"coin.svg", "gift.svg"}), nullptr},
           {"a new name with no source", false,

@@ -2,15 +2,17 @@
 """Builds the asset archive data/Android/mainab.hirez from assets/: the font, the sounds and the pictures.
 
 Format: the line "WGPACK1", one line of JSON index {"entries": [{name, kind, offset, size}], ...}, then the
-entries' bytes. Kinds: "font", "audio", "picture" (a PNG), "text" (the licences shipped with the game: the
-pictures' and its attribution, the font's).
+entries' bytes. Kinds: "font", "audio" (Ogg Vorbis), "picture" (a PNG), "text" (the licences shipped with the
+game: the pictures' and its attribution, the font's).
+Sounds are the WAVs of assets/sounds/, encoded by oggenc (Debian's vorbis-tools) with a fixed stream serial,
+so the same WAV gives the same bytes; the index records the encoder's version and each WAV's SHA-256.
 Pictures are the SVGs listed in assets/icons/manifest.json, rasterised by rsvg-convert (Debian's
 librsvg2-bin) to square PNGs; the index records the rasteriser's version and each SVG's SHA-256, so the
 build's check (cmake/check_pictures.cmake) can tell a stale archive. Two runs on one machine give the same
 bytes: entries are sorted and the PNGs keep only the chunks that carry pixels.
 
 Run after synthesize_sounds.py, copy_font.sh or a change under assets/icons/:
-  python3 tools/assets/build_asset_pack.py [--icons DIR] [--out FILE] [--rasterizer PROGRAM]
+  python3 tools/assets/build_asset_pack.py [--icons DIR] [--out FILE] [--rasterizer PROGRAM] [--encoder PROGRAM]
 """
 import argparse
 import hashlib
@@ -26,6 +28,9 @@ ICONS = os.path.join(ROOT, "assets", "icons")
 # The chunks a decoder needs; anything else (a time, a background colour, text) is dropped.
 PNG_KEPT = {b"IHDR", b"PLTE", b"tRNS", b"IDAT", b"IEND"}
 PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
+# Quality 4 (about 64 kbit/s at 22 kHz mono) keeps the soft tones clean; the music is a small part of the download.
+OGG_QUALITY = "4"
+OGG_SERIAL = "1"
 
 
 class PackError(Exception):
@@ -47,12 +52,29 @@ def strip_png(data, label):
     return b"".join(out)
 
 
-def rasterizer_version(program):
+def tool_version(program, package):
     try:
         run = subprocess.run([program, "--version"], capture_output=True, check=True, text=True)
     except (OSError, subprocess.CalledProcessError) as e:
-        raise PackError(f"cannot run {program} (install librsvg2-bin): {e}") from e
+        raise PackError(f"cannot run {program} (install {package}): {e}") from e
     return run.stdout.strip()
+
+
+def sound_entries(sounds, program):
+    """(name, "audio", Ogg bytes, extra index fields) of every WAV in the sounds folder."""
+    out = []
+    for name in sorted(os.listdir(sounds)):
+        if not name.endswith(".wav"):
+            continue
+        wav = os.path.join(sounds, name)
+        with open(wav, "rb") as f:
+            digest = hashlib.sha256(f.read()).hexdigest()
+        run = subprocess.run([program, "-Q", "-q", OGG_QUALITY, "--serial", OGG_SERIAL, "-o", "-", wav],
+                             capture_output=True)
+        if run.returncode != 0 or not run.stdout.startswith(b"OggS"):
+            raise PackError(f"{name}: {program} failed: {run.stderr.decode(errors='replace')}")
+        out.append((name[:-4], "audio", run.stdout, {"source": name, "sha256": digest}))
+    return out
 
 
 def read_manifest(icons):
@@ -98,27 +120,23 @@ def picture_entries(icons, manifest, program):
     return out
 
 
-def build(icons, out_path, program):
+def build(icons, out_path, program, encoder):
     fonts = os.path.join(ROOT, "assets", "fonts")
     files = [("GameFont", "font", os.path.join(fonts, "Comfortaa-Bold.ttf")),
              ("FontLicense", "text", os.path.join(fonts, "Comfortaa-OFL.txt"))]
-    sounds = os.path.join(ROOT, "assets", "sounds")
-    for name in sorted(os.listdir(sounds)):
-        if name.endswith(".wav"):
-            files.append((name[:-4], "audio", os.path.join(sounds, name)))
-    items = []
+    items = sound_entries(os.path.join(ROOT, "assets", "sounds"), encoder)
     for name, kind, path in files:
         with open(path, "rb") as f:
             items.append((name, kind, f.read(), {}))
     manifest = read_manifest(icons)
-    version = rasterizer_version(program)
+    version = tool_version(program, "librsvg2-bin")
     items += picture_entries(icons, manifest, program)
     items.sort(key=lambda item: (item[1], item[0]))
     entries, offset = [], 0
     for name, kind, data, extra in items:
         entries.append({"name": name, "kind": kind, "offset": offset, "size": len(data), **extra})
         offset += len(data)
-    index = {"entries": entries, "rasterizer": version,
+    index = {"entries": entries, "rasterizer": version, "encoder": tool_version(encoder, "vorbis-tools"),
              "pictures": {"set": manifest.get("set", ""), "version": manifest.get("version", ""),
                           "source": manifest.get("source", "")}}
     os.makedirs(os.path.dirname(os.path.abspath(out_path)), exist_ok=True)
@@ -135,9 +153,10 @@ def main():
     parser.add_argument("--icons", default=ICONS, help="folder of the SVGs and manifest.json")
     parser.add_argument("--out", default=OUT, help="the archive to write")
     parser.add_argument("--rasterizer", default="rsvg-convert")
+    parser.add_argument("--encoder", default="oggenc")
     args = parser.parse_args()
     try:
-        build(args.icons, args.out, args.rasterizer)
+        build(args.icons, args.out, args.rasterizer, args.encoder)
     except PackError as e:
         print(f"build_asset_pack: {e}", file=sys.stderr)
         sys.exit(1)

@@ -120,8 +120,8 @@ std::shared_ptr<AudioClip> AssetBundleService::LoadAudioClip(const std::string& 
   if (entry == nullptr) return nullptr;
   auto clip = std::make_shared<AudioClip>();
   clip->name = name;
-  clip->wav = entry->bytes;
-  clip->lengthSeconds = WavLengthSeconds(*entry->bytes);
+  clip->bytes = entry->bytes;
+  clip->lengthSeconds = ClipLengthSeconds(*entry->bytes);
   return clip;
 }
 

@@ -16,6 +16,13 @@ constexpr const char* kMagic = "WGPACK1\n";
 
 uint32_t Le32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
 uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint64_t Le64(const uint8_t* p) { return Le32(p) | (static_cast<uint64_t>(Le32(p + 4)) << 32); }
+
+// An Ogg page: "OggS", version 0, flags, 64-bit sample position, serial, sequence, checksum, segment count.
+constexpr size_t kOggPageHeader = 27;
+bool IsOggPage(const std::vector<uint8_t>& b, size_t at) {
+  return b.size() - at >= kOggPageHeader && std::memcmp(&b[at], "OggS", 4) == 0 && b[at + 4] == 0;
+}
 }  // namespace
 
 std::optional<AssetPack> AssetPack::Open(const std::filesystem::path& path, std::string* error) {
@@ -95,6 +102,28 @@ float WavLengthSeconds(const std::vector<uint8_t>& w) {
     pos += static_cast<size_t>(step);
   }
   return 0;
+}
+
+float OggLengthSeconds(const std::vector<uint8_t>& b) {
+  if (b.empty() || !IsOggPage(b, 0)) return 0;
+  // The first packet is Vorbis's identification header: type 1, "vorbis", version, channels, rate.
+  const size_t packet = kOggPageHeader + b[26];
+  if (b.size() < packet + 16 || b[packet] != 1 || std::memcmp(&b[packet + 1], "vorbis", 6) != 0) return 0;
+  const uint32_t rate = Le32(&b[packet + 12]);
+  if (rate == 0) return 0;
+  // The last page that ends a packet holds the stream's length in samples (-1 marks a page that ends none).
+  for (size_t at = b.size() - kOggPageHeader + 1; at-- > 0;) {
+    if (!IsOggPage(b, at)) continue;
+    const uint64_t samples = Le64(&b[at + 6]);
+    if (samples == UINT64_MAX) continue;
+    return static_cast<float>(static_cast<double>(samples) / static_cast<double>(rate));
+  }
+  return 0;
+}
+
+float ClipLengthSeconds(const std::vector<uint8_t>& clip) {
+  const float wav = WavLengthSeconds(clip);
+  return wav > 0 ? wav : OggLengthSeconds(clip);
 }
 
 }  // namespace wg

@@ -37,5 +37,10 @@ class AssetPack {
 
 // Length in seconds of a PCM WAV file; 0 when it is not one (or its chunks do not fit the file).
 float WavLengthSeconds(const std::vector<uint8_t>& wav);
+// Length in seconds of an Ogg Vorbis file (its last page's sample position over the stream's rate); 0 when it is
+// not one.
+float OggLengthSeconds(const std::vector<uint8_t>& b);
+// A clip's length, whichever of the two it is.
+float ClipLengthSeconds(const std::vector<uint8_t>& clip);
 
 }  // namespace wg

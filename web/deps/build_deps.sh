@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser build's libraries from Debian's source packages, each at the version of the native
-# package: SDL2, SDL2_ttf with FreeType, SDL2_mixer (WAV), SDL2_image (PNG) and SQLite. Every library is
-# kept in build-web/deps/NAME-VERSION-RECIPE/, so a second run reuses them and the sysroot (see its stamp below).
+# package: SDL2, SDL2_ttf with FreeType, SDL2_mixer (WAV, Ogg Vorbis), SDL2_image (PNG) and SQLite. Every library
+# is kept in build-web/deps/NAME-VERSION-RECIPE/, so a second run reuses them and the sysroot (see its stamp below).
 #   web/deps/build_deps.sh [DEPS_FOLDER]    prints the sysroot folder (include/, lib/, lib/pkgconfig/) last
 set -euo pipefail
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -61,8 +61,8 @@ compile() {
   rm -rf "$prefix/obj"
 }
 
-# Release flags for every library: the game is built with -O2 as well.
-CFLAGS=(-O2 -DNDEBUG -w)
+# Release flags for every library, for size as the game is.
+CFLAGS=(-Os -DNDEBUG -w)
 RECIPE_HASH=$( (cat "$HERE"/*.files "$HERE"/*.h "$HERE/static_lib.mk" "${BASH_SOURCE[0]}"; emcc --version | head -n 1) |
   sha256sum | cut -c1-10)
 
@@ -131,7 +131,7 @@ ttf_version=$(cat "$prefix/.version")
 if library sdl2_mixer libsdl2-mixer-dev; then
   cp "$src/include/SDL_mixer.h" "$prefix/include/"
   compile SDL2_mixer "$src" "$HERE/sdl2_mixer.files" "${CFLAGS[@]}" -I"$SDL_INCLUDE" -I"$src/include" -I"$src/src" \
-    -I"$src/src/codecs" -DMUSIC_WAV
+    -I"$src/src/codecs" -DMUSIC_WAV -DMUSIC_OGG -DOGG_USE_STB
   echo "$version" >"$prefix/.version" && touch "$prefix/.built"
 fi
 cp -p "$prefix/include/SDL_mixer.h" "$SDL_INCLUDE/" && cp -p "$prefix"/lib/*.a "$SYSROOT/lib/"

@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "engine/platform/log.h"
@@ -81,6 +82,9 @@ SdlMixerAudioDevice::SdlMixerAudioDevice() {
     }
   }
   _open = true;
+  // The game's sounds are Ogg Vorbis; without the decoder every clip would fail, so say so once.
+  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+    Log::Error(std::string("No Ogg Vorbis decoder, the sounds cannot play: ") + Mix_GetError());
   Mix_AllocateChannels(kChannels);
   _channelVoice.assign(kChannels, 0);
 }
@@ -96,17 +100,28 @@ SdlMixerAudioDevice::~SdlMixerAudioDevice() {
 }
 
 Mix_Chunk* SdlMixerAudioDevice::ChunkFor(const AudioClip& clip) {
-  if (!clip.wav || clip.wav->empty()) return nullptr;
-  auto it = _chunks.find(clip.wav.get());
+  if (!clip.bytes || clip.bytes->empty()) return nullptr;
+  auto it = _chunks.find(clip.bytes.get());
   if (it != _chunks.end()) return it->second.chunk;
-  SDL_RWops* rw = SDL_RWFromConstMem(clip.wav->data(), static_cast<int>(clip.wav->size()));
+  SDL_RWops* rw = SDL_RWFromConstMem(clip.bytes->data(), static_cast<int>(clip.bytes->size()));
   Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
   if (chunk == nullptr) {
     Log::Error("Cannot decode the sound " + clip.name + ": " + Mix_GetError());
     return nullptr;
   }
-  _chunks[clip.wav.get()] = Cached{clip.wav, chunk};
+  _chunks[clip.bytes.get()] = Cached{clip.bytes, chunk};
   return chunk;
+}
+
+SdlMixerAudioDevice::Decoded SdlMixerAudioDevice::Decode(const AudioClip& clip) {
+  Decoded out;
+  Uint16 format = 0;
+  if (!_open || Mix_QuerySpec(&out.rate, &format, &out.channels) == 0 || format != AUDIO_S16SYS) return out;
+  const Mix_Chunk* chunk = ChunkFor(clip);
+  if (chunk == nullptr) return out;
+  out.samples.resize(chunk->alen / sizeof(int16_t));
+  std::memcpy(out.samples.data(), chunk->abuf, out.samples.size() * sizeof(int16_t));
+  return out;
 }
 
 int SdlMixerAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {

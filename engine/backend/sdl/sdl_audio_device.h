@@ -1,6 +1,7 @@
 // Sound output over SDL2_mixer channels (one channel a voice; music is a looping voice).
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -28,6 +29,15 @@ class SdlMixerAudioDevice final : public AudioDevice {
   [[nodiscard]] bool IsPlaying(int voice) const override;
   [[nodiscard]] bool IsPaused(int voice) const override;
   void SetMasterVolume(float volume) override;
+
+  // A clip as the device plays it: interleaved 16-bit samples at the device's rate and channel count; no samples
+  // when it cannot be decoded.
+  struct Decoded {
+    std::vector<int16_t> samples;
+    int rate = 0;
+    int channels = 0;
+  };
+  [[nodiscard]] Decoded Decode(const AudioClip& clip);
 
  private:
   [[nodiscard]] int ChannelOf(int voice) const;
