@@ -171,7 +171,7 @@ export async function settledLevel(page) {
     const still = tiles === before;
     before = tiles;
     return still;
-  });
+  }, 90000);
 }
 
 // The game reads touches once a frame: each step of a drag gets a frame of its own, as a finger's would.
@@ -205,13 +205,27 @@ export async function playFromHome(page) {
   await new Promise((r) => setTimeout(r, 500));  // the home screen's entrance
   if (gift) {
     // The daily gift wheel opens on entry: it spins, then the gift is collected as a player would.
-    state = await waitFor(page, 'the daily gift', (s) => s.buttons.CollectButton, 20000);
+    // A loaded machine draws the wheel's spin slowly: its game time follows the frames.
+    state = await waitFor(page, 'the daily gift', (s) => s.buttons.CollectButton, 120000);
     await tapButton(page, state, 'CollectButton');
-    await new Promise((r) => setTimeout(r, 2000));  // the icon's flight and the close
+    await waitFor(page, 'the daily gift closed', (s) => !s.buttons.CollectButton, 60000);
   }
-  state = await waitFor(page, 'the home screen', (s) => s.screen === 'home');
-  await tapButton(page, state, 'LevelButton');
+  await pressUntil(page, 'LevelButton', 'the level opened', (s) => s.screen !== 'home');
   return settledLevel(page);
+}
+
+// Presses a home button until the screen answers: a tap that lands while a popup or the icon's flight is still
+// closing is taken by them, as a player's would be, and the player taps again.
+export async function pressUntil(page, name, what, accept) {
+  for (let n = 0; n < 6; n++) {
+    const state = await waitFor(page, `the button ${name}`, (s) => s.buttons[name], 60000);
+    await tapButton(page, state, name);
+    try {
+      return await waitFor(page, what, accept, 10000);
+    } catch (e) {
+      if (n === 5) throw e;
+    }
+  }
 }
 
 export async function playLevel(page) {
@@ -235,7 +249,7 @@ export async function settledStack(page) {
     const still = tiles === before;
     before = tiles;
     return still;
-  });
+  }, 90000);
 }
 
 // One finger along tile centres, a frame per half step.
@@ -268,8 +282,7 @@ export async function tapDim(page, state) {
 export async function stackFromHome(page) {
   await waitFor(page, 'the home screen', (s) => s.screen === 'home' && s.buttons.WordStackButton);
   await new Promise((r) => setTimeout(r, 500));  // the home screen's entrance
-  const state = await waitFor(page, 'the home screen', (s) => s.screen === 'home');
-  await tapButton(page, state, 'WordStackButton');
+  await pressUntil(page, 'WordStackButton', 'the word-stack level opened', (s) => s.screen !== 'home');
   return settledStack(page);
 }
 
