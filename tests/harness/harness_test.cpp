@@ -79,6 +79,7 @@ TEST(Harness, AnErrorQuotesAtMostFortyBytesOfWhatItWasSent) {
       {{"cmd", huge}},
       {{"cmd", "clock"}, {"utc", huge}},
       {{"cmd", "ads.watch"}, {"placement", "REWARD_COIN"}, {"outcome", huge}},
+      {{"cmd", "ads.watch"}, {"placement", huge}},
   };
   for (const Json& command : commands) {
     const Json reply = harness.Send(command);
