@@ -16,6 +16,7 @@
 #include "engine/backend/sdl/sdl_font.h"
 #include "engine/backend/sdl/sdl_picture.h"
 #include "engine/backend/sdl/sdl_window.h"
+#include "engine/platform/file_url.h"
 #include "engine/platform/log.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/sqlite_key_value_store.h"
@@ -140,9 +141,9 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
     services = StartServices(appOptions);
     if (!services) return 1;
     // What the game stores, shipped with it: beside the page in the browser, in the data folder elsewhere.
-    services->ads->privacyPolicyUrl =
-        kBrowser ? std::string("privacy.html")
-                 : "file://" + std::filesystem::absolute(appOptions.dataFolder / "privacy.html").generic_string();
+    services->ads->privacyPolicyUrl = kBrowser
+                                          ? std::string("privacy.html")
+                                          : FileUrl(std::filesystem::absolute(appOptions.dataFolder / "privacy.html"));
     const SystemThemeQuery systemTheme = SystemTheme();
     // Before the splash: it shows the theme the game will be in.
     Look::SetTheme(EffectiveTheme(services->settings->ChosenTheme(), systemTheme ? systemTheme() : Look::Theme::Light));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/platform/json.h"
+#include "engine/platform/json_limits.h"
 
 namespace wg::harness {
 
@@ -31,7 +32,7 @@ template <typename E>
 [[nodiscard]] E RequireEnum(const Json& command, const char* field, const char* what) {
   const std::string name = RequireText(command, field);
   auto value = EnumFromName<E>(name);
-  if (!value) throw CommandError(std::string("\"") + field + "\": unknown " + what + " \"" + name + "\"");
+  if (!value) throw CommandError(std::string("\"") + field + "\": unknown " + what + " " + QuotedPrefix(name));
   return *value;
 }
 

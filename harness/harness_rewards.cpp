@@ -3,6 +3,7 @@
 // and closed as a player would, and the game's own rule (RewardedAdOffer) decides what it pays.
 #include <string>
 
+#include "engine/platform/json_limits.h"
 #include "harness/command_fields.h"
 #include "harness/harness_replies.h"
 #include "harness/harness_session.h"
@@ -23,7 +24,7 @@ WatchOutcome ParseOutcome(const Json& command) {
   if (name == "cancelled") return WatchOutcome::CANCELLED;
   if (name == "failed") return WatchOutcome::FAILED;
   if (name == "late") return WatchOutcome::LATE;
-  throw CommandError(R"("outcome": unknown outcome ")" + name + "\" (completed, cancelled, failed or late)");
+  throw CommandError(R"("outcome": unknown outcome )" + QuotedPrefix(name) + " (completed, cancelled, failed or late)");
 }
 
 const char* NothingOffered(AdsPlacement placement) {

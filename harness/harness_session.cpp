@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "engine/platform/clock.h"
+#include "engine/platform/json_limits.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/platform/sqlite_key_value_store.h"
@@ -26,7 +27,7 @@ std::unique_ptr<HarnessSession> HarnessSession::Start(const HarnessOptions& opti
   if (options.utc) {
     auto utc = ParseIsoUtc(*options.utc);
     if (!utc) {
-      if (error) *error = "--utc: \"" + *options.utc + "\" is not a time like 2026-12-23T08:00:00Z";
+      if (error) *error = "--utc: " + QuotedPrefix(*options.utc) + " is not a time like 2026-12-23T08:00:00Z";
       return nullptr;
     }
     Clock::Global().SetFixedUtc(*utc);
@@ -128,7 +129,7 @@ Json HarnessSession::Handle(const Json& command) {
   try {
     const std::string name = RequireText(command, "cmd");
     auto it = _commands.find(name);
-    if (it == _commands.end()) throw CommandError("unknown command \"" + name + "\"");
+    if (it == _commands.end()) throw CommandError("unknown command " + QuotedPrefix(name));
     const uint64_t savesBefore = _services->account->SaveCount();
     Json reply = it->second(command);
     reply["ok"] = true;
@@ -180,7 +181,7 @@ Json HarnessSession::SetClock(const Json& command) {
   if (command.contains("utc")) {
     const std::string text = RequireText(command, "utc");
     auto utc = ParseIsoUtc(text);
-    if (!utc) throw CommandError(R"("utc": ")" + text + "\" is not a time like 2026-12-23T08:00:00Z");
+    if (!utc) throw CommandError(R"("utc": )" + QuotedPrefix(text) + " is not a time like 2026-12-23T08:00:00Z");
     Clock::Global().SetFixedUtc(*utc);
   } else if (command.contains("advanceSeconds")) {
     const double seconds = RequireNumber(command, "advanceSeconds");

@@ -32,6 +32,13 @@ void CivilFromDays(int64_t z, int& year, int& month, int& day) {
   year = static_cast<int>(y + (month <= 2));
 }
 
+// Read as a count, 2026-02-31 would be 3 March: a day past its month's end names no day.
+int DaysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
 int SystemOffsetMinutes(int64_t utcMillis) {
   std::time_t seconds = static_cast<std::time_t>(FloorDiv(utcMillis, 1000));
   std::tm local{};
@@ -98,7 +105,8 @@ std::optional<int64_t> ParseIsoUtc(const std::string& text) {
   }
   const std::string rest = text.substr(i);
   if (!(rest.empty() || rest == "Z")) return std::nullopt;
-  if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 || t.hour > 23 || t.minute > 59 || t.second > 59) {
+  if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > DaysInMonth(t.year, t.month) || t.hour > 23 ||
+      t.minute > 59 || t.second > 59) {
     return std::nullopt;
   }
   return FromCalendar(t);

@@ -39,6 +39,11 @@ const fs::path& ShippedData() {
   return path;
 }
 
+const std::string& ShippedConfigText() {
+  static const std::string text = ReadTextFile(ShippedData() / "gameConfig.json").value_or("");
+  return text;
+}
+
 // A folder of this process for files the readers need on disk.
 const fs::path& Scratch() {
   static const fs::path path = [] {
@@ -117,11 +122,10 @@ void SavedRecord(std::string_view input) {
   const std::string selector = Head(input, text);
   if (selector.empty()) return;
   const char* key = kKeys[static_cast<unsigned char>(selector[0]) % std::size(kKeys)];
-  static const std::string config = *ReadTextFile(ShippedData() / "gameConfig.json");
   static const Resources resources(ShippedData());
   MemoryKeyValueStore store;
   store.SetText(key, text);
-  auto configManager = GameConfigManager::FromJsonText(config);
+  auto configManager = GameConfigManager::FromJsonText(ShippedConfigText());
   RecordingAnalyticsSink sink;
   AnalyticManager analytics(sink, Clock::Global());
   PrizeBoxManager prizeBoxes(resources, Random::Engine());
@@ -146,9 +150,11 @@ void SavedLevelRestore(std::string_view input) {
   const std::string selector = Head(input, text);
   if (selector.empty()) return;
   if (static_cast<unsigned char>(selector[0]) % 2 == 0) {
+    // The game's own configuration, handed in as the game does: a timed level reads its clock from it.
+    static const auto config = GameConfigManager::FromJsonText(ShippedConfigText());
     MemoryKeyValueStore store;
     store.SetText(AccountManager::kWordSearchInProgressKey, text);
-    if (auto model = LoadSavedGamePlay(store, {GameConfigManager::Instance(), &Random::Engine()})) {
+    if (auto model = LoadSavedGamePlay(store, {config.get(), &Random::Engine()})) {
       model->ResumeGame();
       model->DoUpdate(0.5f);
       (void)model->UseHintBoost();

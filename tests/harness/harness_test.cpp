@@ -35,6 +35,7 @@ TEST(Harness, BadLinesGetAClearRefusalAndTheHarnessGoesOn) {
       {R"({"cmd":"ws.select","x":0,"y":0,"direction":"RIGHT","length":3})", "no word-search level"},
       {R"({"cmd":"ws.state"})", "no word-search level"},
       {R"({"cmd":"clock","utc":"tomorrow"})", "is not a time"},
+      {R"({"cmd":"clock","utc":"2026-02-31T10:00:00Z"})", "is not a time"},
       {R"({"cmd":"clock"})", "advanceSeconds"},
       {R"({"cmd":"moveTo","game":"chess","level":3})", R"("search" or "stack")"},
       {R"({"cmd":"moveTo","game":"search","level":"three"})", "whole number"},
@@ -69,6 +70,28 @@ TEST(Harness, BadLinesGetAClearRefusalAndTheHarnessGoesOn) {
   EXPECT_EQ(harness.Finish(), 0);
 }
 
+TEST(Harness, AnErrorQuotesAtMostFortyBytesOfWhatItWasSent) {
+  test::TempDir dir;
+  test::HarnessProcess harness(Arguments(dir / "save.db"));
+  const std::string huge(1 << 20, 'x');
+  const std::string quoted = "\"" + std::string(40, 'x') + "…\"";
+  const Json commands[] = {
+      {{"cmd", huge}},
+      {{"cmd", "clock"}, {"utc", huge}},
+      {{"cmd", "ads.watch"}, {"placement", "REWARD_COIN"}, {"outcome", huge}},
+      {{"cmd", "ads.watch"}, {"placement", huge}},
+  };
+  for (const Json& command : commands) {
+    const Json reply = harness.Send(command);
+    SCOPED_TRACE(reply.dump().substr(0, 300));
+    EXPECT_FALSE(reply["ok"].get<bool>());
+    const std::string error = reply["error"].get<std::string>();
+    EXPECT_LT(error.size(), 200u);
+    EXPECT_NE(error.find(quoted), std::string::npos);
+  }
+  EXPECT_EQ(harness.Finish(), 0);
+}
+
 TEST(Harness, StartUpProblemsEndTheHarnessWithAClearMessage) {
   test::TempDir dir;
   test::HarnessProcess badAds(
@@ -77,6 +100,8 @@ TEST(Harness, StartUpProblemsEndTheHarnessWithAClearMessage) {
   EXPECT_EQ(badAds.Finish(), 1);
   test::HarnessProcess badClock({"harness", "--store", ":memory:", "--utc", "noon"});
   EXPECT_EQ(badClock.Finish(), 1);
+  test::HarnessProcess noSuchDay({"harness", "--store", ":memory:", "--utc", "2026-02-31T08:00:00Z"});
+  EXPECT_EQ(noSuchDay.Finish(), 1);
   dir.Write("data/gameConfig.json", "{}");
   test::HarnessProcess badData({"harness", "--data", (dir / "data").string(), "--store", ":memory:"});
   EXPECT_EQ(badData.Finish(), 1);

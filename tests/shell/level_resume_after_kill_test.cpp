@@ -2,6 +2,7 @@
 // comes back to the same level with the word the player dragged and the boost the player tapped.
 #include <functional>
 
+#include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "shell/screens/game_screen_view_model.h"
 #include "tests/shell/shell_fixture.h"
@@ -88,6 +89,32 @@ TEST_F(LevelResumeAfterKillTest, AWordSearchLevelComesBackWithTheDraggedWordAndT
   Json after;
   to_json(after, resumed->ToGamePlayData());
   EXPECT_EQ(after, before) << "the same board, words, hint and found word";
+}
+
+// A challenge is never saved under the level's key; one found there must not be played as today's level,
+// below the challenge's unlock level and without its energy.
+TEST_F(LevelResumeAfterKillTest, AChallengeBoardUnderTheLevelsKeyIsRefusedAndAFreshLevelStarts) {
+  EnterSearch();
+  Json board;
+  to_json(board, Search()->GamePlayModel()->ToGamePlayData());
+  board["gameMode"] = static_cast<int>(GameMode::TIME_CHALLENGE);
+  TapNode("HomeButton");
+  host.StepSeconds(2);
+  KillAndLaunch();
+  saved[BaseGamePlayModel::kSaveKey] = board.dump();
+  Launch();
+  host.StepSeconds(3);
+  const int energy = services->inventory->GetQuantity(CommodityType::ENERGY);
+  LogCapture log;
+
+  EnterSearch();
+  BaseGamePlayModel* level = Search()->GamePlayModel();
+  EXPECT_NE(level->Mode(), GameMode::TIME_CHALLENGE);
+  EXPECT_EQ(services->inventory->GetQuantity(CommodityType::ENERGY), energy);
+  EXPECT_EQ(services->account->Level(), 3);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "TIME_CHALLENGE board is never saved there"));
+  EXPECT_EQ(services->store->GetTextOr(std::string(BaseGamePlayModel::kSaveKey) + ".corrupt", ""), board.dump())
+      << "the refused record is kept aside";
 }
 
 TEST_F(LevelResumeAfterKillTest, AWordStackLevelComesBackWithTheDraggedWordAndTheTappedHint) {

@@ -50,6 +50,13 @@ std::unique_ptr<BaseGamePlayModel> RestoreGamePlayModel(std::string_view savedTe
     return nullptr;
   }
   const auto mode = static_cast<GameMode>(data->gameMode);
+  // A challenge is never written under the level's key: resuming one there would skip its unlock level and its
+  // energy.
+  if (SavedLevelKey(mode) != std::string_view(BaseGamePlayModel::kSaveKey)) {
+    Log::Error("The saved level under \"ngp\" cannot be restored (a " + EnumName(mode) +
+               " board is never saved there); a fresh level is started");
+    return nullptr;
+  }
   auto model = CreateGamePlayModel(mode, rules);
 
   PuzzleWordList words;

@@ -1,9 +1,12 @@
 // Level-table lines and answers pages to level records, and level records back to table lines.
 #include "wordstack/model/ws_level_parser.h"
 
+#include <algorithm>
 #include <cctype>
 
+#include "engine/platform/json_limits.h"
 #include "engine/platform/log.h"
+#include "engine/platform/utf8.h"
 #include "wordstack/model/html_character_references.h"
 
 namespace wg {
@@ -56,6 +59,20 @@ void LogParseError(int level, std::string_view reason) {
   std::string line = "WSLevelParser=ERROR= level: " + std::to_string(level);
   if (!reason.empty()) line += " " + std::string(reason);
   Log::Error(line);
+}
+
+// An answers page is someone else's text: its words must be letters only, as a dictionary's are (no path, markup
+// or character reference rides into the table as a word), and its title must be UTF-8. Empty when it is fit.
+std::string PageProblem(const std::vector<std::string>& words, std::string_view title) {
+  for (const std::string& word : words) {
+    const bool letters = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+      return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
+    if (!letters) return "word " + QuotedPrefix(word) + " is not letters only";
+  }
+  // Not quoted: its broken bytes would go on into the log.
+  if (!IsValidUtf8(title)) return "the title is not valid UTF-8";
+  return {};
 }
 
 }  // namespace
@@ -113,6 +130,16 @@ void WSLevelParser::Run(std::string_view rawData, bool isTSV) {
   } else {
     Parse(_level, rawData);
   }
+}
+
+void WSLevelParser::TakePage(int level, std::string_view rawTitle, const std::vector<std::string>& words) {
+  const std::string title = CleanTitle(DecodeHtmlCharacterReferences(rawTitle));
+  if (const std::string problem = PageProblem(words, title); !problem.empty()) {
+    LogParseError(level, problem);
+    return;
+  }
+  LevelModel.emplace(level, title, words, IdPrefix(), "");
+  LogParsed();
 }
 
 void WSLevelParser::LogParsed() const {
@@ -191,8 +218,7 @@ void WordStackLevelParser::Parse(int level, std::string_view webRawData) {
     words.push_back(ToLower(*word));
     from = end;
   }
-  LevelModel.emplace(level, CleanTitle(DecodeHtmlCharacterReferences(*title)), words, "WS_", "");
-  LogParsed();
+  TakePage(level, *title, words);
 }
 
 WordCrushLevelParser::WordCrushLevelParser(int level, std::string_view webRawData, bool isTSV) : WSLevelParser(level) {
@@ -224,8 +250,7 @@ void WordCrushLevelParser::Parse(int level, std::string_view webRawData) {
     if (!word.empty()) words.emplace_back(word);
     start = comma + 1;
   }
-  LevelModel.emplace(level, CleanTitle(DecodeHtmlCharacterReferences(*title)), words, "WC_", "");
-  LogParsed();
+  TakePage(level, *title, words);
 }
 
 }  // namespace wg

@@ -35,6 +35,8 @@ class WSLevelParser {
   void Run(std::string_view rawData, bool isTSV);
   [[nodiscard]] virtual std::string_view IdPrefix() const = 0;
   void LogParsed() const;
+  // A page's title (references still in) and words become LevelModel, unless the page is unfit.
+  void TakePage(int level, std::string_view rawTitle, const std::vector<std::string>& words);
 
   int32_t _level = 0;
 };

@@ -29,9 +29,16 @@ TEST(Calendar, ParsesAndFormatsIsoTimeStamps) {
   EXPECT_EQ(ParseIsoUtc("2026-12-23T08:00:00Z"), FromCalendar({2026, 12, 23, 8, 0, 0, 0}));
   EXPECT_EQ(ParseIsoUtc("2026-12-23T08:00:00.25"), FromCalendar({2026, 12, 23, 8, 0, 0, 250}));
   EXPECT_EQ(FormatIsoUtc(FromCalendar({2026, 1, 2, 3, 4, 5, 6})), "2026-01-02T03:04:05.006Z");
-  for (const char* bad : {"", "yesterday", "2026-13-01T00:00:00Z", "2026-12-23T08:00:00+02:00", "2026-12-23"}) {
+  for (const char* bad :
+       {"", "yesterday", "2026-13-01T00:00:00Z", "2026-12-23T08:00:00+02:00", "2026-12-23", "2026-02-31T00:00:00Z",
+        "2026-02-29T00:00:00Z", "2100-02-29T00:00:00Z", "2026-04-31T00:00:00Z", "2026-12-32T00:00:00Z"}) {
     EXPECT_FALSE(ParseIsoUtc(bad)) << bad;
   }
+  // The last day of each kind of month, leap years by the Gregorian rule.
+  EXPECT_EQ(ParseIsoUtc("2028-02-29T00:00:00Z"), FromCalendar({2028, 2, 29, 0, 0, 0, 0}));
+  EXPECT_EQ(ParseIsoUtc("2000-02-29T00:00:00Z"), FromCalendar({2000, 2, 29, 0, 0, 0, 0}));
+  EXPECT_EQ(ParseIsoUtc("2026-04-30T00:00:00Z"), FromCalendar({2026, 4, 30, 0, 0, 0, 0}));
+  EXPECT_EQ(ParseIsoUtc("2026-12-31T23:59:59Z"), FromCalendar({2026, 12, 31, 23, 59, 59, 0}));
 }
 
 TEST(Clock, AFixedClockMovesOnlyWhenAdvancedAndShiftsLocalTimeByTheOffset) {

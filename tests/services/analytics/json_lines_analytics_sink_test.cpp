@@ -74,6 +74,65 @@ TEST(JsonLinesAnalyticsSink, UnwritableFileWarnsOnceAndCarriesOn) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, dir.Path().string()));
 }
 
+std::vector<int> LevelsIn(const std::filesystem::path& file) {
+  std::vector<int> levels;
+  for (const Json& line : ReadLines(file)) levels.push_back(line["parameters"]["level"].get<int>());
+  return levels;
+}
+
+TEST(JsonLinesAnalyticsSink, TheFileMovesAsideAtItsSizeAndOnlyTheLastFewStay) {
+  test::TempDir dir;
+  const auto file = dir / "events.jsonl";
+  // A file from before the cap, already past it.
+  dir.Write("events.jsonl", std::string(1000, ' ') + "\n");
+  JsonLinesAnalyticsSink sink(file, {.rotateAtBytes = 300, .keptFiles = 2, .reservedFreeBytes = 0});
+  AnalyticManager analytics(sink, Clock::Global());
+  for (int level = 1; level <= 40; ++level) analytics.TrackGameTypeComplete(level, GameType::WORD_STACK);
+
+  EXPECT_FALSE(std::filesystem::exists(sink.RotatedFile(3)));
+  std::vector<int> kept;
+  for (const auto& part : {sink.RotatedFile(2), sink.RotatedFile(1), file}) {
+    SCOPED_TRACE(part.string());
+    EXPECT_LE(std::filesystem::file_size(part), 300u);
+    const auto levels = LevelsIn(part);
+    EXPECT_FALSE(levels.empty());
+    kept.insert(kept.end(), levels.begin(), levels.end());
+  }
+  // The newest events, in order, with none missing between the files.
+  ASSERT_GE(kept.size(), 6u);
+  EXPECT_EQ(kept.back(), 40);
+  for (std::size_t n = 1; n < kept.size(); ++n) EXPECT_EQ(kept[n], kept[n - 1] + 1) << n;
+}
+
+TEST(JsonLinesAnalyticsSink, ANearlyFullDiskTakesNoEventsSoTheSavesKeepTheirRoom) {
+  test::TempDir dir;
+  const auto file = dir / "events.jsonl";
+  LogCapture log;
+  constexpr std::uintmax_t kReserved = 1'000'000;
+  std::optional<std::uintmax_t> free = 10'000;
+  JsonLinesAnalyticsSink sink(file, {.reservedFreeBytes = kReserved}, [&](const std::filesystem::path& folder) {
+    EXPECT_EQ(folder, dir.Path());
+    return free;
+  });
+  AnalyticManager analytics(sink, Clock::Global());
+  analytics.TrackGameTypeComplete(1, GameType::WORD_STACK);
+  analytics.TrackGameTypeComplete(2, GameType::WORD_STACK);
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1) << "one warning for the spell, not one per event";
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "9 KB free"));
+
+  free = kReserved * 10;
+  analytics.TrackGameTypeComplete(3, GameType::WORD_STACK);
+  // Room for the reserve but not for the line as well.
+  free = kReserved + 10;
+  analytics.TrackGameTypeComplete(4, GameType::WORD_STACK);
+  // A system that cannot say how much is free does not stop the events.
+  free = std::nullopt;
+  analytics.TrackGameTypeComplete(5, GameType::WORD_STACK);
+  EXPECT_EQ(LevelsIn(file), (std::vector<int>{3, 5}));
+  EXPECT_EQ(log.Count(LogLevel::Warning), 2) << "a second spell warns again";
+}
+
 TEST(JsonLinesAnalyticsSink, TextThatIsNotUtf8IsReplacedNotThrown) {
   AnalyticsEvent event;
   event.name = "item_spent";

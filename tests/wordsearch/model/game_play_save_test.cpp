@@ -168,6 +168,7 @@ TEST_F(GamePlaySaveTest, ASaveThatIsNotAPlayableLevelIsRefusedWithAnError) {
       {"word that does not read", changed([](Json& s) { s["words"][0]["word"] = "cot"; })},
       {"no words", changed([](Json& s) { s["words"] = Json::array(); })},
       {"unknown mode", changed([](Json& s) { s["gameMode"] = 9; })},
+      {"challenge under the level's key", changed([](Json& s) { s["gameMode"] = 5; })},
       {"unknown display type", changed([](Json& s) { s["boardTileData"][4]["displayType"] = 7; })},
       {"found word not listed", changed([](Json& s) { s["foundWords"] = {"dog"}; })},
       {"words of the wrong kind", changed([](Json& s) { s["words"] = "cat"; })},

@@ -62,5 +62,49 @@ TEST(WSLevelParserBounds, PageTitlesLoseTheirControlCharacters) {
   }
 }
 
+// What a page may not bring into a table: a word of anything but letters, a title that is not UTF-8.
+TEST(WSLevelParserBounds, PagesWithWordsNotOfLettersOrTitlesNotUtf8GiveNoLevel) {
+  struct Case {
+    std::string words, title, why;
+  };
+  const Case cases[] = {
+      {"../../x", "Sea", R"(word "../../x" is not letters only)"},
+      {"<script>", "Sea", R"(word "<script>" is not letters only)"},
+      {"a&amp;b", "Sea", R"(word "a&amp;b" is not letters only)"},
+      {"sea bed", "Sea", R"(word "sea bed" is not letters only)"},
+      {"caf\xC3\xA9", "Sea", "is not letters only"},
+      {std::string(500, 'x') + "1", "Sea", "word \"" + std::string(40, 'x') + "…\" is not letters only"},
+      {"cat", "Sea \xC3(", "the title is not valid UTF-8"},
+      {"cat", "\xED\xA0\x80", "is not valid UTF-8"},      // a surrogate
+      {"cat", "\xC0\xAF", "is not valid UTF-8"},          // an overlong "/"
+      {"cat", "\xF4\x90\x80\x80", "is not valid UTF-8"},  // past U+10FFFF
+      {"cat", "Tail \xE2\x82", "is not valid UTF-8"},     // cut short
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    LogCapture log;
+    WordStackLevelParser stack(
+        3, "<h3>Hint: " + c.title + "</h3><a class=\"btn btn-outline words\">" + c.words + "</a>", false);
+    EXPECT_FALSE(stack.LevelModel);
+    EXPECT_EQ(stack.ParseLevelToJsonString(), "3\t\t\t");
+    WordCrushLevelParser crush(3,
+                               "<b>Word Crush Level 3 Answers with hint: " + c.title +
+                                   "</b><div class=\"soc_panel soc_panel_blue text-center\">Wave, " + c.words +
+                                   "</div>",
+                               false);
+    EXPECT_FALSE(crush.LevelModel);
+    ASSERT_EQ(log.Count(LogLevel::Error), 2);
+    for (const auto& line : log.Lines()) EXPECT_NE(line.text.find(c.why), std::string::npos) << line.text;
+  }
+  // Letters of either case, and a title in any script.
+  const std::string title = "Caf\xC3\xA9 \xE2\x98\x95 \xF0\x9F\x90\x9F";
+  WordCrushLevelParser crush(3,
+                             "<b>Word Crush Level 3 Answers with hint: " + title +
+                                 "</b><div class=\"soc_panel soc_panel_blue text-center\">Wave, SAND, cod</div>",
+                             false);
+  ASSERT_TRUE(crush.LevelModel);
+  EXPECT_EQ(crush.LevelModel->Title, title);
+}
+
 }  // namespace
 }  // namespace wg

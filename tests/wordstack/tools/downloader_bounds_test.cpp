@@ -28,6 +28,17 @@ std::string Page(const std::string& title) {
   return "<h3>Hint: " + title + "</h3><a class=\"btn btn-outline words\">CAT</a>";
 }
 
+// Pages whose words or title must not reach a table, each with what the refusal says.
+const std::vector<std::pair<std::string, std::string>>& UnfitPages() {
+  static const std::vector<std::pair<std::string, std::string>> pages = {
+      {"<h3>Hint: Sea</h3><a class=\"btn btn-outline words\">../../x</a>", R"(word "../../x" is not letters only)"},
+      {"<h3>Hint: Sea</h3><a class=\"btn btn-outline words\"><script></a>", R"(word "<script>" is not letters only)"},
+      {"<h3>Hint: Sea</h3><a class=\"btn btn-outline words\">a&amp;b</a>", R"(word "a&amp;b" is not letters only)"},
+      {Page("Sea \xFF\xFE"), "the title is not valid UTF-8"},
+  };
+  return pages;
+}
+
 class HostileServer {
  public:
   HostileServer() {
@@ -38,6 +49,11 @@ class HostileServer {
     });
     http.Get(R"(/title/(\d+))", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(Page(std::string("Sea\r\nLife\0!", 11)), "text/html");
+    });
+    // Level n answers the n-th page of UnfitPages().
+    http.Get(R"(/unfit/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+      const auto n = static_cast<std::size_t>(std::stoi(req.matches[1]));
+      res.set_content(n >= 1 && n <= UnfitPages().size() ? UnfitPages()[n - 1].first : "", "text/html");
     });
     http.Get(R"(/same/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
       res.set_redirect("/stack/" + std::string(req.matches[1]));
@@ -200,6 +216,20 @@ TEST_F(DownloaderBounds, OneDeadlineCoversSlowRedirectsAndSlowHeaders) {
   const auto headers = HttpGetText("http://127.0.0.1:" + std::to_string(trickle.port) + "/", {}, limits);
   EXPECT_FALSE(headers.ok);
   EXPECT_EQ(headers.error, "no complete answer within 300 ms");
+}
+
+TEST_F(DownloaderBounds, UnfitWordsAndTitlesAreRefusedWhenThePageIsRead) {
+  WordStackLevelDownloader downloader = Downloader("/unfit/");
+  for (std::size_t n = 1; n <= UnfitPages().size(); ++n) {
+    SCOPED_TRACE(UnfitPages()[n - 1].second);
+    log.Clear();
+    EXPECT_FALSE(downloader.WordStackGetLevelFromSource(static_cast<int>(n)));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "level: " + std::to_string(n) + " " + UnfitPages()[n - 1].second));
+  }
+  EXPECT_FALSE(Table()) << "nothing of them was written";
+  // In a range each gets the empty line that keeps the levels after it in their places.
+  EXPECT_EQ(downloader.WordStackDownloadLevelInRange("1", "2"), 0);
+  EXPECT_EQ(Table(), kHeader + "\n1\t\t\t\n2\t\t\t\n");
 }
 
 TEST_F(DownloaderBounds, TitlesAreWrittenAndLoggedWithoutControlCharacters) {
