@@ -21,7 +21,7 @@ struct AppOptions {
 // Prints what the game loaded (word counts, configuration, level table); 1 when a data file is broken.
 int RunSummary(const AppOptions& options);
 
-// `levels download` and `levels build-chapters` (word-stack level-table tools).
+// `wordgame-levels download` and `wordgame-levels build-chapters` (word-stack level-table tools).
 struct LevelsCommandOptions {
   CLI::App* download = nullptr;
   CLI::App* buildChapters = nullptr;
@@ -32,7 +32,7 @@ struct LevelsCommandOptions {
   std::string table;
   std::string out;
 };
-CLI::App* AddLevelsCommand(CLI::App& app, LevelsCommandOptions& levels);
+void AddLevelsCommands(CLI::App& app, LevelsCommandOptions& levels);
 int RunLevels(const AppOptions& options, const LevelsCommandOptions& levels);
 
 }  // namespace wg::app

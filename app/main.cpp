@@ -23,8 +23,6 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   auto* seedOption = app.add_option("--seed", seed, "seed every random source (unseeded by default)");
   auto* summary = app.add_subcommand("summary", "print what the game loaded from its data folder");
 #ifdef WG_WITH_TOOLS
-  wg::app::LevelsCommandOptions levelsOptions;
-  auto* levels = wg::app::AddLevelsCommand(app, levelsOptions);
   wg::app::EditorCommandOptions editorOptions;
   auto* editor = wg::app::AddEditorCommand(app, editorOptions);
 #endif
@@ -45,7 +43,6 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   if (*summary) return wg::app::RunSummary(options);
   if (*harness) return wg::app::RunHarnessCommand(options, harnessOptions);
 #ifdef WG_WITH_TOOLS
-  if (*levels) return wg::app::RunLevels(options, levelsOptions);
   if (*editor) return wg::app::RunEditor(options, editorOptions);
 #endif
   // No command (or `gallery`): the game, in a window or headless.

@@ -57,10 +57,20 @@ bool ParseSize(const std::string& text, int& w, int& h) {
          w <= 8192 && h <= 8192;
 }
 
-// The game's managers over the save file: --store, else "wordgame.db" in the user data folder.
+// The save file: --store, else "wordgame.db" in the user data folder.
+std::filesystem::path StorePath(const AppOptions& options) {
+  return options.store.empty() ? UserDataFolder() / "wordgame.db" : std::filesystem::path(options.store);
+}
+
+// Beside the save file, like the chapters' verdict, the splash font's built atlas; none for a store in memory.
+void KeepFontAtlasBesideStore(const AppOptions& options) {
+  const std::filesystem::path proof = ChapterProofFile::Beside(StorePath(options));
+  SdlFont::SetCacheFolder(proof.empty() ? proof : proof.parent_path().empty() ? "." : proof.parent_path());
+}
+
+// The game's managers over the save file.
 std::unique_ptr<GameServices> StartServices(const AppOptions& options) {
-  const std::filesystem::path path =
-      options.store.empty() ? UserDataFolder() / "wordgame.db" : std::filesystem::path(options.store);
+  const std::filesystem::path path = StorePath(options);
   std::error_code ignored;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
   // A save file that cannot be used stops the game: playing on would lose whatever is won.
@@ -116,11 +126,6 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
   const bool gallery = window.gallery && *window.gallery;
   // A player's console shows what went wrong, not the game's running commentary.
   Log::SetMinimumLevel(window.verbose ? LogLevel::Info : LogLevel::Warning);
-  // Checked before anything is shown: the boot would otherwise wait for it on a blank window for ever.
-  if (std::string archiveError; !LoadFontForSplash(&archiveError)) {
-    std::cerr << "wordgame: the asset archive cannot be loaded: " << archiveError << "\n";
-    return 1;
-  }
   const int startScene = gallery ? kMainScene : kSplashScene;
   auto game = std::make_unique<WindowGame>();
   std::unique_ptr<GameServices>& services = game->services;
@@ -129,14 +134,21 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
     std::cerr << "wordgame: no display; try --headless\n";
     return 1;
   }
-  if (!gallery) {
-    // The save's folder: keep both names for ever, or players lose their progress.
-    if (!window.headless) {
-      if (char* pref = SDL_GetPrefPath("WordGame", "wordgame")) {
-        SetUserDataFolder(pref);
-        SDL_free(pref);
-      }
+  // The save's folder: keep both names for ever, or players lose their progress.
+  if (!gallery && !window.headless) {
+    if (char* pref = SDL_GetPrefPath("WordGame", "wordgame")) {
+      SetUserDataFolder(pref);
+      SDL_free(pref);
     }
+  }
+  // Not in the browser: its files vanish with the page, so keeping the atlas would only cost its writing.
+  if (!gallery && !kBrowser) KeepFontAtlasBesideStore(appOptions);
+  // Checked before anything is shown: the boot would otherwise wait for it on a blank window for ever.
+  if (std::string archiveError; !LoadFontForSplash(&archiveError)) {
+    std::cerr << "wordgame: the asset archive cannot be loaded: " << archiveError << "\n";
+    return 1;
+  }
+  if (!gallery) {
     services = StartServices(appOptions);
     if (!services) return 1;
     // What the game stores, shipped with it: beside the page in the browser, in the data folder elsewhere.
