@@ -16,6 +16,7 @@ struct AppOptions {
   std::filesystem::path dataFolder;  // resolved before a command runs
   std::string store;                 // save file; empty = the default in the user data folder
   std::optional<uint64_t> seed;
+  std::filesystem::path executable;  // as started (argv[0]): what the build made sits beside it
 };
 
 // Prints what the game loaded (word counts, configuration, level table); 1 when a data file is broken.

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   options.dataFolder =
       dataFolder.empty() ? wg::Resources::DefaultDataFolder(argv[0]) : std::filesystem::path(dataFolder);
   wg::Resources::SetGlobal(options.dataFolder);
+  options.executable = argv[0];
 
   if (*summary) return wg::app::RunSummary(options);
   if (*harness) return wg::app::RunHarnessCommand(options, harnessOptions);

@@ -62,10 +62,28 @@ std::filesystem::path StorePath(const AppOptions& options) {
   return options.store.empty() ? UserDataFolder() / "wordgame.db" : std::filesystem::path(options.store);
 }
 
-// Beside the save file, like the chapters' verdict, the splash font's built atlas; none for a store in memory.
-void KeepFontAtlasBesideStore(const AppOptions& options) {
+// Beside the program, what the build made from the shipped data (cmake/first_launch.cmake): the chapters' verdict
+// and the font's atlas, which a first launch would otherwise make itself.
+constexpr const char* kFirstLaunchFolder = "first-launch";
+
+// The save file's folder, made if need be, where the chapters' verdict and the font's built atlas are kept; a
+// folder that has neither yet is given the build's. Each is checked as if this launch had made it: the verdict
+// names the digest of the chapters it proved, and the atlas that of its font, so another data folder or font is
+// proved or built here as ever. None for a store in memory.
+void PrepareSaveFolder(const AppOptions& options) {
   const std::filesystem::path proof = ChapterProofFile::Beside(StorePath(options));
-  SdlFont::SetCacheFolder(proof.empty() ? proof : proof.parent_path().empty() ? "." : proof.parent_path());
+  if (proof.empty()) return;
+  const std::filesystem::path folder = proof.parent_path().empty() ? "." : proof.parent_path();
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  const auto built = std::filesystem::absolute(options.executable, error).parent_path() / kFirstLaunchFolder;
+  for (const char* name : {ChapterProofFile::kFileName, SdlFont::kCacheFileName}) {
+    // A copy cut short is only a bad file, which is not trusted.
+    if (!std::filesystem::exists(folder / name, error) && std::filesystem::exists(built / name, error)) {
+      std::filesystem::copy_file(built / name, folder / name, error);
+    }
+  }
+  SdlFont::SetCacheFolder(folder);
 }
 
 // The game's managers over the save file.
@@ -142,7 +160,7 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
     }
   }
   // Not in the browser: its files vanish with the page, so keeping the atlas would only cost its writing.
-  if (!gallery && !kBrowser) KeepFontAtlasBesideStore(appOptions);
+  if (!gallery && !kBrowser) PrepareSaveFolder(appOptions);
   // Checked before anything is shown: the boot would otherwise wait for it on a blank window for ever.
   if (std::string archiveError; !LoadFontForSplash(&archiveError)) {
     std::cerr << "wordgame: the asset archive cannot be loaded: " << archiveError << "\n";
