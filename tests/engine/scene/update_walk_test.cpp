@@ -34,7 +34,7 @@ struct Tree {
   Node* b = host.Root().AddChild("B");
   Node* b1 = b->AddChild("B1");
   Node* x = host.Root().AddChild("X");
-  explicit Tree(std::function<void(Tree&)> first) {
+  explicit Tree(const std::function<void(Tree&)>& first) {
     x->SetActive(false);
     for (Node* n : {a, a2, b, b1}) n->AddComponent<Logged>(&log, nullptr);
     a1->AddComponent<Logged>(&log, [this, first] { first(*this); });
