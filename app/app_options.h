@@ -16,12 +16,13 @@ struct AppOptions {
   std::filesystem::path dataFolder;  // resolved before a command runs
   std::string store;                 // save file; empty = the default in the user data folder
   std::optional<uint64_t> seed;
+  std::filesystem::path executable;  // as started (argv[0]): what the build made sits beside it
 };
 
 // Prints what the game loaded (word counts, configuration, level table); 1 when a data file is broken.
 int RunSummary(const AppOptions& options);
 
-// `levels download` and `levels build-chapters` (word-stack level-table tools).
+// `wordgame-levels download` and `wordgame-levels build-chapters` (word-stack level-table tools).
 struct LevelsCommandOptions {
   CLI::App* download = nullptr;
   CLI::App* buildChapters = nullptr;
@@ -32,7 +33,7 @@ struct LevelsCommandOptions {
   std::string table;
   std::string out;
 };
-CLI::App* AddLevelsCommand(CLI::App& app, LevelsCommandOptions& levels);
+void AddLevelsCommands(CLI::App& app, LevelsCommandOptions& levels);
 int RunLevels(const AppOptions& options, const LevelsCommandOptions& levels);
 
 }  // namespace wg::app

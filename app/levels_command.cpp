@@ -1,4 +1,4 @@
-// `wordgame levels download` and `wordgame levels build-chapters`: the word-stack level-table tools.
+// `wordgame-levels download` and `wordgame-levels build-chapters`: the word-stack level-table tools.
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <iostream>
@@ -9,10 +9,9 @@
 
 namespace wg::app {
 
-CLI::App* AddLevelsCommand(CLI::App& app, LevelsCommandOptions& levels) {
-  auto* command = app.add_subcommand("levels", "word-stack level-table tools");
-  command->require_subcommand(1);
-  levels.download = command->add_subcommand("download", "fetch answers pages into a level table");
+void AddLevelsCommands(CLI::App& app, LevelsCommandOptions& levels) {
+  app.require_subcommand(1);
+  levels.download = app.add_subcommand("download", "fetch answers pages into a level table");
   levels.download->add_option("--source", levels.source, "stack or crush")
       ->required()
       ->check(CLI::IsMember({"stack", "crush"}));
@@ -25,10 +24,9 @@ CLI::App* AddLevelsCommand(CLI::App& app, LevelsCommandOptions& levels) {
                               "table to write (default: WordStackLevels/Levels.tsv or WordCrushLevels/Levels.tsv "
                               "in the data folder)");
   levels.buildChapters =
-      command->add_subcommand("build-chapters", "turn the level table into chapter collections of 20 levels");
+      app.add_subcommand("build-chapters", "turn the level table into chapter collections of 20 levels");
   levels.buildChapters->add_option("--table", levels.table, "level table (default: WordStackLevels/Levels.tsv)");
   levels.buildChapters->add_option("--out", levels.out, "folder for WS_Chapter_N.json (default: WordStackLevels/)");
-  return command;
 }
 
 namespace {
@@ -40,7 +38,7 @@ int RunDownload(const AppOptions& options, const LevelsCommandOptions& levels) {
     if (setting) url = setting;
   }
   if (url.empty() && levels.from > 0 && levels.to > 0) {
-    std::cerr << "wordgame levels download: no page address; pass --url or set "
+    std::cerr << "wordgame-levels download: no page address; pass --url or set "
               << (levels.source == "stack" ? "WG_WORD_STACK_LEVEL_URL" : "WG_WORD_CRUSH_LEVEL_URL") << "\n";
   }
   std::optional<std::filesystem::path> table;
@@ -54,9 +52,10 @@ int RunBuildChapters(const AppOptions& options, const LevelsCommandOptions& leve
       levels.table.empty() ? folder / "Levels.tsv" : std::filesystem::path(levels.table);
   const std::filesystem::path out = levels.out.empty() ? folder : std::filesystem::path(levels.out);
   const auto result = BuildChapters(table, out);
-  for (const auto& problem : result.problems) std::cerr << "wordgame: " << table.string() << ": " << problem << "\n";
+  for (const auto& problem : result.problems)
+    std::cerr << "wordgame-levels: " << table.string() << ": " << problem << "\n";
   if (!result.problems.empty()) {
-    std::cerr << "wordgame: no chapter written (" << result.problems.size() << " problems)\n";
+    std::cerr << "wordgame-levels: no chapter written (" << result.problems.size() << " problems)\n";
     return 1;
   }
   for (const auto& path : result.written) std::cout << "wrote " << path.string() << "\n";

@@ -25,8 +25,6 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   auto* seedOption = app.add_option("--seed", seed, "seed every random source (unseeded by default)");
   auto* summary = app.add_subcommand("summary", "print what the game loaded from its data folder");
 #ifdef WG_WITH_TOOLS
-  wg::app::LevelsCommandOptions levelsOptions;
-  auto* levels = wg::app::AddLevelsCommand(app, levelsOptions);
   wg::app::EditorCommandOptions editorOptions;
   auto* editor = wg::app::AddEditorCommand(app, editorOptions);
 #endif
@@ -45,13 +43,13 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
   options.dataFolder =
       dataFolder.empty() ? wg::Resources::DefaultDataFolder(argv[0]) : std::filesystem::path(dataFolder);
   wg::Resources::SetGlobal(options.dataFolder);
+  options.executable = argv[0];
 
   if (*summary) return wg::app::RunSummary(options);
 #ifndef WG_WITHOUT_HARNESS
   if (*harness) return wg::app::RunHarnessCommand(options, harnessOptions);
 #endif
 #ifdef WG_WITH_TOOLS
-  if (*levels) return wg::app::RunLevels(options, levelsOptions);
   if (*editor) return wg::app::RunEditor(options, editorOptions);
 #endif
   // No command (or `gallery`): the game, in a window or headless.

@@ -58,10 +58,38 @@ bool ParseSize(const std::string& text, int& w, int& h) {
          w <= 8192 && h <= 8192;
 }
 
-// The game's managers over the save file: --store, else "wordgame.db" in the user data folder.
+// The save file: --store, else "wordgame.db" in the user data folder.
+std::filesystem::path StorePath(const AppOptions& options) {
+  return options.store.empty() ? UserDataFolder() / "wordgame.db" : std::filesystem::path(options.store);
+}
+
+// Beside the program, what the build made from the shipped data (cmake/first_launch.cmake): the chapters' verdict
+// and the font's atlas, which a first launch would otherwise make itself.
+constexpr const char* kFirstLaunchFolder = "first-launch";
+
+// The save file's folder, made if need be, where the chapters' verdict and the font's built atlas are kept; a
+// folder that has neither yet is given the build's. Each is checked as if this launch had made it: the verdict
+// names the digest of the chapters it proved, and the atlas that of its font, so another data folder or font is
+// proved or built here as ever. None for a store in memory.
+void PrepareSaveFolder(const AppOptions& options) {
+  const std::filesystem::path proof = ChapterProofFile::Beside(StorePath(options));
+  if (proof.empty()) return;
+  const std::filesystem::path folder = proof.parent_path().empty() ? "." : proof.parent_path();
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  const auto built = std::filesystem::absolute(options.executable, error).parent_path() / kFirstLaunchFolder;
+  for (const char* name : {ChapterProofFile::kFileName, SdlFont::kCacheFileName}) {
+    // A copy cut short is only a bad file, which is not trusted.
+    if (!std::filesystem::exists(folder / name, error) && std::filesystem::exists(built / name, error)) {
+      std::filesystem::copy_file(built / name, folder / name, error);
+    }
+  }
+  SdlFont::SetCacheFolder(folder);
+}
+
+// The game's managers over the save file.
 std::unique_ptr<GameServices> StartServices(const AppOptions& options) {
-  const std::filesystem::path path =
-      options.store.empty() ? UserDataFolder() / "wordgame.db" : std::filesystem::path(options.store);
+  const std::filesystem::path path = StorePath(options);
   std::error_code ignored;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
   // A save file that cannot be used stops the game: playing on would lose whatever is won.
@@ -117,11 +145,6 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
   const bool gallery = window.gallery && *window.gallery;
   // A player's console shows what went wrong, not the game's running commentary.
   Log::SetMinimumLevel(window.verbose ? LogLevel::Info : LogLevel::Warning);
-  // Checked before anything is shown: the boot would otherwise wait for it on a blank window for ever.
-  if (std::string archiveError; !LoadFontForSplash(&archiveError)) {
-    std::cerr << "wordgame: the asset archive cannot be loaded: " << archiveError << "\n";
-    return 1;
-  }
   const int startScene = gallery ? kMainScene : kSplashScene;
   auto game = std::make_unique<WindowGame>();
   std::unique_ptr<GameServices>& services = game->services;
@@ -130,14 +153,21 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
     std::cerr << "wordgame: no display; try --headless\n";
     return 1;
   }
-  if (!gallery) {
-    // The save's folder: keep both names for ever, or players lose their progress.
-    if (!window.headless) {
-      if (char* pref = SDL_GetPrefPath("WordGame", "wordgame")) {
-        SetUserDataFolder(pref);
-        SDL_free(pref);
-      }
+  // The save's folder: keep both names for ever, or players lose their progress.
+  if (!gallery && !window.headless) {
+    if (char* pref = SDL_GetPrefPath("WordGame", "wordgame")) {
+      SetUserDataFolder(pref);
+      SDL_free(pref);
     }
+  }
+  // Not in the browser: its files vanish with the page, so keeping the atlas would only cost its writing.
+  if (!gallery && !kBrowser) PrepareSaveFolder(appOptions);
+  // Checked before anything is shown: the boot would otherwise wait for it on a blank window for ever.
+  if (std::string archiveError; !LoadFontForSplash(&archiveError)) {
+    std::cerr << "wordgame: the asset archive cannot be loaded: " << archiveError << "\n";
+    return 1;
+  }
+  if (!gallery) {
     services = StartServices(appOptions);
     if (!services) return 1;
     // What the game stores, shipped with it: beside the page in the browser, in the data folder elsewhere.

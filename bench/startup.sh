@@ -2,8 +2,10 @@
 # CPU (user + system) of the headless game from launch to its first frame, as medians over RUNS launches,
 # beside two floors measured in the same run: `node -e ''` and a C program that prints hello.
 #   bench/startup.sh [WORDGAME] [RUNS]      (defaults: build/app/wordgame, 21)
-# Prints the first launch with a data folder (no verdict kept yet), every later launch, and both again with
-# the word-stack content grown fivefold (the shipped chapters repeated under new names to 1,000 levels).
+# Prints the first launch with a data folder (an empty save folder), every later launch, and both again with
+# the word-stack content grown fivefold (the shipped chapters repeated under new names to 1,000 levels) as a
+# build shipping it would run (its first-launch files made from it), and that content's first launch with the
+# shipped build's files, which do not name it (so it is proved at start).
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -77,23 +79,30 @@ for chapter in range(1, 51):
         json.dump(collection, f, indent=2)
 EOF
 
-# One launch to the first frame, over a save file in the user folder $WORK/user.
-launch() { echo "$GAME" --data "$1" --store "$WORK/user/wordgame.db" --headless --frames 1; }
+# The game as a build that shipped the grown content: beside it, the first-launch files made from that content.
+GROWN_GAME="$WORK/grown-game/$(basename "$GAME")"
+mkdir -p "$WORK/grown-game"
+cp "$GAME" "$GROWN_GAME"
+cmake -DGAME="$GROWN_GAME" -DDATA="$GROWN" -DOUT="$WORK/grown-game/first-launch" -P "$ROOT/cmake/first_launch.cmake"
+
+# One launch of GAME to the first frame over DATA, with a save file in the user folder $WORK/user.
+launch() { echo "$1" --data "$2" --store "$WORK/user/wordgame.db" --headless --frames 1; }
 # shellcheck disable=SC2016 # expanded by eval, before each launch
 fresh='rm -rf "$WORK/user"; mkdir -p "$WORK/user"'
 
 echo "load: $(uptime)"
 echo "node -e '': $(cpu_ms : node -e '') ms"
 echo "C hello: $(cpu_ms : "$WORK/hello") ms"
-for data in "$SHIPPED" "$GROWN"; do
-  label="shipped data"
-  [ "$data" = "$GROWN" ] && label="1,000 word-stack levels"
+for run in "$GAME $SHIPPED shipped data" "$GROWN_GAME $GROWN 1,000 word-stack levels"; do
+  read -r game data label <<<"$run"
   # shellcheck disable=SC2046
-  echo "$label, first launch: $(cpu_ms "$fresh" $(launch "$data")) ms"
+  echo "$label, first launch: $(cpu_ms "$fresh" $(launch "$game" "$data")) ms"
   eval "$fresh"
   # shellcheck disable=SC2046
-  "$WORK/cpu_of" $(launch "$data") >/dev/null
+  "$WORK/cpu_of" $(launch "$game" "$data") >/dev/null
   # shellcheck disable=SC2046
-  echo "$label, later launches: $(cpu_ms : $(launch "$data")) ms"
+  echo "$label, later launches: $(cpu_ms : $(launch "$game" "$data")) ms"
 done
+# shellcheck disable=SC2046
+echo "1,000 word-stack levels the build did not prove, first launch: $(cpu_ms "$fresh" $(launch "$GAME" "$GROWN")) ms"
 echo "runs: $RUNS each, median; load: $(uptime)"

@@ -106,23 +106,36 @@ std::vector<DataProblem> CheckWordListFolder(const Resources& resources, const c
   return problems;
 }
 
-// The accepted lists' own problems, then every puzzle word (five a length at most) missing from them.
-std::vector<DataProblem> CheckAcceptedLists(const Resources& resources, const WordListFiles& lists) {
-  std::map<int, WordViews> puzzle, accepted;
-  CheckWordListFolder(resources, DictionaryManager::dictionaryFilePath, lists.puzzle, &puzzle);
-  auto problems = CheckWordListFolder(resources, DictionaryManager::acceptedFilePath, lists.accepted, &accepted);
+// Every puzzle word (five a length at most) missing from the accepted words; both sorted, so one walk over each.
+std::vector<DataProblem> MissingPuzzleWords(const Resources& resources, const std::map<int, WordViews>& puzzle,
+                                            std::map<int, WordViews>& accepted) {
+  std::vector<DataProblem> problems;
   for (const auto& [k, words] : puzzle) {
     const WordViews& known = accepted[k];
+    auto next = known.begin();
     int reported = 0;
     for (const std::string_view word : words) {
       if (reported >= 5) break;
-      if (std::binary_search(known.begin(), known.end(), word)) continue;
+      next = std::lower_bound(next, known.end(), word);
+      if (next != known.end() && *next == word) continue;
       const std::string file = FileOf(resources, DictionaryManager::ListPath(DictionaryManager::acceptedFilePath, k),
                                       DictionaryManager::dictionaryFileExtPrefix);
       problems.push_back({file, "puzzle word \"" + std::string(word) + "\" is not an accepted word"});
       ++reported;
     }
   }
+  return problems;
+}
+
+// Each folder's own problems (the puzzle lists' when `puzzleProblems`), then the puzzle words not accepted.
+std::vector<DataProblem> CheckBothFolders(const Resources& resources, const WordListFiles& lists, bool puzzleProblems) {
+  std::map<int, WordViews> puzzle, accepted;
+  auto problems = CheckWordListFolder(resources, DictionaryManager::dictionaryFilePath, lists.puzzle, &puzzle);
+  if (!puzzleProblems) problems.clear();
+  auto own = CheckWordListFolder(resources, DictionaryManager::acceptedFilePath, lists.accepted, &accepted);
+  auto missing = MissingPuzzleWords(resources, puzzle, accepted);
+  problems.insert(problems.end(), own.begin(), own.end());
+  problems.insert(problems.end(), missing.begin(), missing.end());
   return problems;
 }
 }  // namespace
@@ -133,14 +146,12 @@ std::vector<DataProblem> CheckDictionaryFiles(const Resources& resources) {
 }
 
 std::vector<DataProblem> CheckAcceptedWordFiles(const Resources& resources) {
-  return CheckAcceptedLists(resources, DictionaryManager::ReadWordLists(resources));
+  return CheckBothFolders(resources, DictionaryManager::ReadWordLists(resources), false);
 }
 
+// Each list is looked at once: start-up pays for every pass over some 65,000 words.
 std::vector<DataProblem> CheckWordListFiles(const Resources& resources, const WordListFiles& lists) {
-  auto problems = CheckWordListFolder(resources, DictionaryManager::dictionaryFilePath, lists.puzzle);
-  auto accepted = CheckAcceptedLists(resources, lists);
-  problems.insert(problems.end(), accepted.begin(), accepted.end());
-  return problems;
+  return CheckBothFolders(resources, lists, true);
 }
 
 std::vector<DataProblem> CheckConfigurationFile(const Resources& resources) {

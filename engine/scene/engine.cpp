@@ -115,14 +115,24 @@ void Engine::Step(float realDelta) {
 void Engine::RunUpdates() {
   // An explicit stack: nodes destroyed during the walk stay allocated until the
   // end of the frame and are skipped; children added during it are visited.
+  // Each entry keeps the count of hierarchy changes at which its parent was seen active: while the count stands,
+  // the node's own flag decides, sparing a climb to the root for every node of every frame.
+  constexpr uint64_t kUnseen = ~uint64_t{0};
+  const auto activeUnder = [](const Node* node, uint64_t parentSeen) {
+    return parentSeen == Node::_hierarchyRevision ? node->_active : node->ActiveInHierarchy();
+  };
+  const auto stillActive = [](const Node* node, uint64_t seen) {
+    return seen == Node::_hierarchyRevision || node->ActiveInHierarchy();
+  };
   auto& stack = _updateStack;
   stack.clear();
-  stack.push_back(_persistent.get());
-  stack.push_back(_root.get());
+  stack.emplace_back(_persistent.get(), kUnseen);
+  stack.emplace_back(_root.get(), kUnseen);
   while (!stack.empty()) {
-    Node* node = stack.back();
+    const auto [node, parentSeen] = stack.back();
     stack.pop_back();
-    if (node->IsDestroyed() || !node->ActiveInHierarchy()) continue;
+    if (node->IsDestroyed() || !activeUnder(node, parentSeen)) continue;
+    const uint64_t seen = Node::_hierarchyRevision;
     for (size_t i = 0; i < node->_components.size(); ++i) {
       Component* c = node->_components[i].get();
       if (!c->_enabled) continue;
@@ -130,11 +140,12 @@ void Engine::RunUpdates() {
         c->_started = true;
         c->Start();
       }
-      if (node->IsDestroyed() || !node->ActiveInHierarchy()) break;
+      if (node->IsDestroyed() || !stillActive(node, seen)) break;
       c->Update(_deltaTime);
-      if (node->IsDestroyed() || !node->ActiveInHierarchy()) break;
+      if (node->IsDestroyed() || !stillActive(node, seen)) break;
     }
-    for (size_t i = node->_children.size(); i-- > 0;) stack.push_back(node->_children[i].get());
+    const uint64_t childrenSeen = stillActive(node, seen) ? Node::_hierarchyRevision : kUnseen;
+    for (size_t i = node->_children.size(); i-- > 0;) stack.emplace_back(node->_children[i].get(), childrenSeen);
   }
 }
 

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/platform/event.h"
@@ -143,7 +144,7 @@ class Engine {
   std::unique_ptr<Node> _root;
   std::unique_ptr<Node> _persistent;
   std::vector<std::unique_ptr<Node>> _graveyard;
-  std::vector<Node*> _updateStack;
+  std::vector<std::pair<Node*, uint64_t>> _updateStack;  // a node, and the hierarchy's count its parent was seen at
   Input _input;
   SceneManager _scenes;
   FrameChange _frameChange;

@@ -40,6 +40,7 @@ std::unique_ptr<Node> Node::SetParent(Node* parent, bool keepWorldPosition) {
     Log::Error("SetParent: a node cannot move under its own subtree");
     return nullptr;
   }
+  ++_hierarchyRevision;
   const Vector2 layout = LayoutPosition();
   std::unique_ptr<Node> self;
   if (_parent) {
@@ -147,6 +148,7 @@ bool Node::ActiveInHierarchy() const {
 
 void Node::SetActive(bool active) {
   if (_active == active) return;
+  ++_hierarchyRevision;
   const bool was = ActiveInHierarchy();
   _active = active;
   const bool now = ActiveInHierarchy();

@@ -211,6 +211,9 @@ class Node {
   bool _touchTarget = false;
   bool _destroyed = false;
   bool _tornDown = false;
+  // Counts changes of any node's active flag or parent: a walk that saw a parent active at this count may trust
+  // it while the count stands (the engine's update walk, every frame).
+  inline static uint64_t _hierarchyRevision = 0;
   uint32_t _tweenCount = 0;    // tweens owned, kept by the tween runner
   uint32_t _routineCount = 0;  // routines owned, kept by the routine runner
   std::shared_ptr<const void> _life = std::make_shared<char>(0);

@@ -73,8 +73,9 @@ TEST(WordgameEditor, SavingLevelThreeRewritesOnlyItsLineAndTheBoardLoadsBackAndB
   ASSERT_EQ(loaded.exitCode, 0);
   EXPECT_EQ(Lines(loaded.output).at(1), printed[1]);
 
-  const EditorRun built = Wordgame("levels build-chapters --data " + test::ShippedDataDir().string() + " --table " +
-                                   table.string() + " --out " + (dir.Path() / "out").string());
+  const EditorRun built = test::RunProgram(WG_WORDGAME_LEVELS_PATH,
+                                           "build-chapters --data " + test::ShippedDataDir().string() + " --table " +
+                                               table.string() + " --out " + (dir.Path() / "out").string());
   EXPECT_EQ(built.exitCode, 0) << built.output;
   EXPECT_TRUE(std::filesystem::exists(dir.Path() / "out" / "WS_Chapter_1.json"));
 }

@@ -15,8 +15,9 @@ struct ProgramRun {
 };
 
 // `streams` is what the shell adds after the arguments: "2>&1" keeps the error stream, "2>/dev/null" drops it.
-inline ProgramRun RunWordgame(const std::string& arguments, const std::string& streams = "2>&1") {
-  const std::string command = std::string(WG_WORDGAME_PATH) + " " + arguments + " " + streams;
+inline ProgramRun RunProgram(const std::string& program, const std::string& arguments,
+                             const std::string& streams = "2>&1") {
+  const std::string command = program + " " + arguments + " " + streams;
   FILE* pipe = popen(command.c_str(), "r");
   std::string output;
   if (pipe == nullptr) return {-1, output};
@@ -25,6 +26,10 @@ inline ProgramRun RunWordgame(const std::string& arguments, const std::string& s
   while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), n);
   const int status = pclose(pipe);
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+inline ProgramRun RunWordgame(const std::string& arguments, const std::string& streams = "2>&1") {
+  return RunProgram(WG_WORDGAME_PATH, arguments, streams);
 }
 
 }  // namespace wg::test

@@ -9,28 +9,43 @@
 #include <mutex>
 #include <string>
 
+#include "engine/backend/sdl/font_atlas_file.h"
 #include "engine/platform/log.h"
+#include "engine/platform/resources.h"
 
 namespace wg::SdlFont {
+namespace {
 
-std::shared_ptr<Font> Load(const std::vector<uint8_t>& bytes, int pixelSize) {
-  static std::mutex mutex;  // SDL_ttf is not meant for two threads at once
-  std::lock_guard lock(mutex);
+std::mutex g_mutex;  // SDL_ttf is not meant for two threads at once; it also guards the cache folder
+std::filesystem::path g_cacheFolder;
+
+std::u32string AtlasCodePoints() {
+  std::u32string codePoints;
+  for (char32_t c = 32; c < 127; ++c) codePoints.push_back(c);
+  for (char32_t c = 160; c < 256; ++c) codePoints.push_back(c);
+  for (char32_t c : {U'\u2026', U'\u2022', U'\u2013', U'\u2014', U'\u2018', U'\u2019', U'\u201C', U'\u201D', U'\u20AC'})
+    codePoints.push_back(c);
+  return codePoints;
+}
+
+std::shared_ptr<Font> MakeFont(FontAtlasFile::Atlas atlas) {
+  return std::make_shared<Font>(std::make_shared<Texture>(std::move(atlas.pixels)), atlas.pixelSize, atlas.ascent,
+                                atlas.lineHeight, std::move(atlas.glyphs));
+}
+
+// Every glyph hinted and drawn by FreeType: the dear part of a launch without a kept atlas.
+std::optional<FontAtlasFile::Atlas> BuildAtlas(const std::vector<uint8_t>& bytes, int pixelSize,
+                                               const std::u32string& codePoints) {
   if (!TTF_WasInit() && TTF_Init() != 0) {
     Log::Error(std::string("TTF_Init failed: ") + TTF_GetError());
-    return nullptr;
+    return std::nullopt;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   TTF_Font* font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
   if (font == nullptr) {
     Log::Error(std::string("Cannot read the font: ") + TTF_GetError());
-    return nullptr;
+    return std::nullopt;
   }
-  std::vector<char32_t> codePoints;
-  for (char32_t c = 32; c < 127; ++c) codePoints.push_back(c);
-  for (char32_t c = 160; c < 256; ++c) codePoints.push_back(c);
-  for (char32_t c : {U'\u2026', U'\u2022', U'\u2013', U'\u2014', U'\u2018', U'\u2019', U'\u201C', U'\u201D', U'\u20AC'})
-    codePoints.push_back(c);
 
   constexpr int kAtlasWidth = 1024;
   constexpr int kPad = 2;
@@ -86,11 +101,41 @@ std::shared_ptr<Font> Load(const std::vector<uint8_t>& bytes, int pixelSize) {
     }
     glyphs[p.c] = g;
   }
-  const float ascent = static_cast<float>(TTF_FontAscent(font));
-  const float lineHeight = static_cast<float>(TTF_FontLineSkip(font));
+  FontAtlasFile::Atlas built;
+  built.pixels = std::move(atlas);
+  built.pixelSize = static_cast<float>(pixelSize);
+  built.ascent = static_cast<float>(TTF_FontAscent(font));
+  built.lineHeight = static_cast<float>(TTF_FontLineSkip(font));
+  built.glyphs = std::move(glyphs);
   TTF_CloseFont(font);
-  return std::make_shared<Font>(std::make_shared<Texture>(std::move(atlas)), static_cast<float>(pixelSize), ascent,
-                                lineHeight, std::move(glyphs));
+  return built;
+}
+
+}  // namespace
+
+std::shared_ptr<Font> Load(const std::vector<uint8_t>& bytes, int pixelSize) {
+  std::lock_guard lock(g_mutex);
+  const std::u32string codePoints = AtlasCodePoints();
+  const std::filesystem::path cacheFile = g_cacheFolder.empty() ? g_cacheFolder : g_cacheFolder / kCacheFileName;
+  const uint64_t key =
+      FontAtlasFile::KeyOf({reinterpret_cast<const char*>(bytes.data()), bytes.size()}, pixelSize, codePoints);
+  if (!cacheFile.empty()) {
+    if (const auto text = ReadTextFile(cacheFile)) {
+      if (auto kept = FontAtlasFile::Decode(*text, key)) return MakeFont(std::move(*kept));
+    }
+  }
+  auto built = BuildAtlas(bytes, pixelSize, codePoints);
+  if (!built) return nullptr;
+  // A folder that cannot be written only means the next launch builds the atlas again.
+  if (!cacheFile.empty() && !WriteTextFileAtomically(cacheFile, FontAtlasFile::Encode(key, *built))) {
+    Log::Info("The font's atlas could not be kept in " + cacheFile.string() + "; the next launch builds it again");
+  }
+  return MakeFont(std::move(*built));
+}
+
+void SetCacheFolder(std::filesystem::path folder) {
+  std::lock_guard lock(g_mutex);
+  g_cacheFolder = std::move(folder);
 }
 
 void InstallDecoder() {

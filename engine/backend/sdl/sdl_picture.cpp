@@ -2,7 +2,12 @@
 #include "engine/backend/sdl/sdl_picture.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
 #include <SDL_image.h>
+#else
+// libpng itself: SDL_image would load every format's codec library on each launch to read only PNG.
+#include <png.h>
+#endif
 
 #include <cstring>
 #include <string>
@@ -73,6 +78,8 @@ Bitmap RenderOffscreen(Engine& engine, int width, int height) {
   return Offscreen(width, height).Draw(list);
 }
 
+#ifdef __EMSCRIPTEN__
+// The browser build's SDL_image holds PNG alone (stb_image to read, miniz to write).
 bool SavePng(const Bitmap& bitmap, const std::filesystem::path& path) {
   if (bitmap.Empty()) return false;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(bitmap.rgba.data()), bitmap.width,
@@ -105,6 +112,48 @@ std::optional<Bitmap> DecodePng(const std::vector<uint8_t>& bytes) {
   if (b.Empty()) return std::nullopt;
   return b;
 }
+#else
+namespace {
+// Straight-alpha RGBA, as the file holds it; nullopt for anything libpng cannot read.
+std::optional<Bitmap> FinishRead(png_image& image) {
+  image.format = PNG_FORMAT_RGBA;
+  if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+    png_image_free(&image);
+    return std::nullopt;
+  }
+  Bitmap b(static_cast<int>(image.width), static_cast<int>(image.height));
+  if (png_image_finish_read(&image, nullptr, b.rgba.data(), 0, nullptr) == 0) return std::nullopt;
+  return b;
+}
+}  // namespace
+
+bool SavePng(const Bitmap& bitmap, const std::filesystem::path& path) {
+  if (bitmap.Empty()) return false;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(bitmap.width);
+  image.height = static_cast<png_uint_32>(bitmap.height);
+  image.format = PNG_FORMAT_RGBA;
+  const bool ok = png_image_write_to_file(&image, path.string().c_str(), 0, bitmap.rgba.data(), 0, nullptr) != 0;
+  if (!ok) Log::Error("Cannot write " + path.string() + ": " + image.message);
+  return ok;
+}
+
+std::optional<Bitmap> LoadPng(const std::filesystem::path& path) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_file(&image, path.string().c_str()) == 0) return std::nullopt;
+  return FinishRead(image);
+}
+
+std::optional<Bitmap> DecodePng(const std::vector<uint8_t>& bytes) {
+  if (bytes.empty()) return std::nullopt;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) == 0) return std::nullopt;
+  return FinishRead(image);
+}
+#endif
 
 void InstallDecoder() {
   Bitmap::SetDecoder([](const std::vector<uint8_t>& bytes) { return DecodePng(bytes); });
