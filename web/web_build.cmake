@@ -3,7 +3,9 @@
 target_sources(wordgame PRIVATE ${CMAKE_SOURCE_DIR}/web/src/browser_store.cpp
                                 ${CMAKE_SOURCE_DIR}/web/src/system_theme.cpp
                                 ${CMAKE_SOURCE_DIR}/web/src/test_interface.cpp)
-set(wg_web_common_link -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432)
+set(wg_web_common_link -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
+  # The quick push of the saves to IndexedDB (web/src/browser_sync.js).
+  "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/src/browser_sync.js")
 
 # The page's game: wordgame.js, wordgame.wasm and wordgame.data (the data folder at /data).
 target_link_options(wordgame PRIVATE ${wg_web_common_link}
@@ -17,7 +19,8 @@ target_link_options(wordgame PRIVATE ${wg_web_common_link}
   # The canvas's pixel ratio, capped (web/src/pixel_ratio.js).
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/web/src/pixel_ratio.js")
 set_property(TARGET wordgame APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/library_funcs.json)
-set_property(TARGET wordgame APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/src/pixel_ratio.js)
+set_property(TARGET wordgame APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/src/pixel_ratio.js
+                                                          ${CMAKE_SOURCE_DIR}/web/src/browser_sync.js)
 
 # The same program for node (wordgame-node.js): the harness reads the data folder and the store from the disk.
 get_target_property(wg_web_sources wordgame SOURCES)
