@@ -14,8 +14,9 @@ class GameServices;
 namespace wg::web {
 
 // The page mounts IndexedDB at SDL_GetPrefPath's folder and loads it before start-up. The returned store
-// starts a sync of that folder after every write that succeeded: a save counts as done once its sync has
-// completed, and a sync that fails is logged as a failed save.
+// starts a sync of that folder after every write that succeeded (the files changed since the last sync, written
+// by a worker: web/src/browser_sync.js): a save counts as done once its sync has completed, and a sync that
+// fails is logged as a failed save.
 [[nodiscard]] std::unique_ptr<KeyValueStore> KeepInBrowser(std::unique_ptr<KeyValueStore> store);
 
 // The page's prefers-color-scheme: dark, asked again each time (the player may change it while playing).

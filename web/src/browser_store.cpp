@@ -5,6 +5,11 @@
 #include "engine/platform/log.h"
 #include "web/src/browser_front_end.h"
 
+extern "C" {
+// Pushes only what changed since the last push (web/src/browser_sync.js).
+void wg_web_use_quick_sync();
+}
+
 namespace {
 // Set while the browser's storage refuses the syncs: the saves made meanwhile are not safe yet.
 bool g_syncFailing = false;
@@ -92,6 +97,7 @@ class BrowserStore final : public KeyValueStore {
 }  // namespace
 
 std::unique_ptr<KeyValueStore> KeepInBrowser(std::unique_ptr<KeyValueStore> store) {
+  wg_web_use_quick_sync();
   return std::make_unique<BrowserStore>(std::move(store));
 }
 

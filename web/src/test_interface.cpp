@@ -182,7 +182,7 @@ EMSCRIPTEN_KEEPALIVE const char* wg_test_state() {
   for (const char* name :
        {"Accept", "Cancle", "ShowPP", "LevelButton", "ChallengeButton", "WordStackButton", "HomeButton",
         "SettingButton", "CloseButton", "LevelEndLevelButton", "LevelEndChallengeButton", "LevelEndWordStackButton",
-        "CollectButton", "LevelEndWatchButton"}) {
+        "CollectButton", "LevelEndWatchButton", "RewardAdsCoin"}) {
     if (const Node* node = Node::Find(name)) buttons[name] = page.Page(node->LayoutPosition());
   }
   state["buttons"] = buttons;

@@ -20,9 +20,9 @@ export const PHONE = {
   userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/156.0 ' +
              'Mobile Safari/537.36'};
 
-// Debian's Chromium on a fresh profile; the profile folder is returned for the caller to remove.
-export async function launchBrowser() {
-  const profile = mkdtempSync(join(tmpdir(), 'wordgame-chromium-'));
+// Debian's Chromium on a fresh profile (or on `profile`, to start again where a killed one was); the profile
+// folder is returned for the caller to remove.
+export async function launchBrowser(profile = mkdtempSync(join(tmpdir(), 'wordgame-chromium-'))) {
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');

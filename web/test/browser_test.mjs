@@ -54,7 +54,8 @@ try {
   const firstFrameMs = await page.evaluate(() => Module.wgFirstFrame);
   check(state.account.level === 1 && state.level.level === 1, 'a fresh install starts at level 1');
   const canvas = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
-  check(canvas[0] === 390 * 3 && canvas[1] === 844 * 3, `the canvas is drawn at the pixel ratio (${canvas})`);
+  // At a pixel ratio of 3 the canvas is capped at twice its CSS size (under 1440 pixels across).
+  check(canvas[0] === 390 * 2 && canvas[1] === 844 * 2, `the canvas is drawn at the capped pixel ratio (${canvas})`);
   const scroll = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]);
   check(scroll[0] <= 390 && scroll[1] <= 844, 'the page does not scroll');
   await page.screenshot({path: join(shots, 'level-1.png')});
