@@ -2,7 +2,7 @@
 //
 // One frame, Engine::Step(realDelta):
 //   1. time: frame count + 1; real time += realDelta; game delta = realDelta × time scale; game time += it;
-//   2. input: queued pointer and back-key events are applied; buttons receive
+//   2. input: queued pointer and key events are applied; the focus follows the keys; buttons receive
 //      OnPointerDown / OnPointerUp / OnClick (a click: down and up over the same button);
 //   3. update: Start (once) then Update of every enabled component of every active
 //      node, parents before children, siblings in order;
@@ -24,10 +24,12 @@
 #include "engine/platform/vector.h"
 #include "engine/scene/color.h"
 #include "engine/scene/draw_list.h"
+#include "engine/scene/focus_manager.h"
 #include "engine/scene/frame_change.h"
 #include "engine/scene/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/scene_walk.h"
 #include "engine/scene/tween.h"
 
 namespace wg {
@@ -101,6 +103,8 @@ class Engine {
   void SetTargetFrameRate(int fps) { _targetFrameRate = fps > 0 ? fps : 60; }
 
   [[nodiscard]] Input& GetInput() { return _input; }
+  // The keyboard's focus over the top layer (see focus_manager.h).
+  [[nodiscard]] FocusManager& Focus() { return _focus; }
   [[nodiscard]] TweenRunner& TweenSystem() { return *_tweens; }
   [[nodiscard]] RoutineRunner& RoutineSystem() { return *_routines; }
   [[nodiscard]] SceneManager& Scenes() { return _scenes; }
@@ -115,6 +119,8 @@ class Engine {
   void InvalidateFrame() { _frameChange.Invalidate(); }
   // The topmost touch target under a layout point (from the canvas centre), else null.
   [[nodiscard]] Node* ObjectUnderPoint(Vector2 layoutPoint);
+  // The same over nodes already collected in draw order (CollectInDrawOrder of both roots).
+  [[nodiscard]] static Node* ObjectUnderPoint(Vector2 layoutPoint, const std::vector<VisitItem>& items);
 
   // --- platform ---
   [[nodiscard]] AudioDevice* Audio() const { return _audio; }
@@ -145,6 +151,7 @@ class Engine {
   std::vector<std::unique_ptr<Node>> _graveyard;
   std::vector<Node*> _updateStack;
   Input _input;
+  FocusManager _focus;
   SceneManager _scenes;
   FrameChange _frameChange;
   Vector2 _canvasSize;
