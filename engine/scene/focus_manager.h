@@ -46,7 +46,8 @@ class IKeyboardTarget {
 class Accessible : public Cloneable<Accessible> {
  public:
   Accessible() = default;
-  explicit Accessible(std::string name_, std::string role_ = "button") : name(std::move(name_)), role(std::move(role_)) {}
+  explicit Accessible(std::string name_, std::string role_ = "button")
+      : name(std::move(name_)), role(std::move(role_)) {}
   std::string name;
   std::string role = "button";
 };
@@ -59,7 +60,7 @@ struct FocusItem {
   IKeyboardTarget* target = nullptr;  // set for a board
   std::string name;
   std::string role;
-  Rect rect;          // layout units, canvas centre, y up
+  Rect rect;           // layout units, canvas centre, y up
   Vector2 pressPoint;  // where a tap presses it: its centre, or the first point of it nothing covers
 };
 

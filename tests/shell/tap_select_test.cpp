@@ -21,17 +21,12 @@ struct Judged {
   bool operator==(const Judged&) const = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const Judged& judged) {
-  out << '"' << judged.word << "\" status " << static_cast<int>(judged.status) << " cells";
-  for (const Vector2Int& cell : judged.cells) out << " (" << cell.x << "," << cell.y << ")";
-  return out;
-}
-
 class TapSelectTest : public PlayWithoutDragTest {
  protected:
   void EnterWordSearch() {
-    Launch();
+    LaunchPastConsent();
     Enter(GameType::WORD_SEARCH);
+    if (HasFatalFailure()) return;
     _released = services->flow->OnFingerReleasedEvent.Subscribe(
         [this](const std::string& word, ConnectActionStatus status, const std::vector<ISelectableTile*>& tiles) {
           Judged judged{word, status, {}};
@@ -65,7 +60,9 @@ class TapSelectTest : public PlayWithoutDragTest {
     EXPECT_EQ(Board().TapStart(), nullptr) << "the mark goes with the selection";
     return TakeJudged();
   }
-  bool OnBoard(Vector2Int cell) { return cell.x >= 0 && cell.y >= 0 && cell.x < Board().Width() && cell.y < Board().Height(); }
+  bool OnBoard(Vector2Int cell) {
+    return cell.x >= 0 && cell.y >= 0 && cell.x < Board().Width() && cell.y < Board().Height();
+  }
   // The lines drawn on the board now (found words, the drag, the mark's dot).
   static size_t LinesDrawn() {
     size_t count = 0;
@@ -81,6 +78,7 @@ class TapSelectTest : public PlayWithoutDragTest {
 
 TEST_F(TapSelectTest, EveryLineByTwoTapsIsJudgedAsTheSameDragInEachDirectionBothWaysAcrossAFoundWord) {
   EnterWordSearch();
+  ASSERT_FALSE(HasFatalFailure());
   // A listed word found by taps first, so that every line below crosses a found word at its middle letter.
   const std::vector<Vector2Int> word = NextWordCells(GameType::WORD_SEARCH);
   ASSERT_GE(word.size(), 2u);
@@ -107,7 +105,9 @@ TEST_F(TapSelectTest, EveryLineByTwoTapsIsJudgedAsTheSameDragInEachDirectionBoth
       EXPECT_EQ(taps->cells, drag->cells);
       EXPECT_EQ(static_cast<int>(taps->cells.size()), length + 1);
       // A line that happened to be a listed word was found by the taps; the drag then finds it found already.
-      if (taps->status != ConnectActionStatus::CORRECT_WORD) EXPECT_EQ(taps->status, drag->status);
+      if (taps->status != ConnectActionStatus::CORRECT_WORD) {
+        EXPECT_EQ(taps->status, drag->status);
+      }
       ++lines;
     }
   }
@@ -116,6 +116,7 @@ TEST_F(TapSelectTest, EveryLineByTwoTapsIsJudgedAsTheSameDragInEachDirectionBoth
 
 TEST_F(TapSelectTest, ASecondTapOnTheMarkCancelsAndATapOffTheLineMovesTheMark) {
   EnterWordSearch();
+  ASSERT_FALSE(HasFatalFailure());
   const Vector2Int first{1, 1}, offLine{2, 3}, inLine{2, 1};
   const size_t linesBefore = LinesDrawn();
 
@@ -148,14 +149,16 @@ TEST_F(TapSelectTest, ASecondTapOnTheMarkCancelsAndATapOffTheLineMovesTheMark) {
 }
 
 TEST_F(TapSelectTest, AWordSearchLevelIsWonByTapsAlone) {
-  Launch();
+  LaunchPastConsent();
   Enter(GameType::WORD_SEARCH);
+  ASSERT_FALSE(HasFatalFailure());
   WinWithout(GameType::WORD_SEARCH, false);
 }
 
 TEST_F(TapSelectTest, AWordStackLevelIsWonByTappingEachLetterThenTheLastAgain) {
-  Launch();
+  LaunchPastConsent();
   Enter(GameType::WORD_STACK);
+  ASSERT_FALSE(HasFatalFailure());
   // The first word letter by letter, looked at on the way: the letters stay selected between taps.
   const std::vector<Vector2Int> cells = NextWordCells(GameType::WORD_STACK);
   ASSERT_GE(cells.size(), 2u);

@@ -98,8 +98,8 @@ TEST(FocusManager, TheFirstKeyShowsTheFocusTabMovesAndWrapsAndEnterPressesWithAT
   EXPECT_TRUE(p.clicked.empty());
 
   const std::vector<std::pair<NavKey, std::string>> steps{
-      {NavKey::Next, "B"},  {NavKey::Next, "C"},     {NavKey::Next, "A"},     {NavKey::Previous, "C"},
-      {NavKey::Up, "B"},    {NavKey::Left, "A"},     {NavKey::Down, "B"},     {NavKey::Right, "C"},
+      {NavKey::Next, "B"}, {NavKey::Next, "C"}, {NavKey::Next, "A"}, {NavKey::Previous, "C"},
+      {NavKey::Up, "B"},   {NavKey::Left, "A"}, {NavKey::Down, "B"}, {NavKey::Right, "C"},
   };
   for (const auto& [key, expected] : steps) {
     p.host.Key(key);
