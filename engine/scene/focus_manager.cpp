@@ -236,7 +236,15 @@ void FocusManager::Step(Engine& engine) {
 
 void FocusManager::Draw(DrawList& list, const Affine2D& toPixels) const {
   if (!RingShown()) return;
-  const Rect inner = Grown(_ringRect, kRingGap);
+  // What fills the screen (a lesson's tap to continue) is ringed just inside the screen's edge.
+  const float reach = kRingGap + kRingInner + kRingOuter;
+  const float halfWidth = static_cast<float>(list.Width()) / 2 - reach;
+  const float halfHeight = static_cast<float>(list.Height()) / 2 - reach;
+  const float left = std::max(_ringRect.x, -halfWidth), bottom = std::max(_ringRect.y, -halfHeight);
+  const float right = std::min(_ringRect.x + _ringRect.width, halfWidth);
+  const float top = std::min(_ringRect.y + _ringRect.height, halfHeight);
+  if (right <= left || top <= bottom) return;
+  const Rect inner = Grown({left, bottom, right - left, top - bottom}, kRingGap);
   AddFrame(list, toPixels, inner, kRingInner, _inner);
   AddFrame(list, toPixels, Grown(inner, kRingInner), kRingOuter, _outer);
 }
