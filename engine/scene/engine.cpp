@@ -182,12 +182,14 @@ Node* Engine::ObjectUnderPoint(Vector2 layoutPoint, const std::vector<VisitItem>
 
 void Engine::DispatchButtons() {
   if (_pressed && _pressed->IsDestroyed()) _pressed = nullptr;
+  _buttonTookPress = false;
   for (const auto& e : _input.PrimaryEvents()) {
     Node* hit = ObjectUnderPoint(e.layoutPosition);
     Button* button = hit ? hit->GetComponentInParent<Button>() : nullptr;
     if (e.down) {
       _pressed = nullptr;
       if (button && button->CanClick()) {
+        _buttonTookPress = true;
         _pressed = button->GetNode();
         button->OnPointerDown.Invoke();
       }

@@ -134,6 +134,10 @@ class Engine {
   Event<> OnApplicationQuit;
   Event<bool> OnApplicationPause;
 
+  // A button went down under the primary pointer this frame: that press is the button's (a lesson's tap to
+  // continue that goes at once does not also reach the board under it).
+  [[nodiscard]] bool ButtonTookPress() const { return _buttonTookPress; }
+
   // Keeps a destroyed node alive until the end of the frame.
   void Bury(std::unique_ptr<Node> node);
   // A node is being torn down: drop every plain pointer the engine keeps to it.
@@ -163,6 +167,7 @@ class Engine {
   int64_t _frame = 0;
   float _timeScale = 1;
   int _targetFrameRate = 60;
+  bool _buttonTookPress = false;
   Node* _pressed = nullptr;  // the button node under the primary pointer when it went down
   AudioDevice* _audio = nullptr;
   bool _quitRequested = false;

@@ -125,15 +125,19 @@ void FocusManager::RemoveTarget(IKeyboardTarget* target) {
 
 std::vector<FocusItem> FocusManager::Focusables(Engine& engine) const {
   std::vector<FocusItem> items;
-  for (IKeyboardTarget* target : _targets) {
-    if (target->AcceptsKeys() && target->FocusNode() != nullptr) {
-      const Rect rect = target->FocusRect();
-      items.push_back({target->FocusNode(), target, target->AccessibleName(), "grid", rect, Centre(rect)});
-    }
-  }
-  const size_t boards = items.size();
   std::vector<VisitItem> drawn;
   CollectInDrawOrder({&engine.Root(), &engine.PersistentRoot()}, drawn);
+  for (IKeyboardTarget* target : _targets) {
+    Node* node = target->FocusNode();
+    if (!target->AcceptsKeys() || node == nullptr) continue;
+    // A button over the board's middle (a lesson's tap to continue) has the keys until it goes.
+    Node* over = Engine::ObjectUnderPoint(Centre(LayoutBoxOf(*node)), drawn);
+    const Button* cover = over ? over->GetComponentInParent<Button>() : nullptr;
+    if (cover != nullptr && cover->CanClick() && !over->IsDescendantOf(node)) continue;
+    const Rect rect = target->FocusRect();
+    items.push_back({node, target, target->AccessibleName(), "grid", rect, Centre(rect)});
+  }
+  const size_t boards = items.size();
   for (const VisitItem& visit : drawn) {
     const auto* button = visit.node->GetComponent<Button>();
     if (button == nullptr || !button->IsActiveAndEnabled() || !button->CanClick() || visit.alpha <= 0.01f) continue;

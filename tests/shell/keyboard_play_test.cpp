@@ -77,17 +77,11 @@ TEST_F(KeyboardPlayTest, AFreshInstallByKeysAloneTheConsentTheLessonsTheFirstLev
   ASSERT_TRUE(Settled(GameType::WORD_SEARCH));
   host.StepSeconds(1.5f);
 
-  // The level's lesson: its tap to continue by Enter, then the words by the cursor while it watches.
+  // The level's lesson: each tap to continue by Tab and Enter, the words by the cursor while it watches.
   const int level = services->account->Level();
-  for (int steps = 0; steps < 5 && !Ended(GameType::WORD_SEARCH); ++steps) {
-    reachable = Reachable();
-    if (reachable.size() > 1 && reachable[0] == Search()->boardViewModel->GetNode()->Name()) break;
-    if (std::find(reachable.begin(), reachable.end(), "TutorialDim") == reachable.end()) break;
-    PressByKey("TutorialDim");
-    host.StepSeconds(0.5f);
-  }
   WinWithout(GameType::WORD_SEARCH, true);
-  // The lesson's last word, and the level's end: its play button by keys goes on to the next level.
+  ASSERT_FALSE(HasFatalFailure());
+  // The lesson's last bubble and the level's end: its play button by keys goes on to the next level.
   for (int i = 0; i < 5 && TabTo("TutorialDim"); ++i) {
     host.Key(NavKey::Activate);
     host.StepSeconds(0.5f);

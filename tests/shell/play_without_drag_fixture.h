@@ -2,6 +2,7 @@
 // alone (arrows over the board, Enter, Tab through the buttons, Escape).
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,9 +75,20 @@ class PlayWithoutDragTest : public LevelByFingerTest {
 
   // The keyboard's focus on the board, then its cursor walked to the cell by arrows.
   void CursorTo(GameType type, Vector2Int cell) {
+    // A lesson's tap to continue in the way (it has the keys while it shows) is pressed, as a player would.
+    for (int i = 0; i < 5; ++i) {
+      const std::vector<std::string> reachable = Reachable();
+      if (std::find(reachable.begin(), reachable.end(), "TutorialDim") == reachable.end()) break;
+      PressByKey("TutorialDim");
+      host.StepSeconds(0.5f);
+    }
     for (int i = 0; i < 60 && !(Focus().RingShown() && Focus().Focused() == BoardNode(type)); ++i)
       host.Key(NavKey::Next);
-    ASSERT_EQ(Focus().Focused(), BoardNode(type)) << "the board never took the focus";
+    ASSERT_EQ(Focus().Focused(), BoardNode(type)) << "the board never took the focus; Tab reaches " << [&] {
+      std::string names;
+      for (const std::string& name : Reachable()) names += name + " ";
+      return names;
+    }();
     const auto walk = [&](NavKey key, auto done) {
       for (int i = 0; i < 40 && !done(); ++i) host.Key(key);
     };

@@ -230,7 +230,7 @@ void BoardViewModel::DoUpdate() {
     _heldPastCancel = false;
   }
   if (input.PointerDownThisFrame()) {
-    if (BoardTileViewModel* tile = GetTileUnderFinger()) OnFingerStart(tile);
+    if (BoardTileViewModel* tile = engine->ButtonTookPress() ? nullptr : GetTileUnderFinger()) OnFingerStart(tile);
     // A tap that went down and up within one frame ends here too.
     if (!input.PointerHeld() && IsConnectingWord()) OnFingerLifted();
   } else if (input.PointerUpThisFrame()) {

@@ -253,7 +253,7 @@ void WSLetterBoardViewModel::DoUpdate() {
     _heldPastCancel = false;
   }
   if (input.PointerDownThisFrame()) {
-    WSLetterTileViewModel* tile = TileUnderFinger();
+    WSLetterTileViewModel* tile = engine->ButtonTookPress() ? nullptr : TileUnderFinger();
     if (_tapping) {
       _pressWhileTapping = true;
       _pressTile = tile;
