@@ -104,6 +104,7 @@ void Engine::Step(float realDelta) {
   _gameTime += _deltaTime;
 
   _input.BeginFrame(_canvasSize);
+  _focus.Step(*this);
   DispatchButtons();
   RunUpdates();
   _routines->Tick(_frame, _gameTime, _realTime);
@@ -163,6 +164,7 @@ void Engine::BuildDrawList(DrawList& list) {
       if (c->Enabled()) c->Draw(ctx);
     }
   }
+  _focus.Draw(list, toPixels);
 }
 
 bool Engine::BuildFrame(DrawList& list) {
@@ -174,6 +176,10 @@ Node* Engine::ObjectUnderPoint(Vector2 layoutPoint) {
   std::vector<VisitItem> items;
   items.reserve(512);
   CollectInDrawOrder({_root.get(), _persistent.get()}, items);
+  return ObjectUnderPoint(layoutPoint, items);
+}
+
+Node* Engine::ObjectUnderPoint(Vector2 layoutPoint, const std::vector<VisitItem>& items) {
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
     if (!it->node->TouchTarget() || it->touchBlocked) continue;
     const Vector2 local = it->world.Inverse().Apply(layoutPoint);
@@ -187,12 +193,14 @@ Node* Engine::ObjectUnderPoint(Vector2 layoutPoint) {
 
 void Engine::DispatchButtons() {
   if (_pressed && _pressed->IsDestroyed()) _pressed = nullptr;
+  _buttonTookPress = false;
   for (const auto& e : _input.PrimaryEvents()) {
     Node* hit = ObjectUnderPoint(e.layoutPosition);
     Button* button = hit ? hit->GetComponentInParent<Button>() : nullptr;
     if (e.down) {
       _pressed = nullptr;
       if (button && button->CanClick()) {
+        _buttonTookPress = true;
         _pressed = button->GetNode();
         button->OnPointerDown.Invoke();
       }

@@ -2,7 +2,7 @@
 //
 // One frame, Engine::Step(realDelta):
 //   1. time: frame count + 1; real time += realDelta; game delta = realDelta × time scale; game time += it;
-//   2. input: queued pointer and back-key events are applied; buttons receive
+//   2. input: queued pointer and key events are applied; the focus follows the keys; buttons receive
 //      OnPointerDown / OnPointerUp / OnClick (a click: down and up over the same button);
 //   3. update: Start (once) then Update of every enabled component of every active
 //      node, parents before children, siblings in order;
@@ -25,10 +25,12 @@
 #include "engine/platform/vector.h"
 #include "engine/scene/color.h"
 #include "engine/scene/draw_list.h"
+#include "engine/scene/focus_manager.h"
 #include "engine/scene/frame_change.h"
 #include "engine/scene/input.h"
 #include "engine/scene/node.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/scene_walk.h"
 #include "engine/scene/tween.h"
 
 namespace wg {
@@ -102,6 +104,8 @@ class Engine {
   void SetTargetFrameRate(int fps) { _targetFrameRate = fps > 0 ? fps : 60; }
 
   [[nodiscard]] Input& GetInput() { return _input; }
+  // The keyboard's focus over the top layer (see focus_manager.h).
+  [[nodiscard]] FocusManager& Focus() { return _focus; }
   [[nodiscard]] TweenRunner& TweenSystem() { return *_tweens; }
   [[nodiscard]] RoutineRunner& RoutineSystem() { return *_routines; }
   [[nodiscard]] SceneManager& Scenes() { return _scenes; }
@@ -116,6 +120,8 @@ class Engine {
   void InvalidateFrame() { _frameChange.Invalidate(); }
   // The topmost touch target under a layout point (from the canvas centre), else null.
   [[nodiscard]] Node* ObjectUnderPoint(Vector2 layoutPoint);
+  // The same over nodes already collected in draw order (CollectInDrawOrder of both roots).
+  [[nodiscard]] static Node* ObjectUnderPoint(Vector2 layoutPoint, const std::vector<VisitItem>& items);
 
   // --- platform ---
   [[nodiscard]] AudioDevice* Audio() const { return _audio; }
@@ -128,6 +134,10 @@ class Engine {
   // Raised by the front end: the application quits / goes to the background (true) or comes back (false).
   Event<> OnApplicationQuit;
   Event<bool> OnApplicationPause;
+
+  // A button went down under the primary pointer this frame: that press is the button's (a lesson's tap to
+  // continue that goes at once does not also reach the board under it).
+  [[nodiscard]] bool ButtonTookPress() const { return _buttonTookPress; }
 
   // Keeps a destroyed node alive until the end of the frame.
   void Bury(std::unique_ptr<Node> node);
@@ -146,6 +156,7 @@ class Engine {
   std::vector<std::unique_ptr<Node>> _graveyard;
   std::vector<std::pair<Node*, uint64_t>> _updateStack;  // a node, and the hierarchy's count its parent was seen at
   Input _input;
+  FocusManager _focus;
   SceneManager _scenes;
   FrameChange _frameChange;
   Vector2 _canvasSize;
@@ -157,6 +168,7 @@ class Engine {
   int64_t _frame = 0;
   float _timeScale = 1;
   int _targetFrameRate = 60;
+  bool _buttonTookPress = false;
   Node* _pressed = nullptr;  // the button node under the primary pointer when it went down
   AudioDevice* _audio = nullptr;
   bool _quitRequested = false;

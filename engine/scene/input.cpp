@@ -19,6 +19,8 @@ void Input::BeginFrame(Vector2 canvasSize) {
   _backQueued = false;
   _keysThisFrame.swap(_keysQueued);
   _keysQueued.clear();
+  _navThisFrame.swap(_navQueued);
+  _navQueued.clear();
   _textThisFrame.swap(_textQueued);
   _textQueued.clear();
   _backspacesThisFrame = _backspacesQueued;

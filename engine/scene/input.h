@@ -16,6 +16,10 @@ namespace wg {
 
 inline constexpr int kMousePointerId = -1;
 
+// The keys that play without a pointer: arrows move, Tab / Shift+Tab step through buttons, Enter or Space
+// press, Escape cancels (or is the back key, see FocusManager).
+enum class NavKey { Up, Down, Left, Right, Next, Previous, Activate, Escape };
+
 struct Touch {
   int fingerId = 0;
   Vector2 layoutPosition;
@@ -32,6 +36,10 @@ class Input {
   void PressKey(char key) {
     if (key >= 'a' && key <= 'z') _keysQueued.push_back(key);
   }
+
+  void PressNavKey(NavKey key) { _navQueued.push_back(key); }
+  // The back key of this frame, raised once the frame has begun (Escape with nothing to cancel).
+  void RaiseBack() { _backThisFrame = true; }
 
   // Typed text (UTF-8, as the keyboard composed it) and the editing keys, for text fields.
   void TypeText(const std::string& utf8) { _textQueued += utf8; }
@@ -51,6 +59,8 @@ class Input {
   [[nodiscard]] Vector2 PointerLayoutPosition() const { return _position; }
   [[nodiscard]] Vector2 PointerWorldPosition() const { return _position / 100.0f; }
   [[nodiscard]] bool BackPressed() const { return _backThisFrame; }
+  // The navigation keys that went down before this frame began, in order.
+  [[nodiscard]] const std::vector<NavKey>& NavKeys() const { return _navThisFrame; }
   // True when that letter key went down before this frame began.
   [[nodiscard]] bool KeyPressed(char key) const {
     for (char pressed : _keysThisFrame) {
@@ -91,6 +101,8 @@ class Input {
   bool _backQueued = false;
   bool _backThisFrame = false;
   std::vector<char> _keysQueued;
+  std::vector<NavKey> _navQueued;
+  std::vector<NavKey> _navThisFrame;
   std::vector<char> _keysThisFrame;
   std::string _textQueued;
   std::string _textThisFrame;

@@ -318,6 +318,8 @@ void TutorialManager::ClearStepViews() {
 
 void TutorialManager::ToogleDim(bool show, TutorialDimDisplay display) {
   _dim->SetActive(show);
+  // A dim that goes on by no tap is no button to focus: the keys go to what the lesson lifted (the board).
+  dimBackgroundButton->SetInteractable(display != TutorialDimDisplay::ACTIVE_NON_CLICKABLE);
   if (!show) {
     _dimTap.Reset();
     return;

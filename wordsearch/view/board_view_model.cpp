@@ -2,6 +2,8 @@
 #include "wordsearch/view/board_view_model.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "account/account_manager.h"
 #include "engine/scene/engine.h"
@@ -69,6 +71,7 @@ std::unique_ptr<Node> BoardViewModel::BuildTemplate(GameContext& context) {
 
 void BoardViewModel::OnDestroy() {
   UnregisterInstance();
+  if (Engine* engine = Engine::Current()) engine->Focus().RemoveTarget(this);
   currentSelectingWordModel.reset();
 }
 
@@ -93,7 +96,11 @@ float BoardViewModel::TopEdgeLayoutY() const {
 void BoardViewModel::Init(BaseGamePlayModel* model, WordSearchGameViewModel* controller,
                           FingerReleasedEvent& released) {
   RegisterInstance();
+  if (Engine* engine = Engine::Current()) engine->Focus().AddTarget(this);
   gamePlayModel = model;
+  if (_tapMark) _tapMark->DestroyMe();
+  _tapMark = nullptr;
+  _tapStart = nullptr;
   wordSearchGameViewModel = controller;
   // Lines of an earlier level that did not go out with it.
   for (ConnectLineSpriteViewModel* line : solvedConnectLineViewModels) line->DestroyMe();
@@ -107,6 +114,7 @@ void BoardViewModel::Init(BaseGamePlayModel* model, WordSearchGameViewModel* con
   const BoardTileGrid& tiles = model->BoardTileModels();
   _width = tiles.Width();
   _height = tiles.Height();
+  _cursor = {std::clamp(_cursor.x, 0, std::max(0, _width - 1)), std::clamp(_cursor.y, 0, std::max(0, _height - 1))};
   const AccountManager* account = _context ? _context->services.account.get() : nullptr;
   _largeLetters = account && account->LetterSize() == static_cast<int32_t>(LetterSize::LARGE);
   _fontSize = -1;
@@ -214,6 +222,7 @@ Routine BoardViewModel::TransitionOutRoutine() {
 void BoardViewModel::DoUpdate() {
   Engine* engine = Engine::Current();
   if (engine == nullptr || currentSelectingWordModel == nullptr) return;
+  _updatedFrame = engine->FrameCount();
   const Input& input = engine->GetInput();
   if (input.TouchCount() >= 2) return;
   if (_heldPastCancel) {
@@ -221,11 +230,11 @@ void BoardViewModel::DoUpdate() {
     _heldPastCancel = false;
   }
   if (input.PointerDownThisFrame()) {
-    if (BoardTileViewModel* tile = GetTileUnderFinger()) OnFingerStart(tile);
+    if (BoardTileViewModel* tile = engine->ButtonTookPress() ? nullptr : GetTileUnderFinger()) OnFingerStart(tile);
     // A tap that went down and up within one frame ends here too.
-    if (!input.PointerHeld() && IsConnectingWord()) OnFingerReleased();
+    if (!input.PointerHeld() && IsConnectingWord()) OnFingerLifted();
   } else if (input.PointerUpThisFrame()) {
-    if (IsConnectingWord()) OnFingerReleased();
+    if (IsConnectingWord()) OnFingerLifted();
   } else if (input.PointerHeld() && IsConnectingWord()) {
     OnFingerDrag(_context->touch.GetLastFingerPointerEventData().position);
   }
@@ -291,7 +300,106 @@ void BoardViewModel::OnFingerReleased() {
   OnUpdateSelectedLetters.Invoke("", 0);
 }
 
+void BoardViewModel::OnFingerLifted() {
+  if (currentSelectingWordModel == nullptr || currentSelectingWordModel->CurrentSelectedTiles().size() != 1) {
+    ClearTapStart();
+    OnFingerReleased();
+    return;
+  }
+  // Down and up on one tile: a tap, not a one-letter word.
+  auto* tile = static_cast<BoardTileViewModel*>(currentSelectingWordModel->RootTile());
+  connectingLineViewModel->DestroyMe();
+  connectingLineViewModel = nullptr;
+  currentSelectingWordModel->OnFingerReleased("", ConnectActionStatus::NOTHING, {});
+  OnUpdateSelectedLetters.Invoke("", 0);
+  TapTile(tile);
+}
+
+void BoardViewModel::TapTile(BoardTileViewModel* tile) {
+  if (tile == nullptr || gamePlayModel == nullptr || currentSelectingWordModel == nullptr) return;
+  BoardTileViewModel* start = _tapStart;
+  if (start == tile) {
+    ClearTapStart();
+    return;
+  }
+  const BoardPositionModel from = start ? start->GetBoardTileModel().Position() : BoardPositionModel{};
+  const BoardPositionModel to = tile->GetBoardTileModel().Position();
+  const int dx = to.x - from.x, dy = to.y - from.y;
+  if (start == nullptr || !(dx == 0 || dy == 0 || std::abs(dx) == std::abs(dy))) {
+    MarkTapStart(tile);
+    return;
+  }
+  ClearTapStart();
+  DragBetween(start, tile);
+}
+
+void BoardViewModel::MarkTapStart(BoardTileViewModel* tile) {
+  ClearTapStart();
+  _tapMark = NewLine();
+  if (_tapMark == nullptr) return;
+  _tapStart = tile;
+  _tapMark->Init(tile, FoundWordCount());
+  // The letter lights and the letters label shows it, as under a finger.
+  tile->OnSelected(0, false);
+  OnUpdateSelectedLetters.Invoke(tile->LetterLabel()->Text(), FoundWordCount());
+}
+
+void BoardViewModel::ClearTapStart() {
+  if (_tapStart == nullptr) return;
+  if (_tapMark) _tapMark->DestroyMe();
+  _tapMark = nullptr;
+  _tapStart->OnDeselected(ConnectActionStatus::NOTHING);
+  _tapStart = nullptr;
+  OnUpdateSelectedLetters.Invoke("", 0);
+}
+
+bool BoardViewModel::AcceptsKeys() const {
+  const Engine* engine = Engine::Current();
+  return engine != nullptr && gamePlayModel != nullptr && gamePlayModel->Status() == GameStatus::PLAYING &&
+         _updatedFrame + 1 >= engine->FrameCount() && _width > 0;
+}
+
+void BoardViewModel::OnNavKey(NavKey key) {
+  switch (key) {
+    case NavKey::Up:
+      _cursor.y = std::max(0, _cursor.y - 1);
+      break;
+    case NavKey::Down:
+      _cursor.y = std::min(_height - 1, _cursor.y + 1);
+      break;
+    case NavKey::Left:
+      _cursor.x = std::max(0, _cursor.x - 1);
+      break;
+    case NavKey::Right:
+      _cursor.x = std::min(_width - 1, _cursor.x + 1);
+      break;
+    case NavKey::Activate:
+      if (!IsConnectingWord()) TapTile(GetBoardTileViewModelByPos(_cursor.x, _cursor.y));
+      break;
+    default:
+      break;
+  }
+}
+
+void BoardViewModel::CancelByKey() {
+  ClearTapStart();
+  CancelSelection();
+}
+
+Rect BoardViewModel::FocusRect() const {
+  const BoardTileViewModel* tile = GetBoardTileViewModelByPos(_cursor.x, _cursor.y);
+  return LayoutBoxOf(tile ? *tile->GetNode() : *GetNode());
+}
+
+std::string BoardViewModel::AccessibleName() const {
+  const BoardTileViewModel* tile = GetBoardTileViewModelByPos(_cursor.x, _cursor.y);
+  std::string name = "Letter board, row " + std::to_string(_cursor.y + 1) + ", column " + std::to_string(_cursor.x + 1);
+  if (tile) name += ", letter " + tile->LetterLabel()->Text();
+  return name;
+}
+
 void BoardViewModel::CancelSelection() {
+  ClearTapStart();
   if (!IsConnectingWord()) return;
   connectingLineViewModel->DestroyMe();
   connectingLineViewModel = nullptr;
@@ -339,6 +447,7 @@ BoardTileViewModel* BoardViewModel::GetTileUnderFinger() const {
 }
 
 void BoardViewModel::OnGameEnd() {
+  ClearTapStart();
   if (IsConnectingWord()) OnFingerReleased();
   gamePlayModel = nullptr;
   for (BoardTileViewModel* tile : boardTileViewModelDict) {
@@ -384,6 +493,10 @@ void BoardViewModel::SolveWordByDrag(const WordModel& word) {
   const BoardPositionModel lastCell = word.CellOfLetter(word.Length() - 1);
   BoardTileViewModel* last = GetBoardTileViewModelByPos(lastCell.x, lastCell.y);
   if (first == nullptr || last == nullptr) return;
+  DragBetween(first, last);
+}
+
+void BoardViewModel::DragBetween(BoardTileViewModel* first, BoardTileViewModel* last) {
   OnFingerStart(first);
   OnFingerDrag(last->GetCenterPosition());
   if (IsConnectingWord()) OnFingerReleased();

@@ -10,6 +10,7 @@
 #include "core/registered_instance.h"
 #include "engine/platform/event.h"
 #include "engine/scene/component.h"
+#include "engine/scene/focus_manager.h"
 #include "engine/scene/routine.h"
 #include "wordsearch/model/base_game_play_model.h"
 #include "wordsearch/model/current_selecting_word_model.h"
@@ -26,7 +27,10 @@ class ConnectLineSpriteViewModel;
 class Node;
 class WordSearchGameViewModel;
 
-class BoardViewModel : public RegisteredInstance<BoardViewModel>, public Component, public ISelectableTileBoard {
+class BoardViewModel : public RegisteredInstance<BoardViewModel>,
+                       public Component,
+                       public ISelectableTileBoard,
+                       public IKeyboardTarget {
  public:
   static constexpr const char* kTemplate = "BoardViewModelTemplate";
   static constexpr int SCREEN_WIDTH = 1080;
@@ -67,6 +71,24 @@ class BoardViewModel : public RegisteredInstance<BoardViewModel>, public Compone
   // Lets a drag in progress go without judging it (the board moves under the finger); the finger is not
   // heard again until it is lifted.
   void CancelSelection();
+  // A tap (or Enter on the cursor) on a tile: with no first letter marked it marks this one; on the marked one
+  // it cancels; on a tile in line with the marked one it selects the line between them, judged as the same
+  // drag; on a tile off every line from it, the mark moves there (where the player now wants to start).
+  void TapTile(BoardTileViewModel* tile);
+  // The first letter a tap marked, else null.
+  [[nodiscard]] BoardTileViewModel* TapStart() const { return _tapStart; }
+  // The keyboard's cursor, column from the left and row from the top.
+  [[nodiscard]] Vector2Int Cursor() const { return _cursor; }
+
+  // --- keyboard (IKeyboardTarget) ---
+  [[nodiscard]] bool AcceptsKeys() const override;
+  void OnNavKey(NavKey key) override;
+  [[nodiscard]] bool HasSelection() const override { return _tapStart != nullptr || IsConnectingWord(); }
+  void CancelByKey() override;
+  [[nodiscard]] Node* FocusNode() const override { return GetNode(); }
+  [[nodiscard]] Rect FocusRect() const override;
+  [[nodiscard]] std::string AccessibleName() const override;
+
   // Updates the selection for a drag; the tile at the board's edge in that direction.
   BoardTileViewModel* OnConnectingTiles(WordDirection direction, float distance, BoardTileViewModel* startTile);
 
@@ -126,6 +148,12 @@ class BoardViewModel : public RegisteredInstance<BoardViewModel>, public Compone
   Routine TransitionOutRoutine();
   ConnectLineSpriteViewModel* NewLine();
   void SolveWordByDrag(const WordModel& word);
+  // A drag from one tile's centre to the other's, released.
+  void DragBetween(BoardTileViewModel* first, BoardTileViewModel* last);
+  // The finger went up: a selection of one tile is a tap, a longer one is judged.
+  void OnFingerLifted();
+  void MarkTapStart(BoardTileViewModel* tile);
+  void ClearTapStart();
   // The letters under a found word's line take the colour that reads on lines.
   static void MarkOnFoundLine(const std::vector<ISelectableTile*>& tiles);
   // The burst over a word just found.
@@ -152,6 +180,10 @@ class BoardViewModel : public RegisteredInstance<BoardViewModel>, public Compone
   float _tileScaleFactor = -1;
   bool _largeLetters = false;
   bool _heldPastCancel = false;  // the finger of a cancelled drag is still down
+  BoardTileViewModel* _tapStart = nullptr;
+  ConnectLineSpriteViewModel* _tapMark = nullptr;  // the dot on the marked first letter
+  Vector2Int _cursor;
+  int64_t _updatedFrame = -10;  // the last frame the controller handed this board the input
 };
 
 }  // namespace wg

@@ -2,7 +2,10 @@
 #include "wordstack/view/ws_letter_board_view_model.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "core/word_search_utils.h"
 #include "engine/platform/log.h"
@@ -40,6 +43,7 @@ std::unique_ptr<Node> WSLetterBoardViewModel::BuildTemplate(GameContext& context
 }
 
 void WSLetterBoardViewModel::OnDestroy() {
+  if (Engine* engine = Engine::Current()) engine->Focus().RemoveTarget(this);
   currentSelectingWordModel.reset();
   _runningRoutines.clear();
 }
@@ -52,6 +56,10 @@ void WSLetterBoardViewModel::Init(WordStackGameViewModel* wordStackGameViewModel
   _runningRoutines.clear();
   puzzleActionModels.clear();
   state = PuzzleBoardState::NONE;
+  if (Engine* engine = Engine::Current()) engine->Focus().AddTarget(this);
+  _tapping = false;
+  _pressWhileTapping = false;
+  _pressTile = nullptr;
   GetNode()->SetLocalPosition({_room.centreX, _room.bottom});
   MeasureRoom();
   _wordStackGameViewModel = wordStackGameViewModel;
@@ -235,20 +243,38 @@ Routine WSLetterBoardViewModel::FadeOutAndCleanUp() {
 void WSLetterBoardViewModel::DoUpdate() {
   Engine* engine = Engine::Current();
   if (engine == nullptr || currentSelectingWordModel == nullptr) return;
+  _updatedFrame = engine->FrameCount();
   const Input& input = engine->GetInput();
+  // Letters that move (a boost, the board's own actions) are not a word the taps built.
+  if (_tapping && state != PuzzleBoardState::SWAPPABLE) DropTapSelection();
   if (input.TouchCount() > 1 || state != PuzzleBoardState::SWAPPABLE) return;
   if (_heldPastCancel) {
     if (input.PointerHeld() && !input.PointerDownThisFrame()) return;
     _heldPastCancel = false;
   }
   if (input.PointerDownThisFrame()) {
-    if (WSLetterTileViewModel* tile = TileUnderFinger()) OnFingerStart(tile);
+    WSLetterTileViewModel* tile = engine->ButtonTookPress() ? nullptr : TileUnderFinger();
+    if (_tapping) {
+      _pressWhileTapping = true;
+      _pressTile = tile;
+    } else if (tile) {
+      OnFingerStart(tile);
+    }
     // A tap that went down and up within one frame ends here too.
-    if (!input.PointerHeld() && IsConnectingWord()) OnFingerReleased();
+    if (!input.PointerHeld()) OnPointerLifted();
   } else if (input.PointerUpThisFrame()) {
-    if (IsConnectingWord()) OnFingerReleased();
+    OnPointerLifted();
   } else if (input.PointerHeld()) {
-    if (IsConnectingWord()) {
+    WSLetterTileViewModel* under = TileUnderFinger();
+    if (_pressWhileTapping && under != _pressTile) {
+      // The finger slid off: a drag from where it went down, and the tapped letters let go.
+      WSLetterTileViewModel* from = _pressTile ? _pressTile : under;
+      DropTapSelection();
+      if (from) OnFingerStart(from);
+    }
+    if (_pressWhileTapping) {
+      // Still on the tile it pressed: a tap, once it lifts.
+    } else if (IsConnectingWord()) {
       OnFingerDrag(_context->touch.GetLastFingerPointerEventData().position / 100.0f);
     } else if (WSLetterTileViewModel* tile = TileUnderFinger()) {
       // A finger that slides onto a tile starts there.
@@ -296,7 +322,133 @@ void WSLetterBoardViewModel::OnFingerReleased() {
   OnUpdateSelectedLetters.Invoke("", outcome, word);
 }
 
+void WSLetterBoardViewModel::OnPointerLifted() {
+  if (_pressWhileTapping) {
+    _pressWhileTapping = false;
+    TapTile(_pressTile);
+    _pressTile = nullptr;
+    return;
+  }
+  if (!IsConnectingWord()) return;
+  // Down and up on one letter: the first tap of a word, not a one-letter word.
+  if (currentSelectingWordModel->CurrentSelectedTiles().size() == 1) {
+    _tapping = true;
+    return;
+  }
+  OnFingerReleased();
+}
+
+void WSLetterBoardViewModel::TapTile(WSLetterTileViewModel* tile) {
+  if (tile == nullptr || currentSelectingWordModel == nullptr || state != PuzzleBoardState::SWAPPABLE) return;
+  if (!_tapping || !IsConnectingWord()) {
+    DropTapSelection();
+    OnFingerStart(tile);
+    _tapping = true;
+    return;
+  }
+  const std::vector<IWSLetterTile*>& selected = currentSelectingWordModel->CurrentSelectedTiles();
+  const IWSLetterTile* root = selected.front();
+  if (tile == root) {
+    DropTapSelection();
+    return;
+  }
+  if (tile == selected.back()) {
+    _tapping = false;
+    OnFingerReleased();
+    return;
+  }
+  const Vector2Int from = root->LetterModel().Pos(), to = tile->Pos();
+  if (from.x == to.x || from.y == to.y) {
+    // As a finger dragged from the first letter to this one.
+    OnFingerDrag(tile->WorldPosition());
+    if (currentSelectingWordModel->CurrentSelectedTiles().back() == tile) return;
+  }
+  // Off the line (or past a gap in it): the word starts here instead.
+  DropTapSelection();
+  OnFingerStart(tile);
+  _tapping = true;
+}
+
+void WSLetterBoardViewModel::DropTapSelection() {
+  _tapping = false;
+  _pressWhileTapping = false;
+  _pressTile = nullptr;
+  if (!IsConnectingWord()) return;
+  currentSelectingWordModel->OnFingerReleased(ConnectActionStatus::NOTHING, currentSelectingWordModel->Direction());
+  OnUpdateSelectedLetters.Invoke("", ConnectActionStatus::NOTHING, "");
+}
+
+bool WSLetterBoardViewModel::AcceptsKeys() const {
+  const Engine* engine = Engine::Current();
+  return engine != nullptr && state == PuzzleBoardState::SWAPPABLE && _updatedFrame + 1 >= engine->FrameCount() &&
+         !Tiles().empty();
+}
+
+WSLetterTileViewModel* WSLetterBoardViewModel::CursorTile() const {
+  if (WSLetterTileViewModel* at = Tile(_cursor.x, _cursor.y); at && !at->Bursting()) return at;
+  WSLetterTileViewModel* nearest = nullptr;
+  int best = 0;
+  for (WSLetterTileViewModel* tile : Tiles()) {
+    if (tile->Bursting()) continue;
+    const int distance = std::abs(tile->X() - _cursor.x) + std::abs(tile->Y() - _cursor.y);
+    if (nearest == nullptr || distance < best) {
+      nearest = tile;
+      best = distance;
+    }
+  }
+  return nearest;
+}
+
+void WSLetterBoardViewModel::OnNavKey(NavKey key) {
+  WSLetterTileViewModel* at = CursorTile();
+  if (at == nullptr) return;
+  _cursor = at->Pos();
+  Vector2Int step;
+  switch (key) {
+    case NavKey::Up:
+      step = {0, 1};
+      break;
+    case NavKey::Down:
+      step = {0, -1};
+      break;
+    case NavKey::Left:
+      step = {-1, 0};
+      break;
+    case NavKey::Right:
+      step = {1, 0};
+      break;
+    case NavKey::Activate:
+      if (!_pressWhileTapping && (_tapping || !IsConnectingWord())) TapTile(at);
+      return;
+    default:
+      return;
+  }
+  // Over empty cells to the next letter that way.
+  for (Vector2Int cell{_cursor.x + step.x, _cursor.y + step.y}; _letterViewModelList.Contains(cell.x, cell.y);
+       cell = {cell.x + step.x, cell.y + step.y}) {
+    if (WSLetterTileViewModel* tile = Tile(cell.x, cell.y); tile && !tile->Bursting()) {
+      _cursor = cell;
+      return;
+    }
+  }
+}
+
+Rect WSLetterBoardViewModel::FocusRect() const {
+  const WSLetterTileViewModel* tile = CursorTile();
+  return LayoutBoxOf(tile ? *tile->GetNode() : *GetNode());
+}
+
+std::string WSLetterBoardViewModel::AccessibleName() const {
+  const WSLetterTileViewModel* tile = CursorTile();
+  if (tile == nullptr) return "Letter stack";
+  return "Letter stack, column " + std::to_string(tile->X() + 1) + ", row " + std::to_string(tile->Y() + 1) +
+         " from the floor, letter " + std::string(1, static_cast<char>(std::toupper(tile->Letter())));
+}
+
 void WSLetterBoardViewModel::CancelSelection() {
+  _tapping = false;
+  _pressWhileTapping = false;
+  _pressTile = nullptr;
   if (!IsConnectingWord()) return;
   currentSelectingWordModel->OnFingerReleased(ConnectActionStatus::NOTHING, currentSelectingWordModel->Direction());
   OnUpdateSelectedLetters.Invoke("", ConnectActionStatus::NOTHING, "");

@@ -12,6 +12,7 @@
 #include "core/game_types.h"
 #include "engine/platform/event.h"
 #include "engine/scene/component.h"
+#include "engine/scene/focus_manager.h"
 #include "engine/scene/routine.h"
 #include "wordstack/model/ws_current_selecting_word_model.h"
 #include "wordstack/model/ws_puzzle_action_model.h"
@@ -45,7 +46,7 @@ struct WSTileGrid {
   std::vector<WSLetterTileViewModel*> cells;
 };
 
-class WSLetterBoardViewModel : public Component, public IWSLetterTileBoard {
+class WSLetterBoardViewModel : public Component, public IWSLetterTileBoard, public IKeyboardTarget {
  public:
   static constexpr const char* kTemplate = "WSLetterBoardTemplate";
   static constexpr int TILE_WIDTH = 100;
@@ -88,6 +89,24 @@ class WSLetterBoardViewModel : public Component, public IWSLetterTileBoard {
   // Lets a drag in progress go without judging it (the board moves under the finger); the finger is not
   // heard again until it is lifted.
   void CancelSelection();
+
+  // A tap (or Enter on the cursor) on a tile: the first starts a word; a later one in line with the first
+  // (in order, or any further along the line) extends the word to it, a tap on the last letter again submits
+  // it, one on the first cancels it, and one off the line starts the word there instead.
+  void TapTile(WSLetterTileViewModel* tile);
+  // Taps are building a word (it stays selected between them).
+  [[nodiscard]] bool Tapping() const { return _tapping; }
+  // The keyboard's cursor, x from the left and y from the floor.
+  [[nodiscard]] Vector2Int Cursor() const { return _cursor; }
+
+  // --- keyboard (IKeyboardTarget) ---
+  [[nodiscard]] bool AcceptsKeys() const override;
+  void OnNavKey(NavKey key) override;
+  [[nodiscard]] bool HasSelection() const override { return IsConnectingWord(); }
+  void CancelByKey() override { DropTapSelection(); }
+  [[nodiscard]] Node* FocusNode() const override { return GetNode(); }
+  [[nodiscard]] Rect FocusRect() const override;
+  [[nodiscard]] std::string AccessibleName() const override;
 
   [[nodiscard]] IWSLetterTile* GetWSLetterTileViewModelByPos(int x, int y) const override;
   [[nodiscard]] WSLetterTileViewModel* Tile(int x, int y) const;
@@ -133,6 +152,11 @@ class WSLetterBoardViewModel : public Component, public IWSLetterTileBoard {
   void DropDownGemsOnStartFinished();
   [[nodiscard]] Vector2 BoostButtonWorldPosition(CommodityType type, Vector2 fallback) const;
   [[nodiscard]] WSLetterTileViewModel* TileUnderFinger() const;
+  // The pointer went up: a one-letter selection starts taps, a longer one is judged.
+  void OnPointerLifted();
+  void DropTapSelection();
+  // The tile under the cursor, or the nearest one when its cell emptied.
+  [[nodiscard]] WSLetterTileViewModel* CursorTile() const;
   Routine DropDownGemsOnStart(bool isFromOldProgress);
   Routine DoDestroyGemAnimation(std::vector<WSLetterModel> destroyGems, std::vector<std::string> revealedWords);
   Routine DoGemDropDownAnimation(std::vector<WSCellPair> swapGemPos);
@@ -152,6 +176,11 @@ class WSLetterBoardViewModel : public Component, public IWSLetterTileBoard {
   int GRID_MAX_HEIGHT = 1090;
   Room _room;
   bool _heldPastCancel = false;  // the finger of a cancelled drag is still down
+  bool _tapping = false;
+  bool _pressWhileTapping = false;  // a press that will be a tap unless it slides off its tile
+  WSLetterTileViewModel* _pressTile = nullptr;
+  Vector2Int _cursor;
+  int64_t _updatedFrame = -10;  // the last frame the controller handed this board the input
   std::deque<WSPuzzleActionModel> puzzleActionModels;
   PuzzleBoardState state = PuzzleBoardState::NONE;
   std::unique_ptr<WSCurrentSelectingWordModel> currentSelectingWordModel;

@@ -51,6 +51,14 @@ class HeadlessHost {
   // Press, one frame, release, one frame.
   void Tap(Vector2 pixel, int pointerId = kMousePointerId);
 
+  // A navigation key as the window sends it, then the frames its press takes: the key's frame and the one
+  // where the tap of a pressed button lands.
+  void Key(NavKey key) {
+    _engine->GetInput().PressNavKey(key);
+    Step();
+    Step();
+  }
+
   // Loads a TrueType file as the default font (the asset pack does this in the game).
   bool LoadDefaultFont(const std::filesystem::path& ttf);
   [[nodiscard]] Bitmap Screenshot(int width, int height);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/backend/sdl/sdl_font.h"
@@ -89,6 +90,30 @@ void Resize(Engine& engine, SDL_Renderer* renderer) {
 // The canvas fills the window with no logical size set, so SDL reports the mouse in the window's coordinates
 // (points, which a high-DPI screen has fewer of than pixels) and fingers in 0..1 of the window; the canvas has
 // the window's shape, so one factor maps both axes of the mouse.
+// The keys of play without a pointer; the browser gets the same from SDL's key events.
+std::optional<NavKey> NavKeyOf(const SDL_Keysym& key) {
+  switch (key.sym) {
+    case SDLK_UP:
+      return NavKey::Up;
+    case SDLK_DOWN:
+      return NavKey::Down;
+    case SDLK_LEFT:
+      return NavKey::Left;
+    case SDLK_RIGHT:
+      return NavKey::Right;
+    case SDLK_TAB:
+      return (key.mod & KMOD_SHIFT) != 0 ? NavKey::Previous : NavKey::Next;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+    case SDLK_SPACE:
+      return NavKey::Activate;
+    case SDLK_ESCAPE:
+      return NavKey::Escape;
+    default:
+      return std::nullopt;
+  }
+}
+
 Vector2 ToCanvas(SDL_Window* window, const Engine& engine, int x, int y) {
   int w = 0, h = 0;
   SDL_GetWindowSize(window, &w, &h);
@@ -183,7 +208,12 @@ bool Frame(Loop& loop) {
         engine.InvalidateFrame();
         break;
       case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.PressBack();
+        if (e.key.keysym.sym == SDLK_AC_BACK) input.PressBack();
+        // A held arrow or Tab repeats; a held Enter or Escape does not press again.
+        if (const std::optional<NavKey> nav = NavKeyOf(e.key.keysym);
+            nav && (!e.key.repeat || (*nav != NavKey::Activate && *nav != NavKey::Escape))) {
+          input.PressNavKey(*nav);
+        }
         if (e.key.keysym.sym >= SDLK_a && e.key.keysym.sym <= SDLK_z && !e.key.repeat) {
           input.PressKey(static_cast<char>('a' + (e.key.keysym.sym - SDLK_a)));
         }

@@ -40,11 +40,12 @@ TEST_F(SelectionFeedback, AMissShakesItsLettersAndIsHeardATapAndAFoundWordAreNot
     Vector2Int from, to;
     bool wrong;  // shaken and heard
     const char* lettersKept;
+    int presses = 1;  // a tap marks a first letter; a second on it takes the mark back
   };
   // Row 0 of the star board reads "yzzczzf"; the word "xghi" runs right from the centre.
   const Case cases[] = {
       {"three letters that are no word", {0, 0}, {2, 0}, true, "YZZ"},
-      {"a tap on one letter", {0, 0}, {0, 0}, false, ""},
+      {"a tap on one letter, and one more to take it back", {0, 0}, {0, 0}, false, "", 2},
       {"a listed word", {3, 3}, {6, 3}, false, ""},
       {"the same word again", {3, 3}, {6, 3}, true, "XGHI"},
   };
@@ -55,7 +56,8 @@ TEST_F(SelectionFeedback, AMissShakesItsLettersAndIsHeardATapAndAFoundWordAreNot
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const size_t before = host.Audio().Started().size();
-    Drag(Centre(Tile(c.from.x, c.from.y)), Centre(Tile(c.to.x, c.to.y)));
+    for (int press = 0; press < c.presses; ++press)
+      Drag(Centre(Tile(c.from.x, c.from.y)), Centre(Tile(c.to.x, c.to.y)));
     EXPECT_EQ(Played("Wrong_Word", before), c.wrong ? 1u : 0u);
     EXPECT_EQ(LettersLabel()->IsShakingWrongWord(), c.wrong);
     EXPECT_EQ(LettersLabel()->WordText()->Text(), c.lettersKept);
