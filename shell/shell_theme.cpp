@@ -3,6 +3,7 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/node.h"
+#include "engine/scene/widgets.h"
 #include "game/game_services.h"
 #include "shell/popup/popup_manager.h"
 #include "shell/screens/screen_manager.h"
@@ -28,12 +29,21 @@ Look::Theme ShellTheme::Wanted() const {
 
 void ShellTheme::Apply() const {
   Look::SetTheme(Wanted());
+  if (const PlayerSettings* settings = _context.services.settings.get()) {
+    Look::SetHighContrast(settings->HighContrast());
+    Label::SetTextScale(settings->TextScale());
+  }
   if (Engine* engine = Engine::Current()) engine->SetClearColor(Look::Colors().backdropBottom);
 }
 
 void ShellTheme::Choose(ThemeChoice choice) {
   if (PlayerSettings* settings = _context.services.settings.get()) (void)settings->SetTheme(choice);
   if (Wanted() != Look::CurrentTheme()) _rebuildPending = true;
+}
+
+void ShellTheme::ChooseHighContrast(bool high) {
+  if (PlayerSettings* settings = _context.services.settings.get()) (void)settings->SetHighContrast(high);
+  if (high != Look::HighContrast()) _rebuildPending = true;
 }
 
 void ShellTheme::KeepOutsideParts(const std::vector<Node*>& parts) {

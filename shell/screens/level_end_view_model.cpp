@@ -200,6 +200,12 @@ void LevelEndViewModel::Init(GameStatus status, const std::vector<RewardItemMode
   collectButton->GetNode()->SetActive(false);
   watchButton->GetNode()->SetActive(false);
   const bool won = status == GameStatus::WIN;
+  if (won && _relaxedTimer) {
+    if (auto* words = winBanner->FindChild("Text")->GetComponent<Label>()) {
+      words->SetText(Text(*context, "Text_RelaxedTimerWin"));
+      Ui::FitFontToWidth(*words, 640, 44);
+    }
+  }
   chestImage->SetActive(!rewards.empty() && won);
   // No chest opens after a loss: nothing flies, so the bars show the items now, and the rows say what they were.
   if (!won) _holds.clear();
