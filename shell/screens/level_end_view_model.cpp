@@ -102,9 +102,13 @@ LevelEndViewModel* LevelEndViewModel::Build(Node* parent, GameContext& context) 
   Ui::FitFontToWidth(*view->progressCaption, 860, 36);
   Node* barBack = panelHolder->AddChild("ProgressBar");
   barBack->SetSize(kBarSize);
-  barBack->AddComponent<Image>(Look::Colors().track)->SetShape(ImageShape::Pill);
+  // In high contrast the count is dark on a light track, so that it reads on the green fill as well.
+  const bool contrast = Look::HighContrast();
+  barBack->AddComponent<Image>(contrast ? Look::Colors().trackUnderText : Look::Colors().track)
+      ->SetShape(ImageShape::Pill);
   view->progressFill = Ui::AddBarFill(barBack, "Fill");
-  view->progressText = Ui::AddLabel(barBack, "Value", "", {0, 0}, {400, 60}, 48, Look::Colors().textOnPanel);
+  view->progressText = Ui::AddLabel(barBack, "Value", "", {0, 0}, {400, 60}, 48,
+                                    contrast ? Look::Colors().textOnTrack : Look::Colors().textOnPanel);
   // What the bar leads to, at its end.
   view->barChest = RewardChoice::AddChest(context, barBack, {kBarSize.x / 2 + 40, 4});
   view->barChest->SetName("BarChest");

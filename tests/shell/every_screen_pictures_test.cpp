@@ -88,7 +88,8 @@ class EveryScreenTest : public TutorialTest, public ::testing::WithParamInterfac
       std::vector<std::string> faults = found;
       for (const std::string& fault : LowContrastLabels(picture, host.GetEngine().CanvasSize()))
         faults.push_back("contrast: " + fault);
-      const std::string theme = ThemeName(GetParam().theme);
+      // The larger text in high contrast keeps pictures of its own beside the plain ones.
+      const std::string theme = ThemeName(GetParam().theme) + (GetParam().easier ? "-large-contrast" : "");
       const std::string file = name + "_" + std::to_string(width) + "x" + std::to_string(height) + "_" + theme + ".png";
       EXPECT_TRUE(SdlPicture::SavePng(picture, record->Folder() / file)) << file;
       record->Add({name, file, width, height, theme, faults});
@@ -389,6 +390,32 @@ TEST(EveryScreenChecksTest, EachFindsItsFaultAndPassesWhatIsRight) {
   EXPECT_EQ(UnderTheTopBar(*bar), std::vector<std::string>{});
   right->GetNode()->SetLocalPosition({0, 850});
   EXPECT_EQ(UnderTheTopBar(*bar), std::vector<std::string>{"Right"});
+}
+
+// The touch-target check: a small button is named with its size; a touch target under it that answers for it (an
+// enlarged hit area) makes it large enough; a full-screen tap area, a hidden and a disabled button are not counted.
+TEST(EveryScreenChecksTest, TheTouchTargetCheckNamesEachSmallControlWithItsHitArea) {
+  HeadlessHost host;
+  Node* screen = host.Root().AddChild("Screen");
+  screen->Stretch();
+  Ui::AddButton(screen, "Wide", "", {0, 400}, {400, 130}, Look::kLightPalette.actionNeutral, [] {});
+  Node* thin = Ui::AddButton(screen, "Thin", "", {0, 0}, {300, 80}, Look::kLightPalette.actionNeutral, [] {});
+  Ui::AddButton(screen, "Small", "", {0, -400}, {100, 100}, Look::kLightPalette.actionNeutral, [] {});
+  Ui::AddButton(screen, "Skip", "", {0, 0}, {1080, 1920}, Color::Hex(0xFFFFFF, 0.0f), [] {});
+  Ui::AddButton(screen, "Off", "", {300, -400}, {60, 60}, Look::kLightPalette.actionNeutral, [] {})
+      ->GetComponent<Button>()
+      ->SetInteractable(false);
+  Ui::AddButton(screen, "Hidden", "", {-300, -400}, {60, 60}, Look::kLightPalette.actionNeutral, [] {
+  })->SetActive(false);
+  host.Step();
+  EXPECT_EQ(SmallTouchTargets(), (std::vector<std::string>{"Small 100 x 100", "Thin 300 x 80"}));
+  Node* hit = thin->AddChild("HitArea");
+  hit->SetSize({300, 130});
+  hit->SetTouchTarget(true);
+  EXPECT_EQ(SmallTouchTargets(), std::vector<std::string>{"Small 100 x 100"});
+  // Half the canvas's scale: the same button is half as large on it.
+  screen->SetLocalScale(0.5f);
+  EXPECT_EQ(SmallTouchTargets(), (std::vector<std::string>{"Small 50 x 50", "Thin 150 x 65", "Wide 200 x 65"}));
 }
 
 // The names of the labels a contrast check found, without their ratios.
