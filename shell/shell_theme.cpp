@@ -6,6 +6,7 @@
 #include "engine/scene/widgets.h"
 #include "game/game_services.h"
 #include "shell/popup/popup_manager.h"
+#include "shell/popup/popup_setting_view_model.h"
 #include "shell/screens/screen_manager.h"
 #include "ui/game_context.h"
 #include "ui/tutorial/tutorial_notices.h"
@@ -43,7 +44,7 @@ void ShellTheme::Choose(ThemeChoice choice) {
 
 void ShellTheme::ChooseHighContrast(bool high) {
   if (PlayerSettings* settings = _context.services.settings.get()) (void)settings->SetHighContrast(high);
-  if (high != Look::HighContrast()) _rebuildPending = true;
+  if (high != Look::HighContrast()) _rebuildPending = _reopenAccessibility = true;
 }
 
 void ShellTheme::KeepOutsideParts(const std::vector<Node*>& parts) {
@@ -84,8 +85,14 @@ void ShellTheme::Rebuild(bool reopenSettings) {
   if (screens == nullptr) return;
   // The player is where they were: home, in the new colours, with nothing started again.
   screens->BootAgain();
-  if (reopenSettings && screens->popupManager)
+  if (reopenSettings && screens->popupManager) {
     screens->popupManager->OpenPopup(PopupType::POPUP_SETTING, {}, PopupManager::Opening::Quiet);
+    // On the page the choice was made on.
+    auto* settings =
+        dynamic_cast<PopupSettingViewmodel*>(screens->popupManager->GetOpeningPopup(PopupType::POPUP_SETTING));
+    if (settings && _reopenAccessibility) settings->ShowAccessibility(true);
+  }
+  _reopenAccessibility = false;
 }
 
 }  // namespace wg

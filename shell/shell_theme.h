@@ -54,6 +54,7 @@ class ShellTheme : public Component {
   std::function<void()> _rebuild;
   std::vector<NodeRef> _outsideParts;
   bool _rebuildPending = false;
+  bool _reopenAccessibility = false;  // the settings open again on their accessibility page
   int _framesToPoll = kSystemPollFrames;
 };
 

@@ -109,7 +109,7 @@ class ShellTest : public ::testing::Test {
         memory->SetInteger(key, std::get<int64_t>(value));
       }
     }
-    if (!playerSettings.empty() && saved.count(PlayerSettings::kStoreKey) == 0)
+    if (!playerSettings.empty() && !saved.contains(PlayerSettings::kStoreKey))
       memory->SetText(PlayerSettings::kStoreKey, playerSettings);
     (void)memory->WriteToStorage();
     context.reset();
