@@ -76,6 +76,7 @@ void AccountManager::Load() {
   _levelRewardProgress = record.levelRewardProgress;
   _levelRewardTotal = record.levelRewardTotal <= 0 ? 1 : record.levelRewardTotal;
   _bonusWordCount = record.bonusWordCount;
+  _relaxedTimerWins = record.relaxedTimerWins;
   _facebookId = record.facebookId;
   _enableSound = record.enableSound;
   _enableMusic = record.enableMusic;
@@ -249,6 +250,7 @@ void AccountManager::StageRecords() {
   record.levelRewardProgress = _levelRewardProgress;
   record.levelRewardTotal = _levelRewardTotal;
   record.bonusWordCount = _bonusWordCount;
+  record.relaxedTimerWins = _relaxedTimerWins;
   Json json;
   to_json(json, record);
   StoreSavedRecord(_store, kPlayerKey, json, "AccountManager=Save== ");

@@ -55,6 +55,8 @@ class AccountManager : public RegisteredInstance<AccountManager> {
   // A word-search level ended (won or lost): counts it, advances Level unless
   // TIME_CHALLENGE, saves. The episode items when it completed the chapter.
   std::optional<std::vector<RewardItemModel>> LevelUp(GameMode gameMode);
+  // A timed level was won with the relaxed timers on: counted in the stats before LevelUp saves.
+  void CountRelaxedTimerWin() { ++_relaxedTimerWins; }
   // A word-stack level was won: counts it, advances WordStackLevel, saves.
   std::optional<std::vector<RewardItemModel>> WordStackLevelUp();
   // Counts one level toward the episode; credits and returns the episode items when the chapter is done. No save.
@@ -120,6 +122,7 @@ class AccountManager : public RegisteredInstance<AccountManager> {
   [[nodiscard]] int32_t LevelRewardProgress() const { return _levelRewardProgress; }
   [[nodiscard]] int32_t LevelRewardTotal() const { return _levelRewardTotal; }
   [[nodiscard]] int32_t BonusWordCount() const { return _bonusWordCount; }
+  [[nodiscard]] int32_t RelaxedTimerWins() const { return _relaxedTimerWins; }
   [[nodiscard]] bool EnableSound() const { return _enableSound; }
   [[nodiscard]] bool EnableMusic() const { return _enableMusic; }
   [[nodiscard]] int32_t LetterSize() const { return _letterSize; }
@@ -150,6 +153,7 @@ class AccountManager : public RegisteredInstance<AccountManager> {
   int32_t _levelRewardProgress = 0;
   int32_t _levelRewardTotal = 1;
   int32_t _bonusWordCount = 0;
+  int32_t _relaxedTimerWins = 0;
   bool _enableSound = true;
   bool _enableMusic = true;
   int32_t _letterSize = 0;

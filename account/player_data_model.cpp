@@ -17,6 +17,7 @@ std::string CheckPlayerRecord(const PlayerDataModel& record) {
   }
   const std::pair<const char*, int32_t> counters[] = {{"levelRewardProgress", record.levelRewardProgress},
                                                       {"bonusWordCount", record.bonusWordCount},
+                                                      {"relaxedTimerWins", record.relaxedTimerWins},
                                                       {"numbDailyGiftClaimed", record.numbDailyGiftClaimed}};
   for (const auto& [member, value] : counters) {
     if (value < 0 || value > kMaxSavedCounter) return OutOfRange(member, value);

@@ -24,9 +24,11 @@ struct PlayerDataModel {
   int32_t levelRewardProgress = 0;
   int32_t levelRewardTotal = 0;
   int32_t bonusWordCount = 0;
+  int32_t relaxedTimerWins = 0;  // timed levels won with the relaxed timers on: they set no time to beat
 };
 WG_JSON_RECORD(PlayerDataModel, level, stackLevel, facebookId, appleId, enableSound, enableMusic, lastClaimDailyGift,
-               numbDailyGiftClaimed, letterSize, levelRewardProgress, levelRewardTotal, bonusWordCount)
+               numbDailyGiftClaimed, letterSize, levelRewardProgress, levelRewardTotal, bonusWordCount,
+               relaxedTimerWins)
 
 // Counters beyond this cannot come from play, and leave room to count on without overflow.
 inline constexpr int32_t kMaxSavedCounter = 1'000'000'000;

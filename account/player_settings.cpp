@@ -12,6 +12,26 @@ PlayerSettings::PlayerSettings(KeyValueStore& store, AccountManager& account) : 
 
 StoreResult PlayerSettings::SetReduceMotion(bool reduce) {
   _record.reduceMotion = reduce;
+  _record.reduceMotionChosen = true;
+  return _account.Save();
+}
+
+float PlayerSettings::TextScale() const { return static_cast<float>(kTextSizePercents[_record.textSize]) / 100.0f; }
+
+bool PlayerSettings::SetTextSizeStep(int32_t step) {
+  if (step < 0 || step >= kTextSizeSteps) return false;
+  _record.textSize = step;
+  (void)_account.Save();
+  return true;
+}
+
+StoreResult PlayerSettings::SetRelaxedTimers(TimerRelaxation relaxation) {
+  _record.relaxedTimers = relaxation;
+  return _account.Save();
+}
+
+StoreResult PlayerSettings::SetHighContrast(bool high) {
+  _record.highContrast = high;
   return _account.Save();
 }
 

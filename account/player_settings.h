@@ -18,9 +18,23 @@ class PlayerSettings {
   PlayerSettings(const PlayerSettings&) = delete;
   PlayerSettings& operator=(const PlayerSettings&) = delete;
 
-  [[nodiscard]] bool ReduceMotion() const { return _record.reduceMotion; }
+  // The player's choice, else the system's wish.
+  [[nodiscard]] bool ReduceMotion() const {
+    return _record.reduceMotionChosen ? _record.reduceMotion : _systemReduceMotion;
+  }
   // Takes effect at once and is saved with the account; the save's result (a failure is told by the account).
   StoreResult SetReduceMotion(bool reduce);
+  // The system's reduced-motion wish (the browser's prefers-reduced-motion), which holds until the player chooses.
+  void SetSystemReduceMotion(bool reduce) { _systemReduceMotion = reduce; }
+  // A step of kTextSizePercents, and its factor for every label's size.
+  [[nodiscard]] int32_t TextSizeStep() const { return _record.textSize; }
+  [[nodiscard]] float TextScale() const;
+  // Saved at once, as the others; a step out of range is refused (false) and changes nothing.
+  bool SetTextSizeStep(int32_t step);
+  [[nodiscard]] TimerRelaxation RelaxedTimers() const { return _record.relaxedTimers; }
+  StoreResult SetRelaxedTimers(TimerRelaxation relaxation);
+  [[nodiscard]] bool HighContrast() const { return _record.highContrast; }
+  StoreResult SetHighContrast(bool high);
   [[nodiscard]] ThemeChoice ChosenTheme() const { return _record.theme; }
   // Saved with the account at once, as reduced motion is.
   StoreResult SetTheme(ThemeChoice theme);
@@ -33,6 +47,7 @@ class PlayerSettings {
   KeyValueStore& _store;
   AccountManager& _account;
   PlayerSettingsModel _record;
+  bool _systemReduceMotion = false;
   Subscription _saveSubscription;
 };
 

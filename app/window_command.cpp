@@ -38,6 +38,8 @@ using web::KeepInBrowser;
 inline SystemThemeQuery SystemTheme() {
   return [] { return web::SystemPrefersDark() ? Look::Theme::Dark : Look::Theme::Light; };
 }
+// The page's prefers-reduced-motion, held until the player sets reduced motion.
+inline bool SystemReducesMotion() { return web::SystemPrefersReducedMotion(); }
 }  // namespace wg::app
 #else
 namespace wg::app {
@@ -46,6 +48,7 @@ inline std::unique_ptr<KeyValueStore> KeepInBrowser(std::unique_ptr<KeyValueStor
 inline void ExposeToTestInterface(GameServices&, Engine&) {}
 // SDL2 cannot ask the system for its colour scheme: the window starts light until the player picks a theme.
 inline SystemThemeQuery SystemTheme() { return {}; }
+inline bool SystemReducesMotion() { return false; }
 }  // namespace wg::app
 #endif
 
@@ -175,6 +178,7 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
                                           ? std::string("privacy.html")
                                           : FileUrl(std::filesystem::absolute(appOptions.dataFolder / "privacy.html"));
     const SystemThemeQuery systemTheme = SystemTheme();
+    services->settings->SetSystemReduceMotion(SystemReducesMotion());
     // Before the splash: it shows the theme the game will be in.
     Look::SetTheme(EffectiveTheme(services->settings->ChosenTheme(), systemTheme ? systemTheme() : Look::Theme::Light));
     buildContent = ShellContentBuilder(*services, game->context, window.developerKeys, systemTheme);

@@ -37,6 +37,9 @@ enum class GameMode : int32_t {
   TOTAL = 6
 };
 
+// What the player's relaxed-timers setting does to a timed level's clock: nothing, twice the time, no clock at all.
+enum class TimerRelaxation : int32_t { OFF = 0, DOUBLE = 1, NONE = 2 };
+
 // The two game types.
 enum class GameType : int32_t { WORD_SEARCH = 0, WORD_STACK = 1 };
 

@@ -5,6 +5,7 @@
 #include "wordsearch/model/game_play_model_factory.h"
 #include "wordsearch/model/puzzle_generator_manager.h"
 #include "wordsearch/model/time_challenge_game_play_model.h"
+#include "wordsearch/model/time_per_word_game_play_model.h"
 
 namespace wg {
 
@@ -51,6 +52,8 @@ WordSearchStart GameFlow::StartWordSearch(GameMode forcedMode) {
     start.refusal = StartRefusal::NO_LEVEL;
     return start;
   }
+  if (auto* timed = dynamic_cast<TimePerWordGamePlayModel*>(start.model.get()); timed && _settings)
+    timed->RelaxTimer(_settings->RelaxedTimers());
   _analytics.TrackLevelStart(_account.Level(), DescribeLevel(*start.model));
   start.newDailyQuest = StartDailyQuestIfDue();
   return start;
@@ -69,6 +72,9 @@ LevelEndResult GameFlow::EndWordSearch(GameStatus status, const BaseGamePlayMode
   NotifyGameEnd(status, &model, GameType::WORD_SEARCH, model.Mode());
   // The saved level goes before the account saves, so the save does not write it back.
   DeleteSavedLevelAfterEnd(_store, model.Mode());
+  const auto* timed = dynamic_cast<const TimePerWordGamePlayModel*>(&model);
+  result.relaxedTimer = timed && timed->Relaxation() != TimerRelaxation::OFF;
+  if (result.relaxedTimer && status == GameStatus::WIN) _account.CountRelaxedTimerWin();
   if (auto rewards = _account.LevelUp(model.Mode())) result.rewards = std::move(*rewards);
   result.saved = _account.LastSaveResult();
   _analytics.TrackGameTypeComplete(_account.Level(), GameType::WORD_SEARCH);

@@ -10,6 +10,7 @@
 
 #include "account/account_manager.h"
 #include "account/inventory_manager.h"
+#include "account/player_settings.h"
 #include "account/reward_credit.h"
 #include "core/game_config_manager.h"
 #include "core/game_types.h"
@@ -41,6 +42,7 @@ struct LevelEndResult {
   std::vector<RewardItemModel> rewards;  // episode rewards, empty when no chapter was completed
   StoreResult saved = StoreResult::OK;   // the level-end save; anything else means it is in memory only
   int stars = 0;                         // what the level earned (game/level_stars.h), shown only
+  bool relaxedTimer = false;             // a timed level played with the relaxed timers: marked, no time to beat
 };
 
 // What a found word led to beyond the board.
@@ -64,9 +66,12 @@ class GameFlow {
   // have counted it and before the level's status is checked: the board's selection and the word list hear it.
   FingerReleasedEvent OnFingerReleasedEvent;
 
+  // The player's settings a level starts with (the relaxed timers); without them timed levels keep their clocks.
+  void ReadSettingsFrom(const PlayerSettings* settings) { _settings = settings; }
+
   // --- word search ---
   // Resumes the saved level unless a mode is forced; a forced TIME_CHALLENGE
-  // checks its unlock level and energy and spends one energy.
+  // checks its unlock level and energy and spends one energy. A timed level starts with the relaxed timers set.
   [[nodiscard]] WordSearchStart StartWordSearch(GameMode forcedMode);
   // The end of a word-search level, once: game-end event, level advance, saved
   // level removed, analytics. `model` is the level that ended.
@@ -122,6 +127,7 @@ class GameFlow {
   DailyQuestManager& _dailyQuests;
   RateUsManager& _rateUs;
   PuzzleGeneratorManager& _generator;
+  const PlayerSettings* _settings = nullptr;
 };
 
 // The analytics description of a word-search level.

@@ -80,6 +80,7 @@ std::unique_ptr<GameServices> GameServices::Start(const std::filesystem::path& d
   s.chapters = std::move(chapters);
   s.flow = std::make_unique<GameFlow>(*s.store, *s.config, *s.account, *s.inventory, *s.analytics, *s.dailyQuests,
                                       *s.rateUs, *s.generator);
+  s.flow->ReadSettingsFrom(s.settings.get());
   if (loadAccount) s.account->Load();
   return services;
 }

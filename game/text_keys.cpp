@@ -9,6 +9,15 @@ const std::vector<std::string>& RequiredLocalizationKeys() {
   static const std::vector<std::string> keys = [] {
     std::vector<std::string> list = {
         "Title_Level",
+        "Text_RelaxedTimerWin",
+        "Text_Accessibility",
+        "Text_TextSize",
+        "Text_HighContrast",
+        "Text_RelaxedTimers",
+        "Text_RelaxedTimersOff",
+        "Text_RelaxedTimersDouble",
+        "Text_RelaxedTimersNone",
+        "Text_RelaxedTimersNote",
         "Title_Challenge",
         "BoostLockedTitle",
         "BoostLockedDescription",

@@ -3,8 +3,10 @@
 
 #include "engine/scene/engine.h"
 #include "engine/scene/node.h"
+#include "engine/scene/widgets.h"
 #include "game/game_services.h"
 #include "shell/popup/popup_manager.h"
+#include "shell/popup/popup_setting_view_model.h"
 #include "shell/screens/screen_manager.h"
 #include "ui/game_context.h"
 #include "ui/tutorial/tutorial_notices.h"
@@ -28,12 +30,21 @@ Look::Theme ShellTheme::Wanted() const {
 
 void ShellTheme::Apply() const {
   Look::SetTheme(Wanted());
+  if (const PlayerSettings* settings = _context.services.settings.get()) {
+    Look::SetHighContrast(settings->HighContrast());
+    Label::SetTextScale(settings->TextScale());
+  }
   if (Engine* engine = Engine::Current()) engine->SetClearColor(Look::Colors().backdropBottom);
 }
 
 void ShellTheme::Choose(ThemeChoice choice) {
   if (PlayerSettings* settings = _context.services.settings.get()) (void)settings->SetTheme(choice);
   if (Wanted() != Look::CurrentTheme()) _rebuildPending = true;
+}
+
+void ShellTheme::ChooseHighContrast(bool high) {
+  if (PlayerSettings* settings = _context.services.settings.get()) (void)settings->SetHighContrast(high);
+  if (high != Look::HighContrast()) _rebuildPending = _reopenAccessibility = true;
 }
 
 void ShellTheme::KeepOutsideParts(const std::vector<Node*>& parts) {
@@ -74,8 +85,14 @@ void ShellTheme::Rebuild(bool reopenSettings) {
   if (screens == nullptr) return;
   // The player is where they were: home, in the new colours, with nothing started again.
   screens->BootAgain();
-  if (reopenSettings && screens->popupManager)
+  if (reopenSettings && screens->popupManager) {
     screens->popupManager->OpenPopup(PopupType::POPUP_SETTING, {}, PopupManager::Opening::Quiet);
+    // On the page the choice was made on.
+    auto* settings =
+        dynamic_cast<PopupSettingViewmodel*>(screens->popupManager->GetOpeningPopup(PopupType::POPUP_SETTING));
+    if (settings && _reopenAccessibility) settings->ShowAccessibility(true);
+  }
+  _reopenAccessibility = false;
 }
 
 }  // namespace wg

@@ -28,11 +28,14 @@ class ShellTheme : public Component {
 
   // The theme the views should show now.
   [[nodiscard]] Look::Theme Wanted() const;
-  // Makes the wanted theme the current one, with the engine's clear colour.
+  // Makes the wanted theme the current one, with the engine's clear colour, and the player's high contrast and
+  // text size with it.
   void Apply() const;
   // Saves the player's choice. When it changes what shows, the views are built again in this frame's update
   // and the settings popup opens again on its page, without its opening sound or animation.
   void Choose(ThemeChoice choice);
+  // Saves the player's high contrast, and builds the views again in it as a change of theme does.
+  void ChooseHighContrast(bool high);
   // The parts the shell built outside the content node (on the scene root), destroyed with its views.
   void KeepOutsideParts(const std::vector<Node*>& parts);
 
@@ -51,6 +54,7 @@ class ShellTheme : public Component {
   std::function<void()> _rebuild;
   std::vector<NodeRef> _outsideParts;
   bool _rebuildPending = false;
+  bool _reopenAccessibility = false;  // the settings open again on their accessibility page
   int _framesToPoll = kSystemPollFrames;
 };
 

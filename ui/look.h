@@ -95,11 +95,70 @@ inline constexpr Palette kDarkPalette{
     .secondaryOnPanel = Color::Hex(0xFF9F1C),
 };
 
-// The current theme (light until set) and its colours.
+// High contrast: each theme's palette with its texts at 4.5 : 1 or more on what they are drawn on (the greyed and
+// secondary texts too), and its tracks, locks and lines at 3 : 1 or more against the panel. Actions keep their hues,
+// darkened where white words sit on them.
+inline constexpr Palette kLightContrastPalette{
+    .backdropTop = Color::Hex(0x2B3A8F),
+    .backdropBottom = Color::Hex(0x1A2466),
+    .panel = Color::Hex(0xFFFFFF),
+    .panelOnBusyBackdrop = Color::Hex(0xFFFFFF),
+    .panelInset = Color::Hex(0xE6EBFA),
+    .track = Color::Hex(0x8590A6),
+    .shadow = Color::Hex(0x000000, 0.35f),
+    .textOnPanel = Color::Hex(0x0B1230),
+    .textOnBackdrop = Color::Hex(0xFFFFFF),
+    .textSecondary = Color::Hex(0x3A4152),
+    .textGreyed = Color::Hex(0x464D5E),
+    .dim = Color::Hex(0x000000, 0.7f),
+    .actionPrimary = Color::Hex(0x3CC46B),
+    .actionSecondary = Color::Hex(0xFF9F1C),
+    .actionNo = Color::Hex(0xB71C1C),
+    .actionNeutral = Color::Hex(0x2A55C4),
+    .locked = Color::Hex(0x5E6370),
+    .coin = Color::Hex(0xFFB300),
+    .textOnAction = Color::Hex(0x0B1230),
+    .textAccent = Color::Hex(0x1E46B0),
+    .trackUnderText = Color::Hex(0xC9D0E0),
+    .textOnTrack = Color::Hex(0x0B1230),
+    .secondaryOnPanel = Color::Hex(0x8A4500),
+};
+
+inline constexpr Palette kDarkContrastPalette{
+    .backdropTop = Color::Hex(0x0B1026),
+    .backdropBottom = Color::Hex(0x05081A),
+    .panel = Color::Hex(0x141A33),
+    .panelOnBusyBackdrop = Color::Hex(0x141A33),
+    .panelInset = Color::Hex(0x1E2648),
+    .track = Color::Hex(0x636E9A),
+    .shadow = Color::Hex(0x000000, 0.35f),
+    .textOnPanel = Color::Hex(0xFFFFFF),
+    .textOnBackdrop = Color::Hex(0xFFFFFF),
+    .textSecondary = Color::Hex(0xD5DBEE),
+    .textGreyed = Color::Hex(0xC3CAE2),
+    .dim = Color::Hex(0x000000, 0.7f),
+    .actionPrimary = Color::Hex(0x3CC46B),
+    .actionSecondary = Color::Hex(0xFF9F1C),
+    .actionNo = Color::Hex(0xB71C1C),
+    .actionNeutral = Color::Hex(0x2A55C4),
+    .locked = Color::Hex(0x9AA0AE),
+    .coin = Color::Hex(0xFFB300),
+    .textOnAction = Color::Hex(0x0B1230),
+    .textAccent = Color::Hex(0xA9C2FF),
+    .trackUnderText = Color::Hex(0xB8C0DD),
+    .textOnTrack = Color::Hex(0x0B1026),
+    .secondaryOnPanel = Color::Hex(0xFFB347),
+};
+
+// The current theme (light until set) and its colours, in high contrast when that is on.
 [[nodiscard]] Theme CurrentTheme();
 [[nodiscard]] const Palette& Colors();
 [[nodiscard]] const Palette& ColorsOf(Theme theme);
+[[nodiscard]] const Palette& ColorsOf(Theme theme, bool highContrast);
 void SetTheme(Theme theme);
+// Off until set; read, as the theme is, by the views when they are built.
+[[nodiscard]] bool HighContrast();
+void SetHighContrast(bool high);
 
 // Shapes (layout units).
 inline constexpr float kSideMargin = 48;

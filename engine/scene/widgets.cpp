@@ -207,12 +207,42 @@ void Label::SetText(std::string text) {
   TextChanged.Invoke();
 }
 
-float Label::PreferredWidth() const { return GetFont()->Measure(_text, _fontSize).x; }
-float Label::PreferredHeight() const { return GetFont()->Measure(_text, _fontSize).y; }
+namespace {
+float g_textScale = 1;
+// How far a label's drawn size is stepped back at a time while its wrapped text is too tall for its box.
+constexpr float kWrapStep = 0.96f;
+}  // namespace
 
-std::vector<std::u32string> Label::Lines(const Font& font, float maxWidth) const {
+void Label::SetTextScale(float scale) { g_textScale = std::max(1.0f, scale); }
+float Label::TextScale() { return g_textScale; }
+
+float Label::DrawnFontSize() const {
+  const Node* node = GetNode();
+  if (g_textScale <= 1 || node == nullptr || _text.empty()) return _fontSize;
+  const Vector2 box = node->Size();
+  const std::shared_ptr<Font> font = GetFont();
+  float size = _fontSize * g_textScale;
+  if (!_wrap) {
+    // Width grows with the size: the largest that fits is found at once. Each line's em stays inside the box.
+    const Vector2 own = font->Measure(_text, _fontSize);
+    if (box.x > 0 && own.x > 0) size = std::min(size, _fontSize * box.x / own.x);
+    const float lines = static_cast<float>(std::count(_text.begin(), _text.end(), '\n') + 1);
+    if (box.y > 0) size = std::min(size, box.y / lines);
+    return std::max(_fontSize, size);
+  }
+  if (box.x <= 0 || box.y <= 0) return size;
+  const float lineEm = font->LineHeight() / font->PixelSize();
+  while (size > _fontSize && static_cast<float>(Lines(*font, size, box.x).size()) * lineEm * size > box.y)
+    size *= kWrapStep;
+  return std::max(_fontSize, size);
+}
+
+float Label::PreferredWidth() const { return GetFont()->Measure(_text, DrawnFontSize()).x; }
+float Label::PreferredHeight() const { return GetFont()->Measure(_text, DrawnFontSize()).y; }
+
+std::vector<std::u32string> Label::Lines(const Font& font, float size, float maxWidth) const {
   std::vector<std::u32string> lines(1);
-  const float k = _fontSize / font.PixelSize();
+  const float k = size / font.PixelSize();
   auto width = [&](const std::u32string& s) {
     float w = 0;
     for (char32_t c : s) {
@@ -244,9 +274,10 @@ void Label::Draw(DrawContext& ctx) const {
   const Texture* atlas = font->Atlas().get();
   if (atlas == nullptr) return;
   const Rect r = GetNode()->LocalRect();
-  const float k = _fontSize / font->PixelSize();
+  const float size = DrawnFontSize();
+  const float k = size / font->PixelSize();
   const float lineH = font->LineHeight() * k;
-  const auto lines = Lines(*font, r.width);
+  const auto lines = Lines(*font, size, r.width);
   const float blockH = lineH * static_cast<float>(lines.size());
   float top = _vertical == VerticalAlign::Top      ? r.y + r.height
               : _vertical == VerticalAlign::Bottom ? r.y + blockH

@@ -90,9 +90,16 @@ class Label : public Cloneable<Label> {
   void SetFont(std::shared_ptr<Font> font) { _font = std::move(font); }
   [[nodiscard]] std::shared_ptr<Font> GetFont() const { return _font ? _font : Font::Default(); }
 
-  // Size the text needs at its font size (unwrapped).
+  // Size the text needs at the size it is drawn (unwrapped).
   [[nodiscard]] float PreferredWidth() const;
   [[nodiscard]] float PreferredHeight() const;
+
+  // The player's text size: every label is drawn this much larger (1 and up) as far as its box holds the larger
+  // text, never smaller than its own size. Process-wide, as the theme is.
+  static void SetTextScale(float scale);
+  [[nodiscard]] static float TextScale();
+  // The size it is drawn at: its own, scaled by the text size and stepped back to what its box holds.
+  [[nodiscard]] float DrawnFontSize() const;
 
   // Raised after every change of the text.
   Event<> TextChanged;
@@ -100,7 +107,7 @@ class Label : public Cloneable<Label> {
   void Draw(DrawContext& ctx) const override;
 
  private:
-  [[nodiscard]] std::vector<std::u32string> Lines(const Font& font, float maxWidth) const;
+  [[nodiscard]] std::vector<std::u32string> Lines(const Font& font, float size, float maxWidth) const;
   std::string _text;
   float _fontSize = 48;
   Color _color = Colors::Black;

@@ -58,7 +58,8 @@ void AddRow(Node* logo, std::string_view word, float y, float tile, int row) {
   line->AddComponent<Image>(Color::Lerp(kLogo.panel, found.WithAlpha(1), found.a))->SetShape(ImageShape::Pill);
   for (size_t i = 0; i < word.size(); ++i) {
     Node* letter = rowNode->AddChild("Letter" + std::string(1, word[i]));
-    letter->SetSize({tile, tile});
+    // As high as the letter's own size: a logo keeps its shape at any text size.
+    letter->SetSize({tile, tile * kLetterSize});
     letter->SetLocalPosition(tileAt(i));
     letter->SetLocalRotation(tilt(i));
     letter->AddComponent<Label>(std::string(1, word[i]), tile * kLetterSize, kLogo.textOnPanel);

@@ -1,8 +1,11 @@
 // The settings popup.
 #include "shell/popup/popup_setting_view_model.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
+#include "account/player_settings.h"
 #include "core/game_constants.h"
 #include "core/localization_manager.h"
 #include "engine/scene/engine.h"
@@ -17,6 +20,7 @@
 #include "ui/game_context.h"
 #include "ui/look.h"
 #include "ui/widgets/layout_helpers.h"
+#include "ui/widgets/text_fit.h"
 #include "ui/widgets/ui_builders.h"
 #include "wordsearch/view/connect_line_sprite_view_model.h"
 
@@ -50,6 +54,28 @@ Node* BuildAboutPage(Node* card, GameContext& context, PopupSettingViewmodel* po
   }
   Ui::AddButton(page, "AboutBackButton", context.Text("Text_Back"), {0, -480}, {500, 130}, kDarkBlue,
                 [popup] { popup->ShowAbout(false); });
+  page->SetActive(false);
+  return page;
+}
+
+// A button that says what it is set to.
+Label* AddSettingRow(Node* page, const char* name, float y, std::function<void()> onClick) {
+  Node* button = Ui::AddButton(page, name, "", {0, y}, {760, 130}, kDarkBlue, std::move(onClick));
+  return Ui::AddLabel(button, "Text", "", {0, 0}, {720, 110}, 46, Look::Colors().textOnBackdrop);
+}
+
+// Text size, high contrast and relaxed timers, with what a relaxed level still earns: hidden until asked for.
+Node* BuildAccessibilityPage(Node* card, GameContext& context, PopupSettingViewmodel* popup) {
+  Node* page = card->AddChild("AccessibilityPage");
+  popup->textSizeText = AddSettingRow(page, "TextSizeButton", 470, [popup] { popup->OnClickTextSize(); });
+  popup->highContrastText = AddSettingRow(page, "HighContrastButton", 300, [popup] { popup->OnClickHighContrast(); });
+  popup->relaxedTimersText =
+      AddSettingRow(page, "RelaxedTimersButton", 130, [popup] { popup->OnClickRelaxedTimers(); });
+  Label* note = Ui::AddLabel(page, "RelaxedTimersNote", context.Text("Text_RelaxedTimersNote"), {0, -110}, {760, 300},
+                             44, Look::Colors().textOnPanel);
+  note->SetWordWrap(true);
+  Ui::AddButton(page, "AccessibilityBackButton", context.Text("Text_Back"), {0, -480}, {500, 130}, kDarkBlue,
+                [popup] { popup->ShowAccessibility(false); });
   page->SetActive(false);
   return page;
 }
@@ -109,11 +135,15 @@ std::unique_ptr<Node> PopupSettingViewmodel::BuildTemplate(GameContext& context)
                 [popup] { popup->OnClickSupport(); });
   Ui::AddButton(panel, "PrivacyButton", text("Text_PrivacyPolicy"), {200, -470}, {360, 130}, kDarkOrange,
                 [popup] { popup->OnClickPrivacy(); });
-  Ui::AddButton(panel, "AboutButton", text("Text_About"), {0, -625}, {760, 130}, kDarkBlue,
+  Ui::AddButton(panel, "AboutButton", text("Text_About"), {-200, -625}, {360, 130}, kDarkBlue,
                 [popup] { popup->ShowAbout(true); });
+  Node* easier = Ui::AddButton(panel, "AccessibilityButton", text("Text_Accessibility"), {200, -625}, {360, 130},
+                               kDarkBlue, [popup] { popup->ShowAccessibility(true); });
+  if (auto* words = easier->GetComponentInChildren<Label>()) Ui::FitFontToWidth(*words, 330, 30);
   popup->versionText = Ui::AddLabel(panel, "Version", "", {0, -755}, {760, 60}, 40, Look::Colors().textGreyed);
 
   popup->aboutPage = BuildAboutPage(frame.panel, context, popup);
+  popup->accessibilityPage = BuildAccessibilityPage(frame.panel, context, popup);
   return root;
 }
 
@@ -127,6 +157,7 @@ void PopupSettingViewmodel::Init(const PopupData&) {
   RefreshColourVision();
   RefreshReduceMotion();
   RefreshDarkTheme();
+  RefreshAccessibility();
   ShowAbout(false);
 }
 
@@ -188,7 +219,54 @@ Color PopupSettingViewmodel::SwitchFace(bool on) {
 void PopupSettingViewmodel::ShowAbout(bool show) {
   settingsPage->SetActive(!show);
   aboutPage->SetActive(show);
+  accessibilityPage->SetActive(false);
   if (context) title->SetText(context->Text(show ? "Text_About" : "Text_Settings"));
+}
+
+void PopupSettingViewmodel::ShowAccessibility(bool show) {
+  settingsPage->SetActive(!show);
+  aboutPage->SetActive(false);
+  accessibilityPage->SetActive(show);
+  if (context) title->SetText(context->Text(show ? "Text_Accessibility" : "Text_Settings"));
+}
+
+void PopupSettingViewmodel::RefreshAccessibility() {
+  if (context == nullptr || !context->services.settings) return;
+  const PlayerSettings& settings = *context->services.settings;
+  textSizeText->SetText(context->Text("Text_TextSize") + ": " +
+                        std::to_string(kTextSizePercents[settings.TextSizeStep()]) + " %");
+  highContrastText->SetText(context->Text("Text_HighContrast") + (settings.HighContrast() ? ": ON" : ": OFF"));
+  const char* relaxed = settings.RelaxedTimers() == TimerRelaxation::DOUBLE ? "Text_RelaxedTimersDouble"
+                        : settings.RelaxedTimers() == TimerRelaxation::NONE ? "Text_RelaxedTimersNone"
+                                                                            : "Text_RelaxedTimersOff";
+  relaxedTimersText->SetText(context->Text("Text_RelaxedTimers") + ": " + context->Text(relaxed));
+}
+
+void PopupSettingViewmodel::OnClickTextSize() {
+  Click(context);
+  if (context == nullptr || !context->services.settings) return;
+  PlayerSettings& settings = *context->services.settings;
+  (void)settings.SetTextSizeStep((settings.TextSizeStep() + 1) % kTextSizeSteps);
+  Label::SetTextScale(settings.TextScale());
+  RefreshAccessibility();
+}
+
+void PopupSettingViewmodel::OnClickHighContrast() {
+  Click(context);
+  if (context == nullptr || !context->services.settings) return;
+  ShellTheme* theme = GetNode()->GetComponentInParent<ShellTheme>();
+  if (theme == nullptr) return;
+  // Built again in the new colours in this frame's update, as a change of theme is.
+  theme->ChooseHighContrast(!context->services.settings->HighContrast());
+}
+
+void PopupSettingViewmodel::OnClickRelaxedTimers() {
+  Click(context);
+  if (context == nullptr || !context->services.settings) return;
+  PlayerSettings& settings = *context->services.settings;
+  const auto next = static_cast<TimerRelaxation>((static_cast<int32_t>(settings.RelaxedTimers()) + 1) % 3);
+  (void)settings.SetRelaxedTimers(next);
+  RefreshAccessibility();
 }
 
 void PopupSettingViewmodel::OnClickSound() {

@@ -1,5 +1,6 @@
 // The settings popup: music, sound, letter size, the colour-vision line colours, reduced motion, the dark
-// theme, support, privacy, about (the pictures' and the font's credits), version.
+// theme, support, privacy, about (the pictures' and the font's credits), version; and a page of what makes the
+// game easier to see and play (text size, high contrast, relaxed timers).
 // The account is saved when it closes, so every change lasts.
 #pragma once
 
@@ -50,6 +51,14 @@ class PopupSettingViewmodel : public BasePopupViewModel {
   void OnClickDarkTheme();
   // Swaps the settings for the pictures' and the font's credits, or back.
   void ShowAbout(bool show);
+  // Swaps the settings for the page of text size, high contrast and relaxed timers, or back.
+  void ShowAccessibility(bool show);
+  // The next text size step (after the largest, the first), at once on every label.
+  void OnClickTextSize();
+  // Saves the choice; the shell shows it at once, this popup open again over it.
+  void OnClickHighContrast();
+  // Off, double time, no timer, and round again; the next timed level starts with it.
+  void OnClickRelaxedTimers();
   void OnClickSupport();
   void OnClickPrivacy();
 
@@ -63,6 +72,10 @@ class PopupSettingViewmodel : public BasePopupViewModel {
   Label* colourVisionText = nullptr;
   Label* reduceMotionText = nullptr;
   Label* darkThemeText = nullptr;
+  Label* textSizeText = nullptr;
+  Label* highContrastText = nullptr;
+  Label* relaxedTimersText = nullptr;
+  Node* accessibilityPage = nullptr;
   Label* title = nullptr;
   Node* settingsPage = nullptr;
   Node* aboutPage = nullptr;
@@ -73,6 +86,7 @@ class PopupSettingViewmodel : public BasePopupViewModel {
   void RefreshColourVision();
   void RefreshReduceMotion();
   void RefreshDarkTheme();
+  void RefreshAccessibility();
 };
 
 }  // namespace wg

@@ -309,6 +309,7 @@ Routine GameScreenViewModel::LevelEndRoutine(LevelEndResult result) {
   levelEnd->onPlayAccepted = [this] { GetNode()->StartRoutine(StartNextLevel()); };
   levelEnd->TakeHolds(std::move(holds));
   levelEnd->SetStars(result.stars);
+  levelEnd->SetRelaxedTimer(result.relaxedTimer);
   levelEnd->Init(result.status, result.rewards, gameType, ForcedMode());
   if (_levelEndSkipped) levelEnd->SkipToEnd();
 }

@@ -102,9 +102,13 @@ LevelEndViewModel* LevelEndViewModel::Build(Node* parent, GameContext& context) 
   Ui::FitFontToWidth(*view->progressCaption, 860, 36);
   Node* barBack = panelHolder->AddChild("ProgressBar");
   barBack->SetSize(kBarSize);
-  barBack->AddComponent<Image>(Look::Colors().track)->SetShape(ImageShape::Pill);
+  // In high contrast the count is dark on a light track, so that it reads on the green fill as well.
+  const bool contrast = Look::HighContrast();
+  barBack->AddComponent<Image>(contrast ? Look::Colors().trackUnderText : Look::Colors().track)
+      ->SetShape(ImageShape::Pill);
   view->progressFill = Ui::AddBarFill(barBack, "Fill");
-  view->progressText = Ui::AddLabel(barBack, "Value", "", {0, 0}, {400, 60}, 48, Look::Colors().textOnPanel);
+  view->progressText = Ui::AddLabel(barBack, "Value", "", {0, 0}, {400, 60}, 48,
+                                    contrast ? Look::Colors().textOnTrack : Look::Colors().textOnPanel);
   // What the bar leads to, at its end.
   view->barChest = RewardChoice::AddChest(context, barBack, {kBarSize.x / 2 + 40, 4});
   view->barChest->SetName("BarChest");
@@ -200,6 +204,12 @@ void LevelEndViewModel::Init(GameStatus status, const std::vector<RewardItemMode
   collectButton->GetNode()->SetActive(false);
   watchButton->GetNode()->SetActive(false);
   const bool won = status == GameStatus::WIN;
+  if (won && _relaxedTimer) {
+    if (auto* words = winBanner->FindChild("Text")->GetComponent<Label>()) {
+      words->SetText(Text(*context, "Text_RelaxedTimerWin"));
+      Ui::FitFontToWidth(*words, 640, 44);
+    }
+  }
   chestImage->SetActive(!rewards.empty() && won);
   // No chest opens after a loss: nothing flies, so the bars show the items now, and the rows say what they were.
   if (!won) _holds.clear();

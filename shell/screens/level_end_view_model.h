@@ -47,6 +47,8 @@ class LevelEndViewModel : public Component {
   void TakeHolds(std::vector<RewardHold> holds);
   // The stars the level earned (0 to 3), shown only. Before Init.
   void SetStars(int earned) { _earnedStars = earned; }
+  // Won with the relaxed timers on: the banner says so, as the stats mark it. Before Init.
+  void SetRelaxedTimer(bool relaxed) { _relaxedTimer = relaxed; }
   void Init(GameStatus status, const std::vector<RewardItemModel>& rewardItems, GameType type, GameMode mode);
   // A tap anywhere: the sequence jumps to its end (the stars in, the chest's items in their rows with their
   // choice, or the play button), and a button still waiting to fade in is there at once; paying and saving
@@ -135,6 +137,7 @@ class LevelEndViewModel : public Component {
   std::vector<RewardHold> _holds;
   int _progress = 0;
   bool _finished = false;
+  bool _relaxedTimer = false;
   bool _waitingForAd = false;
   bool _skipRequested = false;
   bool _choiceShown = false;

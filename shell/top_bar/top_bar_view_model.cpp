@@ -105,11 +105,12 @@ std::unique_ptr<Node> TopBarViewModel::BuildTemplate(GameContext& context) {
   energyText->SetSize({200, 70});
   energyText->SetLocalPosition({40, 0});
   Node* value = energyText->AddChild("Text");
-  value->SetSize({200, 70});
+  // Clear of the cooldown under it at any text size.
+  value->SetSize({200, 56});
   energyView->energyValueText = value->AddComponent<Label>("", 52, Look::Colors().textOnBackdrop);
   energyView->timeCooldownGo = energyText->AddChild("Cooldown");
   energyView->timeCooldownGo->SetLocalPosition({0, -30});
-  energyView->timeCooldownGo->SetSize({200, 44});
+  energyView->timeCooldownGo->SetSize({200, 40});
   energyView->timeCooldownText = energyView->timeCooldownGo->AddComponent<Label>("", 38, Color::Hex(0xD4F57A));
   energyView->timeCooldownGo->SetActive(false);
   energy->AddComponent<Button>()->AddListener([bar, energy] {

@@ -22,7 +22,7 @@
 namespace wg {
 namespace {
 
-constexpr float kTapLabelY = -760;
+constexpr float kTapLabelY = -780;
 
 std::vector<TutorialData> LoadShippedTutorials(const Resources& resources) {
   const auto text = resources.LoadText("Tutorials");
@@ -68,7 +68,7 @@ TutorialManager* TutorialManager::Build(Node& parent, GameContext& context, std:
   manager->dimBackgroundButton = manager->_dim->AddComponent<Button>();
   manager->dimTapToContinueText =
       Ui::AddLabel(manager->_dim, "TapToContinue", context.services.localization->GetLocalizedValue(kTapToContinueKey),
-                   {0, kTapLabelY}, {900, 90}, 48, Look::Colors().textOnBackdrop);
+                   {0, kTapLabelY}, {900, 60}, 48, Look::Colors().textOnBackdrop);
   manager->_bubbleParent = root->AddChild("TutorialBubbles");
   manager->_bubbleParent->Stretch();
   manager->_bubbleParent->SetSortingOverride(0, kBubbleSort);

@@ -15,6 +15,7 @@
 #include "tests/shell/label_contrast.h"
 #include "tests/shell/picture_page.h"
 #include "tests/shell/shell_pictures.h"
+#include "tests/shell/touch_targets.h"
 #include "tests/shell/tutorial/tutorial_fixture.h"
 #include "tests/support/test_paths.h"
 #include "ui/boost/boost_view_model.h"
@@ -31,11 +32,13 @@ namespace {
 struct PictureLook {
   Look::Theme theme;
   bool landscape;
+  bool easier = false;  // the largest text size and high contrast
 };
 
 std::string ThemeName(Look::Theme theme) { return theme == Look::Theme::Dark ? "dark" : "light"; }
 std::string LookName(const PictureLook& look) {
-  return std::string(look.theme == Look::Theme::Dark ? "Dark" : "Light") + (look.landscape ? "Landscape" : "Portrait");
+  return std::string(look.theme == Look::Theme::Dark ? "Dark" : "Light") + (look.landscape ? "Landscape" : "Portrait") +
+         (look.easier ? "LargeTextHighContrast" : "");
 }
 
 // Named in the test's name as it is in the page's records.
@@ -50,6 +53,7 @@ class EveryScreenTest : public TutorialTest, public ::testing::WithParamInterfac
     Look::SetTheme(GetParam().theme);
     systemTheme = [theme = GetParam().theme] { return theme; };  // a player who has not chosen sees the system's
     GetParam().landscape ? UseWindowShape(1280, 720) : UseWindowShape(540, 960);
+    if (GetParam().easier) playerSettings = R"({"highContrast":true,"textSize":2})";
   }
   void TearDown() override {
     TutorialTest::TearDown();
@@ -70,6 +74,7 @@ class EveryScreenTest : public TutorialTest, public ::testing::WithParamInterfac
       for (const std::string& fault : faults) found.push_back(check + ": " + fault);
     };
     add("cut", ClippedLabels(host.Root()));
+    add("small target", SmallTouchTargets());
     add("over each other", OverlappingLabels());
     const Node* bar = TopBarViewModel::Instance() ? TopBarViewModel::Instance()->GetNode()->FindChild("Bar") : nullptr;
     if (bar && bar->ActiveInHierarchy()) add("under the top bar", UnderTheTopBar(*bar));
@@ -83,7 +88,8 @@ class EveryScreenTest : public TutorialTest, public ::testing::WithParamInterfac
       std::vector<std::string> faults = found;
       for (const std::string& fault : LowContrastLabels(picture, host.GetEngine().CanvasSize()))
         faults.push_back("contrast: " + fault);
-      const std::string theme = ThemeName(GetParam().theme);
+      // The larger text in high contrast keeps pictures of its own beside the plain ones.
+      const std::string theme = ThemeName(GetParam().theme) + (GetParam().easier ? "-large-contrast" : "");
       const std::string file = name + "_" + std::to_string(width) + "x" + std::to_string(height) + "_" + theme + ".png";
       EXPECT_TRUE(SdlPicture::SavePng(picture, record->Folder() / file)) << file;
       record->Add({name, file, width, height, theme, faults});
@@ -170,6 +176,9 @@ TEST_P(EveryScreenTest, BootConsentHomeAndTheSettingsQuitAndConfirmPopups) {
   ShootPopup(PopupType::POPUP_SETTING, "popup_settings");
   TapNode("AboutButton");
   ShootPopup(PopupType::POPUP_SETTING, "popup_settings_about");
+  TapNode("AboutBackButton");
+  TapNode("AccessibilityButton");
+  ShootPopup(PopupType::POPUP_SETTING, "popup_settings_easier");
   CloseTopPopup();
   Back();  // the back key on home asks whether to quit
   ShootPopup(PopupType::POPUP_QUIT_GAME, "popup_quit");
@@ -327,11 +336,13 @@ TEST_P(EveryScreenTest, TheTutorialsFirstStepsInBothGames) {
     EXPECT_FALSE(Overlap(bubble, CanvasRectOf(*item->GetNode()), 0)) << "over the word panel";
 }
 
-INSTANTIATE_TEST_SUITE_P(BothThemesAndShapes, EveryScreenTest,
-                         ::testing::Values(PictureLook{Look::Theme::Light, false},
-                                           PictureLook{Look::Theme::Light, true}, PictureLook{Look::Theme::Dark, false},
-                                           PictureLook{Look::Theme::Dark, true}),
-                         [](const ::testing::TestParamInfo<PictureLook>& shape) { return LookName(shape.param); });
+INSTANTIATE_TEST_SUITE_P(
+    BothThemesAndShapes, EveryScreenTest,
+    ::testing::Values(PictureLook{Look::Theme::Light, false}, PictureLook{Look::Theme::Light, true},
+                      PictureLook{Look::Theme::Dark, false}, PictureLook{Look::Theme::Dark, true},
+                      PictureLook{Look::Theme::Light, false, true}, PictureLook{Look::Theme::Light, true, true},
+                      PictureLook{Look::Theme::Dark, false, true}, PictureLook{Look::Theme::Dark, true, true}),
+    [](const ::testing::TestParamInfo<PictureLook>& shape) { return LookName(shape.param); });
 
 // The checks themselves, on a made-up screen: each finds the fault it looks for and passes what is right.
 TEST(EveryScreenChecksTest, EachFindsItsFaultAndPassesWhatIsRight) {
@@ -379,6 +390,32 @@ TEST(EveryScreenChecksTest, EachFindsItsFaultAndPassesWhatIsRight) {
   EXPECT_EQ(UnderTheTopBar(*bar), std::vector<std::string>{});
   right->GetNode()->SetLocalPosition({0, 850});
   EXPECT_EQ(UnderTheTopBar(*bar), std::vector<std::string>{"Right"});
+}
+
+// The touch-target check: a small button is named with its size; a touch target under it that answers for it (an
+// enlarged hit area) makes it large enough; a full-screen tap area, a hidden and a disabled button are not counted.
+TEST(EveryScreenChecksTest, TheTouchTargetCheckNamesEachSmallControlWithItsHitArea) {
+  HeadlessHost host;
+  Node* screen = host.Root().AddChild("Screen");
+  screen->Stretch();
+  Ui::AddButton(screen, "Wide", "", {0, 400}, {400, 130}, Look::kLightPalette.actionNeutral, [] {});
+  Node* thin = Ui::AddButton(screen, "Thin", "", {0, 0}, {300, 80}, Look::kLightPalette.actionNeutral, [] {});
+  Ui::AddButton(screen, "Small", "", {0, -400}, {100, 100}, Look::kLightPalette.actionNeutral, [] {});
+  Ui::AddButton(screen, "Skip", "", {0, 0}, {1080, 1920}, Color::Hex(0xFFFFFF, 0.0f), [] {});
+  Ui::AddButton(screen, "Off", "", {300, -400}, {60, 60}, Look::kLightPalette.actionNeutral, [] {})
+      ->GetComponent<Button>()
+      ->SetInteractable(false);
+  Ui::AddButton(screen, "Hidden", "", {-300, -400}, {60, 60}, Look::kLightPalette.actionNeutral, [] {
+  })->SetActive(false);
+  host.Step();
+  EXPECT_EQ(SmallTouchTargets(), (std::vector<std::string>{"Small 100 x 100", "Thin 300 x 80"}));
+  Node* hit = thin->AddChild("HitArea");
+  hit->SetSize({300, 130});
+  hit->SetTouchTarget(true);
+  EXPECT_EQ(SmallTouchTargets(), std::vector<std::string>{"Small 100 x 100"});
+  // Half the canvas's scale: the same button is half as large on it.
+  screen->SetLocalScale(0.5f);
+  EXPECT_EQ(SmallTouchTargets(), (std::vector<std::string>{"Small 50 x 50", "Thin 150 x 65", "Wide 200 x 65"}));
 }
 
 // The names of the labels a contrast check found, without their ratios.

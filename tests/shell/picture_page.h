@@ -91,10 +91,12 @@ inline std::string Escaped(const std::string& text) {
 }
 
 // Where a picture stands in its row: light before dark, and in each the small portrait, the large one, then
-// landscape.
+// landscape; the larger text in high contrast ("light-large-contrast", "dark-…") after the plain ones.
 inline int ColumnOf(const PictureShot& shot) {
   const int size = shot.height > shot.width ? (shot.width < 1080 ? 0 : 1) : 2;
-  return (shot.theme == "dark" ? 3 : 0) + size;
+  const bool dark = shot.theme.rfind("dark", 0) == 0;
+  const bool easier = shot.theme.find("-large-contrast") != std::string::npos;
+  return (easier ? 6 : 0) + (dark ? 3 : 0) + size;
 }
 
 // The page of the records in `folder`, in their files' order: a row a screen, its pictures side by side at
@@ -150,7 +152,7 @@ inline std::string IndexOf(const std::filesystem::path& folder) {
     for (size_t i = 0; i < shots.size(); ++i) {
       const PictureShot& shot = shots[i];
       // A gap between the light pictures and the dark ones.
-      const bool firstDark = shot.theme == "dark" && (i == 0 || shots[i - 1].theme != "dark");
+      const bool firstDark = ColumnOf(shot) % 6 >= 3 && (i == 0 || ColumnOf(shots[i - 1]) % 6 < 3);
       page << "<figure" << (firstDark ? " class=\"dark\"" : "") << "><a href=\"" << Escaped(shot.file)
            << "\"><img src=\"" << Escaped(shot.file) << "\" alt=\"" << Escaped(screen) << "\"></a><figcaption>"
            << shot.width << " × " << shot.height << " · " << Escaped(shot.theme) << "</figcaption>";

@@ -87,6 +87,8 @@ class ShellTest : public ::testing::Test {
   }
   void TearDown() override {
     Look::SetTheme(Look::Theme::Light);  // process-wide: the next test starts in the light theme
+    Look::SetHighContrast(false);
+    Label::SetTextScale(1);
     host.Root().DestroyChildren();
     host.GetEngine().PersistentRoot().DestroyChildren();
     host.Step();
@@ -107,6 +109,8 @@ class ShellTest : public ::testing::Test {
         memory->SetInteger(key, std::get<int64_t>(value));
       }
     }
+    if (!playerSettings.empty() && !saved.contains(PlayerSettings::kStoreKey))
+      memory->SetText(PlayerSettings::kStoreKey, playerSettings);
     (void)memory->WriteToStorage();
     context.reset();
     services.reset();
@@ -236,6 +240,7 @@ class ShellTest : public ::testing::Test {
   bool storeWritesFail = false;                 // every write of the store fails with a full disk while set
   bool developerKeys = false;                   // the command line's --developer-keys for the next launch
   SystemThemeQuery systemTheme;                 // the system's colour scheme for the next launch (null: none)
+  std::string playerSettings;                   // the settings record a launch starts with when none is saved
 };
 
 }  // namespace wg::test

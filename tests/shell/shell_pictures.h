@@ -86,8 +86,8 @@ inline Rect TextRect(const DrawnNode& drawn) {
   if (size.x <= 0 || size.y <= 0) return drawn.rect;
   const float k = drawn.rect.width / size.x;  // canvas units per unit of the label
   float width = label.PreferredWidth();
-  const float lines = std::max(1.0f, std::round(label.PreferredHeight() / (label.FontSize() * 1.2f)));
-  float height = std::min(label.PreferredHeight(), label.FontSize() * lines);
+  const float lines = std::max(1.0f, std::round(label.PreferredHeight() / (label.DrawnFontSize() * 1.2f)));
+  float height = std::min(label.PreferredHeight(), label.DrawnFontSize() * lines);
   if (label.WordWrap() && width > size.x) {
     height *= std::ceil(width / size.x);
     width = size.x;

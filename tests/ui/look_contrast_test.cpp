@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/look.h"
 
@@ -62,6 +65,53 @@ TEST(LookContrast, EveryTextOfBothThemesReadsOnWhatItIsDrawnOn) {
       }
     }
   }
+}
+
+// High contrast: every text role, the greyed and secondary ones too, at 4.5 : 1 on every surface it is drawn on,
+// and what is not text (a bar's track, a lock, a tile's edge) at 3 : 1 against the panel.
+TEST(LookContrast, InHighContrastEveryLabelRoleReadsOnItsBackgroundAndTracksStandOut) {
+  using P = Look::Palette;
+  struct Role {
+    const char* name;
+    Color P::*text;
+    std::vector<Color P::*> surfaces;
+  };
+  const std::vector<Role> roles = {
+      {"text on a panel", &P::textOnPanel, {&P::panel, &P::panelOnBusyBackdrop, &P::panelInset, &P::track}},
+      {"small print", &P::textSecondary, {&P::panel, &P::panelOnBusyBackdrop, &P::panelInset}},
+      {"greyed text", &P::textGreyed, {&P::panel, &P::panelOnBusyBackdrop, &P::panelInset}},
+      {"a blue title", &P::textAccent, {&P::panel, &P::panelInset}},
+      {"the secondary hue as words", &P::secondaryOnPanel, {&P::panel, &P::panelInset}},
+      {"text on the backdrop", &P::textOnBackdrop, {&P::backdropTop, &P::backdropBottom, &P::actionNeutral}},
+      {"white on the red action", &P::textOnBackdrop, {&P::actionNo}},
+      {"words on the bright actions", &P::textOnAction, {&P::actionPrimary, &P::actionSecondary, &P::coin}},
+      {"a bar's count", &P::textOnTrack, {&P::trackUnderText, &P::actionPrimary}},
+  };
+  const std::vector<std::pair<const char*, Color P::*>> shapes = {{"a bar's track", &P::track}, {"a lock", &P::locked}};
+  for (const Look::Theme theme : {Look::Theme::Light, Look::Theme::Dark}) {
+    const P& palette = Look::ColorsOf(theme, true);
+    for (const Role& role : roles) {
+      for (Color P::*surface : role.surfaces) {
+        SCOPED_TRACE(std::string(theme == Look::Theme::Dark ? "dark: " : "light: ") + role.name);
+        const Color under = Over(palette.*surface, palette.backdropBottom);
+        EXPECT_GE(Contrast(palette.*role.text, under), 4.5f);
+      }
+    }
+    for (const auto& [name, shape] : shapes) {
+      SCOPED_TRACE(std::string(theme == Look::Theme::Dark ? "dark: " : "light: ") + name);
+      EXPECT_GE(Contrast(palette.*shape, palette.panel), 3.0f);
+    }
+  }
+}
+
+TEST(LookContrast, HighContrastIsChosenWithTheThemeAndOffByDefault) {
+  EXPECT_FALSE(Look::HighContrast());
+  EXPECT_EQ(&Look::ColorsOf(Look::Theme::Dark), &Look::kDarkPalette);
+  Look::SetHighContrast(true);
+  EXPECT_EQ(&Look::ColorsOf(Look::Theme::Dark), &Look::kDarkContrastPalette);
+  EXPECT_EQ(&Look::ColorsOf(Look::Theme::Light), &Look::kLightContrastPalette);
+  EXPECT_EQ(&Look::ColorsOf(Look::Theme::Light, false), &Look::kLightPalette);
+  Look::SetHighContrast(false);
 }
 
 TEST(LookContrast, TheDarkThemeIsDarkAndKeepsTheActionsHues) {

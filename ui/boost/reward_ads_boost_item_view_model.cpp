@@ -27,7 +27,7 @@ RewardAdsBoostItemViewModel* RewardAdsBoostItemViewModel::Build(Node* node, Game
   auto* item = node->AddComponent<RewardAdsBoostItemViewModel>();
   // The base builds the same face (found through this component); the coin is its icon.
   BoostItemViewModel::Build(node, CommodityType::COIN, gameType, panel, context);
-  Ui::AddLabel(node, "AdsLabel", "AD", {-kWidth / 2 + 34, kHeight / 2 - 26}, {70, 44}, 36,
+  Ui::AddLabel(node, "AdsLabel", "AD", {-kWidth / 2 + 34, kHeight / 2 - 26}, {70, 36}, 36,
                Look::Colors().secondaryOnPanel);
   return item;
 }

@@ -21,6 +21,8 @@ namespace wg::web {
 
 // The page's prefers-color-scheme: dark, asked again each time (the player may change it while playing).
 [[nodiscard]] bool SystemPrefersDark();
+// The page's prefers-reduced-motion.
+[[nodiscard]] bool SystemPrefersReducedMotion();
 
 // Lets wg_test_state() read the running game; both must outlive the page's frames.
 void ExposeToTestInterface(GameServices& services, Engine& engine);

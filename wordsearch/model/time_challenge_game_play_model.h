@@ -19,6 +19,12 @@ class TimeChallengeGamePlayModel : public TimePerWordGamePlayModel {
   void Save(KeyValueStore& store) override;
   void OnCheatLoseLevel() override { timeSecondLeft = 0; }
 
+ protected:
+  void DoubleTheClock() override {
+    timeSecondLeft *= 2;
+    _timeGiven *= 2;
+  }
+
  private:
   float timeSecondLeft = 0;
   float _timeGiven = 0;

@@ -15,6 +15,12 @@ class TimePerLevelGamePlayModel : public TimePerWordGamePlayModel {
   [[nodiscard]] float GetTimeGivenSeconds() const override { return _timeGiven; }
   void OnCheatLoseLevel() override { timeSecondLeft = 0; }
 
+ protected:
+  void DoubleTheClock() override {
+    timeSecondLeft *= 2;
+    _timeGiven *= 2;
+  }
+
  private:
   // Its own clock: the inherited found-word top-up only moves the inherited one.
   float timeSecondLeft = 0;

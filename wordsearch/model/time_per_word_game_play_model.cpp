@@ -18,15 +18,28 @@ void TimePerWordGamePlayModel::Init(GameMode gameMode, Vector2Int boardSize, Puz
 void TimePerWordGamePlayModel::OnFoundAWordCallback(const std::string& /*word*/) {
   // The modes that keep a clock of their own inherit this and add to a clock nobody sees: no news there.
   const float before = GetTimeLeftSeconds();
-  timeSecondLeft += static_cast<float>(Rules().Config().TIME_WORD_EXTRA_TIME);
-  _timeGiven += static_cast<float>(Rules().Config().TIME_WORD_EXTRA_TIME);
+  const float extra = static_cast<float>(Rules().Config().TIME_WORD_EXTRA_TIME) *
+                      (_relaxation == TimerRelaxation::DOUBLE ? 2.0f : 1.0f);
+  timeSecondLeft += extra;
+  _timeGiven += extra;
   if (const float added = GetTimeLeftSeconds() - before; added > 0) OnTimeAddedEvent.Invoke(added);
+}
+
+void TimePerWordGamePlayModel::RelaxTimer(TimerRelaxation relaxation) {
+  if (_relaxation != TimerRelaxation::OFF) return;  // once: doubling twice would give four times
+  _relaxation = relaxation;
+  if (relaxation == TimerRelaxation::DOUBLE) DoubleTheClock();
+}
+
+void TimePerWordGamePlayModel::DoubleTheClock() {
+  timeSecondLeft *= 2;
+  _timeGiven *= 2;
 }
 
 GameStatus TimePerWordGamePlayModel::CheckLevelStatusWithClock(float clock) {
   if (GetUnsolvedWordCount() == 0) {
     EndLevel(GameStatus::WIN);
-  } else if (clock <= 0) {
+  } else if (clock <= 0 && _relaxation != TimerRelaxation::NONE) {
     EndLevel(GameStatus::LOSE);
   } else {
     SetStatus(GameStatus::PLAYING);
@@ -36,7 +49,7 @@ GameStatus TimePerWordGamePlayModel::CheckLevelStatusWithClock(float clock) {
 
 void TimePerWordGamePlayModel::RunClock(float& clock, float deltaSeconds) {
   if (Status() != GameStatus::PLAYING) return;
-  clock -= deltaSeconds;
+  if (_relaxation != TimerRelaxation::NONE) clock -= deltaSeconds;
   OnTimeChangedEvent.Invoke(clock);
   (void)CheckLevelStatus();
 }

@@ -16,6 +16,9 @@ class TimePerWordGamePlayModel : public BaseGamePlayModel {
   // Timed levels are never resumed: an empty text replaces any saved level.
   void Save(KeyValueStore& store) override;
   void OnCheatLoseLevel() override { timeSecondLeft = 0; }
+  // Before play starts: twice the time (and twice every top-up), or a clock that never runs out.
+  void RelaxTimer(TimerRelaxation relaxation);
+  [[nodiscard]] TimerRelaxation Relaxation() const { return _relaxation; }
 
  protected:
   void OnFoundAWordCallback(const std::string& word) override;
@@ -23,10 +26,13 @@ class TimePerWordGamePlayModel : public BaseGamePlayModel {
   GameStatus CheckLevelStatusWithClock(float clock);
   // While playing: runs the clock down by one frame, reports it and checks the level.
   void RunClock(float& clock, float deltaSeconds);
+  // Doubles the clock this mode keeps and what it was given.
+  virtual void DoubleTheClock();
 
  private:
   float timeSecondLeft = 0;
   float _timeGiven = 0;
+  TimerRelaxation _relaxation = TimerRelaxation::OFF;
 };
 
 }  // namespace wg

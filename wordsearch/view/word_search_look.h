@@ -74,8 +74,28 @@ inline constexpr BoardPalette kDarkBoard{
                           0xE69F00},
 };
 
-[[nodiscard]] inline const BoardPalette& BoardColorsOf(Look::Theme theme) {
+// High contrast: the board's rim at 3 : 1 or more and the found words' grey at 4.5 : 1 or more; the lines keep the
+// washes that carry their letters.
+constexpr BoardPalette WithHighContrast(BoardPalette board, const Look::Palette& look, Color rim) {
+  board.boardPanel = look.panel;
+  board.boardRim = rim;
+  board.wordPanel = look.panelOnBusyBackdrop;
+  board.wordFound = look.textGreyed;
+  board.letter = look.textOnPanel;
+  board.wordActive = look.textOnPanel;
+  return board;
+}
+inline constexpr BoardPalette kLightContrastBoard =
+    WithHighContrast(kLightBoard, Look::kLightContrastPalette, Color::Hex(0x5E6370));
+inline constexpr BoardPalette kDarkContrastBoard =
+    WithHighContrast(kDarkBoard, Look::kDarkContrastPalette, Color::Hex(0x9AA0AE));
+
+[[nodiscard]] inline const BoardPalette& BoardColorsOf(Look::Theme theme, bool highContrast) {
+  if (highContrast) return theme == Look::Theme::Dark ? kDarkContrastBoard : kLightContrastBoard;
   return theme == Look::Theme::Dark ? kDarkBoard : kLightBoard;
+}
+[[nodiscard]] inline const BoardPalette& BoardColorsOf(Look::Theme theme) {
+  return BoardColorsOf(theme, Look::HighContrast());
 }
 [[nodiscard]] inline const BoardPalette& BoardColors() { return BoardColorsOf(Look::CurrentTheme()); }
 

@@ -12,8 +12,10 @@
 #include "engine/scene/tween.h"
 #include "engine/scene/widgets.h"
 #include "ui/assets/my_template_manager.h"
+#include "ui/effects/effects_look.h"
 #include "ui/effects/motion.h"
 #include "ui/game_context.h"
+#include "ui/widgets/ui_builders.h"
 #include "wordstack/view/word_stack_look.h"
 #include "wordstack/view/ws_hint_projectile.h"
 #include "wordstack/view/ws_letter_board_view_model.h"
@@ -175,6 +177,14 @@ void WSLetterTileViewModel::OnDeselectedWithSound(ConnectActionStatus, int) {
 
 void WSLetterTileViewModel::OnDeselected(ConnectActionStatus actionStatus, WSSelectionDirection wordDirection) {
   FadeFaceTo(hinted ? hintedColor : normalColor, FADE_DURATION);
+  const bool missed = actionStatus == ConnectActionStatus::ALREADY_FOUND_WORD ||
+                      actionStatus == ConnectActionStatus::ALREADY_FOUND_BONUS_WORD ||
+                      actionStatus == ConnectActionStatus::WRONG_WORD;
+  if (missed && Effects::MotionFor(_context) == Effects::Motion::Reduced) {
+    // Less motion: the tile dims for a moment where it stands instead of shaking or turning.
+    Ui::ShakeFeedback(GetNode(), true);
+    return;
+  }
   if (actionStatus == ConnectActionStatus::ALREADY_FOUND_WORD ||
       actionStatus == ConnectActionStatus::ALREADY_FOUND_BONUS_WORD) {
     animator->SetTrigger("Rotate");
@@ -210,6 +220,20 @@ Routine WSLetterTileViewModel::DestroyRoutine() {
 Routine WSLetterTileViewModel::DropDown(int x, int y, int shiftX, std::function<void()> callback) {
   _letterDataModel->UpdatePos(x, y);
   const Vector2 target = _letterBoardViewModel->GetTileLocalPosition(x + shiftX, y);
+  if (Effects::MotionFor(_context) == Effects::Motion::Reduced) {
+    // Less motion: the letter is in its place at once and fades in there, nothing falls.
+    GetNode()->SetLocalPosition(target);
+    auto* group = GetNode()->GetComponent<CanvasGroup>();
+    if (group == nullptr) group = GetNode()->AddComponent<CanvasGroup>(1.0f);
+    group->SetAlpha(0);
+    Animate::Fade(group, 1, EffectsLook::kCrossFadeInSeconds);
+    co_await Wait(EffectsLook::kCrossFadeInSeconds);
+    if (callback) callback();
+    UpdateTileSortingLayer();
+    debugPosText->SetText("");
+    co_await NextFrame();
+    co_return;
+  }
   auto arrived = std::make_shared<bool>(false);
   Animate::MoveLocalAtSpeed(GetNode(), target, GEM_DROP_DOWN_SPEED).SetEase(Ease::InQuad).OnComplete([arrived] {
     *arrived = true;

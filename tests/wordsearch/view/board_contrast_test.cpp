@@ -29,10 +29,10 @@ struct Pair {
 };
 
 // The pairs of one theme's board with one set of line colours.
-std::vector<Pair> PairsOf(Look::Theme theme, bool colourVision) {
-  const BoardPalette& p = WordSearchLook::BoardColorsOf(theme);
-  const Color board = Over(p.boardPanel, Look::ColorsOf(theme).backdropBottom);
-  const Color list = Over(p.wordPanel, Look::ColorsOf(theme).backdropBottom);
+std::vector<Pair> PairsOf(Look::Theme theme, bool colourVision, bool highContrast = false) {
+  const BoardPalette& p = WordSearchLook::BoardColorsOf(theme, highContrast);
+  const Color board = Over(p.boardPanel, Look::ColorsOf(theme, highContrast).backdropBottom);
+  const Color list = Over(p.wordPanel, Look::ColorsOf(theme, highContrast).backdropBottom);
   std::vector<Pair> pairs{{"letter on the board", p.letter, board},
                           {"word in the list", p.wordActive, list},
                           {"butterfly word in the list", p.wordButterfly, list},
@@ -64,6 +64,21 @@ TEST(BoardContrast, EveryLetterAndLineReadsOnWhatIsUnderItInBothThemesAndBothLin
       for (const Pair& pair : PairsOf(theme, colourVision))
         EXPECT_GE(Ui::ContrastRatio(pair.text, pair.under), 4.5f) << pair.what;
     }
+  }
+}
+
+TEST(BoardContrast, InHighContrastEveryLetterReadsAndTheTilesRimStandsOut) {
+  for (const Look::Theme theme : {Look::Theme::Light, Look::Theme::Dark}) {
+    const BoardPalette& p = WordSearchLook::BoardColorsOf(theme, true);
+    const Color board = Over(p.boardPanel, Look::ColorsOf(theme, true).backdropBottom);
+    for (const bool colourVision : {false, true}) {
+      SCOPED_TRACE(std::string(theme == Look::Theme::Dark ? "dark" : "light") +
+                   (colourVision ? ", colour-vision lines" : ", lines"));
+      for (const Pair& pair : PairsOf(theme, colourVision, true))
+        EXPECT_GE(Ui::ContrastRatio(pair.text, pair.under), 4.5f) << pair.what;
+    }
+    // Lines and borders are not text: 3 : 1 against the board.
+    EXPECT_GE(Ui::ContrastRatio(Over(p.boardRim, board), board), 3.0f) << "the tiles' rim";
   }
 }
 
