@@ -58,7 +58,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 }
 
 // The game's managers over the save file: --store, else "wordgame.db" in the user data folder.
-std::unique_ptr<GameServices> StartServices(const AppOptions& options) {
+std::unique_ptr<GameServices> StartServices(const AppOptions& options, bool window) {
   const std::filesystem::path path =
       options.store.empty() ? UserDataFolder() / "wordgame.db" : std::filesystem::path(options.store);
   std::error_code ignored;
@@ -66,7 +66,7 @@ std::unique_ptr<GameServices> StartServices(const AppOptions& options) {
   // A save file that cannot be used stops the game: playing on would lose whatever is won.
   StoreOpening opening = SqliteKeyValueStore::OpenStore(path);
   if (!opening.store) {
-    std::cerr << "wordgame: " << opening.message << "\n";
+    TellStartFailure(SaveProblemText(opening), window);
     return nullptr;
   }
   std::string error;
@@ -137,7 +137,7 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
         SDL_free(pref);
       }
     }
-    services = StartServices(appOptions);
+    services = StartServices(appOptions, !window.headless);
     if (!services) return 1;
     // What the game stores, shipped with it: beside the page in the browser, in the data folder elsewhere.
     services->ads->privacyPolicyUrl =
@@ -167,7 +167,7 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
     }
     host.GetEngine().OnApplicationQuit.Invoke();
     host.Root().DestroyChildren();
-    return 0;
+    return services ? ExitStatusAfterQuit(*services) : 0;
   }
 
   game->engine = std::make_unique<Engine>();
@@ -184,6 +184,8 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
   const int result = SdlWindow::Run(engine, options);
   engine.Root().DestroyChildren();
   engine.PersistentRoot().DestroyChildren();
+  // In the browser the game goes on after Run has returned; its saves are the page's to report.
+  if (!kBrowser && result == 0 && services) return ExitStatusAfterQuit(*services);
   return result;
 }
 
