@@ -34,9 +34,10 @@ TEST(HarnessClockRange, ProgressWrittenUnderAnyClockIsReadBackWhole) {
     int offsetMinutes;
   };
   const Case cases[] = {
-      {"the epoch", "1970-01-01T00:00:00Z", 0},
+      // East enough that the day's quest has begun (08:00 local) where the clock is read as midnight UTC.
+      {"the epoch", "1970-01-01T00:00:00Z", 600},
       {"the epoch, five hours west", "1970-01-01T00:00:00Z", -300},
-      {"a day before the epoch", "1969-12-31T00:00:00Z", 0},
+      {"a day before the epoch", "1969-12-31T00:00:00Z", 600},
       {"1969, five hours west", "1969-07-20T20:17:00Z", -300},
       {"2100", "2100-01-01T12:00:00Z", 60},
   };
@@ -55,7 +56,10 @@ TEST(HarnessClockRange, ProgressWrittenUnderAnyClockIsReadBackWhole) {
       const Json quest = harness.Send({{"cmd", "quest.start"}});
       ASSERT_TRUE(quest["ok"].get<bool>()) << quest.dump();
       // The time challenge spends energy, so the inventory's countdown starts under this clock.
-      level = harness.Send({{"cmd", "ws.start"}, {"mode", "TIME_CHALLENGE"}});
+      const Json challenge = harness.Send({{"cmd", "ws.start"}, {"mode", "TIME_CHALLENGE"}});
+      ASSERT_TRUE(challenge["ok"].get<bool>()) << challenge.dump();
+      ASSERT_TRUE(harness.Send({{"cmd", "ws.leave"}})["ok"].get<bool>());
+      level = harness.Send({{"cmd", "ws.start"}});
       ASSERT_TRUE(level["ok"].get<bool>()) << level.dump();
       const Json& word = level["words"][0];
       const Json found = harness.Send({{"cmd", "ws.select"},
@@ -91,7 +95,6 @@ TEST(HarnessClockRange, NegativeTimesAnOlderBuildWroteAreReadNotKeptAside) {
   {
     test::HarnessProcess harness(Arguments(store, "2026-12-23T10:00:00Z", 0));
     ASSERT_TRUE(harness.Send({{"cmd", "moveTo"}, {"game", "search"}, {"level", 12}})["ok"].get<bool>());
-    ASSERT_TRUE(harness.Send({{"cmd", "gift"}})["ok"].get<bool>());
     ASSERT_TRUE(harness.Send({{"cmd", "quest.start"}})["ok"].get<bool>());
     ASSERT_TRUE(harness.Send({{"cmd", "ws.start"}, {"mode", "TIME_CHALLENGE"}})["ok"].get<bool>());
     ASSERT_TRUE(harness.Send({{"cmd", "ws.leave"}})["ok"].get<bool>());
@@ -104,10 +107,12 @@ TEST(HarnessClockRange, NegativeTimesAnOlderBuildWroteAreReadNotKeptAside) {
   }
   const int64_t dayBefore1970 = -kMillisPerDay;
   records["pd"]["lastClaimDailyGift"] = dayBefore1970;
+  // The energy the challenge spent, counting down since a day before 1970.
   bool countdown = false;
   for (Json& item : records["in"]["items"]) {
-    if (item["lastRechargeDateMilli"].get<int64_t>() != 0) {
+    if (item["type"] == 0 && item["quantity"].get<int>() < item["maxQuantity"].get<int>()) {
       item["lastRechargeDateMilli"] = dayBefore1970;
+      item["rechargeTimeLeftMilli"] = 60'000;
       countdown = true;
     }
   }
@@ -123,6 +128,7 @@ TEST(HarnessClockRange, NegativeTimesAnOlderBuildWroteAreReadNotKeptAside) {
   test::HarnessProcess harness(Arguments(store, "1969-12-31T12:00:00Z", -300));
   const Json account = harness.Send({{"cmd", "account"}});
   EXPECT_EQ(account["level"], 12) << account.dump();
+  EXPECT_FALSE(account["quest"].is_null()) << account.dump();
   ExpectNoRecordKeptAside(harness);
   EXPECT_TRUE(harness.Send({{"cmd", "save"}})["ok"].get<bool>());
   ExpectNoRecordKeptAside(harness);

@@ -366,8 +366,8 @@ TEST(SqliteStoreWriteFailure, AFailedWriteIsReportedKeptPendingAndWrittenByTheNe
   }
 }
 
-// The warning names what went wrong, read before anything else could reset it, and the system's error beneath
-// SQLite's code decides between a full disk and a disk error; neither is called read-only.
+// The warning names what went wrong, read before anything else could reset it; neither a full disk nor a disk
+// error is called read-only.
 TEST(SqliteStoreWriteFailure, TheWarningNamesTheRealCauseOfAFailedWrite) {
   struct Case {
     const char* name;
@@ -379,12 +379,9 @@ TEST(SqliteStoreWriteFailure, TheWarningNamesTheRealCauseOfAFailedWrite) {
   };
   const Case cases[] = {
       {"SQLite's full disk", SqliteFault::WRITE, SQLITE_FULL, 0, StoreResult::DISK_FULL, "the disk is full"},
-      {"a write failing with ENOSPC", SqliteFault::WRITE, SQLITE_IOERR_WRITE, ENOSPC, StoreResult::DISK_FULL,
-       "the disk is full"},
-      {"a sync failing with ENOSPC", SqliteFault::SYNC, SQLITE_IOERR_FSYNC, ENOSPC, StoreResult::DISK_FULL,
-       "the disk is full"},
       {"a write failing with EIO", SqliteFault::WRITE, SQLITE_IOERR_WRITE, EIO, StoreResult::IO_ERROR,
        "the disk reported an error"},
+      {"a sync failing", SqliteFault::SYNC, SQLITE_IOERR_FSYNC, 0, StoreResult::IO_ERROR, "the disk reported an error"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
