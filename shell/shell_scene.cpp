@@ -89,10 +89,9 @@ class ShellLifecycle : public Component {
       store.Delete(kMovedAsideNoteKey);
       (void)store.WriteToStorage();
     };
-    _context.navigator->OpenPopup(
-        PopupType::POPUP_NOTICE,
-        {std::string(texts.GetLocalizedValue("SaveMovedAsideTitle")),
-         FormatText(texts.GetLocalizedValue("SaveMovedAsideDescription"), {*kept}), forget});
+    _context.navigator->OpenPopup(PopupType::POPUP_NOTICE,
+                                  {std::string(texts.GetLocalizedValue("SaveMovedAsideTitle")),
+                                   FormatText(texts.GetLocalizedValue("SaveMovedAsideDescription"), {*kept}), forget});
   }
   void OnSaveFailed(StoreResult result) {
     if (_context.navigator == nullptr) return;

@@ -30,8 +30,8 @@ inline constexpr int64_t kMillisPerDay = 24 * kMillisPerHour;
 // The span of times the clock reports. A device clock before the first (a flat battery, a date typed wrong)
 // reads as it, so no time the game writes is older than the game and every one is readable by it; the last
 // is the last the ISO form can write, and no arithmetic on times this size overflows.
-inline constexpr int64_t kEarliestClockMillis = 946'684'800'000;      // 2000-01-01T00:00:00Z
-inline constexpr int64_t kLatestClockMillis = 253'402'300'799'999;    // 9999-12-31T23:59:59.999Z
+inline constexpr int64_t kEarliestClockMillis = 946'684'800'000;    // 2000-01-01T00:00:00Z
+inline constexpr int64_t kLatestClockMillis = 253'402'300'799'999;  // 9999-12-31T23:59:59.999Z
 // A stored time the game can read: what it writes, and what older builds wrote from a clock before 1970.
 [[nodiscard]] constexpr bool IsReadableSavedTime(int64_t millis) {
   return millis >= -kLatestClockMillis && millis <= kLatestClockMillis;

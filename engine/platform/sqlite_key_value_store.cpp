@@ -421,8 +421,8 @@ StoreResult SqliteKeyValueStore::Write(bool flush) {
   if (code != SQLITE_OK) {
     const StoreResult result = failure.result;
     Log::Warning("Key-value store: write to " + _path.string() + " failed: " +
-                 std::string(StoreResultReason(result == StoreResult::OK ? StoreResult::WRITE_FAILED : result)) +
-                 " (" + failure.detail + ")");
+                 std::string(StoreResultReason(result == StoreResult::OK ? StoreResult::WRITE_FAILED : result)) + " (" +
+                 failure.detail + ")");
     RollBackIfOpen(_db);
     // The changes stay pending: the next write takes them along.
     return result == StoreResult::OK ? StoreResult::WRITE_FAILED : result;

@@ -28,7 +28,6 @@ struct StoreOpenOptions {
   int readRetryMillis = 100;
 };
 
-
 struct StoreOpening {
   std::unique_ptr<SqliteKeyValueStore> store;  // null when the store cannot be used
   StoreResult error = StoreResult::OK;         // why not

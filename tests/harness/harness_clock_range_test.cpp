@@ -14,14 +14,22 @@ namespace {
 constexpr const char* kRecords[] = {"pd", "in", "dq", "rate", "ngp", "wsgp", "upws"};
 
 std::vector<std::string> Arguments(const std::filesystem::path& store, const std::string& utc, int offsetMinutes) {
-  return {"harness", "--data", test::ShippedDataDir().string(), "--store", store.string(), "--seed", "5",
-          "--utc",   utc,      "--tz-offset-minutes",           std::to_string(offsetMinutes)};
+  return {"harness",
+          "--data",
+          test::ShippedDataDir().string(),
+          "--store",
+          store.string(),
+          "--seed",
+          "5",
+          "--utc",
+          utc,
+          "--tz-offset-minutes",
+          std::to_string(offsetMinutes)};
 }
 
 void ExpectNoRecordKeptAside(test::HarnessProcess& harness) {
   for (const char* key : kRecords) {
-    EXPECT_FALSE(harness.Send({{"cmd", "store"}, {"key", std::string(key) + ".corrupt"}})["exists"].get<bool>())
-        << key;
+    EXPECT_FALSE(harness.Send({{"cmd", "store"}, {"key", std::string(key) + ".corrupt"}})["exists"].get<bool>()) << key;
   }
 }
 

@@ -15,8 +15,8 @@ namespace wg {
 namespace {
 
 std::vector<std::string> Arguments(const std::filesystem::path& store) {
-  return {"harness", "--data",       test::ShippedDataDir().string(), "--store", store.string(), "--seed", "3",
-          "--utc",   "2026-12-23T10:00:00Z"};
+  return {"harness", "--data", test::ShippedDataDir().string(), "--store", store.string(), "--seed",
+          "3",       "--utc",  "2026-12-23T10:00:00Z"};
 }
 
 std::string ReadBytes(const std::filesystem::path& file) {
@@ -32,8 +32,8 @@ struct ProgramRun {
 // The program with its input closed: a copy that did start would read no command and quit.
 ProgramRun RunWordgame(const std::string& arguments) {
   // The window's copy draws offscreen: its message box cannot be shown there, so it falls back to the console.
-  const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(WG_WORDGAME_PATH) +
-                              " " + arguments + " </dev/null 2>&1";
+  const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(WG_WORDGAME_PATH) + " " +
+                              arguments + " </dev/null 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   std::string output;
   if (pipe == nullptr) return {-1, output};

@@ -17,8 +17,8 @@ class SqliteFaultVfs {
   SqliteFaultVfs& operator=(const SqliteFaultVfs&) = delete;
 
   // The next `times` calls of `fault` fail with the SQLite result `code` (kAlways: until disarmed).
-  // OPEN and READ concern database files only; LOCK concerns taking a file lock or the write-ahead log's write lock, never
-  // releasing one.
+  // OPEN and READ concern database files only; LOCK concerns taking a file lock or the write-ahead log's write lock,
+  // never releasing one.
   void Arm(SqliteFault fault, int code, int times = kAlways);
   // The same, once `skip` calls of `fault` have gone through (a read error on the fifth read: skip 4).
   void ArmAfter(SqliteFault fault, int code, int skip, int times);

@@ -168,7 +168,8 @@ void WriteLargeStore(const std::filesystem::path& file) {
   auto store = SqliteKeyValueStore::Open(file);
   ASSERT_TRUE(store);
   store->SetText("pd", R"({"level":10})");
-  for (int i = 0; i < 200; ++i) store->SetText("k" + std::to_string(i), std::string(600, static_cast<char>('a' + i % 26)));
+  for (int i = 0; i < 200; ++i)
+    store->SetText("k" + std::to_string(i), std::string(600, static_cast<char>('a' + i % 26)));
   ASSERT_EQ(store->WriteToStorage(), StoreResult::OK);
 }
 
