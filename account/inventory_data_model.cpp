@@ -3,6 +3,8 @@
 
 #include <set>
 
+#include "engine/platform/clock.h"
+
 namespace wg {
 
 std::string CheckInventory(const InventoryDataModel& record) {
@@ -14,7 +16,8 @@ std::string CheckInventory(const InventoryDataModel& record) {
     if (!types.insert(item.type).second)
       return name + ".type\" lists commodity " + std::to_string(item.type) + " twice";
     if (item.quantity < -kQuantityLimit) return name + ".quantity\" holds " + std::to_string(item.quantity);
-    if (item.lastRechargeDateMilli < 0) {
+    // Negative when an older build wrote it under a clock before 1970: read, not thrown away.
+    if (!IsReadableSavedTime(item.lastRechargeDateMilli)) {
       return name + ".lastRechargeDateMilli\" holds " + std::to_string(item.lastRechargeDateMilli);
     }
     if (item.rechargeTimeLeftMilli < 0) {

@@ -1,6 +1,8 @@
 // The ranges a saved player record must keep.
 #include "account/player_data_model.h"
 
+#include "engine/platform/clock.h"
+
 namespace wg {
 namespace {
 std::string OutOfRange(const char* member, int64_t value) {
@@ -23,7 +25,9 @@ std::string CheckPlayerRecord(const PlayerDataModel& record) {
     if (value < 0 || value > kMaxSavedCounter) return OutOfRange(member, value);
   }
   if (record.letterSize != 0 && record.letterSize != 1) return OutOfRange("letterSize", record.letterSize);
-  if (record.lastClaimDailyGift < 0) return OutOfRange("lastClaimDailyGift", record.lastClaimDailyGift);
+  // A claim an older build made under a clock before 1970 is negative, and still the player's.
+  if (!IsReadableSavedTime(record.lastClaimDailyGift))
+    return OutOfRange("lastClaimDailyGift", record.lastClaimDailyGift);
   return "";
 }
 

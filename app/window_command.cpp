@@ -91,14 +91,14 @@ void PrepareSaveFolder(const AppOptions& options) {
 }
 
 // The game's managers over the save file.
-std::unique_ptr<GameServices> StartServices(const AppOptions& options) {
+std::unique_ptr<GameServices> StartServices(const AppOptions& options, bool window) {
   const std::filesystem::path path = StorePath(options);
   std::error_code ignored;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
   // A save file that cannot be used stops the game: playing on would lose whatever is won.
   StoreOpening opening = SqliteKeyValueStore::OpenStore(path);
   if (!opening.store) {
-    std::cerr << "wordgame: " << opening.message << "\n";
+    TellStartFailure(SaveProblemText(opening), window);
     return nullptr;
   }
   std::string error;
@@ -171,7 +171,7 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
     return 1;
   }
   if (!gallery) {
-    services = StartServices(appOptions);
+    services = StartServices(appOptions, !window.headless);
     if (!services) return 1;
     // What the game stores, shipped with it: beside the page in the browser, in the data folder elsewhere.
     services->ads->privacyPolicyUrl = kBrowser
@@ -202,7 +202,7 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
     }
     host.GetEngine().OnApplicationQuit.Invoke();
     host.Root().DestroyChildren();
-    return 0;
+    return services ? ExitStatusAfterQuit(*services) : 0;
   }
 
   game->engine = std::make_unique<Engine>();
@@ -219,6 +219,8 @@ int RunWindow(const AppOptions& appOptions, const WindowCommandOptions& window) 
   const int result = SdlWindow::Run(engine, options);
   engine.Root().DestroyChildren();
   engine.PersistentRoot().DestroyChildren();
+  // In the browser the game goes on after Run has returned; its saves are the page's to report.
+  if (!kBrowser && result == 0 && services) return ExitStatusAfterQuit(*services);
   return result;
 }
 

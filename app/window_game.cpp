@@ -1,7 +1,13 @@
 // Starting the window's game.
 #include "app/window_game.h"
 
+#include <SDL.h>
+
+#include <iostream>
+
+#include "account/account_manager.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "shell/shell_scene.h"
 #include "shell/tutorial/tutorial_data_check.h"
@@ -24,6 +30,27 @@ std::unique_ptr<GameServices> StartWindowServices(const std::filesystem::path& d
     return nullptr;
   }
   return services;
+}
+
+void TellStartFailure(const std::string& message, bool window) {
+  if (window && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Word Game", message.c_str(), nullptr) == 0) return;
+  std::cerr << "wordgame: " << message << "\n";
+}
+
+std::string SaveProblemText(const StoreOpening& opening) {
+  if (opening.error == StoreResult::ALREADY_OPEN) {
+    return "The game is already open in another window. Close it there, or go on playing there; this copy "
+           "has not touched your progress. (" +
+           opening.message + ")";
+  }
+  return opening.message;
+}
+
+int ExitStatusAfterQuit(const GameServices& services) {
+  const StoreResult result = services.account->LastSaveResult();
+  if (result == StoreResult::OK) return 0;
+  Log::Error("Progress could not be saved at quit: " + std::string(StoreResultReason(result)));
+  return 1;
 }
 
 ContentBuilder ShellContentBuilder(GameServices& services, std::unique_ptr<GameContext>& context, bool developerKeys,

@@ -84,7 +84,8 @@ enum class PopupType : int32_t {
   POPUP_RATE_US = 6,
   POPUP_DAILY_GIFT = 7,
   POPUP_DAILY_QUEST = 8,
-  POPUP_BONUS_WORD = 9
+  POPUP_BONUS_WORD = 9,
+  POPUP_NOTICE = 10  // a message with one OK (a damaged save kept aside)
 };
 
 // Advertising network of a placement.
@@ -265,7 +266,7 @@ WG_JSON_ENUM(ScreenType)
 
 template <>
 struct EnumNames<PopupType> {
-  static constexpr std::array<std::pair<PopupType, std::string_view>, 8> values = {{
+  static constexpr std::array<std::pair<PopupType, std::string_view>, 9> values = {{
       {PopupType::POPUP_SETTING, "POPUP_SETTING"},
       {PopupType::POPUP_QUIT_GAME, "POPUP_QUIT_GAME"},
       {PopupType::POPUP_CONFIRM, "POPUP_CONFIRM"},
@@ -274,6 +275,7 @@ struct EnumNames<PopupType> {
       {PopupType::POPUP_DAILY_GIFT, "POPUP_DAILY_GIFT"},
       {PopupType::POPUP_DAILY_QUEST, "POPUP_DAILY_QUEST"},
       {PopupType::POPUP_BONUS_WORD, "POPUP_BONUS_WORD"},
+      {PopupType::POPUP_NOTICE, "POPUP_NOTICE"},
   }};
 };
 WG_JSON_ENUM(PopupType)

@@ -186,7 +186,10 @@ Json HarnessSession::SetClock(const Json& command) {
   } else if (command.contains("advanceSeconds")) {
     const double seconds = RequireNumber(command, "advanceSeconds");
     if (std::fabs(seconds) > 1.0e10) throw CommandError("\"advanceSeconds\" is out of range");
-    Clock::Global().Advance(static_cast<int64_t>(seconds * 1000.0));
+    // Each move is bounded above; their sum is bounded by the clock, which refuses to pass its last time.
+    if (!Clock::Global().Advance(static_cast<int64_t>(seconds * 1000.0))) {
+      throw CommandError("\"advanceSeconds\" would take the clock past the year 9999; the clock is unchanged");
+    }
   } else {
     throw CommandError(R"(give "utc" or "advanceSeconds")");
   }

@@ -16,6 +16,7 @@
 #include "shell/popup/notification_manager.h"
 #include "shell/popup/popup_confirm_view_model.h"
 #include "shell/popup/popup_manager.h"
+#include "shell/popup/popup_notice_view_model.h"
 #include "shell/popup/popup_quit_game_view_model.h"
 #include "shell/popup/popup_reward_ads_view_model.h"
 #include "shell/popup/popup_setting_view_model.h"
@@ -58,6 +59,9 @@ class ShellLifecycle : public Component {
     _loaded = engine->Scenes().OnSceneLoaded.Subscribe(
         [this](const std::string& name) { _services.ads->OnSceneLoaded(name); });
   }
+  void Update(float) override {
+    if (!_movedAsideTold) TellOfMovedAsideSave();
+  }
   void OnDestroy() override {
     // The rate-us manager outlives the shell's popups.
     _services.rateUs->SetPopupOpener(nullptr);
@@ -72,6 +76,23 @@ class ShellLifecycle : public Component {
   void SaveLoadedAccount() {
     if (_services.account->IsReady()) _services.account->Save();
   }
+  // A damaged save was kept aside at this start (or at one that ended before the player saw this): say so once
+  // the account is loaded, and forget the note when the player has closed the popup.
+  void TellOfMovedAsideSave() {
+    if (_context.navigator == nullptr || !_services.account->IsReady()) return;
+    _movedAsideTold = true;
+    const auto kept = _services.store->GetText(kMovedAsideNoteKey);
+    if (!kept) return;
+    const LocalizationManager& texts = *_services.localization;
+    KeyValueStore& store = *_services.store;
+    const PopupNoticeViewModel::Action forget = [&store] {
+      store.Delete(kMovedAsideNoteKey);
+      (void)store.WriteToStorage();
+    };
+    _context.navigator->OpenPopup(PopupType::POPUP_NOTICE,
+                                  {std::string(texts.GetLocalizedValue("SaveMovedAsideTitle")),
+                                   FormatText(texts.GetLocalizedValue("SaveMovedAsideDescription"), {*kept}), forget});
+  }
   void OnSaveFailed(StoreResult result) {
     if (_context.navigator == nullptr) return;
     const std::string text = FormatText(_services.localization->GetLocalizedValue(kSaveFailedDescriptionKey),
@@ -85,6 +106,7 @@ class ShellLifecycle : public Component {
   Subscription _pause;
   Subscription _loaded;
   Subscription _saveFailed;
+  bool _movedAsideTold = false;
 };
 
 }  // namespace
@@ -99,6 +121,8 @@ void RegisterShellTemplates() {
                                        &PopupQuitGameViewModel::BuildTemplate);
   AssetBundleService::RegisterTemplate(PopupManager::TemplateName(PopupType::POPUP_CONFIRM),
                                        &PopupConfirmViewModel::BuildTemplate);
+  AssetBundleService::RegisterTemplate(PopupManager::TemplateName(PopupType::POPUP_NOTICE),
+                                       &PopupNoticeViewModel::BuildTemplate);
   AssetBundleService::RegisterTemplate(PopupManager::TemplateName(PopupType::POPUP_REWARD_ADS),
                                        &PopupRewardAdsViewModel::BuildTemplate);
   AssetBundleService::RegisterTemplate(PopupManager::TemplateName(PopupType::POPUP_RATE_US),

@@ -1,6 +1,7 @@
 // Clock and calendar arithmetic (days-from-civil, no time-zone database needed).
 #include "engine/platform/clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -49,6 +50,16 @@ int SystemOffsetMinutes(int64_t utcMillis) {
 int64_t SystemUtcMillis() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+int64_t Reported(int64_t millis) { return std::clamp(millis, kEarliestClockMillis, kLatestClockMillis); }
+
+// `base` moved by `millis`, or nullopt when the result would leave the span a clock can hold.
+std::optional<int64_t> Moved(int64_t base, int64_t millis) {
+  int64_t result = 0;
+  if (__builtin_add_overflow(base, millis, &result)) return std::nullopt;
+  if (result > kLatestClockMillis || result < -kLatestClockMillis) return std::nullopt;
+  return result;
 }
 }  // namespace
 
@@ -119,13 +130,13 @@ Clock& Clock::Global() {
 
 int64_t Clock::UtcMillis() const {
   std::lock_guard lock(_mutex);
-  return _fixedUtc ? *_fixedUtc : SystemUtcMillis() + _systemOffsetMillis;
+  return Reported(_fixedUtc ? *_fixedUtc : SystemUtcMillis() + _systemOffsetMillis);
 }
 
 int Clock::UtcOffsetMinutes() const {
   std::lock_guard lock(_mutex);
   if (_offsetMinutes) return *_offsetMinutes;
-  return SystemOffsetMinutes(_fixedUtc ? *_fixedUtc : SystemUtcMillis() + _systemOffsetMillis);
+  return SystemOffsetMinutes(Reported(_fixedUtc ? *_fixedUtc : SystemUtcMillis() + _systemOffsetMillis));
 }
 
 int64_t Clock::LocalMillis() const {
@@ -138,19 +149,26 @@ void Clock::SetFixedUtc(int64_t millis) {
   _fixedUtc = millis;
 }
 
-void Clock::Advance(int64_t millis) {
+bool Clock::Advance(int64_t millis) {
   std::lock_guard lock(_mutex);
-  if (!_fixedUtc) _fixedUtc = SystemUtcMillis() + _systemOffsetMillis;
-  *_fixedUtc += millis;
+  const auto moved = Moved(_fixedUtc ? *_fixedUtc : SystemUtcMillis() + _systemOffsetMillis, millis);
+  if (!moved) return false;
+  _fixedUtc = *moved;
+  return true;
 }
 
-void Clock::MoveForward(int64_t millis) {
+bool Clock::MoveForward(int64_t millis) {
   std::lock_guard lock(_mutex);
   if (_fixedUtc) {
-    *_fixedUtc += millis;
+    const auto moved = Moved(*_fixedUtc, millis);
+    if (!moved) return false;
+    _fixedUtc = *moved;
   } else {
-    _systemOffsetMillis += millis;
+    const auto offset = Moved(_systemOffsetMillis, millis);
+    if (!offset || !Moved(SystemUtcMillis(), *offset)) return false;
+    _systemOffsetMillis = *offset;
   }
+  return true;
 }
 
 bool Clock::IsFixed() const {

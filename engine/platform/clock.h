@@ -27,6 +27,16 @@ inline constexpr int64_t kMillisPerMinute = 60 * kMillisPerSecond;
 inline constexpr int64_t kMillisPerHour = 60 * kMillisPerMinute;
 inline constexpr int64_t kMillisPerDay = 24 * kMillisPerHour;
 
+// The span of times the clock reports. A device clock before the first (a flat battery, a date typed wrong)
+// reads as it, so no time the game writes is older than the game and every one is readable by it; the last
+// is the last the ISO form can write, and no arithmetic on times this size overflows.
+inline constexpr int64_t kEarliestClockMillis = 946'684'800'000;    // 2000-01-01T00:00:00Z
+inline constexpr int64_t kLatestClockMillis = 253'402'300'799'999;  // 9999-12-31T23:59:59.999Z
+// A stored time the game can read: what it writes, and what older builds wrote from a clock before 1970.
+[[nodiscard]] constexpr bool IsReadableSavedTime(int64_t millis) {
+  return millis >= -kLatestClockMillis && millis <= kLatestClockMillis;
+}
+
 // Proleptic Gregorian conversions, valid for negative counts too.
 CalendarTime ToCalendar(int64_t millisSince1970);
 int64_t FromCalendar(const CalendarTime& time);
@@ -47,12 +57,15 @@ class Clock {
   [[nodiscard]] CalendarTime LocalNow() const { return ToCalendar(LocalMillis()); }
   [[nodiscard]] int UtcOffsetMinutes() const;
 
-  // Freezes the clock at a UTC instant; it then moves only by Advance.
+  // Freezes the clock at a UTC instant (reported within kEarliestClockMillis..kLatestClockMillis, as every
+  // reading is); it then moves only by Advance.
   void SetFixedUtc(int64_t millisSince1970);
-  void Advance(int64_t millis);
+  // Fixes the clock and moves it by `millis`; refused (false, the clock as it was) when that would take it past
+  // ±kLatestClockMillis, so a sum of moves can never overflow.
+  bool Advance(int64_t millis);
   // Moves "now" forward by `millis`: a fixed clock advances, the system clock gains an offset (a developer's
-  // "tomorrow" that keeps ticking).
-  void MoveForward(int64_t millis);
+  // "tomorrow" that keeps ticking). Refused as Advance is.
+  bool MoveForward(int64_t millis);
   [[nodiscard]] bool IsFixed() const;
   // An offset of nullopt follows the system's time zone.
   void SetUtcOffsetMinutes(std::optional<int> minutes);

@@ -10,7 +10,10 @@ namespace wg {
 
 // What a store operation came to. CORRUPT is the only value that means the file itself is damaged;
 // the others leave it as it is.
-enum class StoreResult { OK, WRITE_FAILED, BUSY, DISK_FULL, READ_ONLY, IO_ERROR, CANNOT_OPEN, CORRUPT };
+enum class StoreResult { OK, WRITE_FAILED, BUSY, DISK_FULL, READ_ONLY, IO_ERROR, CANNOT_OPEN, CORRUPT, ALREADY_OPEN };
+
+// Set in a fresh store when the damaged one was moved aside: the moved file's name, until the player is told.
+inline constexpr const char* kMovedAsideNoteKey = "store.movedAside";
 
 // A few words on why, fit for a player ("the disk is full").
 [[nodiscard]] constexpr std::string_view StoreResultReason(StoreResult result) {
@@ -31,6 +34,8 @@ enum class StoreResult { OK, WRITE_FAILED, BUSY, DISK_FULL, READ_ONLY, IO_ERROR,
       return "the save file cannot be opened";
     case StoreResult::CORRUPT:
       return "the save file is damaged";
+    case StoreResult::ALREADY_OPEN:
+      return "the game is already open";
   }
   return "the save file could not be written";
 }

@@ -1,9 +1,15 @@
 // SQLite key-value store. Every value is also kept in memory; reads never touch the file.
 #include "engine/platform/sqlite_key_value_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include "engine/platform/clock.h"
@@ -30,8 +36,54 @@ struct Attempt {
   std::string detail;
 };
 
+// The system's error behind a failed file call names the cause better than SQLite's code: a full disk can come
+// back as a failed sync or a failed growth of the journal's index.
+StoreResult FromSystemError(int systemError, StoreResult fallback) {
+  switch (systemError) {
+    case ENOSPC:
+    case EDQUOT:
+      return StoreResult::DISK_FULL;
+    case EIO:
+      return StoreResult::IO_ERROR;
+    default:
+      return fallback;
+  }
+}
+
 Attempt Failed(sqlite3* db, int code) {
-  return {StoreResultFromSqlite(code), db ? sqlite3_errmsg(db) : sqlite3_errstr(code)};
+  StoreResult result = StoreResultFromSqlite(code);
+  std::string detail = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+  const int primary = code & 0xff;
+  if (db && (primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN || primary == SQLITE_FULL)) {
+    if (const int systemError = sqlite3_system_errno(db); systemError != 0) {
+      result = FromSystemError(systemError, result);
+      detail += std::string(": ") + std::strerror(systemError);
+    }
+  }
+  return {result, detail};
+}
+
+// SQLite opens a file it cannot write for reading only, whatever the reason; asking the system again names it.
+Attempt WhyReadOnly(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd >= 0) {
+    ::close(fd);
+    return {StoreResult::READ_ONLY, "opened read-only"};
+  }
+  const int systemError = errno;
+  return {FromSystemError(systemError, StoreResult::READ_ONLY),
+          std::string("opened read-only: ") + std::strerror(systemError)};
+}
+
+// quick_check reports a page it could not read as a row ("unable to get the page. error code=266"): that is the
+// disk failing, not the file damaged. The code of such a row, or 0.
+int ReadFailureInCheck(const std::string& row) {
+  const std::string marker = "error code=";
+  const std::size_t at = row.find(marker);
+  if (at == std::string::npos) return 0;
+  const int code = std::atoi(row.c_str() + at + marker.size());
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB ? 0 : code;
 }
 
 // Opens the file and reads every row; the database handle only when everything went well.
@@ -51,7 +103,7 @@ Attempt OpenAndLoad(const std::filesystem::path& path, const StoreOpenOptions& o
   // A file the process may only read would take every save and keep none.
   if (sqlite3_db_readonly(db, "main") == 1) {
     sqlite3_close(db);
-    return {StoreResult::READ_ONLY, "opened read-only"};
+    return memory ? Attempt{StoreResult::READ_ONLY, "opened read-only"} : WhyReadOnly(path);
   }
   for (const char* sql : {memory ? "PRAGMA journal_mode=MEMORY" : "PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
                           "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
@@ -67,13 +119,26 @@ Attempt OpenAndLoad(const std::filesystem::path& path, const StoreOpenOptions& o
     Statement check(db, "PRAGMA quick_check");
     int code = check.code;
     if (code == SQLITE_OK) code = sqlite3_step(check.stmt);
-    if (code == SQLITE_ROW) {
+    std::string damage;
+    for (; code == SQLITE_ROW; code = sqlite3_step(check.stmt)) {
       const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.stmt, 0));
-      if (!verdict || std::string(verdict) != "ok") {
-        attempt = {StoreResult::CORRUPT, std::string("integrity check: ") + (verdict ? verdict : "no answer")};
+      const std::string row = verdict ? verdict : "no answer";
+      if (row == "ok") continue;
+      // One unreadable page is enough to stop: the file is left as it is, whatever else the rows say.
+      if (const int readFailure = ReadFailureInCheck(row)) {
+        attempt = {StoreResultFromSqlite(readFailure), "read error during the integrity check: " + row};
+        if (attempt.result == StoreResult::OK || attempt.result == StoreResult::CORRUPT)
+          attempt.result = StoreResult::IO_ERROR;
+        break;
       }
-    } else {
-      attempt = Failed(db, code);
+      if (damage.empty()) damage = row;
+    }
+    if (attempt.result == StoreResult::OK) {
+      if (code != SQLITE_DONE && code != SQLITE_ROW) {
+        attempt = Failed(db, code);
+      } else if (!damage.empty()) {
+        attempt = {StoreResult::CORRUPT, "integrity check: " + damage};
+      }
     }
   }
   if (attempt.result == StoreResult::OK) {
@@ -204,22 +269,50 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::Open(const std::filesy
 }
 
 StoreOpening SqliteKeyValueStore::OpenStore(const std::filesystem::path& path, const StoreOpenOptions& options) {
-  Rows rows;
-  sqlite3* db = nullptr;
-  Attempt attempt;
-  for (int n = 0; n < std::max(1, options.busyAttempts); ++n) {
-    attempt = OpenAndLoad(path, options, &db, rows);
-    if (attempt.result != StoreResult::BUSY) break;
-    Log::Warning("Key-value store: " + path.string() + " is busy (" + attempt.detail + "); trying again");
-  }
   const auto fail = [&](StoreResult result, const std::string& message) {
     Log::Error("Key-value store: " + message);
     return StoreOpening{nullptr, result, message};
   };
+  const bool memory = path == ":memory:";
+  std::string lockProblem;
+  StoreLock lock;
+  if (!memory) {
+    lock = StoreLock::Take(LockFileFor(path), &lockProblem);
+    if (!lock.Held()) {
+      if (lockProblem.empty()) {
+        // Not logged: the caller tells the player, in one line or a window, and nothing here went wrong.
+        return StoreOpening{nullptr, StoreResult::ALREADY_OPEN,
+                            "cannot use the save file " + path.string() +
+                                ": the game is already open with it in another window or process"};
+      }
+      return fail(StoreResult::CANNOT_OPEN, "cannot use the save file " + path.string() + ": " +
+                                                std::string(StoreResultReason(StoreResult::CANNOT_OPEN)) + " (" +
+                                                lockProblem + ")");
+    }
+  }
+  Rows rows;
+  sqlite3* db = nullptr;
+  Attempt attempt;
+  int busyLeft = std::max(1, options.busyAttempts);
+  int readLeft = std::max(1, options.readAttempts);
+  for (;;) {
+    attempt = OpenAndLoad(path, options, &db, rows);
+    if (attempt.result == StoreResult::BUSY && --busyLeft > 0) {
+      Log::Warning("Key-value store: " + path.string() + " is busy (" + attempt.detail + "); trying again");
+      continue;
+    }
+    // A read that failed once may well succeed again; the file is never judged by it.
+    if (attempt.result == StoreResult::IO_ERROR && --readLeft > 0) {
+      Log::Warning("Key-value store: " + path.string() + " could not be read (" + attempt.detail + "); trying again");
+      sqlite3_sleep(options.readRetryMillis);
+      continue;
+    }
+    break;
+  }
   std::optional<std::filesystem::path> movedTo;
   if (attempt.result == StoreResult::CORRUPT) {
     std::error_code ignored;
-    if (path == ":memory:" || !std::filesystem::exists(path, ignored)) {
+    if (memory || !std::filesystem::exists(path, ignored)) {
       return fail(attempt.result, path.string() + " is damaged (" + attempt.detail + ")");
     }
     std::string reason;
@@ -239,6 +332,9 @@ StoreOpening SqliteKeyValueStore::OpenStore(const std::filesystem::path& path, c
   std::unique_ptr<SqliteKeyValueStore> store(new SqliteKeyValueStore(db, path));
   store->_committed = std::move(rows);
   store->_movedAsideTo = movedTo;
+  store->_lock = std::move(lock);
+  // Kept in the fresh store until the player has been told, so a quit before the telling tells it next time.
+  if (movedTo) store->SetText(kMovedAsideNoteKey, movedTo->filename().string());
   return {std::move(store), StoreResult::OK, ""};
 }
 
@@ -279,6 +375,7 @@ StoreResult SqliteKeyValueStore::WriteToStorageUnflushed() { return Write(false)
 StoreResult SqliteKeyValueStore::Write(bool flush) {
   if (_pending.empty()) return StoreResult::OK;
   const UnflushedCommits mode(_db, !flush);
+  Attempt failure;
   int code = sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   if (code == SQLITE_OK) {
     if (!_upsert) {
@@ -309,14 +406,23 @@ StoreResult SqliteKeyValueStore::Write(bool flush) {
       code = sqlite3_step(stmt);
       if (code == SQLITE_DONE) code = SQLITE_OK;
     }
+    // Read before the resets below: resetting the other statement sets the message back to "not an error".
+    if (code != SQLITE_OK) failure = Failed(_db, code);
     // Reset at once: a statement left mid-step would hold the transaction's read lock.
     if (_upsert) sqlite3_reset(_upsert);
     if (_remove) sqlite3_reset(_remove);
-    if (code == SQLITE_OK) code = sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) {
+      code = sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr);
+      if (code != SQLITE_OK) failure = Failed(_db, code);
+    }
+  } else {
+    failure = Failed(_db, code);
   }
   if (code != SQLITE_OK) {
-    const StoreResult result = StoreResultFromSqlite(code);
-    Log::Warning("Key-value store: write to " + _path.string() + " failed: " + sqlite3_errmsg(_db));
+    const StoreResult result = failure.result;
+    Log::Warning("Key-value store: write to " + _path.string() + " failed: " +
+                 std::string(StoreResultReason(result == StoreResult::OK ? StoreResult::WRITE_FAILED : result)) + " (" +
+                 failure.detail + ")");
     RollBackIfOpen(_db);
     // The changes stay pending: the next write takes them along.
     return result == StoreResult::OK ? StoreResult::WRITE_FAILED : result;

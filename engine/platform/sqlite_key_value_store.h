@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "engine/platform/key_value_store.h"
+#include "engine/platform/store_lock.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -22,6 +23,9 @@ struct StoreOpenOptions {
   // an open makes before it gives up on a busy file.
   int busyTimeoutMillis = 2000;
   int busyAttempts = 5;
+  // A read error is tried again this many times in all, this long apart, before the open gives up.
+  int readAttempts = 3;
+  int readRetryMillis = 100;
 };
 
 struct StoreOpening {
@@ -33,10 +37,12 @@ struct StoreOpening {
 class SqliteKeyValueStore : public KeyValueStore {
  public:
   // Opens (or creates) the store at `path`; ":memory:" gives a throw-away store.
+  // The store is held for this process alone (StoreLock on "<path>.lock") until it is destroyed; a file
+  // another process holds gives ALREADY_OPEN and is not touched.
   // Only a damaged file (not a database, or failing its integrity check) is moved
-  // aside, under a name no other file has, and a fresh store starts. A busy file is
-  // waited for a bounded time; any other failure leaves the file as it is and
-  // gives no store, with the reason.
+  // aside, under a name no other file has, and a fresh store starts (noting the name under
+  // kMovedAsideNoteKey). A busy file is waited for and a read error tried again, a bounded
+  // number of times; any other failure leaves the file as it is and gives no store, with the reason.
   static StoreOpening OpenStore(const std::filesystem::path& path, const StoreOpenOptions& options = {});
   // The same; null when no store could be opened (the reason is logged).
   static std::unique_ptr<SqliteKeyValueStore> Open(const std::filesystem::path& path);
@@ -76,6 +82,7 @@ class SqliteKeyValueStore : public KeyValueStore {
   std::map<std::string, Value, std::less<>> _committed;
   // Changes since the last write; nullopt marks a delete.
   std::map<std::string, std::optional<Value>, std::less<>> _pending;
+  StoreLock _lock;  // released after the destructor's body has closed the database
 };
 
 // The store's reading of an SQLite result code.

@@ -55,7 +55,10 @@ void DailyQuestManager::Init(bool isNewPlayer) {
     if (EnumToName(quest.type).empty()) return "member \"type\" holds no kind of quest";
     if (EnumToName(quest.status).empty()) return "member \"status\" holds no quest status";
     if (quest.currentQuantity < 0) return "member \"currentQuantity\" is negative";
-    if (quest.startTime < 0 || quest.endTime < 0 || quest.lastAutoSurface < 0) return "a time member is negative";
+    // Times before 1970 come from older builds under a clock set back that far: read, not thrown away.
+    for (const int64_t time : {quest.startTime, quest.endTime, quest.lastAutoSurface}) {
+      if (!IsReadableSavedTime(time)) return "a time member holds " + std::to_string(time) + ", out of its range";
+    }
     return "";
   };
   // An object without a type has never held a quest.

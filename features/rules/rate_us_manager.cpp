@@ -14,7 +14,10 @@ RateUsManager::RateUsManager(KeyValueStore& store, const GameConfigManager& conf
   const auto check = [](const RateUsDataModel& record) -> std::string {
     if (EnumToName(record.Status).empty()) return "member \"Status\" holds no prompt status";
     if (record.ShowedCount < 0) return "member \"ShowedCount\" is negative";
-    if (record.LastShowedTime < 0 || record.StartDate < 0) return "a time member is negative";
+    // Times before 1970 come from older builds under a clock set back that far: read, not thrown away.
+    for (const int64_t time : {record.LastShowedTime, record.StartDate}) {
+      if (!IsReadableSavedTime(time)) return "a time member holds " + std::to_string(time) + ", out of its range";
+    }
     return "";
   };
   RateUsDataModel record;

@@ -33,6 +33,8 @@ const char* PopupManager::TemplateName(PopupType type) {
       return "PopupDailyQuestTemplate";
     case PopupType::POPUP_BONUS_WORD:
       return "PopupBonusWordTemplate";
+    case PopupType::POPUP_NOTICE:
+      return "PopupNoticeTemplate";
   }
   return nullptr;
 }

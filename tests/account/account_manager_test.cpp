@@ -116,7 +116,7 @@ TEST_F(AccountTest, AMemberOfTheWrongTypeOrOutOfRangeMakesTheRecordCorrupt) {
       {R"({"level": 5, "stackLevel": null})", "stackLevel"},
       {R"({"level": 5, "enableSound": "loud"})", "enableSound"},
       {R"({"level": 5, "lastClaimDailyGift": 1.0e19})", "lastClaimDailyGift"},
-      {R"({"level": 5, "lastClaimDailyGift": -1})", "lastClaimDailyGift"},
+      {R"({"level": 5, "lastClaimDailyGift": -900000000000000000})", "lastClaimDailyGift"},
       {R"({"level": 5, "bonusWordCount": -3})", "bonusWordCount"},
       {R"({"level": 5, "letterSize": 4})", "letterSize"},
       {R"({"level": 5, "facebookId": 12})", "facebookId"},

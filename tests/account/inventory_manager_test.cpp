@@ -125,7 +125,8 @@ TEST_F(InventoryTest, AnItemOfTheWrongTypeOrOutOfRangeMakesTheInventoryCorrupt) 
       {R"({"items": [{"type": 4, "quantity": -2147483648}]})", "items[0].quantity"},
       {R"({"items": [{"type": 4, "quantity": 10}, {"type": 4, "quantity": 999}]})", "items[1].type"},
       {R"({"items": [{"type": 0, "quantity": 1, "lastRechargeDateMilli": 1e300}]})", "items[0].lastRechargeDateMilli"},
-      {R"({"items": [{"type": 0, "quantity": 1, "lastRechargeDateMilli": -5}]})", "items[0].lastRechargeDateMilli"},
+      {R"({"items": [{"type": 0, "quantity": 1, "lastRechargeDateMilli": -500000000000000000}]})",
+       "items[0].lastRechargeDateMilli"},
       {R"({"items": [{"type": 0, "quantity": 1, "isRechargeable": 1}]})", "items[0].isRechargeable"},
       {R"({"items": {"type": 4}})", "items"},
   };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/localization_manager.h"
 #include "engine/backend/sdl/sdl_picture.h"
 #include "engine/platform/random.h"
 #include "features/views/popup_daily_gift_view_model.h"
@@ -187,6 +188,11 @@ TEST_P(EveryScreenTest, BootConsentHomeAndTheSettingsQuitAndConfirmPopups) {
                       {PopupConfirmViewModel::Action([] {}), PopupConfirmViewModel::Action([] {}),
                        std::string("Leave this level? Its words stay found and you can come back.")});
   ShootPopup(PopupType::POPUP_CONFIRM, "popup_confirm");
+  CloseTopPopup();
+  Screens().OpenPopup(PopupType::POPUP_NOTICE, {std::string(context->Text("SaveMovedAsideTitle")),
+                                                FormatText(context->Text("SaveMovedAsideDescription"),
+                                                           {"wordgame.db.corrupt-2026-12-23T10-00-00.000Z"})});
+  ShootPopup(PopupType::POPUP_NOTICE, "popup_notice_damaged_save");
 }
 
 TEST_P(EveryScreenTest, TheHomeScreensOffersToastsGiftAndQuest) {

@@ -9,10 +9,14 @@
 namespace wg::test {
 namespace {
 
+constexpr int kFaults = 5;
+
 struct FaultState {
-  std::atomic<int> code[4] = {};
-  std::atomic<int> remaining[4] = {};  // > 0 calls left to fail, kAlways for every call, 0 disarmed
-  std::atomic<int> failures[4] = {};
+  std::atomic<int> code[kFaults] = {};
+  std::atomic<int> skip[kFaults] = {};       // calls to let through before the failures start
+  std::atomic<int> remaining[kFaults] = {};  // > 0 calls left to fail, kAlways for every call, 0 disarmed
+  std::atomic<int> failures[kFaults] = {};
+  std::atomic<int> systemError{0};
   std::atomic<bool> readOnly{false};
 };
 FaultState state;
@@ -25,6 +29,10 @@ int Index(SqliteFault fault) { return static_cast<int>(fault); }
 int Take(SqliteFault fault) {
   const int i = Index(fault);
   int left = state.remaining[i].load();
+  if (left == 0) return SQLITE_OK;
+  for (int skip = state.skip[i].load(); skip > 0;) {
+    if (state.skip[i].compare_exchange_weak(skip, skip - 1)) return SQLITE_OK;
+  }
   while (left != 0) {
     const int next = left == SqliteFaultVfs::kAlways ? left : left - 1;
     if (state.remaining[i].compare_exchange_weak(left, next)) {
@@ -38,12 +46,16 @@ int Take(SqliteFault fault) {
 struct FaultFile {
   sqlite3_file base;
   sqlite3_file* inner;
+  bool database;
 };
 
 sqlite3_file* Inner(sqlite3_file* file) { return reinterpret_cast<FaultFile*>(file)->inner; }
 
 int Close(sqlite3_file* f) { return Inner(f)->pMethods->xClose(Inner(f)); }
 int Read(sqlite3_file* f, void* buffer, int amount, sqlite3_int64 offset) {
+  if (reinterpret_cast<FaultFile*>(f)->database) {
+    if (const int code = Take(SqliteFault::READ)) return code;
+  }
   return Inner(f)->pMethods->xRead(Inner(f), buffer, amount, offset);
 }
 int Write(sqlite3_file* f, const void* buffer, int amount, sqlite3_int64 offset) {
@@ -111,6 +123,7 @@ int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
   wrapper->inner = reinterpret_cast<sqlite3_file*>(wrapper + 1);
   file->pMethods = nullptr;
   const bool database = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+  wrapper->database = database;
   if (database) {
     if (const int code = Take(SqliteFault::OPEN)) return code;
     // What the default VFS does when the file refuses writing: it opens it for reading only.
@@ -119,6 +132,11 @@ int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
   const int code = real->xOpen(real, name, wrapper->inner, flags, outFlags);
   if (wrapper->inner->pMethods) file->pMethods = &kMethods;
   return code;
+}
+// The system error SQLite asks for after a failed call: the armed one, which nothing since can have changed.
+int LastError(sqlite3_vfs* vfs, int size, char* text) {
+  if (const int error = state.systemError.load()) return error;
+  return real->xGetLastError(vfs, size, text);
 }
 }  // namespace
 
@@ -129,6 +147,7 @@ SqliteFaultVfs::SqliteFaultVfs() {
   faultVfs.zName = "wg-fault";
   faultVfs.szOsFile = static_cast<int>(sizeof(FaultFile)) + real->szOsFile;
   faultVfs.xOpen = Open;
+  faultVfs.xGetLastError = LastError;
   faultVfs.pNext = nullptr;
   DisarmAll();
   for (auto& failures : state.failures) failures = 0;
@@ -141,15 +160,26 @@ SqliteFaultVfs::~SqliteFaultVfs() {
   sqlite3_vfs_register(real, 1);
 }
 
-void SqliteFaultVfs::Arm(SqliteFault fault, int code, int times) {
+void SqliteFaultVfs::Arm(SqliteFault fault, int code, int times) { ArmAfter(fault, code, 0, times); }
+
+void SqliteFaultVfs::ArmAfter(SqliteFault fault, int code, int skip, int times) {
+  state.remaining[Index(fault)] = 0;
+  state.skip[Index(fault)] = skip;
   state.code[Index(fault)] = code;
   state.remaining[Index(fault)] = times;
 }
 
-void SqliteFaultVfs::Disarm(SqliteFault fault) { state.remaining[Index(fault)] = 0; }
+void SqliteFaultVfs::SetSystemError(int error) { state.systemError = error; }
+
+void SqliteFaultVfs::Disarm(SqliteFault fault) {
+  state.remaining[Index(fault)] = 0;
+  state.skip[Index(fault)] = 0;
+}
 
 void SqliteFaultVfs::DisarmAll() {
   for (auto& remaining : state.remaining) remaining = 0;
+  for (auto& skip : state.skip) skip = 0;
+  state.systemError = 0;
   state.readOnly = false;
 }
 

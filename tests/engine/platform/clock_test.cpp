@@ -69,5 +69,45 @@ TEST(Clock, MovingForwardShiftsTheRunningSystemClockUntilItIsUsedAgainAndAdvance
   EXPECT_LT(clock.UtcMillis() - before, kMillisPerMinute);
 }
 
+TEST(Clock, AClockBeforeTheEarliestTimeReadsAsItInUtcAndLocalTime) {
+  struct Case {
+    const char* name;
+    int64_t utc;
+    int offsetMinutes;
+  };
+  const Case cases[] = {
+      {"the epoch", 0, 0},
+      {"a day before it", -kMillisPerDay, 0},
+      {"1969, west of UTC", FromCalendar({1969, 7, 20, 20, 17, 0, 0}), -300},
+      {"the furthest past", INT64_MIN, -720},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedFixedClock fixed(c.utc, c.offsetMinutes);
+    EXPECT_EQ(Clock::Global().UtcMillis(), kEarliestClockMillis);
+    EXPECT_EQ(Clock::Global().LocalMillis(), kEarliestClockMillis + c.offsetMinutes * kMillisPerMinute);
+    EXPECT_GT(Clock::Global().LocalMillis(), 0);
+  }
+  ScopedFixedClock far(FromCalendar({2100, 1, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(Clock::Global().UtcNow().year, 2100);  // the future is not clamped, only past the year 9999
+}
+
+TEST(Clock, AMoveThatWouldPassWhatTheClockHoldsIsRefusedAndTheClockKept) {
+  ScopedFixedClock fixed(FromCalendar({2026, 12, 23, 10, 0, 0, 0}));
+  Clock& clock = Clock::Global();
+  const int64_t start = clock.UtcMillis();
+  EXPECT_FALSE(clock.Advance(INT64_MAX));
+  EXPECT_FALSE(clock.Advance(INT64_MIN));
+  EXPECT_FALSE(clock.MoveForward(INT64_MAX));
+  EXPECT_EQ(clock.UtcMillis(), start);
+  // A sum of moves, each allowed alone, stops at the last time the clock holds.
+  int allowed = 0;
+  while (clock.Advance(kLatestClockMillis / 10)) ++allowed;
+  EXPECT_EQ(allowed, 9);
+  EXPECT_LE(clock.UtcMillis(), kLatestClockMillis);
+  EXPECT_EQ(FormatIsoUtc(clock.UtcMillis()).size(), 24u);  // still a time the ISO form writes
+  EXPECT_TRUE(clock.Advance(-kLatestClockMillis / 10));
+}
+
 }  // namespace
 }  // namespace wg

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <fstream>
 #include <set>
 
@@ -16,8 +17,8 @@ namespace {
 
 using test::SqliteFault;
 
-// Waits of a millisecond keep the busy cases quick; the number of attempts is what is tested.
-constexpr StoreOpenOptions kQuickBusy{1, 3};
+// Waits of a millisecond keep the busy and read-error cases quick; the number of attempts is what is tested.
+constexpr StoreOpenOptions kQuickBusy{1, 3, 3, 1};
 
 std::string ReadBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -90,6 +91,32 @@ TEST(SqliteStoreOpenFailure, AFileThatCannotBeOpenedIsReportedAndLeftAsItIs) {
   }
 }
 
+TEST(SqliteStoreLock, ASecondOpenOfAHeldSaveIsRefusedUntouchedAndTheSaveOpensOnceReleased) {
+  test::TempDir dir;
+  const auto file = dir / "save.db";
+  WriteGoodStore(file);
+  {
+    auto holder = SqliteKeyValueStore::Open(file);
+    ASSERT_TRUE(holder);
+    holder->SetText("pd", R"({"level":43})");
+    ASSERT_EQ(holder->WriteToStorage(), StoreResult::OK);
+    const std::string bytes = ReadBytes(file);
+    const std::string journal = ReadBytes(file.string() + "-wal");
+    LogCapture log;
+    StoreOpening second = SqliteKeyValueStore::OpenStore(file, kQuickBusy);
+    EXPECT_FALSE(second.store);
+    EXPECT_EQ(second.error, StoreResult::ALREADY_OPEN);
+    EXPECT_NE(second.message.find("already open"), std::string::npos) << second.message;
+    EXPECT_NE(second.message.find(file.string()), std::string::npos) << second.message;
+    EXPECT_EQ(ReadBytes(file), bytes);
+    EXPECT_EQ(ReadBytes(file.string() + "-wal"), journal);
+    EXPECT_TRUE(std::filesystem::exists(LockFileFor(file)));
+  }
+  auto again = SqliteKeyValueStore::Open(file);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->GetText("pd"), R"({"level":43})");
+}
+
 TEST(SqliteStoreOpenFailure, ABusyStoreIsWaitedForABoundedNumberOfAttempts) {
   test::TempDir dir;
   const auto file = dir / "save.db";
@@ -133,6 +160,87 @@ TEST(SqliteStoreOpenFailure, AnotherConnectionHoldingTheFileIsBusyNotCorrupt) {
   auto store = SqliteKeyValueStore::Open(file);
   ASSERT_TRUE(store);
   EXPECT_EQ(store->GetText("pd"), R"({"level":42})");
+}
+
+// A store of many pages, all in the file itself (closing the last connection folds the journal in), so that
+// the integrity check reads a page at a time from it.
+void WriteLargeStore(const std::filesystem::path& file) {
+  auto store = SqliteKeyValueStore::Open(file);
+  ASSERT_TRUE(store);
+  store->SetText("pd", R"({"level":10})");
+  for (int i = 0; i < 200; ++i)
+    store->SetText("k" + std::to_string(i), std::string(600, static_cast<char>('a' + i % 26)));
+  ASSERT_EQ(store->WriteToStorage(), StoreResult::OK);
+}
+
+// A disk that fails reads is not a damaged file: wherever the error falls (the header, the schema, a page the
+// integrity check wants, the rows), the file stays where it is, byte for byte, and the open says why.
+TEST(SqliteStoreReadFailure, AReadErrorAtOpenNeverMovesAHealthySaveAside) {
+  test::TempDir dir;
+  const auto file = dir / "save.db";
+  WriteLargeStore(file);
+  const std::string bytes = ReadBytes(file);
+  for (const int code : {SQLITE_IOERR_READ, SQLITE_IOERR_CORRUPTFS}) {
+    for (int skip = 0; skip < 40; skip += 3) {
+      SCOPED_TRACE("code " + std::to_string(code) + ", reads before the error " + std::to_string(skip));
+      LogCapture log;
+      {
+        test::SqliteFaultVfs vfs;
+        // Failing from that read on, in every attempt: the open must give up, not move the file.
+        vfs.ArmAfter(SqliteFault::READ, code, skip, test::SqliteFaultVfs::kAlways);
+        StoreOpening opening = SqliteKeyValueStore::OpenStore(file, kQuickBusy);
+        if (vfs.Failures(SqliteFault::READ) == 0) continue;  // every read this open needed came before the error
+        EXPECT_FALSE(opening.store);
+        EXPECT_EQ(opening.error, StoreResult::IO_ERROR) << opening.message;
+        EXPECT_NE(opening.message.find(file.string()), std::string::npos) << opening.message;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "trying again"));
+      }
+      EXPECT_FALSE(log.Contains("moved"));
+      EXPECT_FALSE(AnyMovedAside(dir.Path()));
+      EXPECT_EQ(ReadBytes(file), bytes);
+    }
+  }
+  auto store = SqliteKeyValueStore::Open(file);
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->GetText("pd"), R"({"level":10})");
+  EXPECT_FALSE(store->MovedAsideTo());
+}
+
+TEST(SqliteStoreReadFailure, OneReadErrorDuringTheIntegrityCheckIsTriedAgainAndTheSaveOpens) {
+  test::TempDir dir;
+  const auto file = dir / "save.db";
+  WriteLargeStore(file);
+  for (int skip = 2; skip < 12; ++skip) {
+    SCOPED_TRACE("reads before the error " + std::to_string(skip));
+    test::SqliteFaultVfs vfs;
+    vfs.ArmAfter(SqliteFault::READ, SQLITE_IOERR_CORRUPTFS, skip, 1);
+    LogCapture log;
+    StoreOpening opening = SqliteKeyValueStore::OpenStore(file, kQuickBusy);
+    ASSERT_TRUE(opening.store) << opening.message;
+    EXPECT_EQ(opening.store->GetText("pd"), R"({"level":10})");
+    EXPECT_FALSE(opening.store->MovedAsideTo());
+    EXPECT_FALSE(opening.store->Has(kMovedAsideNoteKey));
+    EXPECT_FALSE(AnyMovedAside(dir.Path()));
+  }
+}
+
+TEST(SqliteStoreCorruption, AMovedAsideFileIsNotedInTheFreshStoreUntilTheNoteIsDeleted) {
+  test::TempDir dir;
+  const auto file = dir / "save.db";
+  std::ofstream(file, std::ios::binary) << "not a database" << std::string(300, '#');
+  {
+    LogCapture log;
+    auto store = SqliteKeyValueStore::Open(file);
+    ASSERT_TRUE(store);
+    ASSERT_TRUE(store->MovedAsideTo());
+    EXPECT_EQ(store->GetText(kMovedAsideNoteKey), store->MovedAsideTo()->filename().string());
+    ASSERT_EQ(store->WriteToStorage(), StoreResult::OK);
+  }
+  auto again = SqliteKeyValueStore::Open(file);
+  ASSERT_TRUE(again);
+  EXPECT_FALSE(again->MovedAsideTo());
+  ASSERT_TRUE(again->GetText(kMovedAsideNoteKey));
+  EXPECT_EQ(again->GetText(kMovedAsideNoteKey)->rfind("save.db.corrupt-", 0), 0u);
 }
 
 TEST(SqliteStoreCorruption, DamagedFilesMovedAsideAtTheSameMomentKeepTheirOwnNames) {
@@ -256,6 +364,70 @@ TEST(SqliteStoreWriteFailure, AFailedWriteIsReportedKeptPendingAndWrittenByTheNe
     ASSERT_TRUE(again);
     EXPECT_EQ(again->GetText("pd"), "level 2");
     EXPECT_EQ(again->GetInteger("upws"), 1);
+  }
+}
+
+// The warning names what went wrong, read before anything else could reset it; neither a full disk nor a disk
+// error is called read-only.
+TEST(SqliteStoreWriteFailure, TheWarningNamesTheRealCauseOfAFailedWrite) {
+  struct Case {
+    const char* name;
+    SqliteFault fault;
+    int code;
+    int systemError;
+    StoreResult expected;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"SQLite's full disk", SqliteFault::WRITE, SQLITE_FULL, 0, StoreResult::DISK_FULL, "the disk is full"},
+      {"a write failing with EIO", SqliteFault::WRITE, SQLITE_IOERR_WRITE, EIO, StoreResult::IO_ERROR,
+       "the disk reported an error"},
+      {"a sync failing", SqliteFault::SYNC, SQLITE_IOERR_FSYNC, 0, StoreResult::IO_ERROR, "the disk reported an error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    test::SqliteFaultVfs vfs;
+    StoreOpening opening = SqliteKeyValueStore::OpenStore(dir / "save.db", kQuickBusy);
+    ASSERT_TRUE(opening.store) << opening.message;
+    // Both statements exist, so the one that did not fail is reset after the one that did.
+    opening.store->SetText("gone", "x");
+    ASSERT_EQ(opening.store->WriteToStorage(), StoreResult::OK);
+    opening.store->Delete("gone");
+    opening.store->SetText("pd", "level 2");
+    vfs.SetSystemError(c.systemError);
+    vfs.Arm(c.fault, c.code);
+    LogCapture log;
+    EXPECT_EQ(opening.store->WriteToStorage(), c.expected);
+    vfs.DisarmAll();
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string("failed: ") + c.said)) << log.Lines().at(0).text;
+    EXPECT_FALSE(log.Contains("not an error"));
+    EXPECT_FALSE(log.Contains("read-only"));
+  }
+}
+
+TEST(SqliteStoreOpenFailure, AFullDiskOrADiskErrorOnOpenIsNamedAndNotCalledReadOnly) {
+  struct Case {
+    const char* name;
+    int systemError;
+    StoreResult expected;
+  };
+  const Case cases[] = {
+      {"ENOSPC", ENOSPC, StoreResult::DISK_FULL},
+      {"EIO", EIO, StoreResult::IO_ERROR},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    const auto file = dir / "save.db";
+    test::SqliteFaultVfs vfs;
+    vfs.SetSystemError(c.systemError);
+    vfs.Arm(SqliteFault::OPEN, SQLITE_CANTOPEN);
+    LogCapture log;
+    StoreOpening opening = SqliteKeyValueStore::OpenStore(file, kQuickBusy);
+    EXPECT_FALSE(opening.store);
+    EXPECT_EQ(opening.error, c.expected) << opening.message;
+    EXPECT_EQ(opening.message.find("read-only"), std::string::npos) << opening.message;
   }
 }
 

@@ -132,7 +132,7 @@ TEST_F(RateUsTest, RecordSavedWithTheAccountKeepsTheFirstStart) {
   // So is a record whose members are of the wrong type or out of range.
   for (const std::string& bad :
        {std::string(R"({"Status":2,"ShowedCount":1e300})"), std::string(R"({"Status":"rated"})"),
-        std::string(R"({"Status":9})"), std::string(R"({"Status":2,"StartDate":-7})")}) {
+        std::string(R"({"Status":9})"), std::string(R"({"Status":2,"StartDate":-700000000000000000})")}) {
     MemoryKeyValueStore saved;
     saved.SetText("rate", bad);
     Features odd(QuestConfig(OneQuest("WIN_ALL_LEVEL")), 5, &saved);
