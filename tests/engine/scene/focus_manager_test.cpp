@@ -125,7 +125,7 @@ TEST(FocusManager, TheRingIsDrawnAroundTheFocusAndFollowsItWhenItsLayerGoes) {
   DrawList ringed;
   p.host.GetEngine().BuildDrawList(ringed);
   // Eight bars (two frames of four), two triangles each.
-  EXPECT_EQ(ringed.Indices().size(), before.Indices().size() + size_t{8 * 6});
+  EXPECT_EQ(ringed.Indices().size(), before.Indices().size() + size_t{8} * 6);
   const Rect ring = p.Focus().RingRect();
   EXPECT_NEAR(ring.x + ring.width / 2, 0, 0.5f);
   EXPECT_NEAR(ring.y + ring.height / 2, 300, 0.5f);
