@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "tests/app/wordgame_process.h"
 #include "tests/support/test_paths.h"
+#include "tests/support/wordgame_process.h"
 
 namespace wg {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/wordgame_process.h"
 #include "tests/support/test_paths.h"
+#include "tests/support/wordgame_process.h"
 
 #ifdef WG_WITH_TOOLS
 namespace wg {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/backend/sdl/sdl_picture.h"
-#include "tests/app/wordgame_process.h"
 #include "tests/support/test_paths.h"
+#include "tests/support/wordgame_process.h"
 #include "ui/look.h"
 
 namespace wg {

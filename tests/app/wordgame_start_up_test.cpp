@@ -9,8 +9,8 @@
 #include "engine/platform/resources.h"
 #include "game/chapter_proof_file.h"
 #include "game/shipped_data_check.h"
-#include "tests/app/wordgame_process.h"
 #include "tests/support/test_paths.h"
+#include "tests/support/wordgame_process.h"
 
 namespace wg {
 namespace {

@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <fstream>
 
 #include "engine/platform/json.h"
 #include "tests/harness/harness_process.h"
 #include "tests/support/test_paths.h"
+#include "tests/support/wordgame_process.h"
 
 namespace wg {
 namespace {
@@ -24,24 +23,11 @@ std::string ReadBytes(const std::filesystem::path& file) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-struct ProgramRun {
-  int exitCode;
-  std::string output;  // both streams
-};
-
-// The program with its input closed: a copy that did start would read no command and quit.
-ProgramRun RunWordgame(const std::string& arguments) {
-  // The window's copy draws offscreen: its message box cannot be shown there, so it falls back to the console.
-  const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy " + std::string(WG_WORDGAME_PATH) + " " +
-                              arguments + " </dev/null 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string output;
-  if (pipe == nullptr) return {-1, output};
-  std::array<char, 4096> buffer{};
-  std::size_t n;
-  while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) output.append(buffer.data(), n);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+// The program with its input closed: a copy that did start would read no command and quit. The window's copy
+// draws offscreen: its message box cannot be shown there, so it falls back to the console.
+test::ProgramRun RunWordgame(const std::string& arguments) {
+  return test::RunProgram(std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ") + WG_WORDGAME_PATH, arguments,
+                          "</dev/null 2>&1");
 }
 
 TEST(HarnessStoreLock, ASecondCopyOnAHeldSaveIsRefusedWithOneLineAndWritesNothing) {
@@ -55,7 +41,7 @@ TEST(HarnessStoreLock, ASecondCopyOnAHeldSaveIsRefusedWithOneLineAndWritesNothin
   // The harness, the game without a window and the window's game, as a second copy would be started.
   for (const std::string& arguments : {"harness " + common, common + " --headless --frames 30", common}) {
     SCOPED_TRACE(arguments);
-    const ProgramRun second = RunWordgame(arguments);
+    const test::ProgramRun second = RunWordgame(arguments);
     EXPECT_NE(second.exitCode, 0) << second.output;
     EXPECT_NE(second.output.find("already open"), std::string::npos) << second.output;
     EXPECT_EQ(second.output.find("moved"), std::string::npos) << second.output;

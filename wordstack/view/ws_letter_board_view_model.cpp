@@ -446,13 +446,9 @@ std::string WSLetterBoardViewModel::AccessibleName() const {
 }
 
 void WSLetterBoardViewModel::CancelSelection() {
-  _tapping = false;
-  _pressWhileTapping = false;
-  _pressTile = nullptr;
-  if (!IsConnectingWord()) return;
-  currentSelectingWordModel->OnFingerReleased(ConnectActionStatus::NOTHING, currentSelectingWordModel->Direction());
-  OnUpdateSelectedLetters.Invoke("", ConnectActionStatus::NOTHING, "");
-  _heldPastCancel = true;
+  const bool connecting = IsConnectingWord();
+  DropTapSelection();
+  if (connecting) _heldPastCancel = true;
 }
 
 // --- actions ---

@@ -1,4 +1,4 @@
-// Runs the wordgame program with arguments and collects its exit status and output, for the app's tests.
+// Runs the wordgame program with arguments and collects its exit status and output, for the tests that start it.
 #pragma once
 
 #include <sys/wait.h>
